@@ -1,0 +1,121 @@
+#include "appvar.h"
+
+#include <QByteArray>
+#include <QDebug>
+#include <cstring>
+
+AppVar liveAppVar{};
+
+char sceneNames[AppVarLimits::SceneCount][AppVarLimits::SceneNameSize] = {
+    "SCENE1", "SCENE2", "SCENE3", "SCENE4", "SCENE5", "SCENE6", "SCENE7",
+};
+
+char chnNames[16][AppVarLimits::SceneNameSize] = {
+    "CH1", "CH2", "CH3", "CH4", "CH5", "CH6", "CH7", "CH8",
+    "CH9", "CH10", "CH11", "CH12", "CH13", "CH14", "CH15", "CH16",
+};
+
+const double IsoThirdOctaveCentres[AppVarLimits::OutputBands] = {
+    20, 25, 32, 40, 50, 63, 80, 100, 125, 160, 200, 250, 315, 400, 500, 630,
+    800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300, 8000, 10000, 12500, 16000, 20000,
+};
+
+const double InputBandCentres[AppVarLimits::InputBands] = {
+    20, 80, 160, 315, 630, 1250, 2500, 5000, 10000, 20000,
+};
+
+qint16 gainToCode(double dB)
+{
+    return qint16(int(150.0 - 10.0 * dB));
+}
+
+double codeToGain(int code)
+{
+    return (150 - code) / 10.0;
+}
+
+quint16 qToCode(double q)
+{
+    return quint16(int(100.0 * q));
+}
+
+double codeToQ(int code)
+{
+    return code / 100.0;
+}
+
+OutChannelRecord *outChannel(AppVar &image, int channel)
+{
+    if (channel < 0 || channel >= AppVarLimits::MaxOutputs) {
+        qDebug() << "outChannel" << "error!!!!" << channel;
+        return nullptr;
+    }
+    return &image.out[channel];
+}
+
+const OutChannelRecord *outChannel(const AppVar &image, int channel)
+{
+    return outChannel(const_cast<AppVar &>(image), channel);
+}
+
+InChannelRecord *inChannel(AppVar &image, int channel)
+{
+    if (channel < 0 || channel >= AppVarLimits::MaxInputs) {
+        qDebug() << "inChannel" << "error!!!!" << channel;
+        return nullptr;
+    }
+    return &image.in[channel];
+}
+
+const InChannelRecord *inChannel(const AppVar &image, int channel)
+{
+    return inChannel(const_cast<AppVar &>(image), channel);
+}
+
+namespace {
+void setDefaultBands(EqBandRecord *bands, int count, const double *centres)
+{
+    for (int b = 0; b < count; ++b) {
+        bands[b].kind = 0;
+        bands[b].freq = quint16(centres[b]);
+        bands[b].gain = 150;
+        bands[b].q = 432;
+    }
+}
+
+void setDefaultName(char *field, int c)
+{
+    const QByteArray name = QByteArray("CH") + QByteArray::number(c + 1);
+    std::memset(field, 0, AppVarLimits::ChannelNameSize);
+    std::memcpy(field, name.constData(), size_t(qMin(name.size(), AppVarLimits::ChannelNameSize - 1)));
+}
+} // namespace
+
+bool applyChannelDefaults(AppVar &image, int outCount, int inCount)
+{
+    if (outCount < 0 || outCount > AppVarLimits::MaxOutputs || inCount < 0
+        || inCount > AppVarLimits::MaxInputs) {
+        qDebug() << "applyChannelDefaults" << "error!!!!" << outCount << inCount;
+        return false;
+    }
+    image.outChannelCount = quint8(outCount);
+    image.inChannelCount = quint8(inCount);
+    for (int c = 0; c < outCount; ++c) {
+        OutChannelRecord &rec = image.out[c];
+        setDefaultBands(rec.bands, AppVarLimits::OutputBands, IsoThirdOctaveCentres);
+        rec.phaseDelayWord = 0x4000;
+        setDefaultName(rec.name, c);
+    }
+    for (int c = 0; c < inCount; ++c) {
+        InChannelRecord &rec = image.in[c];
+        setDefaultBands(rec.bands, AppVarLimits::InputBands, InputBandCentres);
+        rec.phaseDelayWord = 0x4000;
+        setDefaultName(rec.name, c);
+    }
+    return true;
+}
+
+QByteArray fieldBytes(const char *field, int width)
+{
+    return QByteArray(field, int(qstrnlen(field, uint(width))));
+}

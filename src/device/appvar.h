@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QtGlobal>
+#include <cstddef>
+
+// The device's parameter image, mirrored byte for byte: little-endian, packed.
+// Its offsets are a wire format shared by the chunked transfers, the device and
+// the scene files.
+
+namespace AppVarLimits {
+constexpr int MaxOutputs = 16;
+constexpr int MaxInputs = 22;
+constexpr int OutputBands = 31;
+constexpr int InputBands = 10;
+constexpr int MixerInputs = 24;
+constexpr int SceneNameSize = 20;
+constexpr int ChannelNameSize = 10;
+constexpr int SceneCount = 7; // 0 = the current state, 1..6 the device scenes
+} // namespace AppVarLimits
+
+#pragma pack(push, 1)
+
+struct EqBandRecord {
+    quint8 kind;   // bits 0-6 EqKind, bit 7 bypassed
+    quint16 freq;  // Hz
+    qint16 gain;   // (int)(150 - 10 * dB)
+    quint16 q;     // (int)(100 * Q)
+};
+
+struct OutChannelRecord {
+    EqBandRecord bands[AppVarLimits::OutputBands];
+    quint8 hpType;     // FilterType
+    quint16 hpFreq;    // Hz
+    quint8 hpSlope;    // 0 off, n = order n
+    quint8 lpType;
+    quint16 lpFreq;
+    quint8 lpSlope;
+    quint32 mixerSwitches;   // bit i = input channel i + 1 mixed in
+    quint16 levelWord;       // bits 0-14 attenuation in 0.1 dB, bit 15 mute
+    quint16 phaseDelayWord;  // bits 0-14 delay in samples of 1/48 ms, bit 15 phase
+    quint8 mixerVolumes[AppVarLimits::MixerInputs];
+    char name[AppVarLimits::ChannelNameSize]; // UTF-8, NUL-padded, may lack a terminator
+    quint8 unused[5];
+};
+
+struct InChannelRecord {
+    EqBandRecord bands[AppVarLimits::InputBands];
+    quint16 levelWord;
+    quint16 phaseDelayWord;
+    char name[AppVarLimits::ChannelNameSize];
+    quint8 unused[44];
+};
+
+struct AppVar {
+    quint8 currentSoundEffect;
+    char name[AppVarLimits::SceneNameSize];
+    quint16 masterLevelWord; // bits 0-14 masterLevel (0.1 dB), bit 15 isMasterLevel (mute)
+    quint8 flags;            // AppVarFlags
+    quint8 hiLevelVolume;    // 0..127
+    quint16 subwooferWord;   // BassMask
+    quint16 linkGroups[16];  // LinkMasks
+    quint16 bridgeWord;      // BridgeFlags
+    quint16 delayLinkGroups[16];
+    quint8 inputSource;      // 0..5
+    quint8 bridgeSupports;
+    quint16 outChDisplaySet;
+    quint16 inChDisplaySet;
+    quint8 unused[29];
+    OutChannelRecord out[AppVarLimits::MaxOutputs];
+    InChannelRecord in[AppVarLimits::MaxInputs];
+    quint8 outChannelCount;
+    quint8 inChannelCount;
+    quint8 deviceId[2];      // [0] second, [1] first data byte of the 0xF0 answer
+    char deviceModel[20];
+    char deviceNo[20];
+    char deviceDate[20];
+    char deviceVersion[30];
+    char softwareVersion[30];
+    qint32 thresholds[3];    // high-level, AUX, optical auto-on thresholds in dB
+};
+
+#pragma pack(pop)
+
+namespace AppVarFlags {
+constexpr quint8 OutputEqThrough = 0x01;
+constexpr quint8 HiLevelMixed = 0x02;
+constexpr quint8 InputEqThrough = 0x04;
+} // namespace AppVarFlags
+
+namespace LevelWord {
+constexpr quint16 ValueMask = 0x7FFF;
+constexpr quint16 FlagBit = 0x8000; // mute on level words, phase on delay words
+} // namespace LevelWord
+
+static_assert(sizeof(EqBandRecord) == 7, "EqBandRecord layout");
+static_assert(sizeof(OutChannelRecord) == 272, "OutChannelRecord layout");
+static_assert(sizeof(InChannelRecord) == 128, "InChannelRecord layout");
+static_assert(sizeof(AppVar) == 7432, "AppVar layout");
+static_assert(offsetof(OutChannelRecord, hpType) == 217, "OutChannelRecord layout");
+static_assert(offsetof(OutChannelRecord, mixerSwitches) == 225, "OutChannelRecord layout");
+static_assert(offsetof(OutChannelRecord, levelWord) == 229, "OutChannelRecord layout");
+static_assert(offsetof(OutChannelRecord, mixerVolumes) == 233, "OutChannelRecord layout");
+static_assert(offsetof(OutChannelRecord, name) == 257, "OutChannelRecord layout");
+static_assert(offsetof(InChannelRecord, levelWord) == 70, "InChannelRecord layout");
+static_assert(offsetof(InChannelRecord, name) == 74, "InChannelRecord layout");
+static_assert(offsetof(AppVar, masterLevelWord) == 21, "AppVar layout");
+static_assert(offsetof(AppVar, linkGroups) == 27, "AppVar layout");
+static_assert(offsetof(AppVar, bridgeWord) == 59, "AppVar layout");
+static_assert(offsetof(AppVar, delayLinkGroups) == 61, "AppVar layout");
+static_assert(offsetof(AppVar, inputSource) == 93, "AppVar layout");
+static_assert(offsetof(AppVar, out) == 128, "AppVar layout");
+static_assert(offsetof(AppVar, in) == 4480, "AppVar layout");
+static_assert(offsetof(AppVar, outChannelCount) == 7296, "AppVar layout");
+static_assert(offsetof(AppVar, deviceModel) == 7300, "AppVar layout");
+static_assert(offsetof(AppVar, softwareVersion) == 7390, "AppVar layout");
+static_assert(offsetof(AppVar, thresholds) == 7420, "AppVar layout");
+
+// The device's current state, edited by the windows and read by the senders.
+extern AppVar liveAppVar;
+// Names of preset 0 (current state) and the device scenes 1..6; 20 bytes each.
+extern char sceneNames[AppVarLimits::SceneCount][AppVarLimits::SceneNameSize];
+// Default channel names "CH1".."CH16".
+extern char chnNames[16][AppVarLimits::SceneNameSize];
+
+extern const double IsoThirdOctaveCentres[AppVarLimits::OutputBands];
+extern const double InputBandCentres[AppVarLimits::InputBands];
+
+// Value codes.
+qint16 gainToCode(double dB);  // (int)(150 - 10 * dB), truncated toward zero
+double codeToGain(int code);   // (150 - code) / 10
+quint16 qToCode(double q);     // (int)(100 * Q)
+double codeToQ(int code);      // code / 100
+
+// Channel records by 0-based index; null (and "error!!!!" logged) out of range.
+OutChannelRecord *outChannel(AppVar &image, int channel);
+const OutChannelRecord *outChannel(const AppVar &image, int channel);
+InChannelRecord *inChannel(AppVar &image, int channel);
+const InChannelRecord *inChannel(const AppVar &image, int channel);
+
+// The defaults a fresh link puts into the live image: counts, band frequencies
+// at their centres with 0 dB and Q 4.32, delay word 0x4000, names "CH<n>".
+// Other bytes keep their values.  Counts beyond the image are refused.
+bool applyChannelDefaults(AppVar &image, int outCount, int inCount);
+
+// Reads a fixed-width text field that may fill its width without a terminator.
+QByteArray fieldBytes(const char *field, int width);

@@ -1,0 +1,273 @@
+#include "appvar.h"
+#include "modelflags.h"
+
+#include <QtTest>
+#include <cstring>
+#include <memory>
+
+class TestAppVar : public QObject
+{
+    Q_OBJECT
+private slots:
+    void layout_data();
+    void layout();
+    void defaults();
+    void defaultsRefuseOversizedCounts();
+    void codes_data();
+    void codes();
+    void globals();
+    void channelIndexChecked();
+    void models_data();
+    void models();
+    void modelLookups();
+};
+
+// Writes a marker through a named field and checks where it lands in the bytes.
+void TestAppVar::layout_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("field");
+
+    enum Field { Name, Master, Flags, HiVol, Sub, Links, Bridge, Delay, Src, BrSup, OutDisp, InDisp,
+                 Out2Band3Freq, Out2HpType, Out2HpFreq, Out2LpSlope, Out2Mixer, Out2Level,
+                 Out2Delay, Out2MixVol24, Out2Name, In5Band10Q, In5Level, In5Name, OutCount,
+                 InCount, DevId, DevModel, DevNo, DevDate, DevVersion, SwVersion, Thres3 };
+    auto row = [](const char *n, int off, int w, Field f) { QTest::newRow(n) << off << w << int(f); };
+    row("name", 1, 20, Name);
+    row("master level word", 21, 2, Master);
+    row("flag byte", 23, 1, Flags);
+    row("hiLevelVolume", 24, 1, HiVol);
+    row("subwoofer word", 25, 2, Sub);
+    row("linkGroups[15]", 27 + 30, 2, Links);
+    row("bridge word", 59, 2, Bridge);
+    row("delayLinkGroups[15]", 61 + 30, 2, Delay);
+    row("inputSource", 93, 1, Src);
+    row("bridgeSupports", 94, 1, BrSup);
+    row("outChDisplaySet", 95, 2, OutDisp);
+    row("inChDisplaySet", 97, 2, InDisp);
+    const int out2 = 128 + 272;
+    row("out 2 band 3 frequency", out2 + 2 * 7 + 1, 2, Out2Band3Freq);
+    row("out 2 high-pass type", out2 + 217, 1, Out2HpType);
+    row("out 2 high-pass frequency", out2 + 218, 2, Out2HpFreq);
+    row("out 2 low-pass slope", out2 + 224, 1, Out2LpSlope);
+    row("out 2 mixer switches", out2 + 225, 4, Out2Mixer);
+    row("out 2 level word", out2 + 229, 2, Out2Level);
+    row("out 2 phase and delay word", out2 + 231, 2, Out2Delay);
+    row("out 2 mixer volume 24", out2 + 233 + 23, 1, Out2MixVol24);
+    row("out 2 name", out2 + 257, 10, Out2Name);
+    const int in5 = 4480 + 4 * 128;
+    row("in 5 band 10 Q", in5 + 9 * 7 + 5, 2, In5Band10Q);
+    row("in 5 level word", in5 + 70, 2, In5Level);
+    row("in 5 name", in5 + 74, 10, In5Name);
+    row("output count", 7296, 1, OutCount);
+    row("input count", 7297, 1, InCount);
+    row("device id", 7298, 2, DevId);
+    row("deviceModel", 7300, 20, DevModel);
+    row("deviceNo", 7320, 20, DevNo);
+    row("deviceDate", 7340, 20, DevDate);
+    row("deviceVersion", 7360, 30, DevVersion);
+    row("softwareVersion", 7390, 30, SwVersion);
+    row("threshold 3", 7428, 4, Thres3);
+}
+
+void TestAppVar::layout()
+{
+    QFETCH(int, offset);
+    QFETCH(int, width);
+    QFETCH(int, field);
+
+    auto image = std::make_unique<AppVar>();
+    std::memset(image.get(), 0, sizeof(AppVar));
+    AppVar &a = *image;
+    void *target = nullptr;
+    switch (field) {
+    case 0: target = a.name; break;
+    case 1: a.masterLevelWord = 0xFFFF; break;
+    case 2: a.flags = 0xFF; break;
+    case 3: a.hiLevelVolume = 0xFF; break;
+    case 4: a.subwooferWord = 0xFFFF; break;
+    case 5: a.linkGroups[15] = 0xFFFF; break;
+    case 6: a.bridgeWord = 0xFFFF; break;
+    case 7: a.delayLinkGroups[15] = 0xFFFF; break;
+    case 8: a.inputSource = 0xFF; break;
+    case 9: a.bridgeSupports = 0xFF; break;
+    case 10: a.outChDisplaySet = 0xFFFF; break;
+    case 11: a.inChDisplaySet = 0xFFFF; break;
+    case 12: a.out[1].bands[2].freq = 0xFFFF; break;
+    case 13: a.out[1].hpType = 0xFF; break;
+    case 14: a.out[1].hpFreq = 0xFFFF; break;
+    case 15: a.out[1].lpSlope = 0xFF; break;
+    case 16: a.out[1].mixerSwitches = 0xFFFFFFFF; break;
+    case 17: a.out[1].levelWord = 0xFFFF; break;
+    case 18: a.out[1].phaseDelayWord = 0xFFFF; break;
+    case 19: a.out[1].mixerVolumes[23] = 0xFF; break;
+    case 20: target = a.out[1].name; break;
+    case 21: a.in[4].bands[9].q = 0xFFFF; break;
+    case 22: a.in[4].levelWord = 0xFFFF; break;
+    case 23: target = a.in[4].name; break;
+    case 24: a.outChannelCount = 0xFF; break;
+    case 25: a.inChannelCount = 0xFF; break;
+    case 26: target = a.deviceId; break;
+    case 27: target = a.deviceModel; break;
+    case 28: target = a.deviceNo; break;
+    case 29: target = a.deviceDate; break;
+    case 30: target = a.deviceVersion; break;
+    case 31: target = a.softwareVersion; break;
+    case 32: a.thresholds[2] = -1; break;
+    }
+    if (target)
+        std::memset(target, 0xFF, size_t(width));
+
+    const auto *bytes = reinterpret_cast<const quint8 *>(image.get());
+    int first = -1, count = 0;
+    for (int i = 0; i < int(sizeof(AppVar)); ++i) {
+        if (bytes[i]) {
+            if (first < 0)
+                first = i;
+            ++count;
+        }
+    }
+    QCOMPARE(first, offset);
+    QCOMPARE(count, width);
+}
+
+void TestAppVar::defaults()
+{
+    auto image = std::make_unique<AppVar>();
+    std::memset(image.get(), 0, sizeof(AppVar));
+    image->hiLevelVolume = 77; // untouched by the defaults
+    QVERIFY(applyChannelDefaults(*image, 10, 8));
+
+    QCOMPARE(int(image->outChannelCount), 10);
+    QCOMPARE(int(image->inChannelCount), 8);
+    QCOMPARE(int(image->hiLevelVolume), 77);
+    QCOMPARE(fieldBytes(image->out[9].name, 10), QByteArray("CH10"));
+    QCOMPARE(fieldBytes(image->out[0].name, 10), QByteArray("CH1"));
+    QCOMPARE(int(image->out[0].phaseDelayWord), 0x4000);
+    for (int b = 0; b < 31; ++b) {
+        QCOMPARE(int(image->out[4].bands[b].freq), int(IsoThirdOctaveCentres[b]));
+        QCOMPARE(int(image->out[4].bands[b].gain), 150);
+        QCOMPARE(int(image->out[4].bands[b].q), 432);
+        QCOMPARE(int(image->out[4].bands[b].kind), 0);
+    }
+    const auto *out11 = reinterpret_cast<const char *>(&image->out[10]);
+    QCOMPARE(QByteArray(out11, 272), QByteArray(272, '\0'));
+    const EqBandRecord &band10 = image->in[7].bands[9];
+    QCOMPARE(int(band10.freq), 20000);
+    QCOMPARE(int(band10.gain), 150);
+    QCOMPARE(int(band10.q), 432);
+    QCOMPARE(fieldBytes(image->in[7].name, 10), QByteArray("CH8"));
+    QCOMPARE(int(image->in[7].phaseDelayWord), 0x4000);
+    const auto *in9 = reinterpret_cast<const char *>(&image->in[8]);
+    QCOMPARE(QByteArray(in9, 128), QByteArray(128, '\0'));
+}
+
+void TestAppVar::defaultsRefuseOversizedCounts()
+{
+    auto image = std::make_unique<AppVar>();
+    std::memset(image.get(), 0, sizeof(AppVar));
+    QVERIFY(!applyChannelDefaults(*image, 17, 4));
+    QVERIFY(!applyChannelDefaults(*image, 16, 23));
+    QVERIFY(!applyChannelDefaults(*image, -1, 4));
+    QCOMPARE(int(image->outChannelCount), 0);
+    QVERIFY(applyChannelDefaults(*image, 16, 22));
+    QCOMPARE(fieldBytes(image->in[21].name, 10), QByteArray("CH22"));
+}
+
+void TestAppVar::codes_data()
+{
+    QTest::addColumn<double>("dB");
+    QTest::addColumn<int>("gainCode");
+    QTest::newRow("0 dB") << 0.0 << 150;
+    QTest::newRow("-12.35 dB") << -12.35 << 273;
+    QTest::newRow("+2.05 dB") << 2.05 << 129;
+    QTest::newRow("+15 dB") << 15.0 << 0;
+    QTest::newRow("-15 dB") << -15.0 << 300;
+}
+
+void TestAppVar::codes()
+{
+    QFETCH(double, dB);
+    QFETCH(int, gainCode);
+    QCOMPARE(int(gainToCode(dB)), gainCode);
+    QCOMPARE(codeToGain(150), 0.0);
+    QCOMPARE(codeToGain(273), -12.3);
+    QCOMPARE(int(qToCode(4.32)), 432);
+    QCOMPARE(codeToQ(432), 4.32);
+}
+
+void TestAppVar::globals()
+{
+    QCOMPARE(QByteArray(sceneNames[0]), QByteArray("SCENE1"));
+    QCOMPARE(QByteArray(sceneNames[6]), QByteArray("SCENE7"));
+    QCOMPARE(QByteArray(chnNames[15]), QByteArray("CH16"));
+    QCOMPARE(IsoThirdOctaveCentres[0], 20.0);
+    QCOMPARE(IsoThirdOctaveCentres[17], 1000.0);
+    QCOMPARE(IsoThirdOctaveCentres[30], 20000.0);
+    QCOMPARE(InputBandCentres[3], 315.0);
+    QCOMPARE(InputBandCentres[9], 20000.0);
+}
+
+void TestAppVar::channelIndexChecked()
+{
+    auto image = std::make_unique<AppVar>();
+    QVERIFY(outChannel(*image, 15));
+    QVERIFY(!outChannel(*image, 16));
+    QVERIFY(!outChannel(*image, -1));
+    QVERIFY(inChannel(*image, 21));
+    QVERIFY(!inChannel(*image, 22));
+}
+
+void TestAppVar::models_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<uint>("flag");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("display");
+    int i = 0;
+    auto row = [&i](uint f, const char *l, const char *d) {
+        QTest::newRow(l) << i++ << f << QString(l) << QString(d);
+    };
+    row(0x1, "R3", "R3  ");
+    row(0x2, "R3+", "R3+ ");
+    row(0x4, "G9", "G9  ");
+    row(0x8, "F5", "F5  ");
+    row(0x10, "QLX71", "QLX71");
+    row(0x20, "ORBI59", "ORBI59");
+    row(0x40, "W47", "W47 ");
+    row(0x80, "G9Ace", "G9Ace ");
+    row(0x100, "J35", "J35 ");
+    row(0x400, "H2", "H2  ");
+    row(0x200, "V7", "V7  ");
+    row(0x800, "R3Lite", "R3Lite");
+}
+
+void TestAppVar::models()
+{
+    QFETCH(int, index);
+    QFETCH(uint, flag);
+    QFETCH(QString, label);
+    QFETCH(QString, display);
+    const ModelInfo &m = modelTable()[index];
+    QCOMPARE(uint(m.flag), flag);
+    QCOMPARE(QString(m.label), label);
+    QCOMPARE(QString(m.display), display);
+    QCOMPARE(modelInfo(flag), &m);
+    QCOMPARE(uint(modelFromLabel(label)), flag);
+}
+
+void TestAppVar::modelLookups()
+{
+    QCOMPARE(selectedModel, Select(0));
+    QVERIFY(!modelInfo(0));
+    QVERIFY(!modelInfo(0x3));
+    QVERIFY(!modelInfo(0x1000));
+    QCOMPARE(modelFromLabel("w47"), Select(0));
+    QCOMPARE(modelFromLabel(""), Select(0));
+    QCOMPARE(QString(modelInfo(Model::F5)->display).size(), 4);
+    QCOMPARE(QString(modelInfo(Model::G9Ace)->display).size(), 6);
+}
+
+QTEST_APPLESS_MAIN(TestAppVar)
+#include "tst_appvar.moc"
