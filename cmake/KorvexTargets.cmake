@@ -47,6 +47,8 @@ function(korvex_add_tests)
             TIMEOUT 600
             ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${home}/config;XDG_RUNTIME_DIR=${home}/run;HOME=${home};KORVEX_AMP_EMULATOR=;KORVEX_AMP_EMULATOR_STATE=;KORVEX_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}")
         file(MAKE_DIRECTORY ${home}/config ${home}/run)
+        # Qt insists on a private runtime folder.
+        file(CHMOD ${home}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
     endforeach()
 endfunction()
 

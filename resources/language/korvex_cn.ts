@@ -1,4 +1,744 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
+<context>
+    <name>CCAbout</name>
+    <message>
+        <source>关于</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>软件版本：</source>
+        <translation>软件版本：</translation>
+    </message>
+    <message>
+        <source>固件版本：</source>
+        <translation>固件版本：</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>CCConfirmBox</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CCDelectFinishBox</name>
+    <message>
+        <source>删除成功！</source>
+        <translation>删除成功！</translation>
+    </message>
+</context>
+<context>
+    <name>CCDeleteScene</name>
+    <message>
+        <source>删除机器单个场景</source>
+        <translation>删除机器单个场景</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>全部选择</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>请勾选!</source>
+        <translation>请勾选!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>您确定要删除选中的场景？</source>
+        <translation>您确定要删除选中的场景？</translation>
+    </message>
+</context>
+<context>
+    <name>CCEQGainSingleCh</name>
+    <message>
+        <source>PK</source>
+        <translation>PK</translation>
+    </message>
+    <message>
+        <source>LS</source>
+        <translation>LS</translation>
+    </message>
+    <message>
+        <source>HS</source>
+        <translation>HS</translation>
+    </message>
+    <message>
+        <source>NF</source>
+        <translation>NF</translation>
+    </message>
+    <message>
+        <source>AP1</source>
+        <translation>AP1</translation>
+    </message>
+    <message>
+        <source>AP2</source>
+        <translation>AP2</translation>
+    </message>
+    <message>
+        <source>Peaking</source>
+        <translation>Peaking</translation>
+    </message>
+    <message>
+        <source>Low shelving</source>
+        <translation>Low shelving</translation>
+    </message>
+    <message>
+        <source>High shelving</source>
+        <translation>High shelving</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>1&apos; Ord.allpass</source>
+        <translation>1&apos; Ord.allpass</translation>
+    </message>
+    <message>
+        <source>2&apos; Ord.allpass</source>
+        <translation>2&apos; Ord.allpass</translation>
+    </message>
+</context>
+<context>
+    <name>CCEQGainSingleCh_input</name>
+    <message>
+        <source>PK</source>
+        <translation>PK</translation>
+    </message>
+    <message>
+        <source>LS</source>
+        <translation>LS</translation>
+    </message>
+    <message>
+        <source>HS</source>
+        <translation>HS</translation>
+    </message>
+    <message>
+        <source>NF</source>
+        <translation>NF</translation>
+    </message>
+    <message>
+        <source>AP1</source>
+        <translation>AP1</translation>
+    </message>
+    <message>
+        <source>AP2</source>
+        <translation>AP2</translation>
+    </message>
+    <message>
+        <source>Peaking</source>
+        <translation>Peaking</translation>
+    </message>
+    <message>
+        <source>Low shelving</source>
+        <translation>Low shelving</translation>
+    </message>
+    <message>
+        <source>High shelving</source>
+        <translation>High shelving</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Notch</translation>
+    </message>
+    <message>
+        <source>1&apos; Ord.allpass</source>
+        <translation>1&apos; Ord.allpass</translation>
+    </message>
+    <message>
+        <source>2&apos; Ord.allpass</source>
+        <translation>2&apos; Ord.allpass</translation>
+    </message>
+</context>
+<context>
+    <name>CCEqPanel</name>
+    <message>
+        <source>序号</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Q值</source>
+        <translation>Q值</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>+15</source>
+        <translation>+15</translation>
+    </message>
+    <message>
+        <source>0dB</source>
+        <translation>0dB</translation>
+    </message>
+    <message>
+        <source>-15</source>
+        <translation>-15</translation>
+    </message>
+    <message>
+        <source>直通</source>
+        <translation>直通</translation>
+    </message>
+</context>
+<context>
+    <name>CCEqPanel_input10</name>
+    <message>
+        <source>序号</source>
+        <translation>序号</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>Q值</source>
+        <translation>Q值</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>增益</translation>
+    </message>
+    <message>
+        <source>+15</source>
+        <translation>+15</translation>
+    </message>
+    <message>
+        <source>0dB</source>
+        <translation>0dB</translation>
+    </message>
+    <message>
+        <source>-15</source>
+        <translation>-15</translation>
+    </message>
+    <message>
+        <source>直通</source>
+        <translation>直通</translation>
+    </message>
+</context>
+<context>
+    <name>CCEquilibriumBtns</name>
+    <message>
+        <source>参数均衡</source>
+        <translation>参数均衡</translation>
+    </message>
+    <message>
+        <source>图示均衡</source>
+        <translation>图示均衡</translation>
+    </message>
+    <message>
+        <source>重置均衡</source>
+        <translation>重置均衡</translation>
+    </message>
+    <message>
+        <source>直通均衡</source>
+        <translation>直通均衡</translation>
+    </message>
+    <message>
+        <source>恢复均衡</source>
+        <translation>恢复均衡</translation>
+    </message>
+</context>
+<context>
+    <name>CCFactoryGoingBox</name>
+    <message>
+        <source>恢复出厂设置进行中，请耐心等待......！</source>
+        <translation>恢复出厂设置进行中，请耐心等待......！</translation>
+    </message>
+</context>
+<context>
+    <name>CCFilter</name>
+    <message>
+        <source>巴特沃斯</source>
+        <translation>巴特沃斯</translation>
+    </message>
+    <message>
+        <source>贝塞尔</source>
+        <translation>贝塞尔</translation>
+    </message>
+    <message>
+        <source>宁克</source>
+        <translation>宁克</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>6dB/Oct</source>
+        <translation>6dB/Oct</translation>
+    </message>
+    <message>
+        <source>12dB/Oct</source>
+        <translation>12dB/Oct</translation>
+    </message>
+    <message>
+        <source>18dB/Oct</source>
+        <translation>18dB/Oct</translation>
+    </message>
+    <message>
+        <source>24dB/Oct</source>
+        <translation>24dB/Oct</translation>
+    </message>
+    <message>
+        <source>30dB/Oct</source>
+        <translation>30dB/Oct</translation>
+    </message>
+    <message>
+        <source>36dB/Oct</source>
+        <translation>36dB/Oct</translation>
+    </message>
+    <message>
+        <source>42dB/Oct</source>
+        <translation>42dB/Oct</translation>
+    </message>
+    <message>
+        <source>48dB/Oct</source>
+        <translation>48dB/Oct</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <source>斜率</source>
+        <translation>斜率</translation>
+    </message>
+    <message>
+        <source>高通滤波</source>
+        <translation>高通滤波</translation>
+    </message>
+    <message>
+        <source>低通滤波</source>
+        <translation>低通滤波</translation>
+    </message>
+</context>
+<context>
+    <name>CCG9Config</name>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>高电平混入音量:</source>
+        <translation>高电平混入音量:</translation>
+    </message>
+    <message>
+        <source>语言(Language):</source>
+        <translation>语言(Language):</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>自动静音:</source>
+        <translation>自动静音:</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3s</translation>
+    </message>
+    <message>
+        <source>7s</source>
+        <translation>7s</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>15s</source>
+        <translation>15s</translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation>20s</translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation>30s</translation>
+    </message>
+    <message>
+        <source>节能模式(30-600S):</source>
+        <translation>节能模式(30-600S):</translation>
+    </message>
+    <message>
+        <source>高电平噪声门阈值:</source>
+        <translation>高电平噪声门阈值:</translation>
+    </message>
+    <message>
+        <source>AUX噪声门阈值:</source>
+        <translation>AUX噪声门阈值:</translation>
+    </message>
+    <message>
+        <source>光纤噪声门阈值:</source>
+        <translation>光纤噪声门阈值:</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>固件升级</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>恢复出厂设置</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>0dB</source>
+        <translation>0dB</translation>
+    </message>
+    <message>
+        <source>-60dB</source>
+        <translation>-60dB</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>该操作将引起设备重启并恢复到出厂时的状态</source>
+        <translation>该操作将引起设备重启并恢复到出厂时的状态</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>错误型号,升级失败</source>
+        <translation>错误型号,升级失败</translation>
+    </message>
+    <message>
+        <source>错误文件,升级失败</source>
+        <translation>错误文件,升级失败</translation>
+    </message>
+    <message>
+        <source>错误校验和,升级失败</source>
+        <translation>错误校验和,升级失败</translation>
+    </message>
+</context>
+<context>
+    <name>CCLoaderSingleSceneOnMachine</name>
+    <message>
+        <source>加载机器单个场景</source>
+        <translation>加载机器单个场景</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CCMsgBoxChnName</name>
+    <message>
+        <source>设置通道名称</source>
+        <translation>设置通道名称</translation>
+    </message>
+    <message>
+        <source>当前通道的名称</source>
+        <translation>当前通道的名称</translation>
+    </message>
+    <message>
+        <source>请输入你需要的名称</source>
+        <translation>请输入你需要的名称</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CCNoticeBox</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>CCPasswordInputBox</name>
+    <message>
+        <source>请输入密码</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>请输入3-8位数字或字母</source>
+        <translation>请输入3-8位数字或字母</translation>
+    </message>
+    <message>
+        <source>请再次输入密码</source>
+        <translation>请再次输入密码</translation>
+    </message>
+    <message>
+        <source>请再输入一遍确认</source>
+        <translation>请再输入一遍确认</translation>
+    </message>
+    <message>
+        <source>密码提示</source>
+        <translation>密码提示</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>密码不能小于3位！</source>
+        <translation>密码不能小于3位！</translation>
+    </message>
+    <message>
+        <source>俩次输入不一致，请重新输入！</source>
+        <translation>俩次输入不一致，请重新输入！</translation>
+    </message>
+</context>
+<context>
+    <name>CCPopScene</name>
+    <message>
+        <source>场景管理</source>
+        <translation>场景管理</translation>
+    </message>
+    <message>
+        <source> 加载机器上的单个场景</source>
+        <translation> 加载机器上的单个场景</translation>
+    </message>
+    <message>
+        <source> 保存单个场景到机器</source>
+        <translation> 保存单个场景到机器</translation>
+    </message>
+    <message>
+        <source> 删除机器上的单个场景</source>
+        <translation> 删除机器上的单个场景</translation>
+    </message>
+    <message>
+        <source> 加载电脑上的单个场景</source>
+        <translation> 加载电脑上的单个场景</translation>
+    </message>
+    <message>
+        <source> 保存单个场景到电脑</source>
+        <translation> 保存单个场景到电脑</translation>
+    </message>
+    <message>
+        <source> 加载电脑的整机场景</source>
+        <translation> 加载电脑的整机场景</translation>
+    </message>
+    <message>
+        <source> 保存整机场景到电脑</source>
+        <translation> 保存整机场景到电脑</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>场景名为空, 保存失败！</source>
+        <translation>场景名为空, 保存失败！</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>CCResetEq</name>
+    <message>
+        <source>重置均衡</source>
+        <translation>重置均衡</translation>
+    </message>
+    <message>
+        <source>重置所选通道的EQ</source>
+        <translation>重置所选通道的EQ</translation>
+    </message>
+    <message>
+        <source>重置所有通道的EQ</source>
+        <translation>重置所有通道的EQ</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CCSaveFinishBox</name>
+    <message>
+        <source>恭喜，保存数据成功！</source>
+        <translation>恭喜，保存数据成功！</translation>
+    </message>
+</context>
+<context>
+    <name>CCSaveSingleSceneToMachine</name>
+    <message>
+        <source>保存单个场景到机器</source>
+        <translation>保存单个场景到机器</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CCSceneListDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>CCTitleBar</name>
+    <message>
+        <source>未连接</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>主音源:</source>
+        <translation>主音源:</translation>
+    </message>
+    <message>
+        <source>高/低电平</source>
+        <translation>高/低电平</translation>
+    </message>
+    <message>
+        <source>AUX</source>
+        <translation>AUX</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>蓝牙</translation>
+    </message>
+    <message>
+        <source>高电平混入</source>
+        <translation>高电平混入</translation>
+    </message>
+    <message>
+        <source>当前</source>
+        <translation>当前</translation>
+    </message>
+    <message>
+        <source>场景管理</source>
+        <translation>场景管理</translation>
+    </message>
+    <message>
+        <source>预设 </source>
+        <translation>预设 </translation>
+    </message>
+</context>
+<context>
+    <name>CCTotalVolPanel</name>
+    <message>
+        <source>总音量</source>
+        <translation>总音量</translation>
+    </message>
+</context>
+<context>
+    <name>CCUsbLoading</name>
+    <message>
+        <source>正在加载,请不要断开连接或者关闭DSP电源</source>
+        <translation>正在加载,请不要断开连接或者关闭DSP电源</translation>
+    </message>
+    <message>
+        <source>请等待，谢谢！</source>
+        <translation>请等待，谢谢！</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
 </TS>

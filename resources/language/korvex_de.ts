@@ -1,4 +1,744 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="zh_CN">
+<context>
+    <name>CCAbout</name>
+    <message>
+        <source>关于</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>软件版本：</source>
+        <translation>Softwareversion:</translation>
+    </message>
+    <message>
+        <source>固件版本：</source>
+        <translation>Firmwareversion:</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>CCConfirmBox</name>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CCDelectFinishBox</name>
+    <message>
+        <source>删除成功！</source>
+        <translation>Erfolgreich gelöscht!</translation>
+    </message>
+</context>
+<context>
+    <name>CCDeleteScene</name>
+    <message>
+        <source>删除机器单个场景</source>
+        <translation>Geräteszenen löschen</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>请勾选!</source>
+        <translation>Bitte ankreuzen!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>您确定要删除选中的场景？</source>
+        <translation>Die markierten Szenen wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>CCEQGainSingleCh</name>
+    <message>
+        <source>PK</source>
+        <translation>PK</translation>
+    </message>
+    <message>
+        <source>LS</source>
+        <translation>LS</translation>
+    </message>
+    <message>
+        <source>HS</source>
+        <translation>HS</translation>
+    </message>
+    <message>
+        <source>NF</source>
+        <translation>NF</translation>
+    </message>
+    <message>
+        <source>AP1</source>
+        <translation>AP1</translation>
+    </message>
+    <message>
+        <source>AP2</source>
+        <translation>AP2</translation>
+    </message>
+    <message>
+        <source>Peaking</source>
+        <translation>Glockenfilter</translation>
+    </message>
+    <message>
+        <source>Low shelving</source>
+        <translation>Tiefen-Shelving</translation>
+    </message>
+    <message>
+        <source>High shelving</source>
+        <translation>Höhen-Shelving</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Kerbfilter</translation>
+    </message>
+    <message>
+        <source>1&apos; Ord.allpass</source>
+        <translation>Allpass 1. Ordnung</translation>
+    </message>
+    <message>
+        <source>2&apos; Ord.allpass</source>
+        <translation>Allpass 2. Ordnung</translation>
+    </message>
+</context>
+<context>
+    <name>CCEQGainSingleCh_input</name>
+    <message>
+        <source>PK</source>
+        <translation>PK</translation>
+    </message>
+    <message>
+        <source>LS</source>
+        <translation>LS</translation>
+    </message>
+    <message>
+        <source>HS</source>
+        <translation>HS</translation>
+    </message>
+    <message>
+        <source>NF</source>
+        <translation>NF</translation>
+    </message>
+    <message>
+        <source>AP1</source>
+        <translation>AP1</translation>
+    </message>
+    <message>
+        <source>AP2</source>
+        <translation>AP2</translation>
+    </message>
+    <message>
+        <source>Peaking</source>
+        <translation>Glockenfilter</translation>
+    </message>
+    <message>
+        <source>Low shelving</source>
+        <translation>Tiefen-Shelving</translation>
+    </message>
+    <message>
+        <source>High shelving</source>
+        <translation>Höhen-Shelving</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Kerbfilter</translation>
+    </message>
+    <message>
+        <source>1&apos; Ord.allpass</source>
+        <translation>Allpass 1. Ordnung</translation>
+    </message>
+    <message>
+        <source>2&apos; Ord.allpass</source>
+        <translation>Allpass 2. Ordnung</translation>
+    </message>
+</context>
+<context>
+    <name>CCEqPanel</name>
+    <message>
+        <source>序号</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Q值</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>+15</source>
+        <translation>+15</translation>
+    </message>
+    <message>
+        <source>0dB</source>
+        <translation>0dB</translation>
+    </message>
+    <message>
+        <source>-15</source>
+        <translation>-15</translation>
+    </message>
+    <message>
+        <source>直通</source>
+        <translation>Bypass</translation>
+    </message>
+</context>
+<context>
+    <name>CCEqPanel_input10</name>
+    <message>
+        <source>序号</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Q值</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Gain</translation>
+    </message>
+    <message>
+        <source>+15</source>
+        <translation>+15</translation>
+    </message>
+    <message>
+        <source>0dB</source>
+        <translation>0dB</translation>
+    </message>
+    <message>
+        <source>-15</source>
+        <translation>-15</translation>
+    </message>
+    <message>
+        <source>直通</source>
+        <translation>Bypass</translation>
+    </message>
+</context>
+<context>
+    <name>CCEquilibriumBtns</name>
+    <message>
+        <source>参数均衡</source>
+        <translation>Parametrischer EQ</translation>
+    </message>
+    <message>
+        <source>图示均衡</source>
+        <translation>Grafischer EQ</translation>
+    </message>
+    <message>
+        <source>重置均衡</source>
+        <translation>EQ zurücksetzen</translation>
+    </message>
+    <message>
+        <source>直通均衡</source>
+        <translation>EQ umgehen</translation>
+    </message>
+    <message>
+        <source>恢复均衡</source>
+        <translation>EQ wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>CCFactoryGoingBox</name>
+    <message>
+        <source>恢复出厂设置进行中，请耐心等待......！</source>
+        <translation>Werkseinstellungen werden wiederhergestellt, bitte warten......!</translation>
+    </message>
+</context>
+<context>
+    <name>CCFilter</name>
+    <message>
+        <source>巴特沃斯</source>
+        <translation>Butterworth</translation>
+    </message>
+    <message>
+        <source>贝塞尔</source>
+        <translation>Bessel</translation>
+    </message>
+    <message>
+        <source>宁克</source>
+        <translation>Linkwitz</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>6dB/Oct</source>
+        <translation>6dB/Okt</translation>
+    </message>
+    <message>
+        <source>12dB/Oct</source>
+        <translation>12dB/Okt</translation>
+    </message>
+    <message>
+        <source>18dB/Oct</source>
+        <translation>18dB/Okt</translation>
+    </message>
+    <message>
+        <source>24dB/Oct</source>
+        <translation>24dB/Okt</translation>
+    </message>
+    <message>
+        <source>30dB/Oct</source>
+        <translation>30dB/Okt</translation>
+    </message>
+    <message>
+        <source>36dB/Oct</source>
+        <translation>36dB/Okt</translation>
+    </message>
+    <message>
+        <source>42dB/Oct</source>
+        <translation>42dB/Okt</translation>
+    </message>
+    <message>
+        <source>48dB/Oct</source>
+        <translation>48dB/Okt</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Frequenz</translation>
+    </message>
+    <message>
+        <source>斜率</source>
+        <translation>Flankensteilheit</translation>
+    </message>
+    <message>
+        <source>高通滤波</source>
+        <translation>Hochpassfilter</translation>
+    </message>
+    <message>
+        <source>低通滤波</source>
+        <translation>Tiefpassfilter</translation>
+    </message>
+</context>
+<context>
+    <name>CCG9Config</name>
+    <message>
+        <source>设置</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>高电平混入音量:</source>
+        <translation>High-Level-Mix-Lautstärke:</translation>
+    </message>
+    <message>
+        <source>语言(Language):</source>
+        <translation>Sprache (Language):</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>自动静音:</source>
+        <translation>Auto-Stummschaltung:</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3s</translation>
+    </message>
+    <message>
+        <source>7s</source>
+        <translation>7s</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>15s</source>
+        <translation>15s</translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation>20s</translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation>30s</translation>
+    </message>
+    <message>
+        <source>节能模式(30-600S):</source>
+        <translation>Energiesparen (30-600 s):</translation>
+    </message>
+    <message>
+        <source>高电平噪声门阈值:</source>
+        <translation>High-Level-Noise-Gate:</translation>
+    </message>
+    <message>
+        <source>AUX噪声门阈值:</source>
+        <translation>AUX-Noise-Gate:</translation>
+    </message>
+    <message>
+        <source>光纤噪声门阈值:</source>
+        <translation>Optischer Noise-Gate:</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Firmware-Update</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Werkseinstellungen</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>0dB</source>
+        <translation>0dB</translation>
+    </message>
+    <message>
+        <source>-60dB</source>
+        <translation>-60dB</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>该操作将引起设备重启并恢复到出厂时的状态</source>
+        <translation>Das Gerät wird neu gestartet und auf die Werkseinstellungen zurückgesetzt.</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>错误型号,升级失败</source>
+        <translation>Falsches Modell, Update fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>错误文件,升级失败</source>
+        <translation>Falsche Datei, Update fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>错误校验和,升级失败</source>
+        <translation>Falsche Prüfsumme, Update fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>CCLoaderSingleSceneOnMachine</name>
+    <message>
+        <source>加载机器单个场景</source>
+        <translation>Geräteszene laden</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CCMsgBoxChnName</name>
+    <message>
+        <source>设置通道名称</source>
+        <translation>Kanalname festlegen</translation>
+    </message>
+    <message>
+        <source>当前通道的名称</source>
+        <translation>Aktueller Kanalname</translation>
+    </message>
+    <message>
+        <source>请输入你需要的名称</source>
+        <translation>Neuen Namen eingeben</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CCNoticeBox</name>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CCPasswordInputBox</name>
+    <message>
+        <source>请输入密码</source>
+        <translation>Passwort eingeben</translation>
+    </message>
+    <message>
+        <source>请输入3-8位数字或字母</source>
+        <translation>3 bis 8 Buchstaben oder Ziffern</translation>
+    </message>
+    <message>
+        <source>请再次输入密码</source>
+        <translation>Passwort wiederholen</translation>
+    </message>
+    <message>
+        <source>请再输入一遍确认</source>
+        <translation>Zur Bestätigung erneut eingeben</translation>
+    </message>
+    <message>
+        <source>密码提示</source>
+        <translation>Passworthinweis</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>密码不能小于3位！</source>
+        <translation>Mindestens 3 Zeichen!</translation>
+    </message>
+    <message>
+        <source>俩次输入不一致，请重新输入！</source>
+        <translation>Eingaben ungleich, bitte neu!</translation>
+    </message>
+</context>
+<context>
+    <name>CCPopScene</name>
+    <message>
+        <source>场景管理</source>
+        <translation>Szenen</translation>
+    </message>
+    <message>
+        <source> 加载机器上的单个场景</source>
+        <translation> Szene vom Gerät laden</translation>
+    </message>
+    <message>
+        <source> 保存单个场景到机器</source>
+        <translation> Szene im Gerät speichern</translation>
+    </message>
+    <message>
+        <source> 删除机器上的单个场景</source>
+        <translation> Szenen im Gerät löschen</translation>
+    </message>
+    <message>
+        <source> 加载电脑上的单个场景</source>
+        <translation> Szene vom PC laden</translation>
+    </message>
+    <message>
+        <source> 保存单个场景到电脑</source>
+        <translation> Szene auf dem PC speichern</translation>
+    </message>
+    <message>
+        <source> 加载电脑的整机场景</source>
+        <translation> Alle Szenen vom PC laden</translation>
+    </message>
+    <message>
+        <source> 保存整机场景到电脑</source>
+        <translation> Alle Szenen auf dem PC speichern</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>场景名为空, 保存失败！</source>
+        <translation>Der Szenenname ist leer, Speichern fehlgeschlagen!</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Speichern</translation>
+    </message>
+</context>
+<context>
+    <name>CCResetEq</name>
+    <message>
+        <source>重置均衡</source>
+        <translation>EQ zurücksetzen</translation>
+    </message>
+    <message>
+        <source>重置所选通道的EQ</source>
+        <translation>EQ des gewählten Kanals zurücksetzen</translation>
+    </message>
+    <message>
+        <source>重置所有通道的EQ</source>
+        <translation>EQ aller Kanäle zurücksetzen</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CCSaveFinishBox</name>
+    <message>
+        <source>恭喜，保存数据成功！</source>
+        <translation>Die Daten wurden erfolgreich gespeichert!</translation>
+    </message>
+</context>
+<context>
+    <name>CCSaveSingleSceneToMachine</name>
+    <message>
+        <source>保存单个场景到机器</source>
+        <translation>Szene im Gerät speichern</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CCSceneListDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CCTitleBar</name>
+    <message>
+        <source>未连接</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>主音源:</source>
+        <translation>Hauptquelle:</translation>
+    </message>
+    <message>
+        <source>高/低电平</source>
+        <translation>High/Low-Level</translation>
+    </message>
+    <message>
+        <source>AUX</source>
+        <translation>AUX</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>高电平混入</source>
+        <translation>High-Level-Mix</translation>
+    </message>
+    <message>
+        <source>当前</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>场景管理</source>
+        <translation>Szenen</translation>
+    </message>
+    <message>
+        <source>预设 </source>
+        <translation>Preset </translation>
+    </message>
+</context>
+<context>
+    <name>CCTotalVolPanel</name>
+    <message>
+        <source>总音量</source>
+        <translation>Gesamtlautstärke</translation>
+    </message>
+</context>
+<context>
+    <name>CCUsbLoading</name>
+    <message>
+        <source>正在加载,请不要断开连接或者关闭DSP电源</source>
+        <translation>Wird geladen, bitte die Verbindung nicht trennen und den DSP nicht ausschalten</translation>
+    </message>
+    <message>
+        <source>请等待，谢谢！</source>
+        <translation>Bitte warten, danke!</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,744 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="zh_CN">
+<context>
+    <name>CCAbout</name>
+    <message>
+        <source>关于</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>软件版本：</source>
+        <translation>Versione software:</translation>
+    </message>
+    <message>
+        <source>固件版本：</source>
+        <translation>Versione firmware:</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Esci</translation>
+    </message>
+</context>
+<context>
+    <name>CCConfirmBox</name>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CCDelectFinishBox</name>
+    <message>
+        <source>删除成功！</source>
+        <translation>Eliminazione riuscita!</translation>
+    </message>
+</context>
+<context>
+    <name>CCDeleteScene</name>
+    <message>
+        <source>删除机器单个场景</source>
+        <translation>Elimina scene del dispositivo</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Fatto</translation>
+    </message>
+    <message>
+        <source>请勾选!</source>
+        <translation>Seleziona una scena!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>您确定要删除选中的场景？</source>
+        <translation>Eliminare davvero le scene selezionate?</translation>
+    </message>
+</context>
+<context>
+    <name>CCEQGainSingleCh</name>
+    <message>
+        <source>PK</source>
+        <translation>PK</translation>
+    </message>
+    <message>
+        <source>LS</source>
+        <translation>LS</translation>
+    </message>
+    <message>
+        <source>HS</source>
+        <translation>HS</translation>
+    </message>
+    <message>
+        <source>NF</source>
+        <translation>NF</translation>
+    </message>
+    <message>
+        <source>AP1</source>
+        <translation>AP1</translation>
+    </message>
+    <message>
+        <source>AP2</source>
+        <translation>AP2</translation>
+    </message>
+    <message>
+        <source>Peaking</source>
+        <translation>Filtro a campana</translation>
+    </message>
+    <message>
+        <source>Low shelving</source>
+        <translation>Shelving bassi</translation>
+    </message>
+    <message>
+        <source>High shelving</source>
+        <translation>Shelving alti</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Filtro notch</translation>
+    </message>
+    <message>
+        <source>1&apos; Ord.allpass</source>
+        <translation>Passa-tutto 1° ordine</translation>
+    </message>
+    <message>
+        <source>2&apos; Ord.allpass</source>
+        <translation>Passa-tutto 2° ordine</translation>
+    </message>
+</context>
+<context>
+    <name>CCEQGainSingleCh_input</name>
+    <message>
+        <source>PK</source>
+        <translation>PK</translation>
+    </message>
+    <message>
+        <source>LS</source>
+        <translation>LS</translation>
+    </message>
+    <message>
+        <source>HS</source>
+        <translation>HS</translation>
+    </message>
+    <message>
+        <source>NF</source>
+        <translation>NF</translation>
+    </message>
+    <message>
+        <source>AP1</source>
+        <translation>AP1</translation>
+    </message>
+    <message>
+        <source>AP2</source>
+        <translation>AP2</translation>
+    </message>
+    <message>
+        <source>Peaking</source>
+        <translation>Filtro a campana</translation>
+    </message>
+    <message>
+        <source>Low shelving</source>
+        <translation>Shelving bassi</translation>
+    </message>
+    <message>
+        <source>High shelving</source>
+        <translation>Shelving alti</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Filtro notch</translation>
+    </message>
+    <message>
+        <source>1&apos; Ord.allpass</source>
+        <translation>Passa-tutto 1° ordine</translation>
+    </message>
+    <message>
+        <source>2&apos; Ord.allpass</source>
+        <translation>Passa-tutto 2° ordine</translation>
+    </message>
+</context>
+<context>
+    <name>CCEqPanel</name>
+    <message>
+        <source>序号</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Q值</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Guad.</translation>
+    </message>
+    <message>
+        <source>+15</source>
+        <translation>+15</translation>
+    </message>
+    <message>
+        <source>0dB</source>
+        <translation>0dB</translation>
+    </message>
+    <message>
+        <source>-15</source>
+        <translation>-15</translation>
+    </message>
+    <message>
+        <source>直通</source>
+        <translation>Bypass</translation>
+    </message>
+</context>
+<context>
+    <name>CCEqPanel_input10</name>
+    <message>
+        <source>序号</source>
+        <translation>N.</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Freq.</translation>
+    </message>
+    <message>
+        <source>Q值</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Guad.</translation>
+    </message>
+    <message>
+        <source>+15</source>
+        <translation>+15</translation>
+    </message>
+    <message>
+        <source>0dB</source>
+        <translation>0dB</translation>
+    </message>
+    <message>
+        <source>-15</source>
+        <translation>-15</translation>
+    </message>
+    <message>
+        <source>直通</source>
+        <translation>Bypass</translation>
+    </message>
+</context>
+<context>
+    <name>CCEquilibriumBtns</name>
+    <message>
+        <source>参数均衡</source>
+        <translation>EQ parametrico</translation>
+    </message>
+    <message>
+        <source>图示均衡</source>
+        <translation>EQ grafico</translation>
+    </message>
+    <message>
+        <source>重置均衡</source>
+        <translation>Azzera EQ</translation>
+    </message>
+    <message>
+        <source>直通均衡</source>
+        <translation>Escludi EQ</translation>
+    </message>
+    <message>
+        <source>恢复均衡</source>
+        <translation>Ripristina EQ</translation>
+    </message>
+</context>
+<context>
+    <name>CCFactoryGoingBox</name>
+    <message>
+        <source>恢复出厂设置进行中，请耐心等待......！</source>
+        <translation>Ripristino delle impostazioni di fabbrica in corso, attendere......!</translation>
+    </message>
+</context>
+<context>
+    <name>CCFilter</name>
+    <message>
+        <source>巴特沃斯</source>
+        <translation>Butterworth</translation>
+    </message>
+    <message>
+        <source>贝塞尔</source>
+        <translation>Bessel</translation>
+    </message>
+    <message>
+        <source>宁克</source>
+        <translation>Linkwitz</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>SPENTO</translation>
+    </message>
+    <message>
+        <source>6dB/Oct</source>
+        <translation>6dB/ott</translation>
+    </message>
+    <message>
+        <source>12dB/Oct</source>
+        <translation>12dB/ott</translation>
+    </message>
+    <message>
+        <source>18dB/Oct</source>
+        <translation>18dB/ott</translation>
+    </message>
+    <message>
+        <source>24dB/Oct</source>
+        <translation>24dB/ott</translation>
+    </message>
+    <message>
+        <source>30dB/Oct</source>
+        <translation>30dB/ott</translation>
+    </message>
+    <message>
+        <source>36dB/Oct</source>
+        <translation>36dB/ott</translation>
+    </message>
+    <message>
+        <source>42dB/Oct</source>
+        <translation>42dB/ott</translation>
+    </message>
+    <message>
+        <source>48dB/Oct</source>
+        <translation>48dB/ott</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Frequenza</translation>
+    </message>
+    <message>
+        <source>斜率</source>
+        <translation>Pendenza</translation>
+    </message>
+    <message>
+        <source>高通滤波</source>
+        <translation>Filtro passa-alto</translation>
+    </message>
+    <message>
+        <source>低通滤波</source>
+        <translation>Filtro passa-basso</translation>
+    </message>
+</context>
+<context>
+    <name>CCG9Config</name>
+    <message>
+        <source>设置</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>高电平混入音量:</source>
+        <translation>Volume mix livello alto:</translation>
+    </message>
+    <message>
+        <source>语言(Language):</source>
+        <translation>Lingua (Language):</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>自动静音:</source>
+        <translation>Muto automatico:</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3s</translation>
+    </message>
+    <message>
+        <source>7s</source>
+        <translation>7s</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>15s</source>
+        <translation>15s</translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation>20s</translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation>30s</translation>
+    </message>
+    <message>
+        <source>节能模式(30-600S):</source>
+        <translation>Risparmio energetico (30-600 s):</translation>
+    </message>
+    <message>
+        <source>高电平噪声门阈值:</source>
+        <translation>Noise gate livello alto:</translation>
+    </message>
+    <message>
+        <source>AUX噪声门阈值:</source>
+        <translation>Noise gate AUX:</translation>
+    </message>
+    <message>
+        <source>光纤噪声门阈值:</source>
+        <translation>Noise gate ottico:</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Aggiorna firmware</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Ripristino di fabbrica</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>0dB</source>
+        <translation>0dB</translation>
+    </message>
+    <message>
+        <source>-60dB</source>
+        <translation>-60dB</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>该操作将引起设备重启并恢复到出厂时的状态</source>
+        <translation>Il dispositivo verrà riavviato e riportato alle impostazioni di fabbrica.</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>错误型号,升级失败</source>
+        <translation>Modello errato, aggiornamento non riuscito</translation>
+    </message>
+    <message>
+        <source>错误文件,升级失败</source>
+        <translation>File errato, aggiornamento non riuscito</translation>
+    </message>
+    <message>
+        <source>错误校验和,升级失败</source>
+        <translation>Checksum errato, aggiornamento non riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>CCLoaderSingleSceneOnMachine</name>
+    <message>
+        <source>加载机器单个场景</source>
+        <translation>Carica una scena del dispositivo</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CCMsgBoxChnName</name>
+    <message>
+        <source>设置通道名称</source>
+        <translation>Nome del canale</translation>
+    </message>
+    <message>
+        <source>当前通道的名称</source>
+        <translation>Nome attuale del canale</translation>
+    </message>
+    <message>
+        <source>请输入你需要的名称</source>
+        <translation>Inserire il nuovo nome</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CCNoticeBox</name>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CCPasswordInputBox</name>
+    <message>
+        <source>请输入密码</source>
+        <translation>Inserire la password</translation>
+    </message>
+    <message>
+        <source>请输入3-8位数字或字母</source>
+        <translation>Da 3 a 8 lettere o cifre</translation>
+    </message>
+    <message>
+        <source>请再次输入密码</source>
+        <translation>Ripetere la password</translation>
+    </message>
+    <message>
+        <source>请再输入一遍确认</source>
+        <translation>Reinserirla per conferma</translation>
+    </message>
+    <message>
+        <source>密码提示</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>密码不能小于3位！</source>
+        <translation>Almeno 3 caratteri!</translation>
+    </message>
+    <message>
+        <source>俩次输入不一致，请重新输入！</source>
+        <translation>Voci diverse, riprovare!</translation>
+    </message>
+</context>
+<context>
+    <name>CCPopScene</name>
+    <message>
+        <source>场景管理</source>
+        <translation>Scene</translation>
+    </message>
+    <message>
+        <source> 加载机器上的单个场景</source>
+        <translation> Carica una scena dal dispositivo</translation>
+    </message>
+    <message>
+        <source> 保存单个场景到机器</source>
+        <translation> Salva una scena sul dispositivo</translation>
+    </message>
+    <message>
+        <source> 删除机器上的单个场景</source>
+        <translation> Elimina scene dal dispositivo</translation>
+    </message>
+    <message>
+        <source> 加载电脑上的单个场景</source>
+        <translation> Carica una scena dal PC</translation>
+    </message>
+    <message>
+        <source> 保存单个场景到电脑</source>
+        <translation> Salva una scena sul PC</translation>
+    </message>
+    <message>
+        <source> 加载电脑的整机场景</source>
+        <translation> Carica tutte le scene dal PC</translation>
+    </message>
+    <message>
+        <source> 保存整机场景到电脑</source>
+        <translation> Salva tutte le scene sul PC</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>场景名为空, 保存失败！</source>
+        <translation>Il nome della scena è vuoto, salvataggio non riuscito!</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>CCResetEq</name>
+    <message>
+        <source>重置均衡</source>
+        <translation>Ripristina EQ</translation>
+    </message>
+    <message>
+        <source>重置所选通道的EQ</source>
+        <translation>Ripristina l&apos;EQ del canale scelto</translation>
+    </message>
+    <message>
+        <source>重置所有通道的EQ</source>
+        <translation>Ripristina l&apos;EQ di tutti i canali</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CCSaveFinishBox</name>
+    <message>
+        <source>恭喜，保存数据成功！</source>
+        <translation>Dati salvati correttamente!</translation>
+    </message>
+</context>
+<context>
+    <name>CCSaveSingleSceneToMachine</name>
+    <message>
+        <source>保存单个场景到机器</source>
+        <translation>Salva una scena sul dispositivo</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CCSceneListDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>CCTitleBar</name>
+    <message>
+        <source>未连接</source>
+        <translation>Non connesso</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Connesso</translation>
+    </message>
+    <message>
+        <source>主音源:</source>
+        <translation>Sorgente principale:</translation>
+    </message>
+    <message>
+        <source>高/低电平</source>
+        <translation>Livello alto/basso</translation>
+    </message>
+    <message>
+        <source>AUX</source>
+        <translation>AUX</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>高电平混入</source>
+        <translation>Mix livello alto</translation>
+    </message>
+    <message>
+        <source>当前</source>
+        <translation>Attuale</translation>
+    </message>
+    <message>
+        <source>场景管理</source>
+        <translation>Scene</translation>
+    </message>
+    <message>
+        <source>预设 </source>
+        <translation>Preset </translation>
+    </message>
+</context>
+<context>
+    <name>CCTotalVolPanel</name>
+    <message>
+        <source>总音量</source>
+        <translation>Volume generale</translation>
+    </message>
+</context>
+<context>
+    <name>CCUsbLoading</name>
+    <message>
+        <source>正在加载,请不要断开连接或者关闭DSP电源</source>
+        <translation>Caricamento in corso, non scollegare né spegnere il DSP</translation>
+    </message>
+    <message>
+        <source>请等待，谢谢！</source>
+        <translation>Attendere, grazie!</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,744 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="zh_CN">
+<context>
+    <name>CCAbout</name>
+    <message>
+        <source>关于</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>软件版本：</source>
+        <translation>소프트웨어 버전:</translation>
+    </message>
+    <message>
+        <source>固件版本：</source>
+        <translation>펌웨어 버전:</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
+    <name>CCConfirmBox</name>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CCDelectFinishBox</name>
+    <message>
+        <source>删除成功！</source>
+        <translation>삭제되었습니다!</translation>
+    </message>
+</context>
+<context>
+    <name>CCDeleteScene</name>
+    <message>
+        <source>删除机器单个场景</source>
+        <translation>장치 장면 삭제</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>완료</translation>
+    </message>
+    <message>
+        <source>请勾选!</source>
+        <translation>장면을 선택하세요!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>您确定要删除选中的场景？</source>
+        <translation>선택한 장면을 삭제하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>CCEQGainSingleCh</name>
+    <message>
+        <source>PK</source>
+        <translation>PK</translation>
+    </message>
+    <message>
+        <source>LS</source>
+        <translation>LS</translation>
+    </message>
+    <message>
+        <source>HS</source>
+        <translation>HS</translation>
+    </message>
+    <message>
+        <source>NF</source>
+        <translation>NF</translation>
+    </message>
+    <message>
+        <source>AP1</source>
+        <translation>AP1</translation>
+    </message>
+    <message>
+        <source>AP2</source>
+        <translation>AP2</translation>
+    </message>
+    <message>
+        <source>Peaking</source>
+        <translation>피킹</translation>
+    </message>
+    <message>
+        <source>Low shelving</source>
+        <translation>로우 셸빙</translation>
+    </message>
+    <message>
+        <source>High shelving</source>
+        <translation>하이 셸빙</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>노치</translation>
+    </message>
+    <message>
+        <source>1&apos; Ord.allpass</source>
+        <translation>1차 올패스</translation>
+    </message>
+    <message>
+        <source>2&apos; Ord.allpass</source>
+        <translation>2차 올패스</translation>
+    </message>
+</context>
+<context>
+    <name>CCEQGainSingleCh_input</name>
+    <message>
+        <source>PK</source>
+        <translation>PK</translation>
+    </message>
+    <message>
+        <source>LS</source>
+        <translation>LS</translation>
+    </message>
+    <message>
+        <source>HS</source>
+        <translation>HS</translation>
+    </message>
+    <message>
+        <source>NF</source>
+        <translation>NF</translation>
+    </message>
+    <message>
+        <source>AP1</source>
+        <translation>AP1</translation>
+    </message>
+    <message>
+        <source>AP2</source>
+        <translation>AP2</translation>
+    </message>
+    <message>
+        <source>Peaking</source>
+        <translation>피킹</translation>
+    </message>
+    <message>
+        <source>Low shelving</source>
+        <translation>로우 셸빙</translation>
+    </message>
+    <message>
+        <source>High shelving</source>
+        <translation>하이 셸빙</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>노치</translation>
+    </message>
+    <message>
+        <source>1&apos; Ord.allpass</source>
+        <translation>1차 올패스</translation>
+    </message>
+    <message>
+        <source>2&apos; Ord.allpass</source>
+        <translation>2차 올패스</translation>
+    </message>
+</context>
+<context>
+    <name>CCEqPanel</name>
+    <message>
+        <source>序号</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>주파수</translation>
+    </message>
+    <message>
+        <source>Q值</source>
+        <translation>Q값</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>게인</translation>
+    </message>
+    <message>
+        <source>+15</source>
+        <translation>+15</translation>
+    </message>
+    <message>
+        <source>0dB</source>
+        <translation>0dB</translation>
+    </message>
+    <message>
+        <source>-15</source>
+        <translation>-15</translation>
+    </message>
+    <message>
+        <source>直通</source>
+        <translation>바이패스</translation>
+    </message>
+</context>
+<context>
+    <name>CCEqPanel_input10</name>
+    <message>
+        <source>序号</source>
+        <translation>번호</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>주파수</translation>
+    </message>
+    <message>
+        <source>Q值</source>
+        <translation>Q값</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>게인</translation>
+    </message>
+    <message>
+        <source>+15</source>
+        <translation>+15</translation>
+    </message>
+    <message>
+        <source>0dB</source>
+        <translation>0dB</translation>
+    </message>
+    <message>
+        <source>-15</source>
+        <translation>-15</translation>
+    </message>
+    <message>
+        <source>直通</source>
+        <translation>바이패스</translation>
+    </message>
+</context>
+<context>
+    <name>CCEquilibriumBtns</name>
+    <message>
+        <source>参数均衡</source>
+        <translation>파라메트릭 EQ</translation>
+    </message>
+    <message>
+        <source>图示均衡</source>
+        <translation>그래픽 EQ</translation>
+    </message>
+    <message>
+        <source>重置均衡</source>
+        <translation>EQ 초기화</translation>
+    </message>
+    <message>
+        <source>直通均衡</source>
+        <translation>EQ 바이패스</translation>
+    </message>
+    <message>
+        <source>恢复均衡</source>
+        <translation>EQ 복원</translation>
+    </message>
+</context>
+<context>
+    <name>CCFactoryGoingBox</name>
+    <message>
+        <source>恢复出厂设置进行中，请耐心等待......！</source>
+        <translation>공장 초기화 중입니다. 잠시 기다려 주세요......!</translation>
+    </message>
+</context>
+<context>
+    <name>CCFilter</name>
+    <message>
+        <source>巴特沃斯</source>
+        <translation>버터워스</translation>
+    </message>
+    <message>
+        <source>贝塞尔</source>
+        <translation>베셀</translation>
+    </message>
+    <message>
+        <source>宁克</source>
+        <translation>링크위츠</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>6dB/Oct</source>
+        <translation>6dB/옥타브</translation>
+    </message>
+    <message>
+        <source>12dB/Oct</source>
+        <translation>12dB/옥타브</translation>
+    </message>
+    <message>
+        <source>18dB/Oct</source>
+        <translation>18dB/옥타브</translation>
+    </message>
+    <message>
+        <source>24dB/Oct</source>
+        <translation>24dB/옥타브</translation>
+    </message>
+    <message>
+        <source>30dB/Oct</source>
+        <translation>30dB/옥타브</translation>
+    </message>
+    <message>
+        <source>36dB/Oct</source>
+        <translation>36dB/옥타브</translation>
+    </message>
+    <message>
+        <source>42dB/Oct</source>
+        <translation>42dB/옥타브</translation>
+    </message>
+    <message>
+        <source>48dB/Oct</source>
+        <translation>48dB/옥타브</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>유형</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>주파수</translation>
+    </message>
+    <message>
+        <source>斜率</source>
+        <translation>기울기</translation>
+    </message>
+    <message>
+        <source>高通滤波</source>
+        <translation>하이패스 필터</translation>
+    </message>
+    <message>
+        <source>低通滤波</source>
+        <translation>로우패스 필터</translation>
+    </message>
+</context>
+<context>
+    <name>CCG9Config</name>
+    <message>
+        <source>设置</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>高电平混入音量:</source>
+        <translation>하이 레벨 믹스 볼륨:</translation>
+    </message>
+    <message>
+        <source>语言(Language):</source>
+        <translation>언어(Language):</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>自动静音:</source>
+        <translation>자동 음소거:</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>끄기</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3s</translation>
+    </message>
+    <message>
+        <source>7s</source>
+        <translation>7s</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>15s</source>
+        <translation>15s</translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation>20s</translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation>30s</translation>
+    </message>
+    <message>
+        <source>节能模式(30-600S):</source>
+        <translation>절전 모드(30-600초):</translation>
+    </message>
+    <message>
+        <source>高电平噪声门阈值:</source>
+        <translation>하이 레벨 노이즈 게이트:</translation>
+    </message>
+    <message>
+        <source>AUX噪声门阈值:</source>
+        <translation>AUX 노이즈 게이트:</translation>
+    </message>
+    <message>
+        <source>光纤噪声门阈值:</source>
+        <translation>광 입력 노이즈 게이트:</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>공장 초기화</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>0dB</source>
+        <translation>0dB</translation>
+    </message>
+    <message>
+        <source>-60dB</source>
+        <translation>-60dB</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>该操作将引起设备重启并恢复到出厂时的状态</source>
+        <translation>장치가 다시 시작되고 공장 출하 상태로 복원됩니다.</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>错误型号,升级失败</source>
+        <translation>잘못된 모델, 업데이트 실패</translation>
+    </message>
+    <message>
+        <source>错误文件,升级失败</source>
+        <translation>잘못된 파일, 업데이트 실패</translation>
+    </message>
+    <message>
+        <source>错误校验和,升级失败</source>
+        <translation>체크섬 오류, 업데이트 실패</translation>
+    </message>
+</context>
+<context>
+    <name>CCLoaderSingleSceneOnMachine</name>
+    <message>
+        <source>加载机器单个场景</source>
+        <translation>장치 장면 불러오기</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CCMsgBoxChnName</name>
+    <message>
+        <source>设置通道名称</source>
+        <translation>채널 이름 설정</translation>
+    </message>
+    <message>
+        <source>当前通道的名称</source>
+        <translation>현재 채널 이름</translation>
+    </message>
+    <message>
+        <source>请输入你需要的名称</source>
+        <translation>새 이름을 입력하세요</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CCNoticeBox</name>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>CCPasswordInputBox</name>
+    <message>
+        <source>请输入密码</source>
+        <translation>비밀번호 입력</translation>
+    </message>
+    <message>
+        <source>请输入3-8位数字或字母</source>
+        <translation>영문자 또는 숫자 3~8자</translation>
+    </message>
+    <message>
+        <source>请再次输入密码</source>
+        <translation>비밀번호 다시 입력</translation>
+    </message>
+    <message>
+        <source>请再输入一遍确认</source>
+        <translation>확인을 위해 한 번 더 입력</translation>
+    </message>
+    <message>
+        <source>密码提示</source>
+        <translation>비밀번호 안내</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>密码不能小于3位！</source>
+        <translation>최소 3자 이상이어야 합니다!</translation>
+    </message>
+    <message>
+        <source>俩次输入不一致，请重新输入！</source>
+        <translation>입력이 일치하지 않습니다. 다시 입력하세요!</translation>
+    </message>
+</context>
+<context>
+    <name>CCPopScene</name>
+    <message>
+        <source>场景管理</source>
+        <translation>장면 관리</translation>
+    </message>
+    <message>
+        <source> 加载机器上的单个场景</source>
+        <translation> 장치의 장면 불러오기</translation>
+    </message>
+    <message>
+        <source> 保存单个场景到机器</source>
+        <translation> 장치에 장면 저장</translation>
+    </message>
+    <message>
+        <source> 删除机器上的单个场景</source>
+        <translation> 장치의 장면 삭제</translation>
+    </message>
+    <message>
+        <source> 加载电脑上的单个场景</source>
+        <translation> PC에서 장면 불러오기</translation>
+    </message>
+    <message>
+        <source> 保存单个场景到电脑</source>
+        <translation> PC에 장면 저장</translation>
+    </message>
+    <message>
+        <source> 加载电脑的整机场景</source>
+        <translation> PC에서 전체 장면 불러오기</translation>
+    </message>
+    <message>
+        <source> 保存整机场景到电脑</source>
+        <translation> PC에 전체 장면 저장</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>场景名为空, 保存失败！</source>
+        <translation>장면 이름이 비어 있어 저장하지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
+    <name>CCResetEq</name>
+    <message>
+        <source>重置均衡</source>
+        <translation>EQ 초기화</translation>
+    </message>
+    <message>
+        <source>重置所选通道的EQ</source>
+        <translation>선택한 채널의 EQ 초기화</translation>
+    </message>
+    <message>
+        <source>重置所有通道的EQ</source>
+        <translation>모든 채널의 EQ 초기화</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CCSaveFinishBox</name>
+    <message>
+        <source>恭喜，保存数据成功！</source>
+        <translation>데이터가 저장되었습니다!</translation>
+    </message>
+</context>
+<context>
+    <name>CCSaveSingleSceneToMachine</name>
+    <message>
+        <source>保存单个场景到机器</source>
+        <translation>장치에 장면 저장</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CCSceneListDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>CCTitleBar</name>
+    <message>
+        <source>未连接</source>
+        <translation>연결 안 됨</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>연결됨</translation>
+    </message>
+    <message>
+        <source>主音源:</source>
+        <translation>메인 소스:</translation>
+    </message>
+    <message>
+        <source>高/低电平</source>
+        <translation>하이/로우 레벨</translation>
+    </message>
+    <message>
+        <source>AUX</source>
+        <translation>AUX</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>블루투스</translation>
+    </message>
+    <message>
+        <source>高电平混入</source>
+        <translation>하이 레벨 믹스</translation>
+    </message>
+    <message>
+        <source>当前</source>
+        <translation>현재</translation>
+    </message>
+    <message>
+        <source>场景管理</source>
+        <translation>장면 관리</translation>
+    </message>
+    <message>
+        <source>预设 </source>
+        <translation>프리셋 </translation>
+    </message>
+</context>
+<context>
+    <name>CCTotalVolPanel</name>
+    <message>
+        <source>总音量</source>
+        <translation>마스터 볼륨</translation>
+    </message>
+</context>
+<context>
+    <name>CCUsbLoading</name>
+    <message>
+        <source>正在加载,请不要断开连接或者关闭DSP电源</source>
+        <translation>로딩 중입니다. 연결을 끊거나 DSP 전원을 끄지 마세요</translation>
+    </message>
+    <message>
+        <source>请等待，谢谢！</source>
+        <translation>잠시 기다려 주세요. 감사합니다!</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>취소</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,744 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="zh_CN">
+<context>
+    <name>CCAbout</name>
+    <message>
+        <source>关于</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>软件版本：</source>
+        <translation>Versión del software:</translation>
+    </message>
+    <message>
+        <source>固件版本：</source>
+        <translation>Versión del firmware:</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>CCConfirmBox</name>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CCDelectFinishBox</name>
+    <message>
+        <source>删除成功！</source>
+        <translation>¡Eliminado correctamente!</translation>
+    </message>
+</context>
+<context>
+    <name>CCDeleteScene</name>
+    <message>
+        <source>删除机器单个场景</source>
+        <translation>Borrar escenas del equipo</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>全部选择</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>请勾选!</source>
+        <translation>¡Marque una escena!</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>您确定要删除选中的场景？</source>
+        <translation>¿Seguro que desea borrar las escenas marcadas?</translation>
+    </message>
+</context>
+<context>
+    <name>CCEQGainSingleCh</name>
+    <message>
+        <source>PK</source>
+        <translation>PK</translation>
+    </message>
+    <message>
+        <source>LS</source>
+        <translation>LS</translation>
+    </message>
+    <message>
+        <source>HS</source>
+        <translation>HS</translation>
+    </message>
+    <message>
+        <source>NF</source>
+        <translation>NF</translation>
+    </message>
+    <message>
+        <source>AP1</source>
+        <translation>AP1</translation>
+    </message>
+    <message>
+        <source>AP2</source>
+        <translation>AP2</translation>
+    </message>
+    <message>
+        <source>Peaking</source>
+        <translation>Filtro de pico</translation>
+    </message>
+    <message>
+        <source>Low shelving</source>
+        <translation>Estante de graves</translation>
+    </message>
+    <message>
+        <source>High shelving</source>
+        <translation>Estante de agudos</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Filtro de muesca</translation>
+    </message>
+    <message>
+        <source>1&apos; Ord.allpass</source>
+        <translation>Pasatodo de 1.er orden</translation>
+    </message>
+    <message>
+        <source>2&apos; Ord.allpass</source>
+        <translation>Pasatodo de 2.º orden</translation>
+    </message>
+</context>
+<context>
+    <name>CCEQGainSingleCh_input</name>
+    <message>
+        <source>PK</source>
+        <translation>PK</translation>
+    </message>
+    <message>
+        <source>LS</source>
+        <translation>LS</translation>
+    </message>
+    <message>
+        <source>HS</source>
+        <translation>HS</translation>
+    </message>
+    <message>
+        <source>NF</source>
+        <translation>NF</translation>
+    </message>
+    <message>
+        <source>AP1</source>
+        <translation>AP1</translation>
+    </message>
+    <message>
+        <source>AP2</source>
+        <translation>AP2</translation>
+    </message>
+    <message>
+        <source>Peaking</source>
+        <translation>Filtro de pico</translation>
+    </message>
+    <message>
+        <source>Low shelving</source>
+        <translation>Estante de graves</translation>
+    </message>
+    <message>
+        <source>High shelving</source>
+        <translation>Estante de agudos</translation>
+    </message>
+    <message>
+        <source>Notch</source>
+        <translation>Filtro de muesca</translation>
+    </message>
+    <message>
+        <source>1&apos; Ord.allpass</source>
+        <translation>Pasatodo de 1.er orden</translation>
+    </message>
+    <message>
+        <source>2&apos; Ord.allpass</source>
+        <translation>Pasatodo de 2.º orden</translation>
+    </message>
+</context>
+<context>
+    <name>CCEqPanel</name>
+    <message>
+        <source>序号</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Frec.</translation>
+    </message>
+    <message>
+        <source>Q值</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Gan.</translation>
+    </message>
+    <message>
+        <source>+15</source>
+        <translation>+15</translation>
+    </message>
+    <message>
+        <source>0dB</source>
+        <translation>0dB</translation>
+    </message>
+    <message>
+        <source>-15</source>
+        <translation>-15</translation>
+    </message>
+    <message>
+        <source>直通</source>
+        <translation>Bypass</translation>
+    </message>
+</context>
+<context>
+    <name>CCEqPanel_input10</name>
+    <message>
+        <source>序号</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Frec.</translation>
+    </message>
+    <message>
+        <source>Q值</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>增益</source>
+        <translation>Gan.</translation>
+    </message>
+    <message>
+        <source>+15</source>
+        <translation>+15</translation>
+    </message>
+    <message>
+        <source>0dB</source>
+        <translation>0dB</translation>
+    </message>
+    <message>
+        <source>-15</source>
+        <translation>-15</translation>
+    </message>
+    <message>
+        <source>直通</source>
+        <translation>Bypass</translation>
+    </message>
+</context>
+<context>
+    <name>CCEquilibriumBtns</name>
+    <message>
+        <source>参数均衡</source>
+        <translation>EQ paramétrico</translation>
+    </message>
+    <message>
+        <source>图示均衡</source>
+        <translation>EQ gráfico</translation>
+    </message>
+    <message>
+        <source>重置均衡</source>
+        <translation>Restablecer EQ</translation>
+    </message>
+    <message>
+        <source>直通均衡</source>
+        <translation>Omitir EQ</translation>
+    </message>
+    <message>
+        <source>恢复均衡</source>
+        <translation>Restaurar EQ</translation>
+    </message>
+</context>
+<context>
+    <name>CCFactoryGoingBox</name>
+    <message>
+        <source>恢复出厂设置进行中，请耐心等待......！</source>
+        <translation>Restaurando los valores de fábrica, espere por favor......!</translation>
+    </message>
+</context>
+<context>
+    <name>CCFilter</name>
+    <message>
+        <source>巴特沃斯</source>
+        <translation>Butterworth</translation>
+    </message>
+    <message>
+        <source>贝塞尔</source>
+        <translation>Bessel</translation>
+    </message>
+    <message>
+        <source>宁克</source>
+        <translation>Linkwitz</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>APAGADO</translation>
+    </message>
+    <message>
+        <source>6dB/Oct</source>
+        <translation>6dB/oct</translation>
+    </message>
+    <message>
+        <source>12dB/Oct</source>
+        <translation>12dB/oct</translation>
+    </message>
+    <message>
+        <source>18dB/Oct</source>
+        <translation>18dB/oct</translation>
+    </message>
+    <message>
+        <source>24dB/Oct</source>
+        <translation>24dB/oct</translation>
+    </message>
+    <message>
+        <source>30dB/Oct</source>
+        <translation>30dB/oct</translation>
+    </message>
+    <message>
+        <source>36dB/Oct</source>
+        <translation>36dB/oct</translation>
+    </message>
+    <message>
+        <source>42dB/Oct</source>
+        <translation>42dB/oct</translation>
+    </message>
+    <message>
+        <source>48dB/Oct</source>
+        <translation>48dB/oct</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>频率</source>
+        <translation>Frecuencia</translation>
+    </message>
+    <message>
+        <source>斜率</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>高通滤波</source>
+        <translation>Filtro paso alto</translation>
+    </message>
+    <message>
+        <source>低通滤波</source>
+        <translation>Filtro paso bajo</translation>
+    </message>
+</context>
+<context>
+    <name>CCG9Config</name>
+    <message>
+        <source>设置</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>高电平混入音量:</source>
+        <translation>Volumen mezcla nivel alto:</translation>
+    </message>
+    <message>
+        <source>语言(Language):</source>
+        <translation>Idioma (Language):</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
+        <translation>简体中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>Deutsch</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Français</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>한국어</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>自动静音:</source>
+        <translation>Silencio automático:</translation>
+    </message>
+    <message>
+        <source>关</source>
+        <translation>Apagado</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3s</translation>
+    </message>
+    <message>
+        <source>7s</source>
+        <translation>7s</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10s</translation>
+    </message>
+    <message>
+        <source>15s</source>
+        <translation>15s</translation>
+    </message>
+    <message>
+        <source>20s</source>
+        <translation>20s</translation>
+    </message>
+    <message>
+        <source>30s</source>
+        <translation>30s</translation>
+    </message>
+    <message>
+        <source>节能模式(30-600S):</source>
+        <translation>Ahorro de energía (30-600 s):</translation>
+    </message>
+    <message>
+        <source>高电平噪声门阈值:</source>
+        <translation>Puerta de ruido nivel alto:</translation>
+    </message>
+    <message>
+        <source>AUX噪声门阈值:</source>
+        <translation>Puerta de ruido AUX:</translation>
+    </message>
+    <message>
+        <source>光纤噪声门阈值:</source>
+        <translation>Puerta de ruido óptica:</translation>
+    </message>
+    <message>
+        <source>固件升级</source>
+        <translation>Actualizar firmware</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置</source>
+        <translation>Restablecer fábrica</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>0dB</source>
+        <translation>0dB</translation>
+    </message>
+    <message>
+        <source>-60dB</source>
+        <translation>-60dB</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>该操作将引起设备重启并恢复到出厂时的状态</source>
+        <translation>El dispositivo se reiniciará y volverá a los ajustes de fábrica.</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>错误型号,升级失败</source>
+        <translation>Modelo incorrecto, la actualización falló</translation>
+    </message>
+    <message>
+        <source>错误文件,升级失败</source>
+        <translation>Archivo incorrecto, la actualización falló</translation>
+    </message>
+    <message>
+        <source>错误校验和,升级失败</source>
+        <translation>Suma de comprobación incorrecta, la actualización falló</translation>
+    </message>
+</context>
+<context>
+    <name>CCLoaderSingleSceneOnMachine</name>
+    <message>
+        <source>加载机器单个场景</source>
+        <translation>Cargar una escena del equipo</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CCMsgBoxChnName</name>
+    <message>
+        <source>设置通道名称</source>
+        <translation>Nombre del canal</translation>
+    </message>
+    <message>
+        <source>当前通道的名称</source>
+        <translation>Nombre actual del canal</translation>
+    </message>
+    <message>
+        <source>请输入你需要的名称</source>
+        <translation>Introduzca el nuevo nombre</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CCNoticeBox</name>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>CCPasswordInputBox</name>
+    <message>
+        <source>请输入密码</source>
+        <translation>Introduzca la contraseña</translation>
+    </message>
+    <message>
+        <source>请输入3-8位数字或字母</source>
+        <translation>De 3 a 8 letras o dígitos</translation>
+    </message>
+    <message>
+        <source>请再次输入密码</source>
+        <translation>Repita la contraseña</translation>
+    </message>
+    <message>
+        <source>请再输入一遍确认</source>
+        <translation>Escríbala otra vez para confirmar</translation>
+    </message>
+    <message>
+        <source>密码提示</source>
+        <translation>Indicación</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>密码不能小于3位！</source>
+        <translation>¡Mínimo 3 caracteres!</translation>
+    </message>
+    <message>
+        <source>俩次输入不一致，请重新输入！</source>
+        <translation>¡No coinciden, repita!</translation>
+    </message>
+</context>
+<context>
+    <name>CCPopScene</name>
+    <message>
+        <source>场景管理</source>
+        <translation>Escenas</translation>
+    </message>
+    <message>
+        <source> 加载机器上的单个场景</source>
+        <translation> Cargar una escena del equipo</translation>
+    </message>
+    <message>
+        <source> 保存单个场景到机器</source>
+        <translation> Guardar una escena en el equipo</translation>
+    </message>
+    <message>
+        <source> 删除机器上的单个场景</source>
+        <translation> Borrar escenas del equipo</translation>
+    </message>
+    <message>
+        <source> 加载电脑上的单个场景</source>
+        <translation> Cargar una escena del PC</translation>
+    </message>
+    <message>
+        <source> 保存单个场景到电脑</source>
+        <translation> Guardar una escena en el PC</translation>
+    </message>
+    <message>
+        <source> 加载电脑的整机场景</source>
+        <translation> Cargar todas las escenas del PC</translation>
+    </message>
+    <message>
+        <source> 保存整机场景到电脑</source>
+        <translation> Guardar todas las escenas en el PC</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>场景名为空, 保存失败！</source>
+        <translation>El nombre de la escena está vacío, no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Guardar</translation>
+    </message>
+</context>
+<context>
+    <name>CCResetEq</name>
+    <message>
+        <source>重置均衡</source>
+        <translation>Restablecer EQ</translation>
+    </message>
+    <message>
+        <source>重置所选通道的EQ</source>
+        <translation>Restablecer el EQ del canal elegido</translation>
+    </message>
+    <message>
+        <source>重置所有通道的EQ</source>
+        <translation>Restablecer el EQ de todos los canales</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CCSaveFinishBox</name>
+    <message>
+        <source>恭喜，保存数据成功！</source>
+        <translation>¡Los datos se han guardado correctamente!</translation>
+    </message>
+</context>
+<context>
+    <name>CCSaveSingleSceneToMachine</name>
+    <message>
+        <source>保存单个场景到机器</source>
+        <translation>Guardar una escena en el equipo</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CCSceneListDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>CCTitleBar</name>
+    <message>
+        <source>未连接</source>
+        <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>已连接</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <source>主音源:</source>
+        <translation>Fuente principal:</translation>
+    </message>
+    <message>
+        <source>高/低电平</source>
+        <translation>Nivel alto/bajo</translation>
+    </message>
+    <message>
+        <source>AUX</source>
+        <translation>AUX</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>高电平混入</source>
+        <translation>Mezcla nivel alto</translation>
+    </message>
+    <message>
+        <source>当前</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>场景管理</source>
+        <translation>Escenas</translation>
+    </message>
+    <message>
+        <source>预设 </source>
+        <translation>Preajuste </translation>
+    </message>
+</context>
+<context>
+    <name>CCTotalVolPanel</name>
+    <message>
+        <source>总音量</source>
+        <translation>Volumen general</translation>
+    </message>
+</context>
+<context>
+    <name>CCUsbLoading</name>
+    <message>
+        <source>正在加载,请不要断开连接或者关闭DSP电源</source>
+        <translation>Cargando, no desconecte ni apague el DSP</translation>
+    </message>
+    <message>
+        <source>请等待，谢谢！</source>
+        <translation>Espere, por favor. ¡Gracias!</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
 </TS>

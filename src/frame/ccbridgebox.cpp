@@ -1,0 +1,6 @@
+#include "ccbridgebox.h"
+
+CCBridgeBox::CCBridgeBox(const QString &text, QWidget *parent)
+    : CCConfirmBox(text, parent)
+{
+}

@@ -1,0 +1,41 @@
+#ifndef CCMSGBOXCHNNAME_H
+#define CCMSGBOXCHNNAME_H
+
+#include "ccpopupframeless.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Asks for a new channel name. The entry holds at most six characters; what an
+// empty name means is the caller's decision.
+class CCMsgBoxChnName : public CCPopupFrameless
+{
+    Q_OBJECT
+public:
+    static constexpr int MaxNameLength = 6;
+
+    explicit CCMsgBoxChnName(const QString &currentName, QWidget *parent = nullptr);
+
+    QString chnName() const;
+
+    QLineEdit *currentNameField() const { return m_currentName; }
+    QLineEdit *nameField() const { return m_newName; }
+    QPushButton *okButton() const { return m_ok; }
+    QPushButton *cancelButton() const { return m_cancel; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void placeChildren();
+
+    QLabel *m_currentCaption;
+    QLineEdit *m_currentName;
+    QLabel *m_newCaption;
+    QLineEdit *m_newName;
+    QPushButton *m_ok;
+    QPushButton *m_cancel;
+};
+
+#endif // CCMSGBOXCHNNAME_H

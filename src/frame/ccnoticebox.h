@@ -1,0 +1,30 @@
+#ifndef CCNOTICEBOX_H
+#define CCNOTICEBOX_H
+
+#include "ccpopupframeless.h"
+
+class QLabel;
+class QPushButton;
+
+// A one-line notice with a single "OK"; the finish and factory-reset notices
+// are this box with their own text.
+class CCNoticeBox : public CCPopupFrameless
+{
+    Q_OBJECT
+public:
+    explicit CCNoticeBox(const QString &text, QWidget *parent = nullptr);
+
+    QLabel *textLabel() const { return m_text; }
+    QPushButton *okButton() const { return m_ok; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void placeChildren();
+
+    QLabel *m_text;
+    QPushButton *m_ok;
+};
+
+#endif // CCNOTICEBOX_H

@@ -1,0 +1,86 @@
+#include "ccusbloading.h"
+#include "popupstyle.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtGlobal>
+
+namespace {
+QLabel *makeLine(const QString &text, QWidget *owner)
+{
+    auto *l = new QLabel(owner);
+    l->setTextFormat(Qt::PlainText);
+    l->setStyleSheet("font:15px Roboto;");
+    l->setText(text);
+    l->ensurePolished();
+    l->adjustSize();
+    return l;
+}
+} // namespace
+
+CCUsbLoading::CCUsbLoading(QWidget *parent)
+    : QDialog(parent)
+    , m_line1(makeLine(tr("正在加载,请不要断开连接或者关闭DSP电源"), this))
+    , m_line2(makeLine(tr("请等待，谢谢！"), this))
+    , m_bar(new QProgressBar(this))
+    , m_cancel(PopupStyle::button(tr("取消"), this, this, PopupStyle::BoxButton))
+{
+    // A dialog window even when a parent is given, so it never embeds itself.
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(560, 240);
+
+    m_bar->setRange(0, Done);
+    m_bar->setValue(1);
+    m_bar->setOrientation(Qt::Horizontal);
+    m_bar->setFixedSize(260, 30);
+    m_bar->setTextVisible(false);
+    m_bar->setStyleSheet("QProgressBar{background:#FFFFFF;border:1px solid #1A1818;}"
+                         "QProgressBar::chunk{background:#FF5A00;}");
+
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    placeChildren();
+}
+
+void CCUsbLoading::setProgress(int value)
+{
+    // The bar ignores values outside its range; show the end instead.
+    m_bar->setValue(qBound(0, value, Done));
+    if (value >= Done)
+        accept();
+}
+
+void CCUsbLoading::onProgress(int value)
+{
+    setProgress(value);
+    update();
+}
+
+bool CCUsbLoading::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched && event->type() == QEvent::MouseMove)
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void CCUsbLoading::paintEvent(QPaintEvent *)
+{
+    placeChildren();
+    QPainter painter(this);
+    const QColor frame(0x80, 0x80, 0x80);
+    constexpr int Edge = 2;
+    painter.fillRect(0, 0, width(), Edge, frame);
+    painter.fillRect(0, height() - Edge, width(), Edge, frame);
+    painter.fillRect(0, 0, Edge, height(), frame);
+    painter.fillRect(width() - Edge, 0, Edge, height(), frame);
+}
+
+void CCUsbLoading::placeChildren()
+{
+    PopupStyle::centreAt(m_line1, 30);
+    PopupStyle::centreAt(m_line2, 60);
+    PopupStyle::centreAt(m_bar, 100);
+    m_cancel->move(width() - 20 - m_cancel->width(), 190);
+}

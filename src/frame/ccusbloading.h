@@ -1,0 +1,44 @@
+#ifndef CCUSBLOADING_H
+#define CCUSBLOADING_H
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// Modal wait box for the initial device load and the firmware transfer. It
+// accepts itself once the reported progress reaches the end of its bar.
+class CCUsbLoading : public QDialog
+{
+    Q_OBJECT
+public:
+    static constexpr int Done = 99;
+
+    explicit CCUsbLoading(QWidget *parent = nullptr);
+
+    void setProgress(int value);
+
+    QProgressBar *progressBar() const { return m_bar; }
+    QPushButton *cancelButton() const { return m_cancel; }
+    QLabel *firstLine() const { return m_line1; }
+    QLabel *secondLine() const { return m_line2; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public slots:
+    void onProgress(int value);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void placeChildren();
+
+    QLabel *m_line1;
+    QLabel *m_line2;
+    QProgressBar *m_bar;
+    QPushButton *m_cancel;
+};
+
+#endif // CCUSBLOADING_H

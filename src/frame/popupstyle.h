@@ -1,0 +1,48 @@
+#ifndef POPUPSTYLE_H
+#define POPUPSTYLE_H
+
+#include <QColor>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// The look shared by the small dialogs, so every box builds its buttons and
+// captions the same way instead of repeating style sheets.
+namespace PopupStyle {
+
+struct ButtonLook
+{
+    int width;
+    int height;
+    int radius;
+    int pixelSize;
+    const char *textColor;
+    const char *background;
+};
+
+// Message boxes: grey text on dark grey.
+constexpr ButtonLook BoxButton{70, 25, 5, 12, "#999999", "#333333"};
+// The about box's slightly smaller exit button.
+constexpr ButtonLook AboutButton{80, 23, 4, 12, "#999999", "#333333"};
+
+constexpr const char *BodyColor = "#222222";
+
+// A button on `owner` whose mouse moves `filter` discards. It is never a
+// default button, so Return on it does not end the dialog.
+QPushButton *button(const QString &text, QWidget *owner, QWidget *filter, const ButtonLook &look);
+
+// A transparent plain-text caption sized to its text.
+QLabel *label(const QString &text, QWidget *owner, int pixelSize, const char *color = "#999999");
+
+// Fills the part of `widget` below `top` with the body colour.
+void paintBody(QWidget *widget, int top, const QColor &color = QColor(BodyColor));
+
+// Moves `child` so that it is centred horizontally in its parent, top at `y`.
+void centreAt(QWidget *child, int y);
+
+} // namespace PopupStyle
+
+#endif // POPUPSTYLE_H

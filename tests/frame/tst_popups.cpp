@@ -1,0 +1,559 @@
+#include "ccabout.h"
+#include "ccbridgebox.h"
+#include "ccdelectfinishbox.h"
+#include "ccfactorygoingbox.h"
+#include "cclinkbox.h"
+#include "ccmsgboxchnname.h"
+#include "ccpopupframeless.h"
+#include "ccpopupframelesstitlebar.h"
+#include "ccreseteq.h"
+#include "ccsavefinishbox.h"
+#include "ccusbloading.h"
+
+#include <functional>
+#include <memory>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// exec() result meaning "the action did not end the dialog".
+constexpr int StillOpen = 7;
+
+// Runs `d` modally, performs `action` once it is up, and returns exec()'s
+// result, or StillOpen when the action left the dialog running.
+int runModal(QDialog &d, const std::function<void()> &action)
+{
+    QTimer::singleShot(0, &d, [&d, action] {
+        action();
+        QTimer::singleShot(0, &d, [&d] {
+            if (d.isVisible())
+                d.done(StillOpen);
+        });
+    });
+    return d.exec();
+}
+
+QPushButton *buttonWithText(QWidget *w, const QString &text)
+{
+    for (QPushButton *b : w->findChildren<QPushButton *>())
+        if (b->text() == text)
+            return b;
+    return nullptr;
+}
+
+QWidget *keyTarget(QDialog &d)
+{
+    return d.focusWidget() ? d.focusWidget() : &d;
+}
+
+// ASCII goes in as key clicks; other scripts arrive as an input method commits them.
+void typeText(QWidget *w, const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClicks(w, QString(c));
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(QString(c));
+            QCoreApplication::sendEvent(w, &commit);
+        }
+    }
+}
+
+using Factory = std::function<QDialog *()>;
+
+const QMap<QString, Factory> &factories()
+{
+    static const QMap<QString, Factory> map{
+            {"CCAbout", [] { return new CCAbout("FW-2.3.4"); }},
+            {"CCBridgeBox", [] { return new CCBridgeBox("Bridge CH1 and CH2?"); }},
+            {"CCLinkBox", [] { return new CCLinkBox("Link CH3 with CH4?"); }},
+            {"CCDelectFinishBox", [] { return new CCDelectFinishBox; }},
+            {"CCSaveFinishBox", [] { return new CCSaveFinishBox; }},
+            {"CCFactoryGoingBox", [] { return new CCFactoryGoingBox; }},
+            {"CCMsgBoxChnName", [] { return new CCMsgBoxChnName("SUB"); }},
+            {"CCResetEq", [] { return new CCResetEq; }},
+            {"CCUsbLoading", [] { return new CCUsbLoading; }},
+    };
+    return map;
+}
+
+// Collects warnings while installed; restores the previous handler on destruction.
+class WarningCatcher
+{
+public:
+    WarningCatcher() { previous = qInstallMessageHandler(&WarningCatcher::handler); }
+    ~WarningCatcher() { qInstallMessageHandler(previous); }
+    static QStringList warnings;
+
+private:
+    static void handler(QtMsgType type, const QMessageLogContext &, const QString &msg)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            warnings << msg;
+    }
+    QtMessageHandler previous;
+};
+QStringList WarningCatcher::warnings;
+
+bool hasColourOtherThan(const QImage &img, const QRect &area, QRgb colour)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF))
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestPopups : public QObject
+{
+    Q_OBJECT
+private slots:
+    void baseWindow();
+    void titlePainting_data();
+    void titlePainting();
+    void titleBarFollowsWidth();
+    void drag_data();
+    void drag();
+    void results_data();
+    void results();
+    void paintsAtSize_data();
+    void paintsAtSize();
+    void confirmTextCentred();
+    void aboutShowsVersions();
+    void chnName_data();
+    void chnName();
+    void returnInNameFieldKeepsBoxOpen();
+    void resetFlags_data();
+    void resetFlags();
+    void loadingProgress_data();
+    void loadingProgress();
+    void loadingSlotFromSignal();
+};
+
+void TestPopups::baseWindow()
+{
+    CCPopupFrameless d;
+    QCOMPARE(int(d.windowFlags()), 0x80B);
+    QCOMPARE(d.titleBarHeight(), 30);
+    QCOMPARE(d.titleBar()->parentWidget(), &d);
+    QCOMPARE(d.titleBar()->closeButton()->size(), QSize(30, 30));
+}
+
+// The title is drawn only when it is non-empty and visible; the text is kept either way.
+void TestPopups::titlePainting_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("callSetTitle");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("textDrawn");
+    QTest::newRow("never set") << QString() << false << false << false;
+    QTest::newRow("empty, visible") << QString() << true << true << false;
+    QTest::newRow("text, hidden") << QString("Settings") << true << false << false;
+    QTest::newRow("text, visible") << QString("Settings") << true << true << true;
+}
+
+void TestPopups::titlePainting()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, callSetTitle);
+    QFETCH(bool, visible);
+    QFETCH(bool, textDrawn);
+
+    CCPopupFrameless d;
+    d.resize(300, 120);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.titleBar()->repaint();
+    const QColor bk(0x3C, 0x3C, 0x3C);
+    d.setTitleBkColor(bk);
+    d.setTitleTextColor(Qt::white);
+    if (callSetTitle)
+        d.setTitle(title, visible);
+    QCOMPARE(d.titleBar()->title(), title);
+
+    const QImage img = d.titleBar()->grab().toImage();
+    QCOMPARE(img.size(), QSize(300, 30));
+    // Everything left of the close button is bare background unless a title shows.
+    QCOMPARE(hasColourOtherThan(img, QRect(0, 0, 270, 30), bk.rgb()), textDrawn);
+    if (textDrawn) // the text starts 10 px in
+        QVERIFY(!hasColourOtherThan(img, QRect(0, 0, 9, 30), bk.rgb()));
+}
+
+void TestPopups::titleBarFollowsWidth()
+{
+    CCPopupFrameless d;
+    d.resize(300, 100);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    for (int width : {520, 180}) {
+        d.resize(width, 100);
+        d.titleBar()->repaint();
+        QCOMPARE(d.titleBar()->geometry(), QRect(0, 0, width, 30));
+        QCOMPARE(d.titleBar()->closeButton()->pos(), QPoint(width - 30, 0));
+    }
+}
+
+// Drags go through the window as real input: the widget under the press decides.
+void TestPopups::drag_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("title bar, left") << "title" << int(Qt::LeftButton) << true;
+    QTest::newRow("caption label, left") << "label" << int(Qt::LeftButton) << true;
+    QTest::newRow("empty body, left") << "body" << int(Qt::LeftButton) << true;
+    QTest::newRow("title bar, right") << "title" << int(Qt::RightButton) << false;
+    QTest::newRow("title bar, middle") << "title" << int(Qt::MiddleButton) << false;
+    QTest::newRow("push button, left") << "button" << int(Qt::LeftButton) << false;
+    QTest::newRow("entry field, left") << "field" << int(Qt::LeftButton) << false;
+    QTest::newRow("close button, left") << "close" << int(Qt::LeftButton) << false;
+}
+
+void TestPopups::drag()
+{
+    QFETCH(QString, where);
+    QFETCH(int, button);
+    QFETCH(bool, moves);
+
+    CCMsgBoxChnName box("FL");
+    box.move(200, 150);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QPoint start = box.pos();
+
+    QWidget *target = nullptr;
+    if (where == "title")
+        target = box.titleBar();
+    else if (where == "label")
+        target = box.findChildren<QLabel *>().value(0);
+    else if (where == "button")
+        target = box.okButton();
+    else if (where == "field")
+        target = box.nameField();
+    else if (where == "close")
+        target = box.titleBar()->closeButton();
+    QPoint press = target ? target->mapTo(&box, target->rect().center()) : QPoint(20, 200);
+    if (where == "title")
+        press = QPoint(60, 15);
+    QCOMPARE(box.childAt(press) ? box.childAt(press) : &box, target ? target : &box);
+
+    QWindow *win = box.windowHandle();
+    const QPoint offset(-40, 10);
+    const auto b = Qt::MouseButton(button);
+    QTest::mousePress(win, b, Qt::NoModifier, press);
+    QTest::mouseMove(win, press + offset);
+    // Release where the cursor now is: window coordinates moved with the window.
+    const QPoint releaseAt = box.pos() == start ? press + offset : press;
+    QTest::mouseRelease(win, b, Qt::NoModifier, releaseAt);
+
+    QCOMPARE(box.pos(), moves ? start + offset : start);
+    box.done(QDialog::Rejected);
+}
+
+// Each box's result for its own buttons, the close button, Return/Enter and Escape.
+void TestPopups::results_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("expected");
+
+    const QStringList all = factories().keys();
+    for (const QString &box : all) {
+        QTest::newRow(qPrintable(box + ": Return")) << box << "key:Return" << StillOpen;
+        QTest::newRow(qPrintable(box + ": Enter")) << box << "key:Enter" << StillOpen;
+        QTest::newRow(qPrintable(box + ": Escape"))
+                << box << "key:Escape" << int(QDialog::Rejected);
+        if (box != "CCUsbLoading")
+            QTest::newRow(qPrintable(box + ": close button"))
+                    << box << "close" << int(QDialog::Rejected);
+    }
+    QTest::newRow("CCAbout: 退出") << "CCAbout"
+                                   << "button:退出" << int(QDialog::Accepted);
+    for (const char *box : {"CCBridgeBox", "CCLinkBox", "CCMsgBoxChnName", "CCResetEq"}) {
+        QTest::newRow(qPrintable(QString(box) + ": 确定"))
+                << box << "button:确定" << int(QDialog::Accepted);
+        QTest::newRow(qPrintable(QString(box) + ": 取消"))
+                << box << "button:取消" << int(QDialog::Rejected);
+    }
+    for (const char *box : {"CCDelectFinishBox", "CCSaveFinishBox", "CCFactoryGoingBox"})
+        QTest::newRow(qPrintable(QString(box) + ": 确定"))
+                << box << "button:确定" << int(QDialog::Accepted);
+    QTest::newRow("CCUsbLoading: 取消") << "CCUsbLoading"
+                                        << "button:取消" << int(QDialog::Rejected);
+}
+
+void TestPopups::results()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, action);
+    QFETCH(int, expected);
+
+    std::unique_ptr<QDialog> d(factories().value(box)());
+    auto *popup = qobject_cast<CCPopupFrameless *>(d.get());
+    std::unique_ptr<QSignalSpy> closePop;
+    if (popup)
+        closePop.reset(new QSignalSpy(popup, &CCPopupFrameless::closePop));
+    QList<QSignalSpy *> clicks;
+    for (QPushButton *b : d->findChildren<QPushButton *>())
+        clicks << new QSignalSpy(b, &QPushButton::clicked);
+
+    bool found = true;
+    const int result = runModal(*d, [&] {
+        if (action.startsWith("key:")) {
+            static const QMap<QString, Qt::Key> keys{{"key:Return", Qt::Key_Return},
+                                                     {"key:Enter", Qt::Key_Enter},
+                                                     {"key:Escape", Qt::Key_Escape}};
+            QTest::keyClick(keyTarget(*d), keys.value(action));
+        } else if (action == "close") {
+            QTest::mouseClick(popup->titleBar()->closeButton(), Qt::LeftButton);
+        } else if (QPushButton *b = buttonWithText(d.get(), action.mid(7))) {
+            QTest::mouseClick(b, Qt::LeftButton);
+        } else {
+            found = false;
+        }
+    });
+    QVERIFY2(found, qPrintable(action));
+    QCOMPARE(result, expected);
+    if (popup)
+        QCOMPARE(closePop->count(), action == "close" ? 1 : 0);
+    if (action.startsWith("key:")) {
+        // Keys never press a button on the user's behalf.
+        for (QSignalSpy *spy : clicks)
+            QCOMPARE(spy->count(), 0);
+    }
+    qDeleteAll(clicks);
+}
+
+void TestPopups::paintsAtSize_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("whiteTitle");
+    QTest::newRow("CCAbout") << "CCAbout" << QSize(380, 210) << true;
+    QTest::newRow("CCBridgeBox") << "CCBridgeBox" << QSize(480, 274) << true;
+    QTest::newRow("CCLinkBox") << "CCLinkBox" << QSize(480, 274) << true;
+    QTest::newRow("CCDelectFinishBox") << "CCDelectFinishBox" << QSize(440, 230) << true;
+    QTest::newRow("CCSaveFinishBox") << "CCSaveFinishBox" << QSize(440, 230) << true;
+    QTest::newRow("CCFactoryGoingBox") << "CCFactoryGoingBox" << QSize(440, 230) << true;
+    QTest::newRow("CCMsgBoxChnName") << "CCMsgBoxChnName" << QSize(430, 274) << false;
+    QTest::newRow("CCResetEq") << "CCResetEq" << QSize(408, 247) << true;
+    QTest::newRow("CCUsbLoading") << "CCUsbLoading" << QSize(560, 240) << false;
+}
+
+void TestPopups::paintsAtSize()
+{
+    QFETCH(QString, box);
+    QFETCH(QSize, size);
+    QFETCH(bool, whiteTitle);
+
+    WarningCatcher::warnings.clear();
+    QImage img;
+    {
+        WarningCatcher catcher;
+        std::unique_ptr<QDialog> d(factories().value(box)());
+        QCOMPARE(d->size(), size);
+        img = d->grab().toImage();
+        // Every child lies inside the box.
+        for (QWidget *child : d->findChildren<QWidget *>())
+            if (child->isVisibleTo(d.get()) && child->parentWidget() == d.get())
+                QVERIFY2(QRect(QPoint(), size).contains(child->geometry()),
+                         qPrintable(child->metaObject()->className()));
+    }
+    QVERIFY2(WarningCatcher::warnings.isEmpty(), qPrintable(WarningCatcher::warnings.join('\n')));
+    QCOMPARE(img.size(), size);
+    if (box == "CCUsbLoading") {
+        QCOMPARE(QColor(img.pixel(0, 0)), QColor(0x80, 0x80, 0x80));
+        QCOMPARE(QColor(img.pixel(size.width() - 1, size.height() - 1)), QColor(0x80, 0x80, 0x80));
+    } else {
+        QCOMPARE(QColor(img.pixel(3, size.height() - 3)), QColor(0x22, 0x22, 0x22));
+        QCOMPARE(QColor(img.pixel(3, 3)), whiteTitle ? QColor(Qt::white) : QColor(Qt::black));
+    }
+}
+
+void TestPopups::confirmTextCentred()
+{
+    // A long caller text keeps its natural width and stays centred.
+    CCBridgeBox box("Bridging joins CH1 and CH2 into one output. Continue?");
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.repaint();
+    QLabel *text = box.textLabel();
+    QCOMPARE(text->text(), QString("Bridging joins CH1 and CH2 into one output. Continue?"));
+    QCOMPARE(text->y(), 130);
+    QVERIFY(qAbs(text->geometry().center().x() - 240) <= 1);
+    QVERIFY(text->width() >= text->sizeHint().width());
+
+    // Names typed by users are shown as text, never interpreted as markup.
+    CCLinkBox markup("<b>CH1</b>");
+    QCOMPARE(markup.textLabel()->textFormat(), Qt::PlainText);
+}
+
+void TestPopups::aboutShowsVersions()
+{
+    CCAbout about("F5-1.07");
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    about.repaint();
+    QCOMPARE(about.softwareVersion()->text(), QString("V1.0.2-241211"));
+    QCOMPARE(about.firmwareVersion()->text(), QString("F5-1.07"));
+    QCOMPARE(about.softwareCaption()->pos(), QPoint(10, 60));
+    QCOMPARE(about.firmwareCaption()->pos(), QPoint(10, 100));
+    // Values follow their captions 5 px apart, also after a retranslation.
+    QEvent languageChange(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&about, &languageChange);
+    about.repaint();
+    QCOMPARE(about.softwareVersion()->x(), about.softwareCaption()->geometry().right() + 1 + 5);
+    QCOMPARE(about.firmwareVersion()->x(), about.firmwareCaption()->geometry().right() + 1 + 5);
+    QCOMPARE(about.exitButton()->pos(), QPoint(220, 160));
+}
+
+void TestPopups::chnName_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("short name") << "Sub L"
+                                << "确定" << int(QDialog::Accepted) << "Sub L";
+    QTest::newRow("exactly six") << "Tweet1"
+                                 << "确定" << int(QDialog::Accepted) << "Tweet1";
+    QTest::newRow("seventh refused") << "Tweeter"
+                                     << "确定" << int(QDialog::Accepted) << "Tweete";
+    QTest::newRow("chinese, seventh refused") << "左前高音喇叭一"
+                                              << "确定" << int(QDialog::Accepted) << "左前高音喇叭";
+    QTest::newRow("empty accepted") << ""
+                                    << "确定" << int(QDialog::Accepted) << "";
+    QTest::newRow("cancel") << "Mid"
+                            << "取消" << int(QDialog::Rejected) << "Mid";
+}
+
+void TestPopups::chnName()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    QFETCH(int, expected);
+    QFETCH(QString, name);
+
+    CCMsgBoxChnName box("FL-HI");
+    QVERIFY(box.currentNameField()->isReadOnly());
+    QCOMPARE(box.currentNameField()->text(), QString("FL-HI"));
+    const int result = runModal(box, [&] {
+        typeText(box.nameField(), typed);
+        QTest::mouseClick(buttonWithText(&box, button), Qt::LeftButton);
+    });
+    QCOMPARE(result, expected);
+    QCOMPARE(box.chnName(), name);
+}
+
+void TestPopups::returnInNameFieldKeepsBoxOpen()
+{
+    CCMsgBoxChnName box("FL");
+    QSignalSpy finished(box.nameField(), &QLineEdit::editingFinished);
+    QSignalSpy ok(box.okButton(), &QPushButton::clicked);
+    const int result = runModal(box, [&] {
+        box.nameField()->setFocus();
+        QTest::keyClicks(box.nameField(), "Door");
+        QTest::keyClick(box.nameField(), Qt::Key_Return);
+        QCOMPARE(finished.count(), 1);
+    });
+    QCOMPARE(result, StillOpen);
+    QCOMPARE(ok.count(), 0);
+    QCOMPARE(box.chnName(), QString("Door"));
+}
+
+// Clicks on "current" (c) and "all" (a) in order, then OK.
+void TestPopups::resetFlags_data()
+{
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<bool>("currentTicked");
+    QTest::addColumn<bool>("allTicked");
+    QTest::newRow("untouched") << "" << 1 << true << false;
+    QTest::newRow("untick current") << "c" << 0 << false << false;
+    QTest::newRow("tick all") << "a" << 2 << false << true;
+    QTest::newRow("tick then untick all") << "aa" << 0 << false << false;
+    QTest::newRow("all, then current") << "ac" << 1 << true << false;
+    QTest::newRow("none, then current") << "cc" << 1 << true << false;
+    QTest::newRow("none, then all") << "ca" << 2 << false << true;
+}
+
+void TestPopups::resetFlags()
+{
+    QFETCH(QString, clicks);
+    QFETCH(int, flags);
+    QFETCH(bool, currentTicked);
+    QFETCH(bool, allTicked);
+
+    CCResetEq box;
+    QCOMPARE(box.resetFlags(), 1);
+    const int result = runModal(box, [&] {
+        for (QChar c : clicks)
+            QTest::mouseClick(c == 'c' ? box.currentChannelBox() : box.allChannelsBox(),
+                              Qt::LeftButton, Qt::NoModifier, QPoint(7, 15));
+        QCOMPARE(box.resetFlags(), flags);
+        box.okButton()->click();
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(box.resetFlags(), flags);
+    QCOMPARE(box.currentChannelBox()->isChecked(), currentTicked);
+    QCOMPARE(box.allChannelsBox()->isChecked(), allTicked);
+}
+
+void TestPopups::loadingProgress_data()
+{
+    QTest::addColumn<QList<int>>("values");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<int>("barValue");
+    QTest::newRow("start") << QList<int>() << StillOpen << 1;
+    QTest::newRow("98 stays") << QList<int>{10, 50, 98} << StillOpen << 98;
+    QTest::newRow("99 ends") << QList<int>{10, 99} << int(QDialog::Accepted) << 99;
+    QTest::newRow("beyond the bar ends") << QList<int>{100} << int(QDialog::Accepted) << 99;
+    QTest::newRow("later values keep the result")
+            << QList<int>{99, 40} << int(QDialog::Accepted) << 40;
+    QTest::newRow("below the bar") << QList<int>{-3} << StillOpen << 0;
+}
+
+void TestPopups::loadingProgress()
+{
+    QFETCH(QList<int>, values);
+    QFETCH(int, expected);
+    QFETCH(int, barValue);
+
+    CCUsbLoading box;
+    QCOMPARE(box.windowFlags() & Qt::FramelessWindowHint, Qt::FramelessWindowHint);
+    QCOMPARE(box.progressBar()->minimum(), 0);
+    QCOMPARE(box.progressBar()->maximum(), 99);
+    QVERIFY(!box.progressBar()->isTextVisible());
+    const int result = runModal(box, [&] {
+        for (int v : values)
+            box.setProgress(v);
+    });
+    QCOMPARE(result, expected);
+    QCOMPARE(box.progressBar()->value(), barValue);
+}
+
+void TestPopups::loadingSlotFromSignal()
+{
+    // The windows feed progress from queued signals while exec() runs.
+    CCUsbLoading box;
+    QTimer feeder;
+    int step = 0;
+    connect(&feeder, &QTimer::timeout, &box,
+            [&] { QMetaObject::invokeMethod(&box, "onProgress", Q_ARG(int, step += 33)); });
+    feeder.start(0);
+    QCOMPARE(box.exec(), int(QDialog::Accepted));
+    QCOMPARE(step, 99);
+}
+
+QTEST_MAIN(TestPopups)
+#include "tst_popups.moc"
