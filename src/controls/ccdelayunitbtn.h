@@ -1,0 +1,35 @@
+#pragma once
+
+#include "delayunit.h"
+
+#include <QColor>
+#include <QWidget>
+
+// Small button beside a delay field: shows the delay unit, advances it on
+// every press (ms, cm, inch) and takes the colour of the channel's delay group.
+class CCDelayUnitBtn : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CCDelayUnitBtn(QWidget *parent = nullptr);
+    ~CCDelayUnitBtn() override;
+
+    DelayUnit unit() const { return m_unit; }
+    QColor color() const { return m_color; }
+    void setColor(QColor color);
+
+signals:
+    void unitChange(int u);
+
+public slots:
+    void onUnitChange(int u);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    DelayUnit m_unit = DelayMs;
+    QColor m_color{0x99, 0x99, 0x99};
+};

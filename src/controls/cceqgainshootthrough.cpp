@@ -1,0 +1,92 @@
+#include "cceqgainshootthrough.h"
+
+#include <QDebug>
+#include <QPainter>
+#include <QRadioButton>
+#include <QtMath>
+
+namespace {
+const char *const BypassedStyle
+        = "QRadioButton::indicator{background:rgb(255,255,255);border-radius:6px;"
+          "border:4px solid rgb(182,169,25);}";
+const char *const ZeroStyle
+        = "QRadioButton::indicator{min-width:12px;min-height:12px;background:rgb(51,49,49);"
+          "border-radius:6px;border:2px solid rgb(0,0,0);}";
+const char *const ActiveStyle
+        = "QRadioButton::indicator{background:rgb(239,97,0);border-radius:6px;"
+          "border:2px solid rgb(0,0,0);}";
+} // namespace
+
+CCEQGainShootThrough::CCEQGainShootThrough(QWidget *parent)
+    : QWidget(parent)
+    , radio(new QRadioButton(this))
+{
+    radio->setFixedSize(14, 14);
+    radio->setChecked(false);
+    radio->setAutoExclusive(false);
+    radio->setFocusPolicy(Qt::NoFocus);
+    refreshStyle();
+    connect(radio, &QRadioButton::clicked, this, &CCEQGainShootThrough::onBtnClicked);
+}
+
+CCEQGainShootThrough::~CCEQGainShootThrough() = default;
+
+void CCEQGainShootThrough::refreshStyle()
+{
+    const char *style = bypass ? BypassedStyle : isZero ? ZeroStyle : ActiveStyle;
+    radio->setStyleSheet(QString::fromLatin1(style));
+}
+
+void CCEQGainShootThrough::setCheckStatus(bool) { }
+
+void CCEQGainShootThrough::setIsZero(bool zero)
+{
+    isZero = zero;
+    refreshStyle();
+}
+
+void CCEQGainShootThrough::onBtnClicked()
+{
+    bypass = !bypass;
+    refreshStyle();
+    emit eqBypass(bypass);
+}
+
+void CCEQGainShootThrough::onEqReset()
+{
+    qDebug() << "CCEQGainShootThrough::onEqReset";
+    bypass = false;
+    isZero = true;
+    refreshStyle();
+}
+
+void CCEQGainShootThrough::onScaleChange(double scale)
+{
+    qDebug() << "CCEQGainShootThrough::onScaleChange"
+             << "scale:" << scale;
+    // The gain slider snaps 0 dB to exactly 0.5.
+    isZero = scale == 0.5;
+    refreshStyle();
+}
+
+void CCEQGainShootThrough::onGainChange(double gain)
+{
+    isZero = qAbs(gain) < 0.05;
+    refreshStyle();
+}
+
+void CCEQGainShootThrough::onBypassChange(bool flg)
+{
+    bypass = flg;
+    refreshStyle();
+}
+
+void CCEQGainShootThrough::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(0x33, 0x33, 0x33));
+    painter.setBrush(QColor(0x33, 0x33, 0x33));
+    painter.drawRect(0, 0, width(), height());
+    radio->move((width() - radio->width()) / 2, 0);
+}

@@ -1,0 +1,50 @@
+#include "ccequilibrium.h"
+
+#include "ccequilibriumbtns.h"
+
+#include <QEvent>
+#include <QPainter>
+
+CCEquilibrium::CCEquilibrium(QWidget *parent)
+    : QWidget(parent)
+    , buttons(new CCEquilibriumBtns(this))
+{
+    connect(buttons, &CCEquilibriumBtns::resetChnEq, this, &CCEquilibrium::resetChnEq);
+    connect(this, &CCEquilibrium::eqAllGainIsZero, buttons, &CCEquilibriumBtns::onChnAllEqGain);
+    connect(buttons, &CCEquilibriumBtns::saveRestoreAllGain, this,
+            &CCEquilibrium::saveRestoreAllGain);
+    connect(buttons, &CCEquilibriumBtns::graphOrParamEq, this, &CCEquilibrium::graphOrParamEq);
+}
+
+CCEquilibrium::~CCEquilibrium() = default;
+
+void CCEquilibrium::changeEvent(QEvent *event)
+{
+    if (event->type() != QEvent::LanguageChange)
+        QWidget::changeEvent(event);
+    update();
+}
+
+void CCEquilibrium::paintEvent(QPaintEvent *)
+{
+    const int w = width();
+    const int h = height();
+    const QColor body(0x33, 0x33, 0x33);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setFont(QFont(QStringLiteral("Roboto ")));
+    painter.setPen(body);
+    painter.setBrush(body);
+    painter.drawRect(0, 0, w, h);
+    buttons->resize(qMax(0, w - 10), qMax(0, h - 10));
+    buttons->move(5, 5);
+
+    // Round the bottom-right corner into the window's background.
+    const QColor outside(0x26, 0x25, 0x25);
+    painter.setPen(outside);
+    painter.setBrush(outside);
+    painter.drawRect(w - 11, h - 11, 11, 11);
+    painter.setPen(body);
+    painter.setBrush(body);
+    painter.drawPie(w - 21, h - 21, 20, 20, 5 * 16, -100 * 16);
+}

@@ -1,0 +1,142 @@
+#include "ccmixinputvolslider.h"
+
+#include "ccmixsliderhandler.h"
+#include "ccmixsliderruler.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace {
+constexpr int MinLevel = -60;
+} // namespace
+
+CCMixInputVolSlider::CCMixInputVolSlider(QWidget *parent)
+    : QWidget(parent)
+    , m_field(new QLineEdit(this))
+    , m_ruler(new CCMixSliderRuler(this))
+{
+    setFixedSize(94, 30);
+    m_ruler->setGeometry(20, 2, 73, 26);
+
+    m_field->setText(QStringLiteral("0"));
+    m_field->setAlignment(Qt::AlignCenter);
+    m_field->setStyleSheet(QStringLiteral("background-color:#000000;color:#cccccc;border:0px;"
+                                          "font:11px Roboto;height:16px;width:18px;"));
+    m_field->setFixedSize(18, 16);
+
+    connect(m_ruler, &CCMixSliderRuler::DbChange, this, &CCMixInputVolSlider::onDbChange);
+    connect(this, &CCMixInputVolSlider::setDB, m_ruler, &CCMixSliderRuler::onSetDB);
+    connect(m_field, &QLineEdit::editingFinished, this, &CCMixInputVolSlider::leDbChange);
+
+    m_field->installEventFilter(this);
+    m_ruler->installEventFilter(this);
+}
+
+CCMixInputVolSlider::~CCMixInputVolSlider()
+{
+    // Tearing down a focused field finishes its editing; that must not reach a
+    // half-destroyed control (nor report a level while the window closes).
+    disconnect(m_field, nullptr, this, nullptr);
+    m_field->removeEventFilter(this);
+}
+
+void CCMixInputVolSlider::setSliderEnabled(bool on)
+{
+    m_enabled = on;
+    m_ruler->setRulerEnabled(on);
+    m_ruler->handle()->setHandleEnabled(on);
+    m_field->setReadOnly(!on);
+    update();
+}
+
+void CCMixInputVolSlider::setDb(int attenuation)
+{
+    // Device data beyond the scale would put the handle off the ruler.
+    attenuation = qBound(0, attenuation, -MinLevel);
+    m_field->setText(QString::number(-attenuation));
+    emit setDB(-attenuation);
+}
+
+void CCMixInputVolSlider::onDbChange(int db)
+{
+    m_field->setText(QString::number(-db));
+    emit voldBforUsb(-db);
+}
+
+void CCMixInputVolSlider::leDbChange()
+{
+    // A read-only field still finishes editing when it loses focus.
+    if (!m_enabled)
+        return;
+    bool ok = false;
+    int level = m_field->text().toInt(&ok);
+    if (!ok || level > 0) {
+        level = 0;
+        m_field->setText(QStringLiteral("0"));
+    } else if (level < MinLevel) {
+        level = MinLevel;
+        m_field->setText(QString::number(MinLevel));
+    }
+    emit setDB(level);
+    emit voldBforUsb(level);
+}
+
+void CCMixInputVolSlider::step(bool up)
+{
+    bool ok = false;
+    int level = m_field->text().toInt(&ok);
+    level = ok ? qBound(MinLevel, level + (up ? 1 : -1), 0) : 0;
+    m_field->setText(QString::number(level));
+    emit setDB(level);
+    emit voldBforUsb(level);
+}
+
+bool CCMixInputVolSlider::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_field) {
+        if (type == QEvent::MouseButtonPress) {
+            if (!m_field->isReadOnly())
+                m_field->selectAll();
+            return true;
+        }
+        if (type == QEvent::Wheel) {
+            if (!m_field->hasFocus() || m_field->isReadOnly())
+                return false;
+            step(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0);
+            m_field->selectAll();
+            return true;
+        }
+        if (type == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key != Qt::Key_Up && key != Qt::Key_Down)
+                return false;
+            if (m_field->isReadOnly())
+                return true;
+            step(key == Qt::Key_Up);
+            m_field->selectAll();
+            return true;
+        }
+    } else if (watched == m_ruler && type == QEvent::Wheel) {
+        if (!m_field->isReadOnly())
+            step(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CCMixInputVolSlider::changeEvent(QEvent *) { }
+
+void CCMixInputVolSlider::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor outline = m_enabled ? QColor(0xEC, 0x62, 0x21) : QColor(0x59, 0x56, 0x56);
+    const QColor fill = m_enabled ? QColor(0x99, 0x99, 0x99) : QColor(0x59, 0x56, 0x56);
+    painter.setPen(QPen(outline, 2));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(rect(), 5, 5);
+    m_field->move(2, (height() - m_field->height()) / 2);
+}

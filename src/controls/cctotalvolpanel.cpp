@@ -1,0 +1,224 @@
+#include "cctotalvolpanel.h"
+
+#include "cctotalvolslider.h"
+
+#include <cmath>
+#include <QDebug>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QWheelEvent>
+#include <QtMath>
+
+namespace {
+constexpr int MinLevel = -60;
+constexpr int TitleHeight = 28;
+const QString Off = QStringLiteral("OFF");
+
+// The field without its unit, as a finite number when it is one.
+bool fieldNumber(const QString &text, double *value)
+{
+    QString t = text;
+    t.remove(QStringLiteral("dB"));
+    bool ok = false;
+    *value = t.toDouble(&ok);
+    return ok && std::isfinite(*value);
+}
+
+int boundedLevel(double value)
+{
+    return int(qBound(double(MinLevel), value, 0.0));
+}
+} // namespace
+
+CCTotalVolPanel::CCTotalVolPanel(QWidget *parent)
+    : QWidget(parent)
+    , m_title(new QLabel(this))
+    , m_field(new QLineEdit(this))
+    , m_slider(new CCTotalVolSlider(this))
+    , m_mute(new QPushButton(this))
+{
+    m_title->setText(tr("总音量"));
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setFixedHeight(TitleHeight);
+    m_title->setStyleSheet(
+            QStringLiteral("background-color:#222222;color:#cccccc;font:12px Roboto;"));
+
+    m_field->setText(QStringLiteral("0dB"));
+    m_field->setAlignment(Qt::AlignCenter);
+    m_field->setStyleSheet(QStringLiteral("background-color:#1f1f1f;color:#ffffff;border:0px "
+                                          "solid rgba(31,31,31,0);font: 12px Roboto;"));
+
+    m_mute->setCheckable(true);
+    m_mute->setStyleSheet(QStringLiteral(
+            "QPushButton{background-color:#333333;border-radius:5px;height:20;"
+            "image:url(:/images/close_volume_white.png);}"
+            "QPushButton::checked{background-color:#FF5A00;border-radius:5px;height:20;"
+            "image:url(:/images/close_volume_black.png);};"));
+
+    connect(m_mute, &QPushButton::clicked, this, &CCTotalVolPanel::onMuteBtnClicked);
+    connect(m_slider, &CCTotalVolSlider::scaleAdjusted, this, &CCTotalVolPanel::onScaleAdjusted);
+    connect(m_field, &QLineEdit::editingFinished, this, &CCTotalVolPanel::onLeDBEdit);
+    connect(this, &CCTotalVolPanel::dBChange, m_slider, &CCTotalVolSlider::ondBchange);
+
+    m_field->installEventFilter(this);
+    m_slider->installEventFilter(this);
+    m_mute->installEventFilter(this);
+}
+
+CCTotalVolPanel::~CCTotalVolPanel()
+{
+    // Tearing down a focused field finishes its editing; that must not reach a
+    // half-destroyed control (nor report a level while the window closes).
+    disconnect(m_field, nullptr, this, nullptr);
+    m_field->removeEventFilter(this);
+}
+
+void CCTotalVolPanel::showLevel(int level)
+{
+    m_field->setText(level > MinLevel ? QString::number(level) + QStringLiteral("dB") : Off);
+}
+
+void CCTotalVolPanel::moveSliderQuietly(int level)
+{
+    m_quiet = true;
+    emit dBChange(level);
+    m_quiet = false;
+}
+
+void CCTotalVolPanel::onScaleAdjusted(double scale)
+{
+    // Nearest whole dB, halves away from 0 dB.  The small allowance keeps a
+    // handle exactly half a dB down from rounding the wrong way: 1 - y/travel
+    // does not come back to the exact half.
+    const int level = -int(std::floor((1.0 - scale) * 60.0 + 0.5 + 1e-9));
+    showLevel(level);
+    if (!m_quiet)
+        emit dBChangeForUsbTVol(level);
+}
+
+void CCTotalVolPanel::onLeDBEdit()
+{
+    int level = 0;
+    double value;
+    if (fieldNumber(m_field->text(), &value)) {
+        level = boundedLevel(value);
+        showLevel(level);
+    } else if (m_field->text() == Off) {
+        level = MinLevel;
+    } else {
+        m_field->setText(QStringLiteral("0dB"));
+    }
+    moveSliderQuietly(level);
+    emit dBChangeForUsbTVol(level);
+}
+
+void CCTotalVolPanel::step(bool up)
+{
+    int level = 0;
+    double value;
+    if (fieldNumber(m_field->text(), &value)) {
+        level = boundedLevel(std::trunc(value) + (up ? 1 : -1));
+        showLevel(level);
+    } else if (m_field->text() == Off) {
+        level = up ? MinLevel + 1 : MinLevel;
+        showLevel(level);
+    } else {
+        m_field->setText(QStringLiteral("0dB"));
+    }
+    moveSliderQuietly(level);
+    emit dBChangeForUsbTVol(level);
+}
+
+void CCTotalVolPanel::setTotalVolDb(int dB)
+{
+    showLevel(dB);
+    moveSliderQuietly(dB);
+}
+
+void CCTotalVolPanel::setMuteButtonChecked(bool checked)
+{
+    m_mute->setChecked(checked);
+}
+
+void CCTotalVolPanel::onMuteBtnClicked(bool flg)
+{
+    emit TotalMuteForUsbTVol(flg);
+}
+
+bool CCTotalVolPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_field) {
+        if (type == QEvent::MouseButtonPress) {
+            m_field->selectAll();
+            return true;
+        }
+        if (type == QEvent::Wheel) {
+            step(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0);
+            m_field->selectAll();
+            return true;
+        }
+        if (type == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key != Qt::Key_Up && key != Qt::Key_Down)
+                return false;
+            step(key == Qt::Key_Up);
+            m_field->selectAll();
+            return true;
+        }
+    } else if (watched == m_slider) {
+        if (type == QEvent::Wheel) {
+            qDebug() << "slider wheel";
+            step(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0);
+            return true;
+        }
+    } else if (watched == m_mute) {
+        if (type == QEvent::MouseMove)
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CCTotalVolPanel::enterEvent(QEvent *event)
+{
+    setCursor(Qt::ArrowCursor);
+    event->accept();
+}
+
+void CCTotalVolPanel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_title->setText(tr("总音量"));
+    else
+        QWidget::changeEvent(event);
+}
+
+void CCTotalVolPanel::paintEvent(QPaintEvent *)
+{
+    const int w = width();
+    const int h = height();
+    QPainter painter(this);
+    painter.setPen(QColor(0x22, 0x22, 0x22));
+    painter.setBrush(QColor(0x22, 0x22, 0x22));
+    painter.drawRect(rect());
+
+    const int childWidth = qMax(0, w - 5);
+    for (QWidget *child : {static_cast<QWidget *>(m_title), static_cast<QWidget *>(m_field),
+                           static_cast<QWidget *>(m_slider), static_cast<QWidget *>(m_mute)})
+        child->setFixedWidth(childWidth);
+
+    const int th = m_title->height();
+    const int fh = m_field->sizeHint().height();
+    const int mh = qMax(0, int(qMin(30.0, (h - th - fh) / 10.0)));
+    m_mute->setFixedHeight(mh);
+    m_title->move(0, 0);
+    m_field->setFixedHeight(fh);
+    m_field->move(0, th);
+    m_slider->setFixedHeight(qMax(0, h - th - fh - mh - 10));
+    m_slider->move(0, th + fh);
+    m_mute->move(0, h - mh - 10);
+}

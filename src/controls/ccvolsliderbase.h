@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+struct VolSliderProfile;
+class CCVolSliderRulerBase;
+
+// The printed scale and background shared by the vertical level sliders; the
+// family classes add the signals and slots that pass values to their ruler.
+class CCVolSliderBase : public QWidget
+{
+    Q_OBJECT
+public:
+    ~CCVolSliderBase() override;
+
+protected:
+    CCVolSliderBase(const VolSliderProfile &profile, QWidget *parent);
+
+    // Called once by the family constructor with its own ruler class.
+    void setRulerBase(CCVolSliderRulerBase *ruler) { m_rulerBase = ruler; }
+
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    const VolSliderProfile &m_profile;
+    CCVolSliderRulerBase *m_rulerBase = nullptr;
+};

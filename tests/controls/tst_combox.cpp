@@ -1,0 +1,181 @@
+#include "cccombox.h"
+#include "ccdelayunitbtn.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+bool isRed(QRgb c)
+{
+    return qRed(c) > 180 && qGreen(c) < 90 && qBlue(c) < 90;
+}
+
+// Horizontal extent of the red text pixels; (-1, -1) when there are none.
+QPair<int, int> redColumns(const QImage &img)
+{
+    int left = -1, right = -1;
+    for (int x = 0; x < img.width(); ++x)
+        for (int y = 0; y < img.height(); ++y)
+            if (isRed(img.pixel(x, y))) {
+                if (left < 0)
+                    left = x;
+                right = x;
+                break;
+            }
+    return {left, right};
+}
+
+template<class Combo> void prepare(Combo &combo, bool editable)
+{
+    QPalette pal = combo.palette();
+    for (auto role : {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+        pal.setColor(role, Qt::red);
+    combo.setPalette(pal);
+    combo.setEditable(editable);
+    combo.addItems({QStringLiteral("Peak"), QStringLiteral("Low shelf")});
+    combo.resize(200, 28);
+}
+
+bool hasColour(const QImage &img, QColor colour)
+{
+    for (int x = 0; x < img.width(); ++x)
+        for (int y = 0; y < img.height(); ++y) {
+            const QColor c = img.pixelColor(x, y);
+            if (qAbs(c.red() - colour.red()) < 40 && qAbs(c.green() - colour.green()) < 40
+                && qAbs(c.blue() - colour.blue()) < 40)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class TstCombox : public QObject
+{
+    Q_OBJECT
+private slots:
+    void comboPointingHand();
+    void comboCentresCurrentItem();
+    void editableComboPaintsAsToolkit();
+
+    void unitButtonCycles_data();
+    void unitButtonCycles();
+    void unitSetFromOutsideIsSilent();
+    void unitButtonPainting_data();
+    void unitButtonPainting();
+};
+
+void TstCombox::comboPointingHand()
+{
+    CCCombox combo;
+    QCOMPARE(combo.cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TstCombox::comboCentresCurrentItem()
+{
+    CCCombox combo;
+    prepare(combo, false);
+    QComboBox plain;
+    prepare(plain, false);
+
+    QStyleOptionComboBox opt;
+    opt.initFrom(&combo);
+    const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                      QStyle::SC_ComboBoxEditField, &combo);
+    const auto ours = redColumns(combo.grab().toImage());
+    QVERIFY(ours.first > 0);
+    const int leftGap = ours.first - field.left();
+    const int rightGap = field.right() - ours.second;
+    QVERIFY2(qAbs(leftGap - rightGap) <= 3,
+             qPrintable(QStringLiteral("gaps %1 and %2").arg(leftGap).arg(rightGap)));
+    // The toolkit's own combo box draws the same text flush left.
+    QVERIFY(redColumns(plain.grab().toImage()).first < ours.first - 20);
+
+    combo.setCurrentIndex(1);
+    const auto second = redColumns(combo.grab().toImage());
+    QVERIFY(second.first < ours.first);
+    QVERIFY(qAbs((second.first - field.left()) - (field.right() - second.second)) <= 3);
+}
+
+void TstCombox::editableComboPaintsAsToolkit()
+{
+    CCCombox combo;
+    prepare(combo, true);
+    QComboBox plain;
+    prepare(plain, true);
+    QCOMPARE(combo.grab().toImage(), plain.grab().toImage());
+}
+
+void TstCombox::unitButtonCycles_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("left") << int(Qt::LeftButton);
+    QTest::newRow("right") << int(Qt::RightButton);
+    QTest::newRow("middle") << int(Qt::MiddleButton);
+}
+
+void TstCombox::unitButtonCycles()
+{
+    QFETCH(int, button);
+    CCDelayUnitBtn btn;
+    btn.resize(40, 24);
+    QSignalSpy spy(&btn, &CCDelayUnitBtn::unitChange);
+    QCOMPARE(btn.unit(), DelayMs);
+    for (int i = 0; i < 3; ++i)
+        QTest::mousePress(&btn, Qt::MouseButton(button));
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(spy.at(0).at(0).toInt(), int(DelayCm));
+    QCOMPARE(spy.at(1).at(0).toInt(), int(DelayInch));
+    QCOMPARE(spy.at(2).at(0).toInt(), int(DelayMs));
+    QCOMPARE(btn.unit(), DelayMs);
+}
+
+void TstCombox::unitSetFromOutsideIsSilent()
+{
+    CCDelayUnitBtn btn;
+    QSignalSpy spy(&btn, &CCDelayUnitBtn::unitChange);
+    btn.onUnitChange(DelayInch);
+    QCOMPARE(btn.unit(), DelayInch);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("CCDelayUnitBtn::onUnitChange.*error!!!!"));
+    btn.onUnitChange(3);
+    QTest::ignoreMessage(QtDebugMsg, QRegularExpression("CCDelayUnitBtn::onUnitChange.*error!!!!"));
+    btn.onUnitChange(-1);
+    QCOMPARE(btn.unit(), DelayInch);
+    QVERIFY(spy.isEmpty());
+
+    // The next press goes on from the unit that was set.
+    QTest::mousePress(&btn, Qt::LeftButton);
+    QCOMPARE(spy.takeFirst().at(0).toInt(), int(DelayMs));
+}
+
+void TstCombox::unitButtonPainting_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("fillX"); // inside the box near its right end, above the text
+    QTest::newRow("wide") << 44 << 39;
+    QTest::newRow("narrower than 25 px keeps 20 px") << 15 << 13;
+}
+
+void TstCombox::unitButtonPainting()
+{
+    QFETCH(int, width);
+    QFETCH(int, fillX);
+    CCDelayUnitBtn btn;
+    btn.resize(width, 30);
+    const QColor group(0x20, 0xE0, 0x40);
+    btn.setColor(group);
+    QCOMPARE(btn.color(), group);
+    const QImage img = btn.grab().toImage();
+
+    QCOMPARE(img.pixelColor(fillX, 5), QColor(0x4D, 0x49, 0x49));
+    QCOMPARE(img.pixelColor(6, 5), QColor(0x4D, 0x49, 0x49));
+    QVERIFY(hasColour(img, group));
+    btn.setColor(QColor(0x99, 0x99, 0x99));
+    QVERIFY(!hasColour(btn.grab().toImage(), group));
+}
+
+QTEST_MAIN(TstCombox)
+#include "tst_combox.moc"
