@@ -3,8 +3,13 @@
 #include <QFontDatabase>
 #include <QWidget>
 
+#include "emulatorinstaller.h"
+
 int main(int argc, char *argv[])
 {
+    // Before anything opens the device: KORVEX_AMP_EMULATOR swaps hidapi for
+    // the emulated amplifier.
+    EmulatorInstaller::installFromEnvironment();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication app(argc, argv);
     QFontDatabase::addApplicationFont(":/language/font/Roboto-Regular.ttf");

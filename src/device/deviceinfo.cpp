@@ -1,0 +1,3 @@
+#include "deviceinfo.h"
+
+QString deviceInfo;

@@ -1,0 +1,682 @@
+#include "usbthread.h"
+
+#include "appvar.h"
+#include "deviceinfo.h"
+#include "hidbackend.h"
+#include "modelflags.h"
+#include "protocol.h"
+#include "report.h"
+
+#include <cstring>
+#include <functional>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMetaType>
+#include <QThread>
+
+namespace {
+// Built once: the tick path writes it without building anything.
+struct FixedSlots
+{
+    uint8_t keepAlive[UsbThread::SlotSize];
+    uint8_t identification[UsbThread::SlotSize];
+    FixedSlots()
+    {
+        const QByteArray ka = toWriteForm(buildShortRequest(Report::DirRead, Cmd::KeepAlive));
+        const QByteArray id = toWriteForm(buildShortRequest(Report::DirRead, Cmd::DeviceModel));
+        std::memcpy(keepAlive, ka.constData(), sizeof keepAlive);
+        std::memcpy(identification, id.constData(), sizeof identification);
+    }
+};
+
+const FixedSlots &fixedSlots()
+{
+    static const FixedSlots fixed;
+    return fixed;
+}
+
+// The shared name tables are read by the GUI thread; writing them there too
+// means no reader ever sees half a name.
+void onGuiThread(std::function<void()> update)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        update();
+    else
+        QMetaObject::invokeMethod(app, std::move(update), Qt::QueuedConnection);
+}
+
+bool framedLink()
+{
+    return linkType == Report::LinkFramed;
+}
+
+// Legacy scene selector byte of the recall and job-1 requests.
+char legacyBank()
+{
+    return (selectedModel == Model::ORBI59 || selectedModel == Model::W47) ? char(0x63)
+                                                                           : char(0x4B);
+}
+
+QByteArray fixedLength(QByteArray payload, int length)
+{
+    payload.append(QByteArray(qMax(0, length - payload.size()), '\0'));
+    return payload.left(length);
+}
+
+bool isVoid(const uint8_t *slot)
+{
+    return slot[1] == 0xFF && slot[2] == 0xFF;
+}
+} // namespace
+
+UsbThread::UsbThread(QObject *parent)
+    : QObject(parent)
+{
+    qRegisterMetaType<QVector<int>>("QVector<int>");
+    std::memset(ring, 0, sizeof ring);
+    fixedSlots();
+}
+
+UsbThread::~UsbThread()
+{
+    QMutexLocker locker(&lock);
+    closeLocked();
+}
+
+void UsbThread::resetLinkState()
+{
+    handshakeState = 0;
+    tick = 0;
+    awaitingAnswer = 0;
+    keepAliveWait = 0;
+    answerWait = 0;
+    ringHead = 0;
+    ringTail = 0;
+}
+
+void UsbThread::closeLocked()
+{
+    if (handle && backend)
+        backend->close(handle);
+    handle = nullptr;
+    backend = nullptr;
+}
+
+int UsbThread::UsbInit()
+{
+    HidBackend *hid = hidBackend();
+    hid->init();
+    {
+        QMutexLocker locker(&lock);
+        closeLocked();
+        HidHandle *opened = hid->open(Usb::VendorId, Usb::ProductNormal);
+        if (!opened)
+            return -1;
+        qDebug() << "[UsbInit] open successful";
+        backend = hid;
+        handle = opened;
+        hid->setNonblocking(handle, 1);
+        resetLinkState();
+    }
+    emit usbInitFinish();
+    return 0;
+}
+
+void UsbThread::UsbClose()
+{
+    QMutexLocker locker(&lock);
+    closeLocked();
+}
+
+bool UsbThread::isOpen() const
+{
+    QMutexLocker locker(&lock);
+    return handle != nullptr;
+}
+
+int UsbThread::pendingCount() const
+{
+    QMutexLocker locker(&lock);
+    return (ringTail - ringHead + RingSlots) % RingSlots;
+}
+
+QByteArray UsbThread::pendingSlot(int index) const
+{
+    QMutexLocker locker(&lock);
+    const int count = (ringTail - ringHead + RingSlots) % RingSlots;
+    if (index < 0 || index >= count) {
+        qDebug() << "UsbThread::pendingSlot"
+                 << "error!!!!" << index;
+        return QByteArray();
+    }
+    const int slot = (ringHead + 1 + index) % RingSlots;
+    return QByteArray(reinterpret_cast<const char *>(ring[slot]), SlotSize);
+}
+
+int UsbThread::currentTick() const
+{
+    QMutexLocker locker(&lock);
+    return tick;
+}
+
+bool UsbThread::isAwaitingAnswer() const
+{
+    QMutexLocker locker(&lock);
+    return awaitingAnswer != 0;
+}
+
+int UsbThread::answerWaitLeft() const
+{
+    QMutexLocker locker(&lock);
+    return answerWait;
+}
+
+quint32 UsbThread::handshake() const
+{
+    QMutexLocker locker(&lock);
+    return handshakeState;
+}
+
+bool UsbThread::usbEnqueue(const uint8_t *slot65)
+{
+    QMutexLocker locker(&lock);
+    return enqueueLocked(slot65);
+}
+
+bool UsbThread::enqueueLocked(const uint8_t *slot65)
+{
+    const int next = (ringTail + 1) % RingSlots;
+    if (next == ringHead) {
+        qDebug() << "UsbThread::usbEnqueue"
+                 << "ring full, report dropped";
+        return false;
+    }
+    std::memcpy(ring[next], slot65, SlotSize);
+    ringTail = next;
+    return true;
+}
+
+bool UsbThread::pushFramed(const QByteArray &report64)
+{
+    if (report64.size() != Report::Size)
+        return false;
+    const QByteArray slot = toWriteForm(report64);
+    return enqueueLocked(reinterpret_cast<const uint8_t *>(slot.constData()));
+}
+
+bool UsbThread::pushRequest(quint8 direction, quint8 command, quint8 selector, quint8 in,
+                            quint8 out, const QByteArray &data)
+{
+    return pushFramed(buildFramedRequest(direction, command, selector, in, out, data));
+}
+
+bool UsbThread::pushLegacy(const QByteArray &payload)
+{
+    const QByteArray slot = buildLegacyWrite(payload);
+    if (slot.size() != SlotSize)
+        return false;
+    return enqueueLocked(reinterpret_cast<const uint8_t *>(slot.constData()));
+}
+
+int UsbThread::writeSlot(const uint8_t *slot65)
+{
+    return backend->write(handle, slot65, SlotSize);
+}
+
+void UsbThread::UsbReadAnd()
+{
+    uint8_t buffer[Report::Size];
+    bool received = false;
+    bool failed = false;
+    {
+        QMutexLocker locker(&lock);
+        if (!handle)
+            return;
+        std::memset(buffer, 0, sizeof buffer);
+        const int result = backend->read(handle, buffer, Report::Size);
+        if (result < 0) {
+            awaitingAnswer = 0;
+            failed = true;
+        } else {
+            if (result > 0) {
+                // Any report ends a wait, even one that fails its sum.
+                awaitingAnswer = 0;
+                received = isFramedCandidate(buffer) || legacyReportValid(buffer);
+                if (received && !isFramedCandidate(buffer)) {
+                    const quint32 low = handshakeState & 0x7;
+                    if (low == 1
+                        && ((buffer[1] == 0x0E && buffer[2] == 0x07)
+                            || (buffer[1] == 0x04 && buffer[2] == 0x4A))) {
+                        if (!(handshakeState & 0x40)) {
+                            handshakeState |= 0x40;
+                        } else {
+                            handshakeState &= ~0x40u;
+                            handshakeState |= 0x80;
+                        }
+                    } else if (low == 2) {
+                        handshakeState |= 0x80;
+                    } else if (low == 3 && buffer[1] == 0x0F && buffer[2] == 0x0B) {
+                        handshakeState = 4;
+                    }
+                }
+            }
+            if (tick == 0) {
+                if (!framedLink()) {
+                    // The legacy keep-alive waits for nothing.
+                    const QByteArray ka = buildLegacyWrite(deviceInfo.contains(QLatin1String("NQ."))
+                                                                   ? QByteArray("\x01\x03", 2)
+                                                                   : QByteArray("\x01\x02", 2));
+                    if (writeSlot(reinterpret_cast<const uint8_t *>(ka.constData())) < 0)
+                        failed = true;
+                } else if (!awaitingAnswer) {
+                    if (writeSlot(fixedSlots().keepAlive) < 0) {
+                        failed = true;
+                    } else {
+                        awaitingAnswer = 1;
+                        keepAliveWait = KeepAliveWaitCycles;
+                    }
+                }
+                if (!failed && --keepAliveWait <= 0)
+                    awaitingAnswer = 0;
+            } else if (tick == 50) {
+                if (handshakeState == 0) {
+                    handshakeState = 4;
+                    queueLinkUpRead();
+                }
+            } else if (ringHead != ringTail) {
+                if (awaitingAnswer && framedLink()) {
+                    if (--answerWait <= 0)
+                        awaitingAnswer = 0;
+                } else {
+                    const uint8_t *slot = nullptr;
+                    while (ringHead != ringTail) {
+                        ringHead = (ringHead + 1) % RingSlots;
+                        if (!isVoid(ring[ringHead])) {
+                            slot = ring[ringHead];
+                            break;
+                        }
+                    }
+                    if (slot) {
+                        awaitingAnswer = framedLink() ? 1 : 0;
+                        if (writeSlot(slot) < 0) {
+                            failed = true;
+                        } else {
+                            answerWait = AnswerWaitTicks;
+                            --answerWait;
+                        }
+                    }
+                }
+            }
+            if (!failed && ++tick >= CycleTicks)
+                tick = 0;
+        }
+    }
+    if (received)
+        emit readData(QByteArray(reinterpret_cast<const char *>(buffer), Report::Size));
+    if (failed)
+        emit usbError();
+}
+
+void UsbThread::UsbReadAndHandshake()
+{
+    uint8_t buffer[Report::Size];
+    bool received = false;
+    bool failed = false;
+    {
+        QMutexLocker locker(&lock);
+        if (!handle)
+            return;
+        std::memset(buffer, 0, sizeof buffer);
+        const int result = backend->read(handle, buffer, Report::Size);
+        if (result < 0) {
+            failed = true;
+        } else {
+            received = result > 0 && (isFramedCandidate(buffer) || legacyReportValid(buffer));
+            if (tick == 4 && writeSlot(fixedSlots().identification) < 0)
+                failed = true;
+            if (!failed && ++tick > 4)
+                tick = 0;
+        }
+    }
+    if (received)
+        emit readData(QByteArray(reinterpret_cast<const char *>(buffer), Report::Size));
+    if (failed)
+        emit usbError();
+}
+
+void UsbThread::doWork(int job)
+{
+    QMutexLocker locker(&lock);
+    switch (job) {
+    case 88:
+        queueLinkUpRead();
+        break;
+    case 1:
+        pushLegacy(QByteArray(1, 0x0F).append(legacyBank()).append(char(0xFF)));
+        break;
+    case 2:
+        pushLegacy(QByteArray(1, 0x13));
+        break;
+    case 3:
+        pushLegacy(QByteArray(1, 0x1A));
+        break;
+    default:
+        break;
+    }
+}
+
+void UsbThread::queueLinkUpRead()
+{
+    qDebug() << "Start Read DSP infomations!";
+    pushRequest(Report::DirRead, Cmd::PresetChunk, 0, 0, 0, QByteArray(1, '\0'));
+}
+
+void UsbThread::onInputMatric(const QByteArray &data)
+{
+    if (data.size() < Report::Size) {
+        qDebug() << "UsbThread::onInputMatric"
+                 << "error!!!!" << data.size();
+        return;
+    }
+    uint8_t slot[SlotSize] = {};
+    // The window path carries bytes 0-61 only; 62 and 63 are always zero.
+    std::memcpy(slot + 1, data.constData(), 62);
+    QMutexLocker locker(&lock);
+    enqueueLocked(slot);
+}
+
+void UsbThread::onSrcChange(int src)
+{
+    QMutexLocker locker(&lock);
+    if (!handle)
+        return;
+    if (!framedLink()) {
+        static const char legacySource[6] = {1, 2, 5, 3, 7, 8};
+        pushLegacy(
+                QByteArray(1, 0x10).append((src >= 0 && src <= 5) ? legacySource[src] : char(0)));
+        return;
+    }
+    const char s = (src >= 0 && src <= 5) ? char(src) : 0;
+    pushRequest(Report::DirWrite, Cmd::Source, 0, 0, 0, QByteArray().append(s).append('\0'));
+}
+
+void UsbThread::onChnRename(const QByteArray &name, int chn)
+{
+    if (chn < 1 || chn > AppVarLimits::MaxOutputs) {
+        qDebug() << "UsbThread::onChnRename"
+                 << "error!!!!" << chn;
+        return;
+    }
+    QByteArray field = name.left(AppVarLimits::ChannelNameSize);
+    field.append(QByteArray(AppVarLimits::ChannelNameSize - field.size(), '\0'));
+    onGuiThread([field, chn] {
+        std::memcpy(liveAppVar.out[chn - 1].name, field.constData(), AppVarLimits::ChannelNameSize);
+    });
+    QMutexLocker locker(&lock);
+    if (!handle)
+        return;
+    if (!framedLink()) {
+        pushLegacy(
+                fixedLength(QByteArray(1, 0x19).append(char(chn - 1)).append(field.left(6)), 22));
+        return;
+    }
+    pushRequest(Report::DirWrite, Cmd::ChannelName, 0, 0, quint8(chn),
+                field + QByteArray(10, '\0'));
+}
+
+void UsbThread::onGroupsChange(const QVector<int> &groups)
+{
+    if (groups.size() < 17) {
+        qDebug() << "UsbThread::onGroupsChange"
+                 << "error!!!!" << groups.size();
+        return;
+    }
+    if (!framedLink()) {
+        QByteArray bigEndian;
+        for (int k = 0; k < 17; ++k)
+            bigEndian.append(char((groups[k] >> 8) & 0xFF)).append(char(groups[k] & 0xFF));
+        QMutexLocker locker(&lock);
+        if (handle)
+            pushLegacy(QByteArray::fromHex("1E0000240000") + bigEndian);
+        return;
+    }
+    QByteArray bass;
+    bass.append(char(groups[0] & 0xFF)).append(char((groups[0] >> 8) & 0xFF));
+    QByteArray delays;
+    for (int k = 1; k <= 16; ++k)
+        delays.append(char(groups[k] & 0xFF)).append(char((groups[k] >> 8) & 0xFF));
+    QMutexLocker locker(&lock);
+    if (!handle)
+        return;
+    pushRequest(Report::DirWrite, Cmd::Subwoofer, 0, 0, 0, bass);
+    pushRequest(Report::DirWrite, Cmd::DelayGroups, 0, 0, 0, delays);
+}
+
+void UsbThread::onGroupsChangeEnv(const QByteArray &gp)
+{
+    if (gp.size() < 34) {
+        qDebug() << "UsbThread::onGroupsChangeEnv"
+                 << "error!!!!" << gp.size();
+        return;
+    }
+    if (!framedLink()) {
+        QMutexLocker locker(&lock);
+        if (handle)
+            pushLegacy(QByteArray::fromHex("1E0000240000") + gp.left(34));
+        return;
+    }
+    QByteArray bass;
+    bass.append(gp[1]).append(gp[0]);
+    QByteArray delays;
+    for (int k = 0; k < 16; ++k)
+        delays.append(gp[3 + 2 * k]).append(gp[2 + 2 * k]);
+    QMutexLocker locker(&lock);
+    if (!handle)
+        return;
+    pushRequest(Report::DirWrite, Cmd::Subwoofer, 0, 0, 0, bass);
+    pushRequest(Report::DirWrite, Cmd::DelayGroups, 0, 0, 0, delays);
+}
+
+void UsbThread::onLoadSingleScene(int sn)
+{
+    if (sn < 0 || sn >= AppVarLimits::SceneCount) {
+        qDebug() << "UsbThread::onLoadSingleScene"
+                 << "error!!!!" << sn;
+        return;
+    }
+    QMutexLocker locker(&lock);
+    if (!handle)
+        return;
+    if (!framedLink()) {
+        pushLegacy(QByteArray(1, 0x0F).append(legacyBank()).append(char(sn)));
+        pushLegacy(QByteArray(1, 0x13));
+        return;
+    }
+    pushRequest(Report::DirRead, Cmd::PresetChunk, quint8(sn), 0xFF, 0xFF, QByteArray(1, '\0'));
+}
+
+void UsbThread::onSaveSingleScene(int sn)
+{
+    if (sn < 0 || sn >= AppVarLimits::SceneCount) {
+        qDebug() << "UsbThread::onSaveSingleScene"
+                 << "error!!!!" << sn;
+        return;
+    }
+    const QByteArray name(sceneNames[sn], AppVarLimits::SceneNameSize);
+    QMutexLocker locker(&lock);
+    if (!handle)
+        return;
+    if (!framedLink()) {
+        pushLegacy(QByteArray(1, 0x0D).append(char(sn)));
+        return;
+    }
+    pushRequest(Report::DirWrite, Cmd::PresetChunk, quint8(sn), 0xFF, 0xFF,
+                QByteArray(1, '\0') + name);
+}
+
+void UsbThread::onSetSingleSceneName(const QByteArray &name, int scene)
+{
+    if (scene < 0 || scene >= AppVarLimits::SceneCount) {
+        qDebug() << "UsbThread::onSetSingleSceneName"
+                 << "error!!!!" << scene;
+        return;
+    }
+    QByteArray entry = name.left(AppVarLimits::SceneNameSize - 1);
+    const int nul = entry.indexOf('\0');
+    if (nul >= 0)
+        entry.truncate(nul);
+    entry.append(QByteArray(AppVarLimits::SceneNameSize - entry.size(), '\0'));
+    onGuiThread([entry, scene] {
+        std::memcpy(sceneNames[scene], entry.constData(), AppVarLimits::SceneNameSize);
+    });
+    if (framedLink())
+        return;
+    QMutexLocker locker(&lock);
+    if (handle)
+        pushLegacy(fixedLength(QByteArray(1, 0x12).append(char(scene)).append(entry.left(10)), 22));
+}
+
+void UsbThread::onDeleteSingleScene(int flgs)
+{
+    QMutexLocker locker(&lock);
+    if (!handle)
+        return;
+    if (!framedLink()) {
+        pushLegacy(QByteArray(1, 0x1B).append(char(flgs & 0xFF)).append('\0'));
+        return;
+    }
+    pushRequest(Report::DirWrite, Cmd::SceneDelete, 0xFF, 0, 0xFF,
+                QByteArray(1, char(flgs & 0xFF)) + QByteArray(20, '\0'));
+}
+
+void UsbThread::onResetDSP()
+{
+    QMutexLocker locker(&lock);
+    if (!handle)
+        return;
+    if (!framedLink()) {
+        pushLegacy(QByteArray(1, 0x17));
+        return;
+    }
+    QByteArray body;
+    body.append(char(Report::DirWrite))
+            .append(char(Cmd::FactoryReset))
+            .append(char(1))
+            .append('\0');
+    pushFramed(buildFramedReport(body));
+}
+
+void UsbThread::onAutoMuteAndLp(const QByteArray &p)
+{
+    if (p.size() < 3) {
+        qDebug() << "UsbThread::onAutoMuteAndLp"
+                 << "error!!!!" << p.size();
+        return;
+    }
+    QMutexLocker locker(&lock);
+    if (!handle)
+        return;
+    if (!framedLink()) {
+        pushLegacy(QByteArray(1, 0x1F) + p.left(3));
+        return;
+    }
+    pushRequest(Report::DirWrite, Cmd::AutoMute, 0, 0, 0, QByteArray().append(p[0]).append('\0'));
+    pushRequest(Report::DirWrite, Cmd::PowerSave, 0, 0, 0, p.mid(1, 2));
+}
+
+void UsbThread::onUpdateFire(QString fileName)
+{
+    Q_UNUSED(fileName)
+    const QByteArray slot = buildLegacyWrite(QByteArray(1, char(LegacyCmd::UpdateRequest)));
+    const auto *bytes = reinterpret_cast<const uint8_t *>(slot.constData());
+    for (int attempt = 0; attempt < UpdateWriteAttempts; ++attempt) {
+        int written;
+        {
+            QMutexLocker locker(&lock);
+            if (!handle)
+                return;
+            written = writeSlot(bytes);
+        }
+        if (written == SlotSize) {
+            emit UpdateFire_14Cmd();
+            return;
+        }
+        QThread::msleep(20);
+    }
+    qDebug() << "UsbThread::onUpdateFire"
+             << "update request not written, giving up";
+    emit usbError();
+}
+
+void UsbThread::onChnEqChange(const QByteArray &data)
+{
+    if (data.size() < Report::Size) {
+        qDebug() << "UsbThread::onChnEqChange"
+                 << "error!!!!" << data.size();
+        return;
+    }
+    QMutexLocker locker(&lock);
+    for (int i = ringHead; i != ringTail;) {
+        i = (i + 1) % RingSlots;
+        if (std::memcmp(ring[i] + 1, data.constData(), 5) == 0) {
+            ring[i][1] = 0xFF;
+            ring[i][2] = 0xFF;
+        }
+    }
+    uint8_t slot[SlotSize] = {};
+    std::memcpy(slot + 1, data.constData(), 62);
+    enqueueLocked(slot);
+}
+
+void UsbThread::onFirstFrameLoadAllScene(const QByteArray &data)
+{
+    if (data.size() < 37) {
+        qDebug() << "UsbThread::onFirstFrameLoadAllScene"
+                 << "error!!!!" << data.size();
+        return;
+    }
+    uint8_t slot[SlotSize] = {};
+    std::memcpy(slot + 1, data.constData(), 37);
+    QMutexLocker locker(&lock);
+    if (!handle)
+        return;
+    enqueueLocked(slot);
+}
+
+void UsbThread::onSetScenePassword(const QByteArray &dat)
+{
+    if (dat.size() < 62) {
+        qDebug() << "UsbThread::onSetScenePassword"
+                 << "error!!!!" << dat.size();
+        return;
+    }
+    uint8_t slot[SlotSize] = {};
+    std::memcpy(slot + 1, dat.constData(), 62);
+    QMutexLocker locker(&lock);
+    enqueueLocked(slot);
+}
+
+void UsbThread::onFetchAllScene()
+{
+    QMutexLocker locker(&lock);
+    if (!handle)
+        return;
+    pushLegacy(QByteArray::fromHex("1800"));
+}
+
+void UsbThread::onSaveMultiSceneToPc(QString fileName)
+{
+    Q_UNUSED(fileName)
+    onFetchAllScene();
+}
+
+void UsbThread::onUsbLinked(bool flg)
+{
+    Q_UNUSED(flg)
+}
+
+void UsbThread::onSetGroups(const QByteArray &groups)
+{
+    Q_UNUSED(groups)
+}

@@ -1,0 +1,658 @@
+#include "appvar.h"
+#include "deviceinfo.h"
+#include "emulatorcodec.h"
+#include "emulatorfixture.h"
+#include "modelflags.h"
+#include "protocol.h"
+#include "report.h"
+#include "usbthread.h"
+
+#include <atomic>
+#include <cstring>
+#include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+// The worker driven tick by tick (or by a timer) against the emulated amplifier.
+class TestUsbThread : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void ringCapacity();
+    void linkUpAtTick51();
+    void ticks0And50NeverWriteRing();
+    void waitEndsOn499thServicingTick();
+    void anyReportEndsWait();
+    void voidSlotSkippedSameTick();
+    void errorsLeaveTick_data();
+    void errorsLeaveTick();
+    void slotReports_data();
+    void slotReports();
+    void legacyForms_data();
+    void legacyForms();
+    void legacyTicks();
+    void closedHandle();
+    void nameTables();
+    void reopenKeepsOneHandle();
+    void updateFire();
+    void handshakeTicks();
+    void timerDrivenKeepAlive();
+};
+
+static QByteArray hex(const char *text)
+{
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+static QByteArray padded(const QByteArray &head)
+{
+    return head + QByteArray(Report::Size - head.size(), '\0');
+}
+
+// A framed request from its body (direction onwards), CRC by the emulator's code.
+static QByteArray framed(const QByteArray &body)
+{
+    QByteArray r = hex("A5 5A") + QByteArray(1, char(body.size())) + QByteArray(1, '\0') + body;
+    const quint16 crc = EmulatorCodec::crc16(reinterpret_cast<const quint8 *>(r.constData()) + 2,
+                                             body.size() + 2);
+    r.append(char(crc & 0xFF)).append(char(crc >> 8));
+    return padded(r);
+}
+
+static QByteArray framed(const char *bodyHex)
+{
+    return framed(hex(bodyHex));
+}
+
+// One tick; returns the reports the amplifier received during it.
+static QVector<AmpRequest> step(UsbThread &worker, EmulatedAmplifier &amp)
+{
+    const int before = amp.received().size();
+    worker.UsbReadAnd();
+    return amp.received().mid(before);
+}
+
+static void tickTo(UsbThread &worker, EmulatedAmplifier &amp, int tick)
+{
+    for (int guard = 0; worker.currentTick() != tick && guard < 200; ++guard)
+        step(worker, amp);
+}
+
+static void pushSources(UsbThread &worker, int count)
+{
+    for (int i = 0; i < count; ++i)
+        worker.onSrcChange(i % 6);
+}
+
+void TestUsbThread::init()
+{
+    linkType = Report::LinkFramed;
+    deviceInfo.clear();
+    selectedModel = 0;
+}
+
+void TestUsbThread::ringCapacity()
+{
+    UsbThread worker;
+    const QByteArray report = framed("02 A3 00 00 00 01 00");
+    for (int i = 0; i < 2047; ++i)
+        worker.onInputMatric(report);
+    QCOMPARE(worker.pendingCount(), 2047);
+    QTest::ignoreMessage(QtDebugMsg, "UsbThread::usbEnqueue ring full, report dropped");
+    worker.onInputMatric(report);
+    QCOMPARE(worker.pendingCount(), 2047);
+    // The window path carries bytes 0-61 only, behind report id 0.
+    QCOMPARE(worker.pendingSlot(2046), QByteArray(1, '\0') + report);
+}
+
+void TestUsbThread::linkUpAtTick51()
+{
+    EmulatorFixture amp(Model::F5);
+    UsbThread worker;
+    QSignalSpy finished(&worker, &UsbThread::usbInitFinish);
+    QCOMPARE(worker.UsbInit(), 0);
+    QCOMPARE(finished.size(), 1);
+    QSignalSpy read(&worker, &UsbThread::readData);
+    for (int tick = 0; tick <= 51; ++tick) {
+        QCOMPARE(worker.currentTick(), tick);
+        const QVector<AmpRequest> written = step(worker, amp.amp());
+        if (tick == 0) {
+            QCOMPARE(written.size(), 1);
+            QCOMPARE(written[0].report, framed("01 66"));
+        } else if (tick == 51) {
+            QCOMPARE(written.size(), 1);
+            QCOMPARE(written[0].report, padded(hex("A5 5A 06 00 01 80 00 00 00 00 BB E7")));
+        } else {
+            QVERIFY2(written.isEmpty(), qPrintable(QString::number(tick)));
+        }
+        if (tick == 50)
+            QCOMPARE(worker.handshake(), 4u);
+    }
+    QCOMPARE(read.size(), 1); // the keep-alive answer
+    step(worker, amp.amp());
+    QCOMPARE(read.size(), 2);
+    QCOMPARE(read[1][0].toByteArray().left(11), hex("A5 5A 37 00 81 00 80 00 00 00 00"));
+    // Once per opening: the next cycle's tick 50 asks nothing.
+    tickTo(worker, amp.amp(), 50);
+    QVERIFY(step(worker, amp.amp()).isEmpty());
+    QCOMPARE(worker.pendingCount(), 0);
+    QVERIFY2(amp->violations().isEmpty(), amp.violationText());
+}
+
+void TestUsbThread::ticks0And50NeverWriteRing()
+{
+    EmulatorFixture amp(Model::F5);
+    UsbThread worker;
+    worker.UsbInit();
+    pushSources(worker, 300);
+    int ringWrites = 0;
+    for (int n = 0; n < 2 * UsbThread::CycleTicks + 5; ++n) {
+        const int tick = worker.currentTick();
+        const QVector<AmpRequest> written = step(worker, amp.amp());
+        QVERIFY(written.size() <= 1);
+        if (tick == 0) {
+            QCOMPARE(written.size(), 1);
+            QCOMPARE(int(written[0].command), int(Cmd::KeepAlive));
+        } else if (tick == 50) {
+            QVERIFY(written.isEmpty());
+        } else {
+            // Every report is answered at once, so every other tick writes one.
+            QCOMPARE(written.size(), 1);
+            ++ringWrites;
+        }
+    }
+    QCOMPARE(worker.pendingCount(), 300 + 1 - ringWrites);
+    QVERIFY2(amp->violations().isEmpty(), amp.violationText());
+}
+
+void TestUsbThread::waitEndsOn499thServicingTick()
+{
+    EmulatorFixture amp(Model::F5);
+    UsbThread worker;
+    worker.UsbInit();
+    step(worker, amp.amp()); // tick 0: keep-alive
+    amp->dropAnswers(1, Cmd::Source);
+    pushSources(worker, 2);
+    QCOMPARE(step(worker, amp.amp()).size(), 1); // tick 1: first report, never answered
+    QCOMPARE(worker.answerWaitLeft(), 499);
+    int servicing = 0;
+    for (int guard = 0; guard < 2000; ++guard) {
+        const int tick = worker.currentTick();
+        const bool servicingTick = tick != 0 && tick != 50 && worker.pendingCount() > 0;
+        const QVector<AmpRequest> written = step(worker, amp.amp());
+        if (servicingTick)
+            ++servicing;
+        if (servicing < 499)
+            QVERIFY2(written.isEmpty(), qPrintable(QString::number(servicing)));
+        if (servicing == 499) {
+            QVERIFY(!worker.isAwaitingAnswer());
+            QVERIFY(written.isEmpty());
+        }
+        if (servicing == 500) {
+            QCOMPARE(written.size(), 1);
+            QCOMPARE(int(written[0].command), int(Cmd::Source));
+            return;
+        }
+    }
+    QFAIL("the wait never ended");
+}
+
+void TestUsbThread::anyReportEndsWait()
+{
+    EmulatorFixture amp(Model::F5);
+    UsbThread worker;
+    worker.UsbInit();
+    QSignalSpy read(&worker, &UsbThread::readData);
+    step(worker, amp.amp());
+    step(worker, amp.amp()); // keep-alive answer read
+    amp->dropAnswers(1, Cmd::Source);
+    pushSources(worker, 2);
+    QCOMPARE(step(worker, amp.amp()).size(), 1);
+    QVERIFY(step(worker, amp.amp()).isEmpty());
+    QVERIFY(worker.isAwaitingAnswer());
+    // A legacy report with a wrong sum is dropped, yet ends the wait on this tick.
+    amp->injectAnswer(hex("03 01 02 03 07"));
+    const int readsBefore = read.size();
+    QCOMPARE(step(worker, amp.amp()).size(), 1);
+    QCOMPARE(read.size(), readsBefore);
+    // A good legacy report is passed on (behind the acknowledgement just queued).
+    amp->injectAnswer(hex("03 01 02 03 06"));
+    step(worker, amp.amp());
+    step(worker, amp.amp());
+    QCOMPARE(read.size(), readsBefore + 2);
+    QCOMPARE(read.last()[0].toByteArray(), padded(hex("03 01 02 03 06")));
+}
+
+void TestUsbThread::voidSlotSkippedSameTick()
+{
+    EmulatorFixture amp(Model::F5);
+    UsbThread worker;
+    worker.UsbInit();
+    step(worker, amp.amp());
+    worker.onSrcChange(1);
+    QByteArray voidSlot(UsbThread::SlotSize, '\0');
+    voidSlot[1] = char(0xFF);
+    voidSlot[2] = char(0xFF);
+    worker.usbEnqueue(reinterpret_cast<const uint8_t *>(voidSlot.constData()));
+    worker.onSrcChange(2);
+    QCOMPARE(step(worker, amp.amp()).size(), 1);
+    QCOMPARE(worker.pendingCount(), 2);
+    const QVector<AmpRequest> written = step(worker, amp.amp());
+    QCOMPARE(written.size(), 1);
+    QCOMPARE(written[0].data.at(0), char(2));
+    QCOMPARE(worker.pendingCount(), 0);
+
+    // A ring of void slots only ends empty, with nothing written.
+    worker.usbEnqueue(reinterpret_cast<const uint8_t *>(voidSlot.constData()));
+    step(worker, amp.amp());
+    QVERIFY(step(worker, amp.amp()).isEmpty());
+    QCOMPARE(worker.pendingCount(), 0);
+    QVERIFY2(amp->violations().isEmpty(), amp.violationText());
+}
+
+void TestUsbThread::errorsLeaveTick_data()
+{
+    QTest::addColumn<bool>("readFails");
+    QTest::newRow("read error") << true;
+    QTest::newRow("keep-alive write error") << false;
+}
+
+void TestUsbThread::errorsLeaveTick()
+{
+    QFETCH(bool, readFails);
+    EmulatorFixture amp(Model::F5);
+    UsbThread worker;
+    worker.UsbInit();
+    QSignalSpy error(&worker, &UsbThread::usbError);
+    if (readFails)
+        amp->unplug();
+    else
+        amp->setShortWrites(-1, 1);
+    worker.UsbReadAnd();
+    QCOMPARE(error.size(), 1);
+    QCOMPARE(worker.currentTick(), 0);
+    if (!readFails) {
+        // The same tick runs again: this time the keep-alive goes out.
+        QCOMPARE(step(worker, amp.amp()).size(), 1);
+        QCOMPARE(worker.currentTick(), 1);
+    }
+}
+
+void TestUsbThread::slotReports_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QList<QByteArray>>("expected"); // 64-byte reports, in ring order
+    QByteArray seq34(34, '\0');
+    for (int i = 0; i < 34; ++i)
+        seq34[i] = char(i + 1);
+    QByteArray swapped;
+    for (int k = 0; k < 16; ++k)
+        swapped.append(seq34[3 + 2 * k]).append(seq34[2 + 2 * k]);
+    QByteArray groupWords;
+    for (int k = 1; k <= 16; ++k)
+        groupWords.append(char(k)).append(char(0x10));
+
+    QTest::newRow("source 2") << 0
+                              << QList<QByteArray>{
+                                         padded(hex("A5 5A 07 00 02 A3 00 00 00 02 00 E2 98"))};
+    QTest::newRow("source 7 sends 0") << 1 << QList<QByteArray>{framed("02 A3 00 00 00 00 00")};
+    QTest::newRow("groups, 34 zero bytes")
+            << 2
+            << QList<QByteArray>{framed("02 A5 00 00 00 00 00"),
+                                 framed(hex("02 A6 00 00 00") + QByteArray(32, '\0'))};
+    QTest::newRow("groups, big-endian form")
+            << 3
+            << QList<QByteArray>{framed("02 A5 00 00 00 02 01"),
+                                 framed(hex("02 A6 00 00 00") + swapped)};
+    QTest::newRow("groups, ints") << 4
+                                  << QList<QByteArray>{framed("02 A5 00 00 00 0F 00"),
+                                                       framed(hex("02 A6 00 00 00") + groupWords)};
+    QTest::newRow("recall scene 3")
+            << 5 << QList<QByteArray>{padded(hex("A5 5A 06 00 01 80 03 FF FF 00 FB B0"))};
+    QTest::newRow("save scene 2") << 6
+                                  << QList<QByteArray>{framed(hex("02 80 02 FF FF 00")
+                                                              + QByteArray("Club")
+                                                              + QByteArray(16, '\0'))};
+    QTest::newRow("delete scenes 1 and 3")
+            << 7 << QList<QByteArray>{framed(hex("02 81 FF 00 FF 05") + QByteArray(20, '\0'))};
+    QTest::newRow("factory reset")
+            << 8 << QList<QByteArray>{padded(hex("A5 5A 04 00 02 C0 01 00 0F FE"))};
+    QTest::newRow("auto-mute and power-save")
+            << 9
+            << QList<QByteArray>{framed("02 A7 00 00 00 07 00"), framed("02 A8 00 00 00 57 82")};
+    QTest::newRow("rename output 3")
+            << 10
+            << QList<QByteArray>{
+                       framed(hex("02 50 00 00 03") + QByteArray("REAR") + QByteArray(16, '\0'))};
+    QTest::newRow("link-up read") << 11
+                                  << QList<QByteArray>{
+                                             padded(hex("A5 5A 06 00 01 80 00 00 00 00 BB E7"))};
+}
+
+void TestUsbThread::slotReports()
+{
+    QFETCH(int, slot);
+    QFETCH(QList<QByteArray>, expected);
+    EmulatorFixture amp(Model::F5);
+    UsbThread worker;
+    worker.UsbInit();
+    QByteArray gp(34, '\0');
+    switch (slot) {
+    case 0:
+        worker.onSrcChange(2);
+        break;
+    case 1:
+        worker.onSrcChange(7);
+        break;
+    case 2:
+        worker.onGroupsChangeEnv(gp);
+        break;
+    case 3:
+        for (int i = 0; i < 34; ++i)
+            gp[i] = char(i + 1);
+        worker.onGroupsChangeEnv(gp);
+        break;
+    case 4: {
+        QVector<int> groups{0x1000F};
+        for (int k = 1; k <= 16; ++k)
+            groups.append(0x1000 + k);
+        worker.onGroupsChange(groups);
+        break;
+    }
+    case 5:
+        worker.onLoadSingleScene(3);
+        break;
+    case 6:
+        std::memset(sceneNames[2], 0, 20);
+        std::memcpy(sceneNames[2], "Club", 4);
+        worker.onSaveSingleScene(2);
+        break;
+    case 7:
+        worker.onDeleteSingleScene(0x105);
+        break;
+    case 8:
+        worker.onResetDSP();
+        break;
+    case 9:
+        worker.onAutoMuteAndLp(hex("07 57 82"));
+        break;
+    case 10:
+        worker.onChnRename(QByteArray("REAR") + QByteArray(6, '\0'), 3);
+        break;
+    case 11:
+        worker.doWork(88);
+        break;
+    }
+    QCOMPARE(worker.pendingCount(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(worker.pendingSlot(i), QByteArray(1, '\0') + expected[i]);
+    // The device takes each of them without complaint.
+    for (int n = 0; n < 2 * expected.size() + 2; ++n)
+        step(worker, amp.amp());
+    QCOMPARE(worker.pendingCount(), 0);
+    QVERIFY2(amp->violations().isEmpty(), amp.violationText());
+}
+
+// The forms a device speaking the legacy framing would get (write form, sum last).
+void TestUsbThread::legacyForms_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QList<QByteArray>>("expected");
+    auto w = [](const char *text) {
+        const QByteArray b = hex(text);
+        return b + QByteArray(UsbThread::SlotSize - b.size(), '\0');
+    };
+    QTest::newRow("job 1") << 0 << QList<QByteArray>{w("00 03 0F 4B FF 59")};
+    QTest::newRow("job 1, W47") << 1 << QList<QByteArray>{w("00 03 0F 63 FF 71")};
+    QTest::newRow("jobs 2 and 3") << 2 << QList<QByteArray>{w("00 01 13 13"), w("00 01 1A 1A")};
+    QTest::newRow("recall scene 2")
+            << 3 << QList<QByteArray>{w("00 03 0F 4B 02 5C"), w("00 01 13 13")};
+    QTest::newRow("save scene 3") << 4 << QList<QByteArray>{w("00 02 0D 03 10")};
+    QTest::newRow("delete") << 5 << QList<QByteArray>{w("00 03 1B 05 00 20")};
+    QTest::newRow("reset") << 6 << QList<QByteArray>{w("00 01 17 17")};
+    QTest::newRow("source 2 maps to 5, 9 to 0")
+            << 7 << QList<QByteArray>{w("00 02 10 05 15"), w("00 02 10 00 10")};
+    QTest::newRow("auto-mute and power-save") << 8 << QList<QByteArray>{w("00 04 1F 07 57 82 FF")};
+    QTest::newRow("channel rename")
+            << 9
+            << QList<QByteArray>{
+                       w("00 16 19 02 52 45 41 52 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+                         "00 00 45")};
+    QTest::newRow("scene rename")
+            << 10
+            << QList<QByteArray>{
+                       w("00 16 12 01 48 61 6C 6C 00 00 00 00 00 00 00 00 00 00 00 00 00 00 "
+                         "00 00 94")};
+    const QByteArray groups = hex("00 28 1E 00 00 24 00 00") + QByteArray(34, '\0') + hex("42");
+    QTest::newRow("groups")
+            << 11
+            << QList<QByteArray>{groups + QByteArray(UsbThread::SlotSize - groups.size(), '\0')};
+}
+
+void TestUsbThread::legacyForms()
+{
+    QFETCH(int, slot);
+    QFETCH(QList<QByteArray>, expected);
+    EmulatorFixture amp(Model::G9);
+    UsbThread worker;
+    worker.UsbInit();
+    linkType = 0;
+    switch (slot) {
+    case 0:
+        worker.doWork(1);
+        break;
+    case 1:
+        selectedModel = Model::W47;
+        worker.doWork(1);
+        break;
+    case 2:
+        worker.doWork(2);
+        worker.doWork(3);
+        break;
+    case 3:
+        worker.onLoadSingleScene(2);
+        break;
+    case 4:
+        worker.onSaveSingleScene(3);
+        break;
+    case 5:
+        worker.onDeleteSingleScene(5);
+        break;
+    case 6:
+        worker.onResetDSP();
+        break;
+    case 7:
+        worker.onSrcChange(2);
+        worker.onSrcChange(9);
+        break;
+    case 8:
+        worker.onAutoMuteAndLp(hex("07 57 82"));
+        break;
+    case 9:
+        worker.onChnRename(QByteArray("REAR") + QByteArray(6, '\0'), 3);
+        break;
+    case 10:
+        worker.onSetSingleSceneName(QByteArray("Hall"), 1);
+        break;
+    case 11:
+        worker.onGroupsChangeEnv(QByteArray(34, '\0'));
+        break;
+    }
+    QCOMPARE(worker.pendingCount(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(worker.pendingSlot(i).toHex(' '), expected[i].toHex(' '));
+}
+
+void TestUsbThread::legacyTicks()
+{
+    EmulatorFixture amp(Model::G9);
+    UsbThread worker;
+    worker.UsbInit();
+    linkType = 0;
+    deviceInfo = QStringLiteral("NQ.G9 .1");
+    QCOMPARE(step(worker, amp.amp())[0].report, padded(hex("02 01 03 04")));
+    // Without answers, each servicing tick still writes the next report.
+    worker.doWork(2);
+    worker.doWork(3);
+    QCOMPARE(step(worker, amp.amp())[0].report, padded(hex("01 13 13")));
+    QCOMPARE(step(worker, amp.amp())[0].report, padded(hex("01 1A 1A")));
+    deviceInfo.clear();
+    tickTo(worker, amp.amp(), 0);
+    QCOMPARE(step(worker, amp.amp())[0].report, padded(hex("02 01 02 03")));
+}
+
+void TestUsbThread::closedHandle()
+{
+    UsbThread worker;
+    QCOMPARE(worker.UsbInit(), -1); // nothing plugged in (no emulator, no device)
+    worker.onSrcChange(1);
+    worker.onResetDSP();
+    worker.onAutoMuteAndLp(hex("00 1E 00"));
+    worker.UsbReadAnd();
+    QCOMPARE(worker.pendingCount(), 0);
+    // The window path queues regardless; its reports wait for the device.
+    worker.onInputMatric(framed("02 A3 00 00 00 01 00"));
+    QCOMPARE(worker.pendingCount(), 1);
+}
+
+void TestUsbThread::nameTables()
+{
+    UsbThread worker;
+    std::memcpy(sceneNames[6], "SCENE7\0\0", 8);
+    const QByteArray before(sceneNames[6], 20);
+    worker.onSetSingleSceneName(QByteArray(20, 'x'), 7);
+    QCOMPARE(QByteArray(sceneNames[6], 20), before);
+    // At most 19 bytes; the 20th stays NUL.
+    worker.onSetSingleSceneName(QByteArray(20, 'y'), 1);
+    QCOMPARE(QByteArray(sceneNames[1], 20), QByteArray(19, 'y') + QByteArray(1, '\0'));
+    worker.onSetSingleSceneName(QByteArray("Hall"), 1);
+    QCOMPARE(QByteArray(sceneNames[1], 20), QByteArray("Hall") + QByteArray(16, '\0'));
+    // The rename stores the name even with the device closed; chnNames stays.
+    worker.onChnRename(QByteArray("SUBWOOFER1"), 2);
+    QCOMPARE(QByteArray(liveAppVar.out[1].name, 10), QByteArray("SUBWOOFER1"));
+    QCOMPARE(QByteArray(chnNames[1]), QByteArray("CH2"));
+    QCOMPARE(worker.pendingCount(), 0);
+    QTest::ignoreMessage(QtDebugMsg, "UsbThread::onChnRename error!!!! 17");
+    worker.onChnRename(QByteArray("X"), 17);
+}
+
+void TestUsbThread::reopenKeepsOneHandle()
+{
+    EmulatorFixture amp(Model::W47);
+    UsbThread worker;
+    QCOMPARE(worker.UsbInit(), 0);
+    pushSources(worker, 3);
+    for (int i = 0; i < 5; ++i)
+        step(worker, amp.amp());
+    QCOMPARE(worker.UsbInit(), 0);
+    QCOMPARE(amp->openHandleCount(), 1);
+    QCOMPARE(worker.currentTick(), 0);
+    QCOMPARE(worker.pendingCount(), 0);
+    QCOMPARE(worker.handshake(), 0u);
+    // A failed re-open leaves no handle behind either.
+    amp->unplug();
+    QCOMPARE(worker.UsbInit(), -1);
+    QCOMPARE(amp->openHandleCount(), 0);
+    QVERIFY(!worker.isOpen());
+    worker.UsbReadAnd(); // a tick on the closed worker does nothing
+    amp->replug();
+    QCOMPARE(worker.UsbInit(), 0);
+    worker.UsbClose();
+    QCOMPARE(amp->openHandleCount(), 0);
+    QVERIFY2(amp->violations().isEmpty(), amp.violationText());
+}
+
+void TestUsbThread::updateFire()
+{
+    EmulatorFixture amp(Model::G9);
+    UsbThread worker;
+    worker.UsbInit();
+    QSignalSpy fired(&worker, &UsbThread::UpdateFire_14Cmd);
+    QSignalSpy error(&worker, &UsbThread::usbError);
+    amp->setShortWrites(64, 2);
+    worker.onUpdateFire(QString());
+    QCOMPARE(fired.size(), 1);
+    QCOMPARE(amp->updateRequests(), 1);
+    QCOMPARE(amp->received().last().report, padded(hex("01 14 14")));
+    QCOMPARE(worker.pendingCount(), 0); // written directly, not through the ring
+
+    // A write that never completes gives up after about a second.
+    amp->setShortWrites(0, 1000);
+    worker.onUpdateFire(QString());
+    QCOMPARE(fired.size(), 1);
+    QCOMPARE(error.size(), 1);
+    QVERIFY2(amp->violations().isEmpty(), amp.violationText());
+}
+
+void TestUsbThread::handshakeTicks()
+{
+    EmulatorFixture amp(Model::H2);
+    UsbThread worker;
+    worker.UsbInit();
+    QSignalSpy read(&worker, &UsbThread::readData);
+    for (int call = 0; call < 11; ++call) {
+        const int before = amp->received().size();
+        worker.UsbReadAndHandshake();
+        const bool written = amp->received().size() > before;
+        QCOMPARE(written, call % 5 == 4);
+    }
+    QCOMPARE(amp->received().first().report, padded(hex("A5 5A 02 00 01 F1 67 21")));
+    QCOMPARE(read.size(), 2);
+    QCOMPARE(read[0][0].toByteArray().mid(7, 8), QByteArray("H2    01"));
+}
+
+// The real arrangement: worker on its own thread, driven by a timer through a
+// queued signal; the keep-alive must keep flowing cycle after cycle.
+class TickSource : public QObject
+{
+    Q_OBJECT
+signals:
+    void usbTask();
+};
+
+void TestUsbThread::timerDrivenKeepAlive()
+{
+    EmulatorFixture amp(Model::J35);
+    QThread workerThread;
+    auto *worker = new UsbThread;
+    worker->moveToThread(&workerThread);
+    connect(&workerThread, &QThread::finished, worker, &QObject::deleteLater);
+    workerThread.start(QThread::TimeCriticalPriority);
+    std::atomic<int> heartbeats{0};
+    connect(
+            worker, &UsbThread::readData, worker,
+            [&](const QByteArray &r) {
+                if (r.left(7) == hex("A5 5A 0C 00 81 00 66"))
+                    ++heartbeats;
+            },
+            Qt::DirectConnection);
+    QCOMPARE(worker->UsbInit(), 0);
+
+    // The owner's timer runs on a thread of its own, so the test's waiting
+    // loop does not throttle it.
+    QThread ownerThread;
+    TickSource source;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    connect(&timer, &QTimer::timeout, &source, &TickSource::usbTask);
+    connect(&source, &TickSource::usbTask, worker, &UsbThread::UsbReadAnd);
+    source.moveToThread(&ownerThread);
+    timer.moveToThread(&ownerThread);
+    ownerThread.start();
+    QMetaObject::invokeMethod(&timer, "start", Q_ARG(int, 1));
+    const int cycles = 6;
+    QTRY_VERIFY_WITH_TIMEOUT(heartbeats >= cycles, 30000);
+    QMetaObject::invokeMethod(&timer, "stop", Qt::BlockingQueuedConnection);
+    ownerThread.quit();
+    ownerThread.wait();
+    workerThread.quit();
+    workerThread.wait();
+    QVERIFY(amp.requests(Cmd::KeepAlive).size() >= cycles);
+    QCOMPARE(amp.requests(Cmd::PresetChunk).size(), 1); // the link-up read, once
+    QVERIFY2(amp->violations().isEmpty(), amp.violationText());
+}
+
+QTEST_MAIN(TestUsbThread)
+#include "tst_usbthread.moc"

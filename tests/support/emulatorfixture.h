@@ -1,0 +1,29 @@
+#pragma once
+
+#include "emulatedamplifier.h"
+#include "modelflags.h"
+
+#include <QString>
+
+// Installs the emulated amplifier for one model behind the HID seam for the
+// lifetime of the fixture; every device open in between reaches it.
+class EmulatorFixture
+{
+public:
+    explicit EmulatorFixture(Select model, const QString &stateFile = QString());
+    ~EmulatorFixture();
+    EmulatorFixture(const EmulatorFixture &) = delete;
+    EmulatorFixture &operator=(const EmulatorFixture &) = delete;
+
+    EmulatedAmplifier &amp() const { return *amplifier; }
+    EmulatedAmplifier *operator->() const { return amplifier; }
+
+    // The violations as one text, for QVERIFY2 messages.
+    QByteArray violationText() const;
+
+    // The framed reports of one command the amplifier received, in order.
+    QVector<AmpRequest> requests(quint8 command) const;
+
+private:
+    EmulatedAmplifier *amplifier;
+};
