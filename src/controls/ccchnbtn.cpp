@@ -1,0 +1,146 @@
+#include "ccchnbtn.h"
+
+#include "ccmsgboxchnname.h"
+
+#include <memory>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+CCChnBtn::CCChnBtn(QWidget *parent)
+    : QWidget(parent)
+{
+    setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,0)"));
+}
+
+CCChnBtn::~CCChnBtn() = default;
+
+QColor CCChnBtn::fillColour() const
+{
+    return m_checked || (m_bridgeEnabled && m_bridgeHighlight) ? m_highlightColour : m_normalColour;
+}
+
+QColor CCChnBtn::textColour() const
+{
+    if (m_bassChannel)
+        return QColor(0xFF, 0x00, 0x00);
+    return m_checked ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x99, 0x99, 0x99);
+}
+
+void CCChnBtn::setName(QString name)
+{
+    m_name = name;
+    update();
+}
+
+void CCChnBtn::onDisActive()
+{
+    m_checked = false;
+    m_bridgeHighlight = false;
+    update();
+}
+
+void CCChnBtn::onBridgeShow()
+{
+    m_bridgeHighlight = true;
+    update();
+}
+
+void CCChnBtn::onBassChFlg(bool flg)
+{
+    setBassChFlg(flg);
+}
+
+void CCChnBtn::setBassChFlg(bool flg)
+{
+    m_bassChannel = flg;
+    update();
+}
+
+void CCChnBtn::setBridgeFlags(bool enabled, bool highlight)
+{
+    m_bridgeEnabled = enabled;
+    m_bridgeHighlight = highlight;
+    update();
+}
+
+void CCChnBtn::setBridgeFlag(bool on)
+{
+    setBridgeFlags(on, on);
+}
+
+void CCChnBtn::setChecked()
+{
+    m_checked = true;
+    update();
+}
+
+QByteArray CCChnBtn::nameBuffer(const QString &name)
+{
+    QByteArray buffer(NameBufferSize, '\0');
+    const int count = qMin(name.size(), NameBufferSize - 1);
+    // The channel record holds single bytes: a character beyond Latin-1 becomes 0.
+    for (int i = 0; i < count; ++i) {
+        const ushort code = name.at(i).unicode();
+        buffer[i] = code <= 0xFF ? char(code) : '\0';
+    }
+    return buffer;
+}
+
+void CCChnBtn::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_checked = true;
+    emit checkChange(true);
+    update();
+}
+
+void CCChnBtn::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    auto box = std::make_unique<CCMsgBoxChnName>(m_name);
+    box->setTitleBkColor(Qt::white);
+    if (box->exec() != QDialog::Accepted)
+        return;
+    const QString entered = box->chnName();
+    if (!entered.isEmpty()) {
+        m_name = entered;
+        update();
+    }
+    emit changeChnNameSig(nameBuffer(m_name));
+}
+
+void CCChnBtn::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    const int w = width();
+    const int h = height();
+    QPainter p(this);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+
+    // Rounded top corners, square bottom ones.
+    QPainterPath shape;
+    shape.setFillRule(Qt::WindingFill);
+    shape.addRoundedRect(QRectF(0, 0, w, h / 2), 10, 10);
+    shape.addRect(QRectF(0, h / 4, w, 3 * (h / 4)));
+    p.fillPath(shape, fillColour());
+
+    QFont font = p.font();
+    font.setFamily(QStringLiteral("Roboto "));
+    font.setPixelSize(14);
+    font.setWeight(QFont::Bold);
+    p.setFont(font);
+    p.setPen(textColour());
+    const QFontMetrics metrics(font);
+    const int advance = metrics.horizontalAdvance(m_name);
+    p.drawText(QRect((w - advance) / 2, (h - metrics.height()) / 2, advance, metrics.height()),
+               Qt::AlignCenter, m_name);
+}
+
+void CCChnBtn::changeEvent(QEvent *event)
+{
+    // Enable, palette and style changes need no repaint of their own.
+    Q_UNUSED(event)
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QWidget>
+
+// The name button at the head of an output-channel strip: shows the channel's
+// name, marks the selected channel, its bridge partner and subwoofer channels,
+// and renames the channel on a double click.  It reports to its strip only.
+class CCChnBtn : public QWidget
+{
+    Q_OBJECT
+public:
+    // Width of the name buffer a rename carries: nine Latin-1 bytes and a zero.
+    static constexpr int NameBufferSize = 10;
+
+    explicit CCChnBtn(QWidget *parent = nullptr);
+    ~CCChnBtn() override;
+
+    QString name() const { return m_name; }
+    bool isChecked() const { return m_checked; }
+    bool isBridgeEnabled() const { return m_bridgeEnabled; }
+    bool isBridgeHighlighted() const { return m_bridgeHighlight; }
+    bool isBassChannel() const { return m_bassChannel; }
+    // The colours the next paint uses, from the flags.
+    QColor fillColour() const;
+    QColor textColour() const;
+
+    void setBassChFlg(bool flg);
+    void setBridgeFlags(bool enabled, bool highlight);
+    void setBridgeFlag(bool on);
+    void setChecked();
+
+    // The 10-byte form of a name as a rename emits it.
+    static QByteArray nameBuffer(const QString &name);
+
+signals:
+    // The buffer is the signal's own copy, so queued receivers are safe too.
+    void changeChnNameSig(const QByteArray &name);
+    void checkChange(bool state);
+
+public slots:
+    void setName(QString name);
+    void onDisActive();
+    void onBridgeShow();
+    void onBassChFlg(bool flg);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QString m_name;
+    bool m_checked = false;
+    bool m_bridgeEnabled = false;
+    bool m_bridgeHighlight = false;
+    bool m_bassChannel = false;
+    QColor m_normalColour{0x1A, 0x18, 0x18};
+    QColor m_highlightColour{0xFF, 0x5A, 0x00};
+};

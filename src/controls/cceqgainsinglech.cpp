@@ -1,0 +1,18 @@
+#include "cceqgainsinglech.h"
+
+const EqBandRowProfile CCEQGainSingleCh::Profile = {
+        "CCEQGainSingleCh",
+        /*whitePopupList=*/false,
+        /*filterDisabledFields=*/false,
+        /*stepReadOnlyFields=*/false,
+        /*arrowsNeedFocus=*/true,
+        /*throughZeroesGain=*/false,
+        /*inputLayout=*/false,
+};
+
+CCEQGainSingleCh::CCEQGainSingleCh(QWidget *parent)
+    : EqBandRow(Profile, parent)
+{
+}
+
+CCEQGainSingleCh::~CCEQGainSingleCh() = default;

@@ -1,0 +1,451 @@
+#include "ccfilter.h"
+
+#include "cccombox.h"
+#include "eqtypes.h"
+
+#include <algorithm>
+#include <QApplication>
+#include <QDebug>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int MinFreq = 20;
+constexpr int MaxFreq = 20000;
+
+const char *const TypeNames[FilterTypeCount] = {
+        QT_TRANSLATE_NOOP("CCFilter", "巴特沃斯"),
+        QT_TRANSLATE_NOOP("CCFilter", "贝塞尔"),
+        QT_TRANSLATE_NOOP("CCFilter", "宁克"),
+};
+
+const char *const SlopeNames[FilterSlopeCount] = {
+        QT_TRANSLATE_NOOP("CCFilter", "OFF"),      QT_TRANSLATE_NOOP("CCFilter", "6dB/Oct"),
+        QT_TRANSLATE_NOOP("CCFilter", "12dB/Oct"), QT_TRANSLATE_NOOP("CCFilter", "18dB/Oct"),
+        QT_TRANSLATE_NOOP("CCFilter", "24dB/Oct"), QT_TRANSLATE_NOOP("CCFilter", "30dB/Oct"),
+        QT_TRANSLATE_NOOP("CCFilter", "36dB/Oct"), QT_TRANSLATE_NOOP("CCFilter", "42dB/Oct"),
+        QT_TRANSLATE_NOOP("CCFilter", "48dB/Oct"),
+};
+
+QString selectorStyle(bool low)
+{
+    return QStringLiteral(
+                   "QComboBox{border-radius:5px;background-color:#222222;color:#dddddd;"
+                   "font:12px Roboto;margin-top:4px;margin-bottom:4px;margin-left:%1px;"
+                   "margin-right:%2px;}"
+                   "QComboBox::drop-down{border:0px;width:25px;}"
+                   "QComboBox::down-arrow{image:url(:/icons/updown.png);width:25px;height:25px;}"
+                   "QComboBox QAbstractItemView{border:1px solid #EB6100;"
+                   "background-color:rgb(38,37,37);font:14px Roboto;color:#999999;outline:0px;}"
+                   "QComboBox QAbstractItemView::item{height:25px;}"
+                   "QComboBox QAbstractItemView::item:selected{background-color:#000000;"
+                   "border:1px solid #EB6100;border-radius:5px;}")
+            .arg(low ? 5 : 10)
+            .arg(low ? 10 : 5);
+}
+
+QString fieldStyle(bool low)
+{
+    return QStringLiteral("background-color:rgb(31,31,31);border:0px;color:rgb(221,221,221);"
+                          "font:12px Roboto;margin-left:%1px;margin-top:5px;margin-bottom:5px;"
+                          "margin-right:%2px")
+            .arg(low ? 5 : 10)
+            .arg(low ? 10 : 5);
+}
+
+// A field's text as an integer frequency, 0 when it is none.
+int fieldValue(const QLineEdit *field)
+{
+    return field->text().toInt();
+}
+
+bool isOddSlope(int oct)
+{
+    return oct % 2 == 1;
+}
+
+bool validFilter(int type, int oct)
+{
+    return type >= 0 && type < FilterTypeCount && oct >= 0 && oct < FilterSlopeCount;
+}
+
+void fillSelector(CCCombox *combo, QListWidget *list, const char *const *texts, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        auto *item = new QListWidgetItem(CCFilter::tr(texts[i]), list);
+        item->setTextAlignment(Qt::AlignCenter);
+    }
+    // The list widget is both model and view, so single rows can be hidden.
+    combo->setModel(list->model());
+    combo->setView(list);
+}
+
+// Title frame: a thin line from beside the text to the box edge, turning down.
+void drawTitleFrame(QPainter &p, const QRect &box, int textWidth)
+{
+    const int mid = box.center().x();
+    const int textLeft = mid - textWidth / 2 - 5;
+    const int textRight = mid + (textWidth + 1) / 2 + 5;
+    const int y = 17, radius = 6, bottom = 29;
+    QPainterPath path;
+    path.moveTo(textLeft, y);
+    path.lineTo(box.left() + radius, y);
+    path.quadTo(box.left(), y, box.left(), y + radius);
+    path.lineTo(box.left(), bottom);
+    path.moveTo(textRight, y);
+    path.lineTo(box.right() - radius, y);
+    path.quadTo(box.right(), y, box.right(), y + radius);
+    path.lineTo(box.right(), bottom);
+    p.setPen(QPen(QColor(0x22, 0x22, 0x22), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+} // namespace
+
+CCFilter::CCFilter(int chn, QWidget *parent)
+    : QWidget(parent)
+    , m_chn(chn)
+{
+    buildSide(m_hp, false);
+    buildSide(m_lp, true);
+    m_hp.freq->setText(QString::number(MinFreq));
+    m_lp.freq->setText(QString::number(MaxFreq));
+
+    const QString labelStyle = QStringLiteral("font:13px Roboto; color:rgb(143,142,142);");
+    m_typeLabel = new QLabel(this);
+    m_freqLabel = new QLabel(this);
+    m_octLabel = new QLabel(this);
+    for (QLabel *label : {m_typeLabel, m_freqLabel, m_octLabel}) {
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(labelStyle);
+    }
+    m_typeLabel->setText(tr("类型"));
+    m_freqLabel->setText(tr("频率"));
+    m_octLabel->setText(tr("斜率"));
+
+    connect(m_hp.type, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CCFilter::onHighpassType);
+    connect(m_lp.type, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CCFilter::onLowpassType);
+    connect(m_hp.oct, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CCFilter::onHighpassOct);
+    connect(m_lp.oct, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CCFilter::onLowpassOct);
+    connect(m_hp.freq, &QLineEdit::editingFinished, this, &CCFilter::onHighpassFreq);
+    connect(m_lp.freq, &QLineEdit::editingFinished, this, &CCFilter::onLowpassFreq);
+}
+
+CCFilter::~CCFilter()
+{
+    // Hiding a window with the focus in a field finishes the edit; the
+    // editor is half destroyed by then and must not hear of it.
+    for (QObject *child : children())
+        child->disconnect(this);
+}
+
+void CCFilter::buildSide(Side &side, bool low)
+{
+    side.low = low;
+    side.type = new CCCombox(this);
+    side.oct = new CCCombox(this);
+    side.freq = new QLineEdit(this);
+    side.typeList = new QListWidget(side.type);
+    side.octList = new QListWidget(side.oct);
+    fillSelector(side.type, side.typeList, TypeNames, FilterTypeCount);
+    fillSelector(side.oct, side.octList, SlopeNames, FilterSlopeCount);
+    for (CCCombox *combo : {side.type, side.oct})
+        combo->setStyleSheet(selectorStyle(low));
+    side.freq->setAlignment(Qt::AlignCenter);
+    side.freq->setStyleSheet(fieldStyle(low));
+    side.freq->installEventFilter(this);
+}
+
+CCFilter::Side &CCFilter::sideOf(QObject *field)
+{
+    return field == m_lp.freq ? m_lp : m_hp;
+}
+
+void CCFilter::announce(const Side &side, int freq)
+{
+    const int type = side.type->currentIndex();
+    const int oct = side.oct->currentIndex();
+    if (side.low)
+        emit lowpassChange(m_chn, type, freq, oct);
+    else
+        emit highpassChange(m_chn, type, freq, oct);
+}
+
+void CCFilter::toSendFilterAllParam()
+{
+    qDebug() << "CCFilter::toSendFilterAllParam" << m_chn;
+    emit filterChange(m_hp.type->currentIndex(), fieldValue(m_hp.freq), m_hp.oct->currentIndex(),
+                      m_lp.type->currentIndex(), fieldValue(m_lp.freq), m_lp.oct->currentIndex());
+}
+
+// Linkwitz filters exist only in even orders.
+void CCFilter::showLinkwitzRows(Side &side)
+{
+    const bool linkwitz = side.type->currentIndex() == FilterLinkwitz;
+    for (int row = 1; row < FilterSlopeCount; row += 2) {
+        side.octList->setRowHidden(row, linkwitz);
+        // Disabled as well, so the selector's wheel and arrow keys skip them too.
+        QListWidgetItem *item = side.octList->item(row);
+        item->setFlags(linkwitz ? item->flags() & ~Qt::ItemIsEnabled
+                                : item->flags() | Qt::ItemIsEnabled);
+    }
+}
+
+void CCFilter::chooseType(Side &side, int type)
+{
+    showLinkwitzRows(side);
+    // Resetting an odd slope runs the slope slot, which announces slope 0 first.
+    if (type == FilterLinkwitz && isOddSlope(side.oct->currentIndex()))
+        side.oct->setCurrentIndex(0);
+    announce(side, fieldValue(side.freq));
+    toSendFilterAllParam();
+}
+
+void CCFilter::chooseOct(Side &side)
+{
+    announce(side, fieldValue(side.freq));
+    toSendFilterAllParam();
+}
+
+void CCFilter::onHighpassType(int type)
+{
+    qDebug() << "CCFilter::onHighpassType" << m_chn << type;
+    chooseType(m_hp, type);
+}
+
+void CCFilter::onLowpassType(int type)
+{
+    qDebug() << "CCFilter::onLowpassType" << m_chn << type;
+    chooseType(m_lp, type);
+}
+
+void CCFilter::onHighpassOct(int oct)
+{
+    qDebug() << "CCFilter::onHighpassOct" << m_chn << oct;
+    chooseOct(m_hp);
+}
+
+void CCFilter::onLowpassOct(int oct)
+{
+    qDebug() << "CCFilter::onLowpassOct" << m_chn << oct;
+    chooseOct(m_lp);
+}
+
+void CCFilter::commitFreq(Side &side)
+{
+    bool ok = false;
+    const int typed = side.freq->text().toInt(&ok);
+    int value = typed;
+    // An unreadable high-pass corner opens the filter fully (20 Hz), a low-pass one too (20 kHz).
+    if (!ok)
+        value = side.low ? MaxFreq : MinFreq;
+    else
+        value = std::clamp(typed, MinFreq, MaxFreq);
+    if (!ok || value != typed)
+        side.freq->setText(QString::number(value));
+    announce(side, value);
+    toSendFilterAllParam();
+}
+
+void CCFilter::onHighpassFreq()
+{
+    qDebug() << "CCFilter::onHighpassFreq" << m_chn << m_hp.freq->text();
+    commitFreq(m_hp);
+}
+
+void CCFilter::onLowpassFreq()
+{
+    qDebug() << "CCFilter::onLowpassFreq" << m_chn << m_lp.freq->text();
+    commitFreq(m_lp);
+}
+
+void CCFilter::stepFreq(Side &side, int direction)
+{
+    const int value = std::clamp(fieldValue(side.freq) + direction, MinFreq, MaxFreq);
+    side.freq->setText(QString::number(value));
+    announce(side, value);
+    toSendFilterAllParam();
+    side.freq->selectAll();
+}
+
+void CCFilter::onFilterDragFreq(int chn, int index, int freq)
+{
+    qDebug() << "CCFilter::onFilterDragFreq" << chn << index << freq;
+    if (chn != m_chn)
+        return;
+    (index == 0 ? m_hp : m_lp).freq->setText(QString::number(freq));
+}
+
+// Shows a filter without announcing it.  Slopes a type does not offer in its
+// list (odd Linkwitz orders from the device) are kept as given.
+void CCFilter::setSide(Side &side, int type, int freq, int oct)
+{
+    const QSignalBlocker typeBlock(side.type);
+    const QSignalBlocker octBlock(side.oct);
+    side.freq->setText(QString::number(freq));
+    side.oct->setCurrentIndex(oct);
+    side.type->setCurrentIndex(type);
+    showLinkwitzRows(side);
+}
+
+void CCFilter::onFilterParamsFromEnv(int chn, int index, int type, int freq, int oct)
+{
+    qDebug() << "CCFilter::onFilterParamsFromEnv" << chn << index << type << freq << oct;
+    if (chn != m_chn)
+        return;
+    if (!validFilter(type, oct)) {
+        qDebug() << "CCFilter::onFilterParamsFromEnv error!!!!" << type << oct;
+        return;
+    }
+    setSide(index == 0 ? m_hp : m_lp, type, freq, oct);
+}
+
+void CCFilter::onFilterChange(int htype, int hfreq, int hoct, int ltype, int lfreq, int loct)
+{
+    qDebug() << "CCFilter::onFilterChange" << m_chn << htype << hfreq << hoct << ltype << lfreq
+             << loct;
+    if (!validFilter(htype, hoct) || !validFilter(ltype, loct)) {
+        qDebug() << "CCFilter::onFilterChange error!!!!";
+        return;
+    }
+    setSide(m_hp, htype, hfreq, hoct);
+    setSide(m_lp, ltype, lfreq, loct);
+}
+
+void CCFilter::onBridgeSync(int chn)
+{
+    qDebug() << "CCFilter::onBridgeSync" << chn;
+    if (chn == m_chn)
+        toSendFilterAllParam();
+}
+
+void CCFilter::onLinkSync(int chn)
+{
+    qDebug() << "CCFilter::onLinkSync" << chn;
+    if (chn == m_chn)
+        toSendFilterAllParam();
+}
+
+bool CCFilter::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_hp.freq && watched != m_lp.freq)
+        return QWidget::eventFilter(watched, event);
+    Side &side = sideOf(watched);
+    switch (event->type()) {
+    case QEvent::Wheel:
+        if (side.freq->hasFocus())
+            stepFreq(side, static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 ? 1 : -1);
+        return true;
+    case QEvent::MouseButtonPress:
+        side.freq->setFocus(Qt::OtherFocusReason);
+        side.freq->selectAll();
+        return true;
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            stepFreq(side, key->key() == Qt::Key_Up ? 1 : -1);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            side.freq->setFocus(Qt::OtherFocusReason);
+            side.freq->selectAll();
+            return true;
+        case Qt::Key_Tab:
+        case Qt::Key_Enter: {
+            if (key->key() == Qt::Key_Enter && !(key->modifiers() & Qt::KeypadModifier))
+                break;
+            const bool back = key->key() == Qt::Key_Enter && (key->modifiers() & Qt::ShiftModifier);
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            QApplication::sendEvent(this, &tab);
+            return true;
+        }
+        default:
+            break;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CCFilter::enterEvent(QEvent *event)
+{
+    setCursor(Qt::ArrowCursor);
+    event->accept();
+}
+
+void CCFilter::retranslate()
+{
+    m_typeLabel->setText(tr("类型"));
+    m_freqLabel->setText(tr("频率"));
+    m_octLabel->setText(tr("斜率"));
+    for (Side *side : {&m_hp, &m_lp}) {
+        for (int i = 0; i < FilterTypeCount; ++i)
+            side->type->setItemText(i, tr(TypeNames[i]));
+    }
+}
+
+void CCFilter::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    else
+        QWidget::changeEvent(event);
+    update();
+}
+
+void CCFilter::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    const int w = width();
+    const int h = height();
+    QPainter p(this);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    p.setPen(QColor(0x33, 0x33, 0x33));
+    p.setBrush(QColor(0x33, 0x33, 0x33));
+    p.drawRoundedRect(QRect(0, 0, w, h), 10, 10);
+
+    QFont font = p.font();
+    font.setFamily(QStringLiteral("Roboto "));
+    font.setPixelSize(12);
+    p.setFont(font);
+    const QFontMetrics metrics(font);
+    const QRect boxes[2] = {QRect(QPoint(10, 5), QPoint(w / 2 - 7, 29)),
+                            QRect(QPoint(w / 2 + 1, 5), QPoint(2 * (w / 2) - 16, 29))};
+    const QString titles[2] = {tr("高通滤波"), tr("低通滤波")};
+    for (int i = 0; i < 2; ++i) {
+        drawTitleFrame(p, boxes[i], metrics.horizontalAdvance(titles[i]));
+        p.setPen(QColor(0xCC, 0xCC, 0xCC));
+        p.drawText(boxes[i], Qt::AlignCenter, titles[i]);
+    }
+
+    const double r = (h - 204) / 6.0;
+    const int a = int(std::min(r + 35, 45.0));
+    const int c = int(std::min(r + 20, 30.0));
+    const int half = w / 2;
+    m_typeLabel->setGeometry(0, 30, w, 20);
+    m_hp.type->setGeometry(0, int(r + 50), half, a);
+    m_lp.type->setGeometry(half, int(r + 50), half, a);
+    m_freqLabel->setGeometry(0, int(2 * r + 85), w, c);
+    m_hp.freq->setGeometry(0, int(3 * r + 105), half, a);
+    m_lp.freq->setGeometry(half, int(3 * r + 105), half, a);
+    m_octLabel->setGeometry(0, int(4 * r + 140), w, c);
+    m_hp.oct->setGeometry(0, int(5 * r + 160), half, a);
+    m_lp.oct->setGeometry(half, int(5 * r + 160), half, a);
+}

@@ -1,0 +1,496 @@
+#include "eqbandrow.h"
+
+#include "cccombox.h"
+#include "cceqgainshootthrough.h"
+#include "cceqvolslider.h"
+#include "eqbandvalues.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QWheelEvent>
+
+using namespace EqBandValues;
+
+namespace {
+
+struct KindText
+{
+    const char *shortName;
+    const char *longName;
+};
+
+// Texts of the kind selector in EqKind order; translated in the row's context.
+const KindText KindTexts[EqKindCount] = {
+        {QT_TRANSLATE_NOOP("CCEQGainSingleCh", "PK"),
+         QT_TRANSLATE_NOOP("CCEQGainSingleCh", "Peaking")},
+        {QT_TRANSLATE_NOOP("CCEQGainSingleCh", "LS"),
+         QT_TRANSLATE_NOOP("CCEQGainSingleCh", "Low shelving")},
+        {QT_TRANSLATE_NOOP("CCEQGainSingleCh", "HS"),
+         QT_TRANSLATE_NOOP("CCEQGainSingleCh", "High shelving")},
+        {QT_TRANSLATE_NOOP("CCEQGainSingleCh", "NF"),
+         QT_TRANSLATE_NOOP("CCEQGainSingleCh", "Notch")},
+        {QT_TRANSLATE_NOOP("CCEQGainSingleCh", "AP1"),
+         QT_TRANSLATE_NOOP("CCEQGainSingleCh", "1' Ord.allpass")},
+        {QT_TRANSLATE_NOOP("CCEQGainSingleCh", "AP2"),
+         QT_TRANSLATE_NOOP("CCEQGainSingleCh", "2' Ord.allpass")},
+};
+
+QString fieldStyle(bool readOnly, bool dimmed)
+{
+    return QStringLiteral("margin:0px #333333;border:1px solid #333333;background-color:%1;"
+                          "font:10px Roboto;color:%2;")
+            .arg(dimmed ? QStringLiteral("rgba(31,31,31,120)") : QStringLiteral("rgb(31,31,31)"),
+                 readOnly ? QStringLiteral("rgb(128,128,128)")
+                          : QStringLiteral("rgb(221,221,221)"));
+}
+
+QString selectorStyle(bool whitePopupList)
+{
+    return QStringLiteral("QComboBox#cb_kind{background-color:rgb(31,31,31);color:rgb(221,221,221);"
+                          "border:1px solid #333333;font:10px Roboto;}"
+                          "QComboBox#cb_kind:hover{border:1px solid #EB6100;}"
+                          "QComboBox#cb_kind::drop-down{width:0px;border:0px;}"
+                          "QComboBox#cb_kind QAbstractItemView{border:1px solid #EB6100;"
+                          "selection-background-color:#EB6100;%1}")
+            .arg(whitePopupList ? QStringLiteral("background-color:#ffffff;") : QString());
+}
+
+int stepDirection(const QWheelEvent *wheel)
+{
+    return wheel->angleDelta().y() > 0 ? 1 : -1;
+}
+
+} // namespace
+
+EqBandRow::EqBandRow(const EqBandRowProfile &profile, QWidget *parent)
+    : QWidget(parent)
+    , m_profile(profile)
+    , m_slider(new CCEQVolSlider(this))
+    , m_bypassButton(new CCEQGainShootThrough(this))
+    , m_gainEdit(new QLineEdit(this))
+    , m_qEdit(new QLineEdit(this))
+    , m_freqEdit(new QLineEdit(this))
+    , m_kind(new CCCombox(this))
+    , m_indexLabel(new QLabel(this))
+{
+    for (QLineEdit *edit : {m_gainEdit, m_qEdit, m_freqEdit})
+        edit->setAlignment(Qt::AlignCenter);
+    m_kind->setObjectName(QStringLiteral("cb_kind"));
+    m_kind->setFocusPolicy(Qt::NoFocus);
+    m_kind->setCursor(Qt::PointingHandCursor);
+    m_kind->setStyleSheet(selectorStyle(m_profile.whitePopupList));
+    for (int i = 0; i < EqKindCount; ++i) {
+        m_kind->addItem(QString());
+        m_kind->setItemData(i, Qt::AlignCenter, Qt::TextAlignmentRole);
+    }
+    retranslate();
+    m_indexLabel->setAlignment(Qt::AlignCenter);
+    m_indexLabel->setStyleSheet(
+            QStringLiteral("margin:1px #333333;border:1px solid #333333;background-color:#333333;"
+                           "font:11px Roboto;color:rgb(153,153,153);"));
+
+    showFreq(m_eqParams.freq);
+    showQ(m_eqParams.q);
+    showGain(m_eqParams.gain);
+    refreshFieldStyles();
+    m_kind->setToolTip(m_kind->itemData(0).toString());
+
+    for (QObject *watched : {static_cast<QObject *>(m_freqEdit), static_cast<QObject *>(m_qEdit),
+                             static_cast<QObject *>(m_gainEdit), static_cast<QObject *>(m_slider)})
+        watched->installEventFilter(this);
+
+    connect(m_slider, &CCEQVolSlider::scaleChangedSend, m_bypassButton,
+            &CCEQGainShootThrough::onScaleChange);
+    connect(m_slider, &CCEQVolSlider::scaleChangedSend, this, &EqBandRow::onScaleChange);
+    connect(m_bypassButton, &CCEQGainShootThrough::eqBypass, this, &EqBandRow::onByPassChanged);
+    connect(this, &EqBandRow::eqReset, m_slider, &CCEQVolSlider::eqReset);
+    connect(m_freqEdit, &QLineEdit::editingFinished, this, &EqBandRow::onLineEditFreqChange);
+    connect(m_qEdit, &QLineEdit::editingFinished, this, &EqBandRow::onLineEditQchange);
+    connect(m_gainEdit, &QLineEdit::editingFinished, this, &EqBandRow::onLineEditGainChange);
+    connect(this, &EqBandRow::eqReset, m_bypassButton, &CCEQGainShootThrough::onEqReset);
+    connect(this, &EqBandRow::gainChange, m_bypassButton, &CCEQGainShootThrough::onGainChange);
+    connect(this, &EqBandRow::bypassChange, m_bypassButton, &CCEQGainShootThrough::onBypassChange);
+    connect(this, &EqBandRow::gainChange, m_slider, &CCEQVolSlider::onGainChange);
+    connect(m_kind, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &EqBandRow::onKindIndexChanged);
+}
+
+EqBandRow::~EqBandRow()
+{
+    // Hiding a window with the focus in a field finishes the edit; the row
+    // is half destroyed by then and must not hear of it.
+    for (QObject *child : children())
+        child->disconnect(this);
+}
+
+void EqBandRow::retranslate()
+{
+    for (int i = 0; i < EqKindCount; ++i) {
+        m_kind->setItemText(
+                i, QCoreApplication::translate(m_profile.className, KindTexts[i].shortName));
+        m_kind->setItemData(
+                i, QCoreApplication::translate(m_profile.className, KindTexts[i].longName));
+    }
+    m_kind->setToolTip(m_kind->currentData().toString());
+}
+
+void EqBandRow::announce()
+{
+    emit eqChange(m_eqParams.kind, m_eqParams.freq, m_eqParams.q, m_eqParams.gain,
+                  m_eqParams.bypass);
+}
+
+void EqBandRow::showFreq(int freq)
+{
+    m_eqParams.freq = freq;
+    m_freqEdit->setText(freqText(freq));
+}
+
+void EqBandRow::showQ(double q)
+{
+    m_eqParams.q = q;
+    m_qEdit->setText(qText(q));
+}
+
+void EqBandRow::showGain(double gain)
+{
+    m_eqParams.gain = gain;
+    m_gainEdit->setText(gainText(gain));
+}
+
+void EqBandRow::selectIfFocused(QLineEdit *edit)
+{
+    if (edit->hasFocus())
+        edit->selectAll();
+}
+
+void EqBandRow::onLineEditFreqChange()
+{
+    showFreq(typedFreq(m_freqEdit->text()));
+    announce();
+    selectIfFocused(m_freqEdit);
+}
+
+void EqBandRow::onLineEditQchange()
+{
+    showQ(typedQ(m_qEdit->text(), m_kind->currentIndex()));
+    announce();
+    selectIfFocused(m_qEdit);
+}
+
+void EqBandRow::onLineEditGainChange()
+{
+    showGain(typedGain(m_gainEdit->text()));
+    announce();
+    emit gainChange(m_eqParams.gain);
+    selectIfFocused(m_gainEdit);
+}
+
+void EqBandRow::onScaleChange(double scale)
+{
+    showGain(shownGain(MaxGain - 2 * MaxGain * scale));
+    announce();
+}
+
+void EqBandRow::onByPassChanged(bool flg)
+{
+    m_eqParams.bypass = flg;
+    announce();
+}
+
+void EqBandRow::onSaveRestoreAllGain(bool flg)
+{
+    if (!m_profile.throughZeroesGain) {
+        onByPassChanged(flg);
+        return;
+    }
+    if (!flg) {
+        m_savedGain = m_eqParams.gain;
+        showGain(0.0);
+    } else {
+        showGain(m_savedGain);
+    }
+    emit gainChange(m_eqParams.gain);
+    announce();
+}
+
+void EqBandRow::applyKind(int kind)
+{
+    for (QLineEdit *edit : {m_gainEdit, m_qEdit, m_freqEdit})
+        edit->setReadOnly(false);
+    m_slider->setEnabled(true);
+    if (kind == EqNotch || kind == EqAllPass2) {
+        m_gainEdit->setReadOnly(true);
+        m_slider->setEnabled(false);
+    } else if (kind == EqAllPass1) {
+        m_gainEdit->setReadOnly(true);
+        m_qEdit->setReadOnly(true);
+        m_slider->setEnabled(false);
+    } else if (isShelving(kind)) {
+        bool ok = false;
+        const double shown = m_qEdit->text().toDouble(&ok);
+        if (ok && shown > MaxShelfQ)
+            showQ(MaxShelfQ);
+        else if (ok && shown < MinQ)
+            showQ(MinQ);
+    }
+    refreshFieldStyles();
+}
+
+void EqBandRow::refreshFieldStyles()
+{
+    // Setting a style sheet re-polishes the field, which is costly over a
+    // window's 31 x 16 bands; only real changes are applied.
+    for (QLineEdit *edit : {m_gainEdit, m_qEdit, m_freqEdit}) {
+        const QString style = fieldStyle(edit->isReadOnly(), !edit->isEnabled());
+        if (edit->styleSheet() != style)
+            edit->setStyleSheet(style);
+    }
+}
+
+void EqBandRow::onKindIndexChanged(int index)
+{
+    if (index < 0 || index >= EqKindCount)
+        return;
+    m_kind->setToolTip(m_kind->itemData(index).toString());
+    applyKind(index);
+    m_eqParams.kind = index;
+    announce();
+}
+
+void EqBandRow::onGraphOrParamEq(bool flg)
+{
+    for (QLineEdit *edit : {m_freqEdit, m_qEdit}) {
+        edit->setEnabled(!flg);
+        edit->setFocusPolicy(flg ? Qt::NoFocus : Qt::ClickFocus);
+    }
+    refreshFieldStyles();
+}
+
+void EqBandRow::onEqReset(int flgs)
+{
+    Q_UNUSED(flgs)
+    emit eqReset();
+}
+
+void EqBandRow::setFreq(int f)
+{
+    showFreq(programFreq(f));
+}
+
+void EqBandRow::setQ(double q)
+{
+    showQ(programQ(q));
+}
+
+void EqBandRow::setGain(double g)
+{
+    showGain(programGain(g));
+    m_savedGain = m_eqParams.gain;
+    emit gainChange(m_eqParams.gain);
+}
+
+void EqBandRow::setKind(int kind)
+{
+    if (kind < 0 || kind >= m_kind->count()) {
+        qDebug().noquote() << QStringLiteral("%1::setKind failed, invalid kind :")
+                                      .arg(QLatin1String(m_profile.className))
+                           << kind;
+        return;
+    }
+    {
+        const QSignalBlocker block(m_kind);
+        m_kind->setCurrentIndex(kind);
+    }
+    // The tooltip follows the kind shown, also for kinds set by the program.
+    m_kind->setToolTip(m_kind->itemData(kind).toString());
+    applyKind(kind);
+    m_eqParams.kind = kind;
+}
+
+void EqBandRow::emitBypassChange(bool flg)
+{
+    m_eqParams.bypass = flg;
+    emit bypassChange(flg);
+}
+
+void EqBandRow::setIndexLabel(const QString &text)
+{
+    m_indexLabel->setText(text);
+}
+
+QLineEdit *EqBandRow::field(Field f) const
+{
+    switch (f) {
+    case FreqField:
+        return m_freqEdit;
+    case QField:
+        return m_qEdit;
+    case GainField:
+        return m_gainEdit;
+    case NoField:
+        break;
+    }
+    return nullptr;
+}
+
+EqBandRow::Field EqBandRow::focusedField() const
+{
+    for (Field f : {FreqField, QField, GainField}) {
+        if (field(f)->hasFocus())
+            return f;
+    }
+    return NoField;
+}
+
+void EqBandRow::focusField(Field f)
+{
+    if (QLineEdit *edit = field(f)) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+    }
+}
+
+bool EqBandRow::stepAllowed(Field f, bool wheel) const
+{
+    QLineEdit *edit = field(f);
+    if (f == FreqField)
+        return !wheel || edit->hasFocus();
+    const bool focusOk = edit->hasFocus() || (!wheel && !m_profile.arrowsNeedFocus);
+    return focusOk && (!edit->isReadOnly() || m_profile.stepReadOnlyFields);
+}
+
+void EqBandRow::step(Field f, int direction, bool select)
+{
+    QLineEdit *edit = field(f);
+    switch (f) {
+    case FreqField:
+        showFreq(steppedFreq(edit->text(), direction));
+        break;
+    case QField:
+        showQ(steppedQ(edit->text(), direction, m_kind->currentIndex()));
+        break;
+    case GainField:
+        showGain(steppedGain(edit->text(), direction));
+        break;
+    case NoField:
+        return;
+    }
+    announce();
+    if (f == GainField)
+        emit gainChange(m_eqParams.gain);
+    if (select)
+        edit->selectAll();
+}
+
+bool EqBandRow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_slider) {
+        if (event->type() != QEvent::Wheel)
+            return QWidget::eventFilter(watched, event);
+        if (!m_gainEdit->isReadOnly() || m_profile.stepReadOnlyFields)
+            step(GainField, stepDirection(static_cast<QWheelEvent *>(event)), false);
+        return true;
+    }
+
+    Field f = NoField;
+    if (watched == m_freqEdit)
+        f = FreqField;
+    else if (watched == m_qEdit)
+        f = QField;
+    else if (watched == m_gainEdit)
+        f = GainField;
+    if (f == NoField)
+        return QWidget::eventFilter(watched, event);
+    QLineEdit *edit = field(f);
+    if (!edit->isEnabled() && !m_profile.filterDisabledFields)
+        return QWidget::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::Wheel:
+        if (stepAllowed(f, true))
+            step(f, stepDirection(static_cast<QWheelEvent *>(event)), true);
+        return true;
+    case QEvent::MouseButtonPress:
+        edit->selectAll();
+        return true;
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            if (!stepAllowed(f, false))
+                break;
+            step(f, key->key() == Qt::Key_Up ? 1 : -1, true);
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            // Handed on to the row, where the table moves to the neighbouring band.
+            key->ignore();
+            return true;
+        case Qt::Key_Enter:
+            if (!(key->modifiers() & Qt::KeypadModifier))
+                break;
+            Q_FALLTHROUGH();
+        case Qt::Key_Tab: {
+            const bool back = key->key() == Qt::Key_Enter && (key->modifiers() & Qt::ShiftModifier);
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            QApplication::sendEvent(this, &tab);
+            return true;
+        }
+        case Qt::Key_Comma:
+            if (f == FreqField)
+                break;
+            edit->insert(QStringLiteral("."));
+            return true;
+        default:
+            break;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void EqBandRow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void EqBandRow::paintEvent(QPaintEvent *event)
+{
+    const int w = width();
+    const int h = height();
+    if (m_profile.inputLayout) {
+        const int e = (h / 2 - 2) / 5;
+        m_indexLabel->setGeometry(0, 0, w, 20);
+        m_kind->setGeometry(0, e, w, 21);
+        m_freqEdit->setGeometry(0, 2 * e, w, 21);
+        m_qEdit->setGeometry(0, 3 * e, w, 21);
+        m_gainEdit->setGeometry(0, 4 * e, w, 21);
+        m_slider->setGeometry(0, h / 2, w, h / 2 - 10);
+        m_bypassButton->setGeometry(0, h - 15, w, 20);
+    } else {
+        QPainter p(this);
+        p.setPen(QColor(0x33, 0x33, 0x33));
+        p.setBrush(QColor(0x33, 0x33, 0x33));
+        p.drawRect(rect());
+        m_indexLabel->setGeometry(0, 0, w, 20);
+        m_kind->setGeometry(0, 20, w, 21);
+        m_freqEdit->setGeometry(0, 41, w, 21);
+        m_qEdit->setGeometry(0, 62, w, 21);
+        m_gainEdit->setGeometry(0, 83, w, 21);
+        m_slider->setGeometry(0, 104, w, h - 114);
+        m_bypassButton->setGeometry(0, h - 20, w, 20);
+    }
+    event->accept();
+}

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "eqtypes.h"
+
+#include <QWidget>
+
+class CCCombox;
+class CCEQGainShootThrough;
+class CCEQVolSlider;
+class QLabel;
+class QLineEdit;
+
+// What distinguishes the output band row from the input one.
+struct EqBandRowProfile
+{
+    const char *className; // log prefix and translation context
+    bool whitePopupList; // the kind list gets a white background
+    bool filterDisabledFields; // steps also reach disabled (graphic-mode) fields
+    bool stepReadOnlyFields; // steps also change read-only Q and gain fields
+    bool arrowsNeedFocus; // Up/Down in the Q and gain fields only with focus
+    bool throughZeroesGain; // EQ-through saves the gain and sets 0 dB
+    bool inputLayout; // half-height layout of the input panel
+};
+
+// One band of a parametric equaliser as a vertical strip: band number, kind
+// selector, frequency, Q and gain fields, gain slider and bypass button.  It
+// keeps the band in one record that always equals what the fields show,
+// announces user edits with the whole band and takes program values silently.
+class EqBandRow : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Field { NoField = -1, FreqField, QField, GainField };
+
+    EqBandRow(const EqBandRowProfile &profile, QWidget *parent);
+    ~EqBandRow() override;
+
+    const EqParams &eqParams() const { return m_eqParams; }
+    double savedGain() const { return m_savedGain; }
+    bool savedBypass() const { return m_savedBypass; }
+    void setSavedBypass(bool flg) { m_savedBypass = flg; }
+
+    void setFreq(int f);
+    void setQ(double q);
+    void setGain(double g);
+    void setKind(int kind);
+    void emitBypassChange(bool flg);
+    void setIndexLabel(const QString &text);
+
+    // Keyboard navigation between bands moves the focus to the same field.
+    Field focusedField() const;
+    void focusField(Field field);
+
+    QLineEdit *freqEdit() const { return m_freqEdit; }
+    QLineEdit *qEdit() const { return m_qEdit; }
+    QLineEdit *gainEdit() const { return m_gainEdit; }
+    CCCombox *kindSelector() const { return m_kind; }
+    CCEQVolSlider *gainSlider() const { return m_slider; }
+    CCEQGainShootThrough *bypassButton() const { return m_bypassButton; }
+    QLabel *indexLabel() const { return m_indexLabel; }
+
+signals:
+    void eqChange(int kind, double freq, double q, double gain, bool bypass);
+    void eqReset();
+    void gainChange(double gain);
+    void bypassChange(bool flg);
+
+public slots:
+    void onLineEditFreqChange();
+    void onLineEditQchange();
+    void onLineEditGainChange();
+    void onScaleChange(double scale);
+    void onByPassChanged(bool flg);
+    void onSaveRestoreAllGain(bool flg);
+    void onKindIndexChanged(int index);
+    void onGraphOrParamEq(bool flg);
+    void onEqReset(int flgs);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void announce();
+    void applyKind(int kind);
+    void refreshFieldStyles();
+    void retranslate();
+    void showFreq(int freq);
+    void showQ(double q);
+    void showGain(double gain);
+    QLineEdit *field(Field f) const;
+    bool stepAllowed(Field f, bool wheel) const;
+    void step(Field f, int direction, bool select);
+    void selectIfFocused(QLineEdit *edit);
+
+    const EqBandRowProfile &m_profile;
+    CCEQVolSlider *m_slider;
+    CCEQGainShootThrough *m_bypassButton;
+    QLineEdit *m_gainEdit;
+    QLineEdit *m_qEdit;
+    QLineEdit *m_freqEdit;
+    CCCombox *m_kind;
+    QLabel *m_indexLabel;
+    EqParams m_eqParams;
+    double m_savedGain = 0.0;
+    bool m_savedBypass = false;
+};
