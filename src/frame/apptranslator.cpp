@@ -1,0 +1,3 @@
+#include "apptranslator.h"
+
+QTranslator *appTranslator = nullptr;

@@ -1,0 +1,96 @@
+#ifndef CCFRAMELESS_H
+#define CCFRAMELESS_H
+
+#include <QByteArray>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class CCTitleBar;
+
+// Base of every model main window: frameless, with the title bar across the
+// top, dragged by any area that does not take the press and resized from the
+// left, right and bottom edges. It is the hub between the dialogs the title
+// bar opens and the model window: requests leave it as its signals or as calls
+// of its virtual slots, which the model window overrides.
+class CCFrameless : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CCFrameless(QWidget *parent = nullptr);
+
+    int titleBarHeight() const;
+    void setModel(const QString &text);
+    void setMusicSrcList(const QStringList &names);
+    void setMusicSrcNames(const QStringList &names);
+    void setMusicSrc(int index);
+    void setHLMix(int value);
+    void setMuteTime(int seconds);
+    void setPowerSave(int word);
+    void setHLThresDb(int db);
+    void setAuxThresDb(int db);
+    void setOptThresDb(int db);
+    void setPresetNumber(int scene);
+    void setSceneName(int index, const QString &name);
+
+signals:
+    void windowChange();
+    void usbLinked(bool flg);
+    void windowClose();
+    void resetDSP();
+    // Three bytes, see PowerMuteRecord.
+    void powerAndMute(QByteArray data);
+    void mixDb(int db);
+    void updateFire(QString fileName);
+    void loadSingleSceneOnDsp(int scene);
+    void saveSingleScenToDsp(int scene);
+    // The 20-byte name field, zero-filled, unterminated when all 20 are used.
+    void setSingleScenName(QByteArray name, int scene);
+    void deleteSingleSceneOnDsp(int scene);
+    void saveMultiSceneToPc(QString filename);
+    void loadMultiSceneInPc(QString filename);
+    void setSceneNamefromEnv(int sn, QString name);
+    void saveMultiSceneToPcFrames(int num);
+    void loadMultiSceneInPcFrames(int num);
+    void sceneDeleteFinish();
+    void saveSingleSceneInPcFinish();
+    void HLThresDb(int db);
+    void AuxThresDb(int db);
+    void OptThresDb(int db);
+
+public slots:
+    void OncloseSlot();
+    void OnMaxSlot();
+    void OnMinSlot();
+    void onSubWidgetEnter();
+
+    virtual void onSetPresetPwd(int id, int enable, QString pwd);
+    virtual void onReadPresetPwd(int id);
+    virtual void onSaveMultiSceneToPc(QString filename);
+    virtual void onLoadMultiSceneInPc(QString filename);
+    virtual void onSaveSingleSceneToPc(QString filename);
+    virtual void onLoadSingleSceneOnDsp(int scene);
+    virtual void onLoadSingleSceneInPc(QString filename);
+    virtual void onSetSingleSceneName(QByteArray name, int scene);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+    CCTitleBar *titleBar;
+    // Set when the device, not the user, changed the music source.
+    bool musicSrcFromDevice = false;
+    // 0 none (a left press with the arrow drags), 1 horizontal, 2 vertical, 3 diagonal.
+    int resizeMode = 0;
+    QPoint pressPos;
+    QPoint pressWindowPos;
+    QPoint pressGlobalPos;
+
+private:
+    void endResize(QEvent *event);
+};
+
+#endif // CCFRAMELESS_H

@@ -1,0 +1,589 @@
+#include "ccg9config.h"
+
+#include "appsettings.h"
+#include "apptranslator.h"
+#include "appvar.h"
+#include "ccabout.h"
+#include "ccfactorygoingbox.h"
+#include "deviceinfo.h"
+#include "imagerule.h"
+#include "modelflags.h"
+#include "powermuterecord.h"
+
+#include <cstring>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr int MixLimit = -60;
+constexpr int ThresLimit = -100;
+constexpr int PowerMin = 30;
+constexpr int PowerMax = 600;
+constexpr int LanguageItems = 8;
+
+const char *const DialogStyle
+        = "QPushButton{background-color:#333333;color:#999999;width:113px;height:23px;"
+          "border-radius:4px;font:12px Roboto;}"
+          "QPushButton:pressed{background-color:#000000;}"
+          "QLabel{color:#999999;font:13px Roboto;}"
+          "QLineEdit{background-color:#1A1A1A;color:#FFFFFF;width:87px;height:20px;border:none;}"
+          "QComboBox{border:none;background-color:rgb(38,37,37);font:12px Roboto;color:#FFFFFF;"
+          "height:25px;width:75px;}"
+          "QComboBox::drop-down{border:none;width:25px;}"
+          "QComboBox::down-arrow{image:url(:/icons/updown.png);width:25px;height:25px;"
+          "right:6px;}"
+          "QComboBox QAbstractItemView{border:1px solid #EB6100;font:14px Roboto;color:#00B7EE;"
+          "outline:0px;}"
+          "QComboBox QAbstractItemView::item{height:25px;width:200px;}"
+          "QComboBox QAbstractItemView::item:selected{background-color:#000000;"
+          "border:1px solid rgb(0,183,238);border-radius:5px;}";
+
+const char *const PowerCheckStyle
+        = "QCheckBox{color:#999999;background-color:rgb(38,37,37);font:11px Roboto;height:30px;}"
+          "QCheckBox::indicator{width:25px;height:25px;padding-left:6px;}"
+          "QCheckBox::indicator:unchecked{image:url(:/icons/checkbox_unchecked.png);}"
+          "QCheckBox::indicator:checked{image:url(:/icons/checkbox_checked.png);}"
+          "QCheckBox::indicator:disabled{image:url(:/icons/checkbox_enabled.png);}";
+
+// "dB" fields: every "dB" is removed when the text ends with one.
+bool readDb(const QString &text, int *value)
+{
+    QString t = text;
+    if (t.endsWith(QLatin1String("dB")))
+        t.remove(QStringLiteral("dB"));
+    bool ok = false;
+    *value = t.toInt(&ok, 10);
+    return ok;
+}
+
+int readSeconds(const QString &text)
+{
+    bool ok = false;
+    int v = text.toInt(&ok, 10);
+    if (!ok && text.endsWith(QLatin1Char('s')))
+        v = text.left(text.size() - 1).toInt(&ok, 10); // 0 when that fails too
+    return v;
+}
+
+QString dbText(int value)
+{
+    return QString::number(value) + QStringLiteral("dB");
+}
+
+QString secondsText(int value)
+{
+    return QString::number(value) + QStringLiteral("s");
+}
+
+// The file code of a language item; empty for an index with no file.
+QString languageCode(int lang)
+{
+    static const char *const Codes[] = {"cn", "en", "de", "fr", "it", "sp", "kr"};
+    if (lang >= 1 && lang <= 7)
+        return QLatin1String(Codes[lang - 1]);
+    if (lang != 0)
+        return QString();
+    const QString system = QLocale::languageToString(QLocale().language());
+    static const struct
+    {
+        const char *name;
+        const char *code;
+    } Automatic[] = {{"Chinese", "cn"}, {"English", "en"}, {"French", "fr"}, {"German", "de"},
+                     {"Italian", "it"}, {"Spanish", "sp"}, {"Korean", "kr"}};
+    for (const auto &a : Automatic) {
+        if (system == QLatin1String(a.name))
+            return QLatin1String(a.code);
+    }
+    return QStringLiteral("en");
+}
+
+} // namespace
+
+CCG9Config::CCG9Config(QWidget *parent, bool linked)
+    : CCPopupFrameless(parent)
+    , linked(linked)
+{
+    setFixedSize(460, 380);
+    setTitleBkColor(Qt::white);
+    setTitle(tr("设置"), true);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(34, 34, 34));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    mixLabel = makeLabel("mixLabel");
+    mixEdit = makeEdit("mixEdit", QStringLiteral("0dB"));
+    langLabel = makeLabel("langLabel");
+    muteLabel = makeLabel("muteLabel");
+    powerLabel = makeLabel("powerLabel");
+    hlLabel = makeLabel("hlLabel");
+    hlEdit = makeEdit("hlEdit", QStringLiteral("-60dB"));
+    auxLabel = makeLabel("auxLabel");
+    auxEdit = makeEdit("auxEdit", QStringLiteral("-60dB"));
+    optLabel = makeLabel("optLabel");
+    optEdit = makeEdit("optEdit", QStringLiteral("-60dB"));
+    auxLabel->hide();
+    auxEdit->hide();
+    optLabel->hide();
+    optEdit->hide();
+    dbEdits[MixField] = mixEdit;
+    dbEdits[HLField] = hlEdit;
+    dbEdits[AuxField] = auxEdit;
+    dbEdits[OptField] = optEdit;
+
+    langCombo = new QComboBox(this);
+    langCombo->setObjectName(QStringLiteral("langCombo"));
+    langCombo->addItems({tr("自动"), tr("简体中文"), tr("English"), tr("Deutsch"), tr("Français"),
+                         tr("Italiano"), tr("Español"), tr("한국어")});
+    int stored = AppSettings::store().value(QStringLiteral("Language"), 0).toInt();
+    if (stored < 0 || stored >= LanguageItems)
+        stored = 0;
+    langCombo->setCurrentIndex(stored);
+
+    fireButton = new QPushButton(this);
+    fireButton->setObjectName(QStringLiteral("fireButton"));
+    defaultButton = new QPushButton(this);
+    defaultButton->setObjectName(QStringLiteral("defaultButton"));
+    aboutButton = new QPushButton(this);
+    aboutButton->setObjectName(QStringLiteral("aboutButton"));
+    for (QPushButton *b : {fireButton, defaultButton, aboutButton}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    setStyleSheet(QLatin1String(DialogStyle));
+
+    muteCombo = new QComboBox(this);
+    muteCombo->setObjectName(QStringLiteral("muteCombo"));
+    muteCombo->addItem(tr("关"), 0);
+    muteCombo->addItem(tr("3s"), 3);
+    muteCombo->addItem(tr("7s"), 7);
+    muteCombo->addItem(tr("10s"), 10);
+    muteCombo->addItem(tr("15s"), 15);
+    muteCombo->addItem(tr("20s"), 20);
+
+    powerEdit = makeEdit("powerEdit", tr("30s"));
+    powerCheck = new QCheckBox(this);
+    powerCheck->setObjectName(QStringLiteral("powerCheck"));
+    powerCheck->setStyleSheet(QLatin1String(PowerCheckStyle));
+    powerCheck->setChecked(false);
+
+    muteCombo->setEnabled(linked);
+    powerCheck->setEnabled(linked);
+    if (!linked)
+        powerEdit->setReadOnly(true);
+
+    connect(defaultButton, &QPushButton::clicked, this, &CCG9Config::onBtnDefault);
+    connect(langCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CCG9Config::onLang);
+    connect(muteCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CCG9Config::onMuteTime);
+    connect(powerEdit, &QLineEdit::editingFinished, this, &CCG9Config::onPowerTime);
+    connect(powerCheck, &QCheckBox::clicked, this, &CCG9Config::onPowerSW);
+    connect(mixEdit, &QLineEdit::editingFinished, this, &CCG9Config::onMixDbEditFinish);
+    connect(aboutButton, &QPushButton::clicked, this, &CCG9Config::onAbout);
+    connect(fireButton, &QPushButton::clicked, this, &CCG9Config::onUpdateFireWare);
+    connect(hlEdit, &QLineEdit::editingFinished, this, &CCG9Config::onHLThresDbEditFinish);
+    connect(auxEdit, &QLineEdit::editingFinished, this, &CCG9Config::onAuxThresDbEditFinish);
+    connect(optEdit, &QLineEdit::editingFinished, this, &CCG9Config::onOptThresDbEditFinish);
+
+    muteTime = 0;
+    powerTime = PowerMin;
+    powerOn = false;
+    powerEdit->setReadOnly(!powerCheck->isChecked());
+
+    for (QWidget *w : std::initializer_list<QWidget *>{
+                 langCombo, fireButton, defaultButton, aboutButton, muteCombo, powerEdit,
+                 powerCheck, mixEdit, hlEdit, auxEdit, optEdit})
+        w->installEventFilter(this);
+
+    retranslate();
+}
+
+CCG9Config::~CCG9Config()
+{
+    // The focused edit loses its focus while QDialog's destructor hides the
+    // window, and its editingFinished must not reach this half-destroyed object.
+    for (QLineEdit *e : {mixEdit, powerEdit, hlEdit, auxEdit, optEdit})
+        disconnect(e, nullptr, this, nullptr);
+}
+
+QLabel *CCG9Config::makeLabel(const char *name)
+{
+    auto *l = new QLabel(this);
+    l->setObjectName(QLatin1String(name));
+    l->setMinimumWidth(150);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QLineEdit *CCG9Config::makeEdit(const char *name, const QString &text)
+{
+    auto *e = new QLineEdit(text, this);
+    e->setObjectName(QLatin1String(name));
+    e->setAlignment(Qt::AlignCenter);
+    return e;
+}
+
+void CCG9Config::setMuteTime(int seconds)
+{
+    const int i = muteCombo->findData(seconds);
+    if (i >= 0)
+        muteCombo->setCurrentIndex(i);
+}
+
+void CCG9Config::setPowerSave(int word)
+{
+    const bool on = (word & PowerMuteRecord::PowerOnBit) != 0;
+    powerOn = on;
+    powerCheck->setChecked(on);
+    powerEdit->setReadOnly(!on);
+    powerTime = quint16(word & PowerMuteRecord::SecondsMask);
+    powerEdit->setText(secondsText(powerTime));
+}
+
+void CCG9Config::setMixDb(int level)
+{
+    mixEdit->setText(dbText(-level));
+}
+
+void CCG9Config::setHLThresDb(int db)
+{
+    hlEdit->setText(dbText(-db));
+}
+
+void CCG9Config::setAuxThresDb(int db)
+{
+    auxEdit->setText(dbText(-db));
+}
+
+void CCG9Config::setOptThresDb(int db)
+{
+    optEdit->setText(dbText(-db));
+}
+
+void CCG9Config::emitRecord()
+{
+    emit powerAndMute(PowerMuteRecord::make(muteTime, powerTime, powerOn).toBytes());
+}
+
+void CCG9Config::applyDbValue(DbField field, bool ok, int value)
+{
+    const int limit = field == MixField ? MixLimit : ThresLimit;
+    if (ok) {
+        value = qBound(limit, value, 0);
+        dbEdits[field]->setText(dbText(value));
+    } else {
+        // Not a number: back to the field's default; a threshold then sends
+        // the -60 dB it shows, so the device and the field agree.
+        value = field == MixField ? 0 : -60;
+        dbEdits[field]->setText(field == MixField ? tr("0dB") : tr("-60dB"));
+    }
+    switch (field) {
+    case MixField:
+        emit mixDb(value);
+        break;
+    case HLField:
+        emit HLThresDb(value);
+        break;
+    case AuxField:
+        emit AuxThresDb(value);
+        break;
+    case OptField:
+        emit OptThresDb(value);
+        break;
+    case DbFieldCount:
+        break;
+    }
+}
+
+void CCG9Config::finishDbField(DbField field)
+{
+    int value = 0;
+    const bool ok = readDb(dbEdits[field]->text(), &value);
+    applyDbValue(field, ok, value);
+}
+
+void CCG9Config::stepDbField(DbField field, int delta)
+{
+    int value = 0;
+    const bool ok = readDb(dbEdits[field]->text(), &value);
+    applyDbValue(field, ok, value + delta);
+    dbEdits[field]->selectAll();
+}
+
+void CCG9Config::onMixDbEditFinish()
+{
+    finishDbField(MixField);
+}
+
+void CCG9Config::onHLThresDbEditFinish()
+{
+    finishDbField(HLField);
+}
+
+void CCG9Config::onAuxThresDbEditFinish()
+{
+    finishDbField(AuxField);
+}
+
+void CCG9Config::onOptThresDbEditFinish()
+{
+    finishDbField(OptField);
+}
+
+void CCG9Config::onPowerTime()
+{
+    if (!linked)
+        return;
+    const int v = readSeconds(powerEdit->text());
+    if (v >= PowerMin && v <= PowerMax) {
+        powerEdit->setText(secondsText(v));
+        powerTime = quint16(v);
+        emitRecord();
+    } else {
+        powerEdit->setText(secondsText(powerTime));
+    }
+}
+
+void CCG9Config::stepPowerTime(int delta)
+{
+    if (linked) {
+        const int v = readSeconds(powerEdit->text()) + delta;
+        if (v >= PowerMin && v <= PowerMax) {
+            powerEdit->setText(secondsText(v));
+            powerTime = quint16(v);
+            emitRecord();
+        } else {
+            powerEdit->setText(secondsText(powerTime));
+        }
+    }
+    powerEdit->selectAll();
+}
+
+void CCG9Config::onPowerSW(bool flg)
+{
+    powerOn = flg;
+    if (!linked)
+        return;
+    emitRecord();
+    powerEdit->setReadOnly(!flg);
+}
+
+void CCG9Config::onMuteTime(int time)
+{
+    Q_UNUSED(time)
+    const int seconds = muteCombo->currentData(Qt::UserRole).toInt();
+    qDebug() << "CCG9Config::onMuteTime" << seconds;
+    muteTime = quint8(seconds);
+    if (linked)
+        emitRecord();
+}
+
+void CCG9Config::onBtnDefault()
+{
+    const auto answer = QMessageBox::warning(
+            nullptr, tr("提示"), tr("该操作将引起设备重启并恢复到出厂时的状态"),
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton);
+    if (answer != QMessageBox::Yes)
+        return;
+    if (linked)
+        emit resetDSP();
+    accept();
+    CCFactoryGoingBox box(nullptr);
+    box.exec();
+}
+
+void CCG9Config::onLang(int lang)
+{
+    AppSettings::store().setValue(QStringLiteral("Language"), QString::number(lang));
+
+    if (appTranslator) {
+        QCoreApplication::removeTranslator(appTranslator);
+        delete appTranslator;
+    }
+    appTranslator = new QTranslator;
+
+    const QString code = languageCode(lang);
+    if (code.isEmpty())
+        return;
+    const QString file = QStringLiteral(":/language/korvex_") + code + QStringLiteral(".qm");
+    if (!appTranslator->load(file))
+        qDebug() << "CCG9Config::onLang cannot load" << file;
+    QCoreApplication::installTranslator(appTranslator);
+}
+
+void CCG9Config::onAbout()
+{
+    const char *v = liveAppVar.deviceVersion;
+    const auto n = int(strnlen(v, sizeof(liveAppVar.deviceVersion)));
+    CCAbout about(QString::fromUtf8(v, n), nullptr);
+    about.exec();
+}
+
+void CCG9Config::onUpdateFireWare()
+{
+    QSettings settings = AppSettings::store();
+    const QString dir
+            = settings.value(QStringLiteral("fireWarePath"), QDir::currentPath()).toString();
+    const QString path
+            = QFileDialog::getOpenFileName(nullptr, tr("打开"), dir, QStringLiteral("*.img"));
+    if (path.isEmpty())
+        return;
+    const QString chosenDir = QFileInfo(path).absolutePath();
+    if (!chosenDir.isEmpty())
+        settings.setValue(QStringLiteral("fireWarePath"), chosenDir);
+
+    QString message;
+    switch (checkFirmwareImage(selectedModel, deviceInfo, path)) {
+    case ImageCheck::Accepted:
+        emit updateFire(path);
+        accept();
+        return;
+    case ImageCheck::WrongModel:
+        message = tr("错误型号,升级失败");
+        break;
+    case ImageCheck::WrongFile:
+        message = tr("错误文件,升级失败");
+        break;
+    case ImageCheck::WrongChecksum:
+        message = tr("错误校验和,升级失败");
+        break;
+    case ImageCheck::Unreadable:
+        return;
+    }
+    QMessageBox::warning(nullptr, tr("提示"), message, QMessageBox::Ok);
+}
+
+int CCG9Config::dbFieldOf(QObject *watched) const
+{
+    for (int i = 0; i < DbFieldCount; ++i) {
+        if (watched == dbEdits[i])
+            return i;
+    }
+    return -1;
+}
+
+bool CCG9Config::filterPowerEdit(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (!powerEdit->isReadOnly())
+            powerEdit->selectAll();
+        return true;
+    case QEvent::Wheel:
+        if (powerEdit->hasFocus() && !powerEdit->isReadOnly())
+            stepPowerTime(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 ? 1 : -1);
+        return true;
+    case QEvent::KeyPress: {
+        if (powerEdit->isReadOnly())
+            return true;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Up && key != Qt::Key_Down)
+            return false;
+        stepPowerTime(key == Qt::Key_Up ? 1 : -1);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool CCG9Config::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched)
+        return false;
+    if (watched == powerEdit)
+        return filterPowerEdit(event);
+
+    const int field = dbFieldOf(watched);
+    if (field < 0)
+        return event->type() == QEvent::MouseMove;
+
+    QLineEdit *edit = dbEdits[field];
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        edit->selectAll();
+        return true;
+    case QEvent::Wheel:
+        if (edit->hasFocus())
+            stepDbField(DbField(field),
+                        static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 ? 1 : -1);
+        return true;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Up && key != Qt::Key_Down)
+            return false;
+        stepDbField(DbField(field), key == Qt::Key_Up ? 1 : -1);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void CCG9Config::retranslate()
+{
+    setTitle(tr("设置"), true);
+    mixLabel->setText(tr("高电平混入音量:"));
+    langLabel->setText(tr("语言(Language):"));
+    fireButton->setText(tr("固件升级"));
+    defaultButton->setText(tr("恢复出厂设置"));
+    muteLabel->setText(tr("自动静音:"));
+    aboutButton->setText(tr("关于"));
+    powerLabel->setText(tr("节能模式(30-600S):"));
+    langCombo->setItemText(0, tr("自动"));
+    muteCombo->setItemText(0, tr("关"));
+    hlLabel->setText(tr("高电平噪声门阈值:"));
+    auxLabel->setText(tr("AUX噪声门阈值:"));
+    optLabel->setText(tr("光纤噪声门阈值:"));
+    for (QLabel *l : {mixLabel, langLabel, muteLabel, powerLabel, hlLabel, auxLabel, optLabel})
+        l->adjustSize();
+}
+
+void CCG9Config::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    else
+        QWidget::changeEvent(event);
+    update();
+}
+
+void CCG9Config::paintEvent(QPaintEvent *event)
+{
+    mixLabel->move(100, 55);
+    const int x = mixLabel->x() + mixLabel->width() + 10;
+    mixEdit->move(x, 50);
+    langLabel->move(100, 90);
+    langCombo->move(x, 83);
+    muteCombo->move(x, 120);
+    muteLabel->move(muteCombo->x() - muteLabel->width() - 10, 125);
+    powerEdit->move(x, 155);
+    powerLabel->move(powerEdit->x() - powerLabel->width() - 10, 160);
+    powerCheck->move(powerEdit->x() + powerEdit->width() + 2, 150);
+    hlLabel->move(mixLabel->x(), 205);
+    hlEdit->move(x, 200);
+    auxLabel->move(mixLabel->x(), 235);
+    auxEdit->move(x, 230);
+    optLabel->move(mixLabel->x(), 265);
+    optEdit->move(x, 260);
+    fireButton->move(50, 315);
+    defaultButton->move(170, 315);
+    aboutButton->move(290, 315);
+    event->accept();
+}

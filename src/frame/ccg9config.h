@@ -1,0 +1,104 @@
+#ifndef CCG9CONFIG_H
+#define CCG9CONFIG_H
+
+#include "ccpopupframeless.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The device settings dialog. It never talks to the device: every change is
+// announced at once by a signal that the title bar relays. Without a device
+// link the auto-mute and power-save controls are locked; mix level,
+// thresholds, language, firmware update and about work either way.
+class CCG9Config : public CCPopupFrameless
+{
+    Q_OBJECT
+public:
+    CCG9Config(QWidget *parent, bool linked);
+    ~CCG9Config() override;
+
+    // Filling by the opener, before it connects the signals.
+    void setMuteTime(int seconds);
+    void setPowerSave(int word);
+    void setMixDb(int level);
+    void setHLThresDb(int db);
+    void setAuxThresDb(int db);
+    void setOptThresDb(int db);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void resetDSP();
+    // A PowerMuteRecord, three bytes.
+    void powerAndMute(QByteArray data);
+    void mixDb(int db);
+    void updateFire(QString filename);
+    void HLThresDb(int db);
+    void AuxThresDb(int db);
+    void OptThresDb(int db);
+
+public slots:
+    void onBtnDefault();
+    void onLang(int lang);
+    void onMuteTime(int time);
+    void onPowerTime();
+    void onPowerSW(bool flg);
+    void onMixDbEditFinish();
+    void onUpdateFireWare();
+    void onHLThresDbEditFinish();
+    void onAuxThresDbEditFinish();
+    void onOptThresDbEditFinish();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    enum DbField { MixField, HLField, AuxField, OptField, DbFieldCount };
+
+    void retranslate();
+    void onAbout();
+    void emitRecord();
+    QLabel *makeLabel(const char *name);
+    QLineEdit *makeEdit(const char *name, const QString &text);
+
+    void finishDbField(DbField field);
+    void stepDbField(DbField field, int delta);
+    void applyDbValue(DbField field, bool ok, int value);
+    int dbFieldOf(QObject *watched) const;
+    bool filterPowerEdit(QEvent *event);
+    void stepPowerTime(int delta);
+
+    bool linked;
+    quint8 muteTime = 0;
+    quint16 powerTime = 30;
+    bool powerOn = false;
+
+    QLabel *mixLabel;
+    QLineEdit *mixEdit;
+    QLabel *langLabel;
+    QComboBox *langCombo;
+    QLabel *muteLabel;
+    QComboBox *muteCombo;
+    QLabel *powerLabel;
+    QLineEdit *powerEdit;
+    QCheckBox *powerCheck;
+    QLabel *hlLabel;
+    QLineEdit *hlEdit;
+    QLabel *auxLabel;
+    QLineEdit *auxEdit;
+    QLabel *optLabel;
+    QLineEdit *optEdit;
+    QPushButton *fireButton;
+    QPushButton *defaultButton;
+    QPushButton *aboutButton;
+    QLineEdit *dbEdits[DbFieldCount];
+};
+
+#endif // CCG9CONFIG_H

@@ -1,0 +1,240 @@
+#include "ccpopscene.h"
+
+#include "appsettings.h"
+#include "appvar.h"
+#include "ccdeletescene.h"
+#include "ccloadersinglesceneonmachine.h"
+#include "ccsavefinishbox.h"
+#include "ccsavesinglescenetomachine.h"
+
+#include <cstring>
+#include <QDebug>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+const char *const ButtonStyle
+        = "QPushButton{color:#FFFFFF;font:11px Roboto;text-align:left;height:30px;"
+          "border-radius:5px;background-color:rgba(255,255,255,10%);}"
+          "QPushButton:pressed{background-color:rgba(255,255,255,40%);}";
+
+const char *const ProgressStyle
+        = "QProgressBar{background-color:#FFFFFF;border:1px solid #1A1818;padding:0px;"
+          "margin:0px;}"
+          "QProgressBar::chunk{background-color:#FF5A00;margin:0px;}";
+
+} // namespace
+
+CCPopScene::CCPopScene(QWidget *parent)
+    : CCPopupFrameless(parent)
+{
+    setFixedSize(560, 280);
+    setTitle(tr("场景管理"), true);
+    setTitleBkColor(QColor(0x3C, 0x3C, 0x3C));
+    setTitleTextColor(Qt::white);
+
+    const int half = width() / 2 + 25;
+    buttons[0] = makeButton(tr(" 加载机器上的单个场景"), "loadSceneButton", 25, 50);
+    buttons[1] = makeButton(tr(" 保存单个场景到机器"), "saveSceneButton", half, 50);
+    buttons[2] = makeButton(tr(" 删除机器上的单个场景"), "deleteSceneButton", 25, 100);
+    buttons[3] = makeButton(tr(" 加载电脑上的单个场景"), "loadSingleFileButton", 25, 150);
+    buttons[4] = makeButton(tr(" 保存单个场景到电脑"), "saveSingleFileButton", half, 150);
+    buttons[5] = makeButton(tr(" 加载电脑的整机场景"), "loadAllFileButton", 25, 200);
+    buttons[6] = makeButton(tr(" 保存整机场景到电脑"), "saveAllFileButton", half, 200);
+    connect(buttons[0], &QPushButton::clicked, this, &CCPopScene::onBtnLoadSingeScene);
+    connect(buttons[1], &QPushButton::clicked, this, &CCPopScene::onBtnSaveSingeScene);
+    connect(buttons[2], &QPushButton::clicked, this, &CCPopScene::onBtnDeleteScene);
+    connect(buttons[3], &QPushButton::clicked, this, &CCPopScene::onBtnLoadSingleSceneInPc);
+    connect(buttons[4], &QPushButton::clicked, this, &CCPopScene::onBtnSaveSingleSceneToPc);
+    connect(buttons[5], &QPushButton::clicked, this, &CCPopScene::onBtnLoadAllSceneInPc);
+    connect(buttons[6], &QPushButton::clicked, this, &CCPopScene::onBtnSaveAllSceneToPc);
+
+    progress = new QProgressBar(this);
+    progress->setObjectName(QStringLiteral("progress"));
+    progress->setRange(0, 100);
+    progress->setOrientation(Qt::Horizontal);
+    progress->setValue(0);
+    progress->setTextVisible(false);
+    progress->setGeometry(25, 250, 510, 15);
+    progress->setStyleSheet(QLatin1String(ProgressStyle));
+    progress->installEventFilter(this);
+    progress->hide();
+}
+
+QPushButton *CCPopScene::makeButton(const QString &text, const char *name, int x, int y)
+{
+    auto *b = new QPushButton(text, this);
+    b->setObjectName(QLatin1String(name));
+    b->setFixedWidth(230);
+    b->setStyleSheet(QLatin1String(ButtonStyle));
+    b->setAutoDefault(false);
+    b->move(x, y);
+    b->installEventFilter(this);
+    return b;
+}
+
+void CCPopScene::setSceneName(int index, const QString &name)
+{
+    if (index >= 0 && index < NameCount)
+        names[index] = name;
+}
+
+QByteArray CCPopScene::sceneNameField(const QString &name)
+{
+    QByteArray field(AppVarLimits::SceneNameSize, '\0');
+    const int n = qMin(name.size(), int(AppVarLimits::SceneNameSize));
+    for (int i = 0; i < n; ++i) {
+        const ushort code = name.at(i).unicode();
+        if (code > 0xFF)
+            break;
+        field[i] = char(code);
+    }
+    return field;
+}
+
+void CCPopScene::onSetProgressNum(int i)
+{
+    progress->setValue(i);
+    if (i >= 100)
+        progress->hide();
+}
+
+void CCPopScene::onSaveSingleSceneInPcFinish()
+{
+    CCSaveFinishBox box(nullptr);
+    box.exec();
+}
+
+void CCPopScene::onBtnLoadSingeScene()
+{
+    auto *dlg = new CCLoaderSingleSceneOnMachine(nullptr);
+    for (int i = 0; i < NameCount; ++i)
+        dlg->setSceneName(i, names[i]);
+    hide();
+    if (dlg->exec() == QDialog::Accepted)
+        emit loadSingleSceneOnDsp(dlg->selectedScene());
+    delete dlg;
+    close();
+}
+
+void CCPopScene::onBtnSaveSingeScene()
+{
+    auto *dlg = new CCSaveSingleSceneToMachine(nullptr);
+    for (int i = 0; i < NameCount; ++i)
+        dlg->setSceneName(i, names[i]);
+    hide();
+    if (dlg->exec() == QDialog::Accepted) {
+        const QString name = dlg->currentSceneName();
+        const int slot = dlg->selectedScene();
+        if (name.isEmpty()) {
+            QMessageBox::warning(nullptr, tr("提示"), tr("场景名为空, 保存失败！"),
+                                 QMessageBox::Ok);
+        } else {
+            qDebug() << "CCPopScene::onBtnSaveSingeScene" << slot;
+            emit setSingleScenName(sceneNameField(name), slot);
+            emit saveSingleScenToDsp(slot);
+        }
+    }
+    delete dlg;
+    close();
+}
+
+void CCPopScene::deleteScenes(int flgs)
+{
+    for (int i = 0; i < AppVarLimits::SceneCount - 1; ++i) {
+        if (flgs & (1 << i))
+            std::memset(sceneNames[i + 1], 0, AppVarLimits::SceneNameSize);
+    }
+    emit deleteSingleSceneOnDsp(flgs);
+}
+
+void CCPopScene::onBtnDeleteScene()
+{
+    auto *dlg = new CCDeleteScene(nullptr);
+    for (int i = 0; i < NameCount; ++i)
+        dlg->setSceneName(i, names[i]);
+    hide();
+    connect(dlg, &CCDeleteScene::selectedSceneFlgsToDelete, this, &CCPopScene::deleteScenes);
+    connect(this, &CCPopScene::sceneDeleteFinish, dlg, &CCDeleteScene::onDeleteFinish);
+    dlg->exec();
+    delete dlg;
+    close();
+}
+
+QString CCPopScene::chooseFile(FileDialog kind, const QString &filter, const char *key)
+{
+    QSettings settings = AppSettings::store();
+    const QString dir = settings.value(QLatin1String(key), QDir::currentPath()).toString();
+    const QString path = kind == FileDialog::Open
+            ? QFileDialog::getOpenFileName(nullptr, tr("打开"), dir, filter)
+            : QFileDialog::getSaveFileName(nullptr, tr("保存"), dir, filter);
+    if (path.isEmpty())
+        return path;
+    const QString chosenDir = QFileInfo(path).absolutePath();
+    if (!chosenDir.isEmpty())
+        settings.setValue(QLatin1String(key), chosenDir);
+    return path;
+}
+
+void CCPopScene::onBtnLoadSingleSceneInPc()
+{
+    const QString path = chooseFile(FileDialog::Open, QStringLiteral("*.txt"), "singleLoadPath");
+    if (path.isEmpty())
+        return;
+    emit loadSingleSceneInPc(path);
+    progress->show();
+}
+
+void CCPopScene::onBtnSaveSingleSceneToPc()
+{
+    hide();
+    const QString path = chooseFile(FileDialog::Save, QStringLiteral("*.txt"), "singleSavePath");
+    if (!path.isEmpty())
+        emit saveSingleSceneToPc(path);
+    close();
+}
+
+void CCPopScene::onBtnLoadAllSceneInPc()
+{
+    const QString path = chooseFile(FileDialog::Open, QStringLiteral("*.ini"), "MultiLoadPath");
+    if (path.isEmpty())
+        return;
+    emit loadAllSceneInPc(path);
+    progress->show();
+}
+
+void CCPopScene::onBtnSaveAllSceneToPc()
+{
+    const QString path = chooseFile(FileDialog::Save, QStringLiteral("*.ini"), "MultiSavePath");
+    if (path.isEmpty())
+        return;
+    emit saveAllSceneToPc(path);
+    progress->show();
+}
+
+bool CCPopScene::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::MouseMove)
+        return false;
+    for (QPushButton *b : buttons) {
+        if (watched == b)
+            return true;
+    }
+    return watched == progress;
+}
+
+void CCPopScene::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    const int top = titleBarHeight();
+    p.fillRect(0, top, width(), height() - top, QColor(0x2C, 0x2C, 0x2C));
+    event->accept();
+}

@@ -1,0 +1,78 @@
+#ifndef CCPOPSCENE_H
+#define CCPOPSCENE_H
+
+#include "ccpopupframeless.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QProgressBar;
+class QPushButton;
+
+// The scene management dialog. It neither talks to the device nor touches
+// files: it picks the scene, name or file and announces the request, which
+// the title bar relays to the model window. Device scenes are numbered 1..6;
+// a delete request carries a mask instead (bit i = scene i + 1).
+class CCPopScene : public CCPopupFrameless
+{
+    Q_OBJECT
+public:
+    static constexpr int NameCount = 7;
+
+    explicit CCPopScene(QWidget *parent = nullptr);
+
+    void setSceneName(int index, const QString &name);
+
+    // The 20-byte name field of a scene: Latin-1 codes, zero-filled, cut at
+    // the first character beyond Latin-1 and after 20 characters; no
+    // terminating zero when all 20 bytes are used.
+    static QByteArray sceneNameField(const QString &name);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void loadSingleSceneOnDsp(int scene);
+    void saveSingleScenToDsp(int scene);
+    // A copy of the field: receivers may keep it.
+    void setSingleScenName(QByteArray name, int scene);
+    void deleteSingleSceneOnDsp(int scene);
+    void saveAllSceneToPc(QString filename);
+    void loadAllSceneInPc(QString filename);
+    void saveSingleSceneToPc(QString filename);
+    void loadSingleSceneInPc(QString filename);
+    void sceneDeleteFinish();
+    void setPresetPwd(int id, int enable, QString pwd);
+    void readPresetPwd(int id);
+    void sceneNameFinish();
+
+public slots:
+    void onSetProgressNum(int i);
+    void onSaveSingleSceneInPcFinish();
+
+private slots:
+    void onBtnLoadSingeScene();
+    void onBtnSaveSingeScene();
+    void onBtnDeleteScene();
+    void onBtnLoadSingleSceneInPc();
+    void onBtnSaveSingleSceneToPc();
+    void onBtnLoadAllSceneInPc();
+    void onBtnSaveAllSceneToPc();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    enum class FileDialog { Open, Save };
+
+    QPushButton *makeButton(const QString &text, const char *name, int x, int y);
+    // Runs the file dialog from the directory stored under `key` and stores
+    // the chosen file's directory again; empty when cancelled.
+    QString chooseFile(FileDialog kind, const QString &filter, const char *key);
+    void deleteScenes(int flgs);
+
+    QString names[NameCount];
+    QPushButton *buttons[7];
+    QProgressBar *progress;
+};
+
+#endif // CCPOPSCENE_H

@@ -1,0 +1,105 @@
+#include "ccsavesinglescenetomachine.h"
+
+#include "cclistitemwidget.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+CCSaveSingleSceneToMachine::CCSaveSingleSceneToMachine(QWidget *parent)
+    : CCSceneListDialog(tr("保存单个场景到机器"), tr("取消"), {378, 42, 324}, parent)
+{
+    list->setStyleSheet(
+            QStringLiteral("QListWidget::item:selected{background-color:rgba(255,255,255,10%);}"));
+    for (int r = 0; r < SlotCount; ++r) {
+        auto *row = new CCListItemWidget(list);
+        row->hideCheckBox(false);
+        row->hideTrailingCheckBox(false);
+        row->setIndexText(QString::number(r + 1));
+        list->setItemWidget(list->item(r), row);
+    }
+
+    // A child of the list's viewport, so the row rectangles need no mapping.
+    nameEditor = new QLineEdit(list->viewport());
+    nameEditor->setObjectName(QStringLiteral("nameEditor"));
+    nameEditor->setStyleSheet(
+            QStringLiteral("background:transparent;color:#FFFFFF;border:none;font:14px Roboto;"));
+    nameEditor->hide();
+
+    connect(okButton, &QPushButton::clicked, this, &CCSaveSingleSceneToMachine::onBtnOk);
+    connect(cancelButton, &QPushButton::clicked, this, &CCSaveSingleSceneToMachine::onBtnCancel);
+    connect(list, &QListWidget::currentRowChanged, this,
+            &CCSaveSingleSceneToMachine::onSceneSelect);
+    connect(list, &QListWidget::itemDoubleClicked, this,
+            &CCSaveSingleSceneToMachine::onSceneDoubClicked);
+    connect(nameEditor, &QLineEdit::editingFinished, this,
+            &CCSaveSingleSceneToMachine::onSceneEditFinished);
+}
+
+CCSaveSingleSceneToMachine::~CCSaveSingleSceneToMachine()
+{
+    // A focused editor finishes its edit when the dying dialog hides.
+    disconnect(nameEditor, nullptr, this, nullptr);
+}
+
+CCListItemWidget *CCSaveSingleSceneToMachine::rowWidget(int row) const
+{
+    return qobject_cast<CCListItemWidget *>(list->itemWidget(list->item(row)));
+}
+
+void CCSaveSingleSceneToMachine::showSceneName(int row, const QString &name)
+{
+    if (CCListItemWidget *w = rowWidget(row))
+        w->setNameText(name);
+}
+
+QString CCSaveSingleSceneToMachine::currentSceneName() const
+{
+    const CCListItemWidget *w = rowWidget(list->currentRow());
+    return w ? w->nameText() : QString();
+}
+
+void CCSaveSingleSceneToMachine::onBtnOk()
+{
+    accept();
+}
+
+void CCSaveSingleSceneToMachine::onBtnCancel()
+{
+    reject();
+}
+
+void CCSaveSingleSceneToMachine::onSceneSelect(int index)
+{
+    if (index >= 0 && index < SlotCount)
+        chosenScene = index + 1;
+}
+
+void CCSaveSingleSceneToMachine::onSceneDoubClicked(QListWidgetItem *item)
+{
+    CCListItemWidget *w = item ? rowWidget(list->row(item)) : nullptr;
+    if (!w)
+        return;
+    editingDone = false;
+    const QRect r = list->visualItemRect(item);
+    nameEditor->setGeometry(r.x() + 20, r.y(), r.width() - 20, r.height());
+    nameEditor->clear();
+    if (!w->nameText().isEmpty()) {
+        nameEditor->setText(w->nameText());
+        w->setNameText(QString());
+    }
+    nameEditor->show();
+    nameEditor->setFocus();
+}
+
+void CCSaveSingleSceneToMachine::onSceneEditFinished()
+{
+    if (editingDone)
+        return;
+    // Set first: hiding the focused editor finishes the edit a second time.
+    editingDone = true;
+    if (CCListItemWidget *w = rowWidget(list->currentRow()))
+        w->setNameText(nameEditor->text());
+    nameEditor->clear();
+    nameEditor->hide();
+}

@@ -1,0 +1,42 @@
+#ifndef CCSAVESINGLESCENETOMACHINE_H
+#define CCSAVESINGLESCENETOMACHINE_H
+
+#include "ccscenelistdialog.h"
+
+class CCListItemWidget;
+class QLineEdit;
+class QListWidgetItem;
+
+// Picks the device slot to store the current settings into; a double click
+// renames the row in place. Renaming changes only the row's label, which the
+// caller reads back with currentSceneName().
+class CCSaveSingleSceneToMachine : public CCSceneListDialog
+{
+    Q_OBJECT
+public:
+    explicit CCSaveSingleSceneToMachine(QWidget *parent = nullptr);
+    ~CCSaveSingleSceneToMachine() override;
+
+    int selectedScene() const { return chosenScene; }
+    // Empty when the list has no current row.
+    QString currentSceneName() const;
+
+public slots:
+    void onBtnOk();
+    void onBtnCancel();
+    void onSceneSelect(int index);
+    void onSceneDoubClicked(QListWidgetItem *item);
+    void onSceneEditFinished();
+
+protected:
+    void showSceneName(int row, const QString &name) override;
+
+private:
+    CCListItemWidget *rowWidget(int row) const;
+
+    QLineEdit *nameEditor;
+    int chosenScene = 1;
+    bool editingDone = true;
+};
+
+#endif // CCSAVESINGLESCENETOMACHINE_H

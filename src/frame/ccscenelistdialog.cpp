@@ -1,0 +1,82 @@
+#include "ccscenelistdialog.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+const char *const ListDialogStyle
+        = "QLabel{color:#FFFFFF;font:14px Roboto;height:20px;}"
+          "QPushButton{color:#FFFFFF;font:14px Roboto;height:34px;border-radius:5px;"
+          "background-color:rgba(255,255,255,10%);}"
+          "QPushButton:pressed{background-color:rgba(255,255,255,40%);}"
+          "QListWidget{background:transparent;border:none;outline:0px;}"
+          "QListWidget::item{height:40px;color:#FFFFFF;"
+          "border-bottom:1px solid rgba(255,255,255,10%);}"
+          "QListWidget::item:hover{background-color:rgba(255,255,255,10%);}"
+          "QListWidget::indicator{width:18px;height:18px;}";
+
+constexpr int ButtonWidth = 199;
+
+} // namespace
+
+CCSceneListDialog::CCSceneListDialog(const QString &title, const QString &cancelText,
+                                     const Look &look, QWidget *parent)
+    : CCPopupFrameless(parent)
+{
+    setFixedSize(456, look.height);
+    setTitleBkColor(QColor(0x3C, 0x3C, 0x3C));
+
+    titleLabel = new QLabel(title, this);
+    titleLabel->setObjectName(QStringLiteral("titleLabel"));
+    titleLabel->move(10, 8);
+
+    list = new QListWidget(this);
+    list->setObjectName(QStringLiteral("sceneList"));
+    list->setGeometry(20, look.listY, 417, 270);
+    for (int r = 0; r < SlotCount; ++r) {
+        auto *item = new QListWidgetItem(list);
+        item->setSizeHint(QSize(417, 40));
+    }
+
+    okButton = new QPushButton(tr("确定"), this);
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setGeometry(20, look.buttonY, ButtonWidth, 34);
+    cancelButton = new QPushButton(cancelText, this);
+    cancelButton->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton->setGeometry(238, look.buttonY, ButtonWidth, 34);
+    for (QPushButton *b : {okButton, cancelButton}) {
+        b->setAutoDefault(false);
+        b->installEventFilter(this);
+    }
+    list->installEventFilter(this);
+
+    setStyleSheet(QLatin1String(ListDialogStyle));
+    // The title label sits on the strip, which would otherwise cover it.
+    titleLabel->raise();
+}
+
+void CCSceneListDialog::setSceneName(int index, const QString &name)
+{
+    if (index < 0 || index >= NameCount)
+        return;
+    names[index] = name;
+    if (index >= 1 && !name.isEmpty())
+        showSceneName(index - 1, name);
+}
+
+bool CCSceneListDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    return watched && event->type() == QEvent::MouseMove;
+}
+
+void CCSceneListDialog::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0x2C, 0x2C, 0x2C));
+    event->accept();
+}

@@ -1,0 +1,50 @@
+#ifndef CCSCENELISTDIALOG_H
+#define CCSCENELISTDIALOG_H
+
+#include "ccpopupframeless.h"
+
+#include <QString>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// What the three device scene lists share: six rows for slots 1..6, a title
+// over the strip, the OK and cancel buttons, the dark body, and the seven
+// scene names (0 the current state, 1..6 the slots).
+class CCSceneListDialog : public CCPopupFrameless
+{
+    Q_OBJECT
+public:
+    static constexpr int SlotCount = 6;
+    static constexpr int NameCount = 7;
+
+    void setSceneName(int index, const QString &name);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+protected:
+    struct Look
+    {
+        int height;
+        int listY;
+        int buttonY;
+    };
+
+    CCSceneListDialog(const QString &title, const QString &cancelText, const Look &look,
+                      QWidget *parent);
+
+    // Shows a non-empty name of slot row + 1.
+    virtual void showSceneName(int row, const QString &name) = 0;
+    void paintEvent(QPaintEvent *event) override;
+
+    QListWidget *list;
+    QLabel *titleLabel;
+    QPushButton *okButton;
+    QPushButton *cancelButton;
+
+private:
+    QString names[NameCount];
+};
+
+#endif // CCSCENELISTDIALOG_H

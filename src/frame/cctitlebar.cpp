@@ -1,0 +1,488 @@
+#include "cctitlebar.h"
+
+#include "appvar.h"
+#include "ccbutton.h"
+#include "ccg9config.h"
+#include "ccpopscene.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+const char *const TitleBarStyle
+        = "QPushButton{background-color:#333333;color:#999999;border-radius:5px;height:25px;"
+          "font:12px Roboto;}"
+          "QPushButton::pressed{background-color:#000000;color:#CCCCCC;border-radius:5px;"
+          "height:25px;font:12px Roboto;}";
+
+const char *const ComboStyle
+        = "QComboBox{border:none;background-color:rgb(38,37,37);font:12px Roboto;color:#999999;"
+          "height:25px;width:75px;}"
+          "QComboBox::drop-down{border:none;width:25px;}"
+          "QComboBox::down-arrow{image:url(:/icons/updown.png);width:25px;height:25px;"
+          "right:6px;}"
+          "QComboBox QAbstractItemView{border:1px solid #EB6100;font:14px Roboto;color:#999999;"
+          "background-color:rgb(38,37,37);outline:0px;}"
+          "QComboBox QAbstractItemView::item{height:25px;width:200px;}"
+          "QComboBox QAbstractItemView::item:selected{background-color:#000000;"
+          "border:1px solid #EB6100;border-radius:5px;}";
+
+const char *const MixCheckStyle
+        = "QCheckBox{color:#999999;background-color:rgb(38,37,37);font:12px Roboto;height:25px;"
+          "width:100px;border-top-right-radius:6px;border-bottom-right-radius:6px;}"
+          "QCheckBox::indicator{width:16px;height:16px;padding-left:6px;}"
+          "QCheckBox::indicator:unchecked{image:url(:/icons/checkbox_unchecked.png);}"
+          "QCheckBox::indicator:checked{image:url(:/icons/checkbox_checked.png);}"
+          "QCheckBox::indicator:disabled{image:url(:/icons/checkbox_enabled.png);}";
+
+const char *const LinkedIconStyle = "width:46px;height:30px;image:url(:/icons/linked.png);";
+const char *const UnlinkedIconStyle = "width:46px;height:30px;image:url(:/icons/unlinked.png);";
+
+CCButton *makeButton(QWidget *parent, const char *name, const char *normal, const char *hover,
+                     const char *checked, const char *checkedHover, const QColor &hoverColor)
+{
+    auto *b = new CCButton(parent);
+    b->setObjectName(QLatin1String(name));
+    b->normalPixmap = QPixmap(QLatin1String(normal));
+    b->hoverPixmap = QPixmap(QLatin1String(hover));
+    b->checkedPixmap = QPixmap(QLatin1String(checked));
+    b->checkedHoverPixmap = QPixmap(QLatin1String(checkedHover));
+    b->hoverColor = hoverColor;
+    return b;
+}
+
+int centredY(int barHeight, const QWidget *w)
+{
+    return barHeight / 2 - w->height() / 2;
+}
+
+int rightEnd(const QWidget *w)
+{
+    return w->x() + w->width() - 1;
+}
+
+} // namespace
+
+CCTitleBar::CCTitleBar(QWidget *parent)
+    : QWidget(parent)
+{
+    setGeometry(0, 0, parent ? parent->width() : 0, BarHeight);
+
+    const QColor grey(130, 130, 130);
+    closeButton = makeButton(this, "closeButton", ":/icons/close_btn_default.png",
+                             ":/icons/close_btn_hover.png", ":/icons/close_btn_default.png",
+                             ":/icons/close_btn_hover.png", Qt::red);
+    maxButton = makeButton(this, "maxButton", ":/icons/maximize_btn_default.png",
+                           ":/icons/maximize_btn_hover.png", ":/icons/norm_btn_default.png",
+                           ":/icons/norm_btn_hover.png", grey);
+    minButton = makeButton(this, "minButton", ":/icons/minimize_btn_default.png",
+                           ":/icons/minimize_btn_hover.png", ":/icons/minimize_btn_default.png",
+                           ":/icons/minimize_btn_hover.png", grey);
+    settingsButton = makeButton(this, "settingsButton", ":/icons/tool_btn_default.png",
+                                ":/icons/tool_btn_hover.png", ":/icons/tool_btn_default.png",
+                                ":/icons/tool_btn_hover.png", grey);
+
+    logoLabel = new QLabel(this);
+    logoLabel->setObjectName(QStringLiteral("logoLabel"));
+    logoLabel->setStyleSheet(QStringLiteral("background-color:rgb(26,24,24)"));
+    logoLabel->setPixmap(
+            QPixmap(QStringLiteral(":/icons/logo.png")).scaledToHeight(17, Qt::FastTransformation));
+    logoLabel->adjustSize();
+
+    modelLabel = new QLabel(QStringLiteral("G9"), this);
+    modelLabel->setObjectName(QStringLiteral("modelLabel"));
+    modelLabel->setStyleSheet(QStringLiteral(
+            "color:rgb(128,128,128);background-color:rgba(0,0,0,0);font-family:Roboto;"
+            "font-weight:bold;font-size:14px;"));
+
+    linkIcon = new QLabel(this);
+    linkIcon->setObjectName(QStringLiteral("linkIcon"));
+    linkIcon->setStyleSheet(QLatin1String(UnlinkedIconStyle));
+    linkIcon->setGeometry(0, 0, 46, 30);
+
+    linkText = new QLabel(tr("未连接"), this);
+    linkText->setObjectName(QStringLiteral("linkText"));
+    linkText->resize(100, 30);
+    linkText->setStyleSheet(QStringLiteral(
+            "width:100px;height:30px;background-color:rgb(38,37,37);color:rgb(128,128,128);"
+            "font-family:Roboto;font-size:12px;"));
+    linkText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    sourceLabel = new QLabel(tr("主音源:"), this);
+    sourceLabel->setObjectName(QStringLiteral("sourceLabel"));
+    sourceLabel->setAlignment(Qt::AlignLeft);
+    sourceLabel->setStyleSheet(QStringLiteral(
+            "width:80px;background-color:#000000;border-top:7px solid rgb(38,37,37);"
+            "border-bottom:6px solid rgb(38,37,37);border-left:6px solid rgb(38,37,37);"
+            "border-right:0px;background:rgb(38,37,37);font:12px Roboto;color:#999999;"
+            "height:25px;border-top-left-radius:6px;border-bottom-left-radius:6px;"));
+
+    buildMusicSrcCombo({tr("高/低电平"), tr("AUX"), tr("蓝牙")});
+
+    hlMixCheck = new QCheckBox(tr("高电平混入"), this);
+    hlMixCheck->setObjectName(QStringLiteral("hlMixCheck"));
+    hlMixCheck->setStyleSheet(QLatin1String(MixCheckStyle));
+    hlMixCheck->setEnabled(false);
+
+    presetLabel = new QLabel(tr("当前"), this);
+    presetLabel->setObjectName(QStringLiteral("presetLabel"));
+    presetLabel->setStyleSheet(QStringLiteral(
+            "color:rgb(128,128,128);background-color:rgba(0,0,0,0);font-family:Roboto;"
+            "font-weight:normal;font-size:14px;"));
+    presetLabel->setMinimumWidth(100);
+    presetLabel->setVisible(true);
+
+    sceneButton = new QPushButton(tr("场景管理"), this);
+    sceneButton->setObjectName(QStringLiteral("sceneButton"));
+    sceneButton->setFixedWidth(100);
+
+    setStyleSheet(QLatin1String(TitleBarStyle));
+
+    // The preset label stays unfiltered; the combo box got its filter when built.
+    for (QWidget *w : std::initializer_list<QWidget *>{
+                 closeButton, maxButton, minButton, settingsButton, logoLabel, modelLabel, linkIcon,
+                 linkText, sourceLabel, hlMixCheck, sceneButton})
+        w->installEventFilter(this);
+
+    connect(closeButton, &CCButton::mouseClicked, this, &CCTitleBar::onCloseBtnClick);
+    connect(maxButton, &CCButton::mouseClicked, this, &CCTitleBar::onMaxBtnClick);
+    connect(minButton, &CCButton::mouseClicked, this, &CCTitleBar::onMinBtnClick);
+    connect(settingsButton, &CCButton::mouseClicked, this, &CCTitleBar::onConfig);
+    connect(sceneButton, &QPushButton::clicked, this, &CCTitleBar::onBtnScene);
+    connect(hlMixCheck, &QCheckBox::stateChanged, this, &CCTitleBar::onHLMixChange);
+}
+
+void CCTitleBar::buildMusicSrcCombo(const QStringList &names)
+{
+    auto *list = new QListWidget(this);
+    for (const QString &name : names) {
+        auto *item = new QListWidgetItem(name);
+        item->setData(Qt::TextAlignmentRole, int(Qt::AlignHCenter | Qt::AlignVCenter));
+        list->addItem(item);
+    }
+    musicSrcCombo = new QComboBox(this);
+    musicSrcCombo->setObjectName(QStringLiteral("musicSrcCombo"));
+    musicSrcCombo->setModel(list->model());
+    musicSrcCombo->setView(list); // the combo box owns the view from here on
+    musicSrcCombo->setStyleSheet(QLatin1String(ComboStyle));
+    connect(musicSrcCombo, QOverload<int>::of(&QComboBox::activated), this,
+            &CCTitleBar::onMusicSrcChange);
+    connect(musicSrcCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CCTitleBar::onMusicSrcChange);
+    musicSrcCombo->installEventFilter(this);
+    musicSrcCombo->show();
+    update();
+}
+
+void CCTitleBar::setMusicSrcList(const QStringList &names)
+{
+    if (musicSrcCombo) {
+        disconnect(musicSrcCombo, nullptr, this, nullptr);
+        delete musicSrcCombo;
+        musicSrcCombo = nullptr;
+    }
+    musicSrcNames = names;
+    buildMusicSrcCombo(names);
+}
+
+void CCTitleBar::setMusicSrcNames(const QStringList &names)
+{
+    musicSrcNames = names;
+}
+
+bool CCTitleBar::setMusicSrc(int index)
+{
+    if (index < 0 || index >= musicSrcCombo->count()) {
+        qDebug() << "CCTitleBar::setMusicSrc error!!!!" << index;
+        return false;
+    }
+    musicSrcCombo->setCurrentIndex(index);
+    return true;
+}
+
+void CCTitleBar::setHLMix(int value)
+{
+    mixLevel = std::abs(value) % 128;
+    mixIn = (value & 0x80) != 0;
+    if (musicSrcCombo->currentIndex() != 0) {
+        hlMixCheck->setEnabled(true);
+        hlMixCheck->setChecked(mixIn);
+    } else {
+        hlMixCheck->setEnabled(false);
+    }
+    update();
+}
+
+void CCTitleBar::setMuteTime(int seconds)
+{
+    muteTime = seconds;
+}
+
+void CCTitleBar::setPowerSave(int word)
+{
+    powerSave = word;
+}
+
+void CCTitleBar::setHLThresDb(int db)
+{
+    hlThresDb = db;
+}
+
+void CCTitleBar::setAuxThresDb(int db)
+{
+    auxThresDb = db;
+}
+
+void CCTitleBar::setOptThresDb(int db)
+{
+    optThresDb = db;
+}
+
+void CCTitleBar::setPresetNumber(int scene)
+{
+    // Fed by device data: a number with no scene slot leaves the label as it is.
+    if (scene < 0 || scene >= SceneNameCount) {
+        qDebug() << "CCTitleBar::setPresetNumber error!!!!" << scene;
+        return;
+    }
+    if (scene == 0) {
+        presetLabel->setText(tr("当前"));
+        return;
+    }
+    const QString &name = sceneNameTexts[scene];
+    presetLabel->setText(tr("预设 ") + (name.isEmpty() ? QString::number(scene) : name));
+}
+
+void CCTitleBar::setSceneName(int index, const QString &name)
+{
+    onSetSceneName(index, name);
+}
+
+void CCTitleBar::onSetSceneName(int sn, const QString &str)
+{
+    if (sn < 0 || sn >= SceneNameCount)
+        return;
+    sceneNameTexts[sn] = str;
+}
+
+void CCTitleBar::onCloseBtnClick()
+{
+    emit closeSignal();
+}
+
+void CCTitleBar::onMaxBtnClick()
+{
+    emit maximiumSignal();
+}
+
+void CCTitleBar::onMinBtnClick()
+{
+    emit minimiumSignal();
+}
+
+void CCTitleBar::onMusicSrcChange(int index)
+{
+    qDebug() << "CCTitleBar::onMusicSrcChange"
+             << "index" << index;
+    if (index != 0) {
+        hlMixCheck->setEnabled(true);
+        hlMixCheck->setChecked(mixIn);
+    } else {
+        hlMixCheck->setEnabled(false);
+    }
+    update();
+}
+
+void CCTitleBar::onHLMixChange(int state)
+{
+    if (!hlMixCheck->isEnabled())
+        return;
+    if (hlMixCheck->isChecked()) {
+        mixIn = true;
+        emit mixDb(mixLevel | 0x80);
+    } else {
+        if (state == Qt::Unchecked)
+            mixIn = false;
+        emit mixDb(mixLevel);
+    }
+}
+
+void CCTitleBar::setModelText(const QString &str)
+{
+    modelLabel->setText(str);
+    modelLabel->ensurePolished();
+    const QFontMetrics fm(modelLabel->font());
+    modelLabel->resize(fm.horizontalAdvance(str), fm.height());
+    update();
+}
+
+void CCTitleBar::onUsbLinked(bool flg)
+{
+    linked = flg;
+    linkIcon->setStyleSheet(QLatin1String(flg ? LinkedIconStyle : UnlinkedIconStyle));
+    linkText->setText(flg ? tr("已连接") : tr("未连接"));
+    presetLabel->setVisible(flg);
+}
+
+void CCTitleBar::onConfig()
+{
+    QPointer<CCG9Config> dlg = new CCG9Config(parentWidget(), linked);
+    dlg->setMuteTime(muteTime);
+    dlg->setPowerSave(powerSave);
+    dlg->setMixDb(mixLevel);
+    dlg->setHLThresDb(hlThresDb);
+    dlg->setAuxThresDb(auxThresDb);
+    dlg->setOptThresDb(optThresDb);
+
+    // Connected only after filling, so filling sends nothing to the device.
+    connect(dlg, &CCG9Config::resetDSP, this, &CCTitleBar::resetDSP);
+    connect(dlg, &CCG9Config::powerAndMute, this, &CCTitleBar::powerAndMute);
+    connect(dlg, &CCG9Config::mixDb, this, [this](int v) {
+        mixLevel = std::abs(v) % 128;
+        emit mixDb(hlMixCheck->isChecked() ? (mixLevel | 0x80) : mixLevel);
+    });
+    connect(dlg, &CCG9Config::HLThresDb, this, [this](int v) {
+        hlThresDb = std::abs(v);
+        emit HLThresDb(hlThresDb);
+    });
+    connect(dlg, &CCG9Config::AuxThresDb, this, [this](int v) {
+        auxThresDb = std::abs(v);
+        emit AuxThresDb(auxThresDb);
+    });
+    connect(dlg, &CCG9Config::OptThresDb, this, [this](int v) {
+        optThresDb = std::abs(v);
+        emit OptThresDb(optThresDb);
+    });
+    connect(dlg, &CCG9Config::updateFire, this, &CCTitleBar::updateFire);
+
+    dlg->exec();
+    delete dlg;
+}
+
+void CCTitleBar::onBtnScene()
+{
+    QPointer<CCPopScene> dlg = new CCPopScene(parentWidget());
+    for (int i = 0; i < SceneNameCount; ++i)
+        dlg->setSceneName(i, sceneNameTexts[i]);
+
+    connect(dlg, &CCPopScene::setPresetPwd, this, &CCTitleBar::setPresetPwd);
+    connect(dlg, &CCPopScene::readPresetPwd, this, &CCTitleBar::readPresetPwd);
+    connect(dlg, &CCPopScene::saveAllSceneToPc, this, &CCTitleBar::saveMultiSceneToPc);
+    connect(dlg, &CCPopScene::loadAllSceneInPc, this, &CCTitleBar::loadMultiSceneInPc);
+    connect(dlg, &CCPopScene::saveSingleSceneToPc, this, &CCTitleBar::saveSingleSceneToPc);
+    connect(dlg, &CCPopScene::loadSingleSceneInPc, this, &CCTitleBar::loadSingleSceneInPc);
+    connect(dlg, &CCPopScene::loadSingleSceneOnDsp, this, &CCTitleBar::loadSingleSceneOnDsp);
+    connect(dlg, &CCPopScene::saveSingleScenToDsp, this, &CCTitleBar::saveSingleScenToDsp);
+    connect(dlg, &CCPopScene::deleteSingleSceneOnDsp, this, &CCTitleBar::deleteSingleSceneOnDsp);
+    connect(dlg, &CCPopScene::setSingleScenName, this, [this](const QByteArray &name, int scene) {
+        const QByteArray field = name.left(AppVarLimits::SceneNameSize);
+        const int end = field.indexOf('\0');
+        onSetSceneName(scene, QString::fromUtf8(end < 0 ? field : field.left(end)));
+        emit setSingleScenName(name, scene);
+    });
+
+    connect(this, &CCTitleBar::saveMultiSceneToPcFrames, dlg, &CCPopScene::onSetProgressNum);
+    connect(this, &CCTitleBar::loadMultiSceneInPcFrames, dlg, &CCPopScene::onSetProgressNum);
+    connect(this, &CCTitleBar::saveSingleSceneInPcFinish, dlg,
+            &CCPopScene::onSaveSingleSceneInPcFinish);
+    connect(this, &CCTitleBar::sceneDeleteFinish, dlg, &CCPopScene::sceneDeleteFinish);
+
+    dlg->exec();
+    delete dlg;
+}
+
+bool CCTitleBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched)
+        return false;
+    if (event->type() == QEvent::MouseMove)
+        return true;
+    if (watched == musicSrcCombo) {
+        if (event->type() == QEvent::Enter)
+            musicSrcCombo->setCursor(Qt::PointingHandCursor);
+        else if (event->type() == QEvent::Leave)
+            musicSrcCombo->unsetCursor();
+    }
+    return false;
+}
+
+void CCTitleBar::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit maximiumSignal();
+}
+
+void CCTitleBar::enterEvent(QEvent *event)
+{
+    setCursor(Qt::ArrowCursor);
+    event->accept();
+}
+
+void CCTitleBar::layoutChildren()
+{
+    const int w = parentWidget() ? parentWidget()->width() : width();
+    setGeometry(0, 0, w, BarHeight);
+    const int h = height();
+
+    closeButton->move(w - 40, centredY(h, closeButton));
+    maxButton->move(w - 80, centredY(h, maxButton));
+    minButton->move(w - 120, centredY(h, minButton));
+    settingsButton->move(w - 160, centredY(h, settingsButton));
+
+    const int v = h / 2 - logoLabel->height() / 2;
+    logoLabel->move(v, v);
+
+    modelLabel->move(162, centredY(h, modelLabel));
+    linkIcon->move(rightEnd(modelLabel) + 20, centredY(h, linkIcon));
+    linkText->move(rightEnd(linkIcon), centredY(h, linkText));
+    sourceLabel->move(rightEnd(linkText) + 30, centredY(h, sourceLabel));
+    musicSrcCombo->move(rightEnd(sourceLabel), centredY(h, musicSrcCombo));
+    hlMixCheck->move(rightEnd(musicSrcCombo) + 5, centredY(h, hlMixCheck));
+    sceneButton->move(rightEnd(hlMixCheck) + 25, centredY(h, sceneButton));
+    presetLabel->move(rightEnd(sceneButton) + 25, centredY(h, presetLabel));
+}
+
+void CCTitleBar::paintEvent(QPaintEvent *event)
+{
+    layoutChildren();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QColor bk(26, 24, 24);
+    p.setPen(bk);
+    p.setBrush(QBrush(bk, Qt::SolidPattern));
+    p.drawRect(0, 0, width(), height());
+    event->accept();
+}
+
+void CCTitleBar::retranslate()
+{
+    sourceLabel->setText(tr("主音源:"));
+    hlMixCheck->setText(tr("高电平混入"));
+    sceneButton->setText(tr("场景管理"));
+    linkText->setText(linked ? tr("已连接") : tr("未连接"));
+    const int n = qMin(musicSrcNames.size(), musicSrcCombo->count());
+    for (int i = 0; i < n; ++i)
+        musicSrcCombo->setItemText(i, musicSrcNames.at(i));
+    setPresetNumber(liveAppVar.currentSoundEffect);
+}
+
+void CCTitleBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    else
+        QWidget::changeEvent(event);
+    update();
+}

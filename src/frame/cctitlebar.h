@@ -1,0 +1,120 @@
+#ifndef CCTITLEBAR_H
+#define CCTITLEBAR_H
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class CCButton;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// The 40 px bar across the top of every model window. It opens the settings
+// and scene dialogs, relays their requests as its own signals, and keeps the
+// device state those dialogs show, since they are created anew on each
+// opening.
+class CCTitleBar : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int BarHeight = 40;
+    static constexpr int SceneNameCount = 7;
+
+    explicit CCTitleBar(QWidget *parent = nullptr);
+
+    // Replaced whole by setMusicSrcList: connect to it only after that.
+    QComboBox *musicSrcCombo = nullptr;
+
+    void setMusicSrcList(const QStringList &names);
+    void setMusicSrcNames(const QStringList &names);
+    // False (and nothing selected) for an index with no item.
+    bool setMusicSrc(int index);
+    void setHLMix(int value);
+    void setMuteTime(int seconds);
+    void setPowerSave(int word);
+    void setHLThresDb(int db);
+    void setAuxThresDb(int db);
+    void setOptThresDb(int db);
+    void setPresetNumber(int scene);
+    void setSceneName(int index, const QString &name);
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+signals:
+    void setPresetPwd(int id, int enable, QString pwd);
+    void readPresetPwd(int id);
+    void closeSignal();
+    void minimiumSignal();
+    void maximiumSignal();
+    void resetDSP();
+    void powerAndMute(QByteArray data);
+    void mixDb(int db);
+    void updateFire(QString fileName);
+    void loadSingleSceneOnDsp(int scene);
+    void saveSingleScenToDsp(int scene);
+    void setSingleScenName(QByteArray name, int scene);
+    void deleteSingleSceneOnDsp(int scene);
+    void saveMultiSceneToPc(QString filename);
+    void loadMultiSceneInPc(QString filename);
+    void saveSingleSceneToPc(QString filename);
+    void loadSingleSceneInPc(QString filename);
+    void saveMultiSceneToPcFrames(int num);
+    void loadMultiSceneInPcFrames(int num);
+    void sceneDeleteFinish();
+    void saveSingleSceneInPcFinish();
+    void HLThresDb(int db);
+    void AuxThresDb(int db);
+    void OptThresDb(int db);
+
+public slots:
+    void onCloseBtnClick();
+    void onMaxBtnClick();
+    void onMinBtnClick();
+    void onConfig();
+    void onBtnScene();
+    void onMusicSrcChange(int index);
+    void onHLMixChange(int state);
+    void setModelText(const QString &str);
+    void onUsbLinked(bool flg);
+    void onSetSceneName(int sn, const QString &str);
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void buildMusicSrcCombo(const QStringList &names);
+    void retranslate();
+    void layoutChildren();
+
+    CCButton *closeButton;
+    CCButton *maxButton;
+    CCButton *minButton;
+    CCButton *settingsButton;
+    QLabel *logoLabel;
+    QLabel *modelLabel;
+    QLabel *linkIcon;
+    QLabel *linkText;
+    QLabel *sourceLabel;
+    QCheckBox *hlMixCheck;
+    QLabel *presetLabel;
+    QPushButton *sceneButton;
+
+    bool linked = false;
+    int muteTime = 0;
+    int powerSave = 0;
+    int mixLevel = 0;
+    bool mixIn = false;
+    QString sceneNameTexts[SceneNameCount];
+    QStringList musicSrcNames;
+    int hlThresDb = 60;
+    int auxThresDb = 60;
+    int optThresDb = 60;
+};
+
+#endif // CCTITLEBAR_H

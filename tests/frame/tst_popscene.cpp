@@ -1,0 +1,466 @@
+#include "appvar.h"
+#include "ccdeletescene.h"
+#include "cclistitemwidget.h"
+#include "ccloadersinglesceneonmachine.h"
+#include "ccpopscene.h"
+#include "ccsavefinishbox.h"
+#include "ccsavesinglescenetomachine.h"
+#include "modaldriver.h"
+
+#include <cstring>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The scene dialog and its three device lists: the name field, the delete
+// masks, the load/save choices and the file paths with their stored folders.
+class TstPopScene : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void nameField_data();
+    void nameField();
+    void saveToDevice_data();
+    void saveToDevice();
+    void renameInPlace();
+    void loadFromDevice_data();
+    void loadFromDevice();
+    void deleteMask_data();
+    void deleteMask();
+    void deleteRequest_data();
+    void deleteRequest();
+    void files_data();
+    void files();
+    void progressAndFinish();
+
+private:
+    QTemporaryDir tmp;
+};
+
+namespace {
+
+template<typename T> T *child(QObject *parent, const char *name)
+{
+    T *w = parent->findChild<T *>(QLatin1String(name));
+    if (!w)
+        qFatal("no child %s", name);
+    return w;
+}
+
+QSettings store()
+{
+    return QSettings(QStringLiteral("Korvex-QZN"), QStringLiteral("sonavox"));
+}
+
+CCListItemWidget *row(QDialog *list, int r)
+{
+    auto *view = child<QListWidget>(list, "sceneList");
+    return qobject_cast<CCListItemWidget *>(view->itemWidget(view->item(r)));
+}
+
+const QStringList SevenNames{"Now", "Club", "", "Hall", "", "", "Road"};
+
+} // namespace
+
+void TstPopScene::initTestCase()
+{
+    // The tests clear the settings store: only ever the temporary one CTest sets up.
+    QVERIFY2(qEnvironmentVariableIsSet("KORVEX_TEST_BINARY_DIR"),
+             "run through ctest, which points XDG_CONFIG_HOME at a temporary folder");
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QVERIFY(tmp.isValid());
+}
+
+void TstPopScene::init()
+{
+    store().clear();
+}
+
+void TstPopScene::nameField_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("field");
+
+    auto padded = [](const QByteArray &b) { return b + QByteArray(20 - b.size(), '\0'); };
+    QTest::newRow("four letters") << "Club" << padded("Club");
+    QTest::newRow("exactly 20, no terminator")
+            << "ABCDEFGHIJKLMNOPQRST" << QByteArray("ABCDEFGHIJKLMNOPQRST");
+    QTest::newRow("21 cut to 20") << "ABCDEFGHIJKLMNOPQRSTU" << QByteArray("ABCDEFGHIJKLMNOPQRST");
+    QTest::newRow("Latin-1 kept") << QString::fromUtf8("Café") << padded("Caf\xE9");
+    QTest::newRow("starts beyond Latin-1") << QString::fromUtf8("中Club") << padded("");
+    QTest::newRow("cut at first wide char") << QString::fromUtf8("Ab中cd") << padded("Ab");
+}
+
+void TstPopScene::nameField()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, field);
+    QCOMPARE(CCPopScene::sceneNameField(name), field);
+}
+
+// Save into a device slot through both dialogs.
+void TstPopScene::saveToDevice_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("rename"); // "-": keep the row's name
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QByteArray>("field"); // empty: nothing emitted
+
+    auto padded = [](const QByteArray &b) { return b + QByteArray(20 - b.size(), '\0'); };
+    QTest::newRow("slot 3 renamed") << 2 << "Club" << true << "" << padded("Club");
+    QTest::newRow("slot 1 keeps name") << 0 << "-" << true << "" << padded("Club");
+    QTest::newRow("empty name refused")
+            << 1 << "-" << true << "场景名为空, 保存失败！" << QByteArray();
+    QTest::newRow("renamed to empty")
+            << 3 << "" << true << "场景名为空, 保存失败！" << QByteArray();
+    QTest::newRow("wide name saved empty")
+            << 4 << QString::fromUtf8("中文") << true << "" << padded("");
+    QTest::newRow("cancelled") << 2 << "Club" << false << "" << QByteArray();
+}
+
+void TstPopScene::saveToDevice()
+{
+    QFETCH(int, row);
+    QFETCH(QString, rename);
+    QFETCH(bool, ok);
+    QFETCH(QString, warning);
+    QFETCH(QByteArray, field);
+
+    CCPopScene dlg;
+    for (int i = 0; i < 7; ++i)
+        dlg.setSceneName(i, SevenNames[i]);
+    QStringList log;
+    connect(&dlg, &CCPopScene::setSingleScenName, this, [&](const QByteArray &n, int s) {
+        log << QString("name(%1,%2)").arg(QString(n.toHex())).arg(s);
+    });
+    connect(&dlg, &CCPopScene::saveSingleScenToDsp, this,
+            [&](int s) { log << QString("save(%1)").arg(s); });
+
+    QString shownWarning;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<CCSaveSingleSceneToMachine>([&](CCSaveSingleSceneToMachine *l) {
+            auto *list = child<QListWidget>(l, "sceneList");
+            list->setCurrentRow(row);
+            if (rename != "-") {
+                emit list->itemDoubleClicked(list->currentItem());
+                auto *editor = child<QLineEdit>(l, "nameEditor");
+                editor->setText(rename);
+                emit editor->editingFinished();
+            }
+            if (!warning.isEmpty())
+                answerMessageBox(QMessageBox::Ok, &shownWarning);
+            child<QPushButton>(l, ok ? "okButton" : "cancelButton")->click();
+        });
+        child<QPushButton>(d, "saveSceneButton")->click();
+    });
+    dlg.exec(); // ends after the list in every case
+
+    QCOMPARE(shownWarning, warning);
+    QStringList want;
+    if (!field.isEmpty())
+        want << QString("name(%1,%2)").arg(QString(field.toHex())).arg(row + 1)
+             << QString("save(%1)").arg(row + 1);
+    QCOMPARE(log, want);
+    QVERIFY(!dlg.isVisible());
+}
+
+void TstPopScene::renameInPlace()
+{
+    CCSaveSingleSceneToMachine list;
+    for (int i = 0; i < 7; ++i)
+        list.setSceneName(i, SevenNames[i]);
+    auto *view = child<QListWidget>(&list, "sceneList");
+    auto *editor = child<QLineEdit>(&list, "nameEditor");
+    QCOMPARE(list.currentSceneName(), QString()); // no current row yet
+    QCOMPARE(row(&list, 3)->indexText(), QString("4:"));
+    QCOMPARE(row(&list, 3)->nameText(), QString());
+    QCOMPARE(row(&list, 2)->nameText(), QString("Hall"));
+    QCOMPARE(row(&list, 5)->nameText(), QString("Road"));
+
+    // Row 2 (slot 2, "") opens an empty editor; row 1 hands its name over.
+    view->setCurrentRow(1);
+    emit view->itemDoubleClicked(view->item(1));
+    QVERIFY(editor->isVisibleTo(&list));
+    QCOMPARE(editor->text(), QString());
+    view->setCurrentRow(0);
+    emit view->itemDoubleClicked(view->item(0));
+    QCOMPARE(editor->text(), QString("Club"));
+    QCOMPARE(row(&list, 0)->nameText(), QString());
+    QCOMPARE(editor->geometry(), view->visualItemRect(view->item(0)).adjusted(20, 0, 0, 0));
+    editor->setText("Disco");
+    emit editor->editingFinished();
+    QCOMPARE(row(&list, 0)->nameText(), QString("Disco"));
+    QVERIFY(!editor->isVisibleTo(&list));
+    QCOMPARE(list.selectedScene(), 1);
+    QCOMPARE(list.currentSceneName(), QString("Disco"));
+
+    // A second finish without a new double click changes nothing.
+    view->setCurrentRow(2);
+    editor->setText("Stray");
+    emit editor->editingFinished();
+    QCOMPARE(row(&list, 2)->nameText(), QString("Hall"));
+    QCOMPARE(list.selectedScene(), 3);
+}
+
+void TstPopScene::loadFromDevice_data()
+{
+    QTest::addColumn<int>("row"); // -1: no row touched
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QVariantList>("loads");
+
+    QTest::newRow("untouched loads slot 1") << -1 << true << QVariantList{1};
+    QTest::newRow("row 5 loads slot 6") << 5 << true << QVariantList{6};
+    QTest::newRow("cancelled") << 2 << false << QVariantList{};
+}
+
+void TstPopScene::loadFromDevice()
+{
+    QFETCH(int, row);
+    QFETCH(bool, ok);
+    QFETCH(QVariantList, loads);
+
+    CCPopScene dlg;
+    for (int i = 0; i < 7; ++i)
+        dlg.setSceneName(i, SevenNames[i]);
+    QSignalSpy spy(&dlg, &CCPopScene::loadSingleSceneOnDsp);
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<CCLoaderSingleSceneOnMachine>([&](CCLoaderSingleSceneOnMachine *l) {
+            auto *list = child<QListWidget>(l, "sceneList");
+            QCOMPARE(::row(l, 1)->nameText(), QString("")); // slot 2 has no name
+            QCOMPARE(::row(l, 0)->nameText(), QString("Club"));
+            if (row >= 0) {
+                list->setCurrentRow(2);
+                list->setCurrentRow(row);
+                // Radio look: only the current row is ticked.
+                for (int r = 0; r < 6; ++r)
+                    QCOMPARE(list->item(r)->checkState(), r == row ? Qt::Checked : Qt::Unchecked);
+                QVERIFY(!(list->item(row)->flags() & Qt::ItemIsUserCheckable));
+            }
+            child<QPushButton>(l, ok ? "okButton" : "cancelButton")->click();
+        });
+        child<QPushButton>(d, "loadSceneButton")->click();
+    });
+    dlg.exec();
+
+    QVariantList got;
+    for (const QList<QVariant> &args : spy)
+        got << args.at(0);
+    QCOMPARE(got, loads);
+    QVERIFY(!dlg.isVisible());
+}
+
+void TstPopScene::deleteMask_data()
+{
+    QTest::addColumn<QList<int>>("ticks"); // rows toggled one by one; -1 = "全部选择"
+    QTest::addColumn<int>("mask");
+
+    QTest::newRow("rows 1 and 3") << QList<int>{0, 2} << 0x05;
+    QTest::newRow("then select all") << QList<int>{0, 2, -1} << 0x3F;
+    QTest::newRow("select all twice") << QList<int>{0, 2, -1, -1} << 0;
+    QTest::newRow("all six by hand, then all") << QList<int>{0, 1, 2, 3, 4, 5, -1} << 0;
+    QTest::newRow("tick and untick") << QList<int>{4, 4, 5} << 0x20;
+}
+
+void TstPopScene::deleteMask()
+{
+    QFETCH(QList<int>, ticks);
+    QFETCH(int, mask);
+
+    CCDeleteScene del;
+    auto *list = child<QListWidget>(&del, "sceneList");
+    auto *all = child<QCheckBox>(&del, "allCheck");
+    for (int t : ticks) {
+        if (t < 0) {
+            all->click();
+        } else {
+            QListWidgetItem *item = list->item(t);
+            item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        }
+    }
+    QCOMPARE(del.selectionMask(), mask);
+    for (int r = 0; r < 6; ++r)
+        QCOMPARE(list->item(r)->checkState() == Qt::Checked, bool(mask & (1 << r)));
+}
+
+// The whole road of a deletion: question, mask, cleared names, "完成".
+void TstPopScene::deleteRequest_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QVariantList>("masks");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("slots 1 and 6") << QList<int>{0, 5} << true << QVariantList{0x21} << "完成";
+    QTest::newRow("question cancelled") << QList<int>{1} << false << QVariantList{} << "";
+    QTest::newRow("nothing ticked") << QList<int>{} << true << QVariantList{} << "请勾选!";
+}
+
+void TstPopScene::deleteRequest()
+{
+    QFETCH(QList<int>, rows);
+    QFETCH(bool, confirm);
+    QFETCH(QVariantList, masks);
+    QFETCH(QString, status);
+
+    for (int i = 0; i < 7; ++i)
+        std::memcpy(sceneNames[i], "NameNameNameNameName", 20);
+    CCPopScene dlg;
+    for (int i = 0; i < 7; ++i)
+        dlg.setSceneName(i, SevenNames[i]);
+    QSignalSpy spy(&dlg, &CCPopScene::deleteSingleSceneOnDsp);
+    QString question, shownStatus, rowText;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<CCDeleteScene>([&](CCDeleteScene *l) {
+            auto *list = child<QListWidget>(l, "sceneList");
+            rowText = list->item(3)->text() + '|' + list->item(2)->text();
+            for (int r : rows)
+                list->item(r)->setCheckState(Qt::Checked);
+            if (!rows.isEmpty())
+                answerMessageBox(confirm ? QMessageBox::Ok : QMessageBox::Cancel, &question);
+            child<QPushButton>(l, "okButton")->click();
+            if (!masks.isEmpty())
+                emit d->sceneDeleteFinish(); // the window's confirmation, relayed
+            auto *label = child<QLabel>(l, "statusLabel");
+            shownStatus = label->isVisibleTo(l) ? label->text() : QString();
+            QVERIFY(l->isVisible()); // stays open for more deletions
+            child<QPushButton>(l, "cancelButton")->click();
+        });
+        child<QPushButton>(d, "deleteSceneButton")->click();
+    });
+    dlg.exec();
+
+    QCOMPARE(rowText, QString("4: |3: Hall"));
+    QCOMPARE(question, rows.isEmpty() ? QString() : QString("您确定要删除选中的场景？"));
+    QVariantList got;
+    for (const QList<QVariant> &args : spy)
+        got << args.at(0);
+    QCOMPARE(got, masks);
+    QCOMPARE(shownStatus, status);
+    for (int i = 0; i < 7; ++i) {
+        const bool cleared = i > 0 && !masks.isEmpty() && (masks[0].toInt() & (1 << (i - 1)));
+        QCOMPARE(QByteArray(sceneNames[i], 20),
+                 cleared ? QByteArray(20, '\0') : QByteArray("NameNameNameNameName"));
+    }
+    QVERIFY(!dlg.isVisible());
+}
+
+void TstPopScene::files_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<bool>("staysOpen");
+
+    QTest::newRow("load single") << "loadSingleFileButton"
+                                 << "singleLoadPath"
+                                 << ".txt" << false << true;
+    QTest::newRow("save single") << "saveSingleFileButton"
+                                 << "singleSavePath"
+                                 << ".txt" << false << false;
+    QTest::newRow("load whole") << "loadAllFileButton"
+                                << "MultiLoadPath"
+                                << ".ini" << false << true;
+    QTest::newRow("save whole") << "saveAllFileButton"
+                                << "MultiSavePath"
+                                << ".ini" << false << true;
+    QTest::newRow("load single cancelled") << "loadSingleFileButton"
+                                           << "singleLoadPath"
+                                           << ".txt" << true << true;
+    QTest::newRow("save single cancelled") << "saveSingleFileButton"
+                                           << "singleSavePath"
+                                           << ".txt" << true << false;
+    QTest::newRow("load whole cancelled") << "loadAllFileButton"
+                                          << "MultiLoadPath"
+                                          << ".ini" << true << true;
+    QTest::newRow("save whole cancelled") << "saveAllFileButton"
+                                          << "MultiSavePath"
+                                          << ".ini" << true << true;
+}
+
+void TstPopScene::files()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, key);
+    QFETCH(QString, suffix);
+    QFETCH(bool, cancel);
+    QFETCH(bool, staysOpen);
+
+    const QString start = tmp.filePath("start");
+    const QString chosenDir = tmp.filePath(QString(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY(QDir().mkpath(start) && QDir().mkpath(chosenDir));
+    const QString path = chosenDir + "/scenes" + suffix;
+    if (button.startsWith("load")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    store().setValue(key, start);
+
+    CCPopScene dlg;
+    QStringList log;
+    connect(&dlg, &CCPopScene::loadSingleSceneInPc, this,
+            [&](QString f) { log << "loadSingle " + f; });
+    connect(&dlg, &CCPopScene::saveSingleSceneToPc, this,
+            [&](QString f) { log << "saveSingle " + f; });
+    connect(&dlg, &CCPopScene::loadAllSceneInPc, this, [&](QString f) { log << "loadWhole " + f; });
+    connect(&dlg, &CCPopScene::saveAllSceneToPc, this, [&](QString f) { log << "saveWhole " + f; });
+    QString startDir;
+    bool openAfter = false, progressShown = false;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        answerFileDialog(cancel ? QString() : path, &startDir);
+        child<QPushButton>(d, button.toLatin1().constData())->click();
+        openAfter = d->isVisible();
+        progressShown = child<QProgressBar>(d, "progress")->isVisibleTo(d);
+        if (d->isVisible())
+            d->reject();
+    });
+    dlg.exec();
+
+    QCOMPARE(QDir(startDir), QDir(start));
+    QCOMPARE(openAfter, staysOpen);
+    // Every chosen file but the single-scene save shows the transfer's progress.
+    QCOMPARE(progressShown, !cancel && staysOpen);
+    QCOMPARE(log.size(), cancel ? 0 : 1);
+    if (!cancel)
+        QVERIFY2(log[0].endsWith(' ' + path), qPrintable(log[0]));
+    QCOMPARE(QDir(store().value(key).toString()), QDir(cancel ? start : chosenDir));
+    // The other keys stay untouched.
+    for (const char *other : {"singleLoadPath", "singleSavePath", "MultiLoadPath", "MultiSavePath"})
+        QCOMPARE(store().contains(other), key == other);
+}
+
+void TstPopScene::progressAndFinish()
+{
+    CCPopScene dlg;
+    auto *bar = child<QProgressBar>(&dlg, "progress");
+    QVERIFY(!bar->isVisibleTo(&dlg));
+    bar->show();
+    dlg.onSetProgressNum(99);
+    QVERIFY(bar->isVisibleTo(&dlg));
+    QCOMPARE(bar->value(), 99);
+    dlg.onSetProgressNum(100);
+    QVERIFY(!bar->isVisibleTo(&dlg));
+
+    bool finishShown = false;
+    whenModal<CCSaveFinishBox>([&](CCSaveFinishBox *box) {
+        finishShown = true;
+        box->accept();
+    });
+    dlg.onSaveSingleSceneInPcFinish();
+    QVERIFY(finishShown);
+}
+
+QTEST_MAIN(TstPopScene)
+#include "tst_popscene.moc"
