@@ -45,7 +45,7 @@ function(korvex_add_tests)
         set(home ${CMAKE_CURRENT_BINARY_DIR}/home/${base})
         set_tests_properties(${area}.${base} PROPERTIES
             TIMEOUT 600
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${home}/config;XDG_RUNTIME_DIR=${home}/run;HOME=${home};KORVEX_AMP_EMULATOR=;KORVEX_AMP_EMULATOR_STATE=;KORVEX_TEST_BINARY_DIR=${CMAKE_BINARY_DIR}")
+            ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${home}/config;XDG_RUNTIME_DIR=${home}/run;HOME=${home};KORVEX_AMP_EMULATOR=;KORVEX_AMP_EMULATOR_STATE=;KORVEX_TEST_BINARY_DIR=${CMAKE_BINARY_DIR};KORVEX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
         file(MAKE_DIRECTORY ${home}/config ${home}/run)
         # Qt insists on a private runtime folder.
         file(CHMOD ${home}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
