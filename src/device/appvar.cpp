@@ -119,3 +119,24 @@ QByteArray fieldBytes(const char *field, int width)
 {
     return QByteArray(field, int(qstrnlen(field, uint(width))));
 }
+
+QByteArray utf8Field(const QString &text, int width)
+{
+    QByteArray field(qMax(width, 0), '\0');
+    int used = 0;
+    for (int i = 0; i < text.size();) {
+        const int len = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QByteArray bytes = text.mid(i, len).toUtf8();
+        if (used + bytes.size() > width)
+            break;
+        field.replace(used, bytes.size(), bytes);
+        used += bytes.size();
+        i += len;
+    }
+    return field;
+}
+
+QString fieldText(const char *field, int width)
+{
+    return QString::fromUtf8(fieldBytes(field, width));
+}

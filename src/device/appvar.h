@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 #include <cstddef>
 
@@ -144,3 +146,9 @@ bool applyChannelDefaults(AppVar &image, int outCount, int inCount);
 
 // Reads a fixed-width text field that may fill its width without a terminator.
 QByteArray fieldBytes(const char *field, int width);
+
+// Names are UTF-8 in every fixed-width field: `width` bytes, zero-padded, no
+// terminator when full, cut at a character boundary.
+QByteArray utf8Field(const QString &text, int width);
+// The text of such a field; bytes after a cut are ignored.
+QString fieldText(const char *field, int width);

@@ -89,15 +89,7 @@ void CCPopScene::setSceneName(int index, const QString &name)
 
 QByteArray CCPopScene::sceneNameField(const QString &name)
 {
-    QByteArray field(AppVarLimits::SceneNameSize, '\0');
-    const int n = qMin(name.size(), int(AppVarLimits::SceneNameSize));
-    for (int i = 0; i < n; ++i) {
-        const ushort code = name.at(i).unicode();
-        if (code > 0xFF)
-            break;
-        field[i] = char(code);
-    }
-    return field;
+    return utf8Field(name, AppVarLimits::SceneNameSize);
 }
 
 void CCPopScene::onSetProgressNum(int i)

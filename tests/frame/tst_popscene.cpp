@@ -97,9 +97,12 @@ void TstPopScene::nameField_data()
     QTest::newRow("exactly 20, no terminator")
             << "ABCDEFGHIJKLMNOPQRST" << QByteArray("ABCDEFGHIJKLMNOPQRST");
     QTest::newRow("21 cut to 20") << "ABCDEFGHIJKLMNOPQRSTU" << QByteArray("ABCDEFGHIJKLMNOPQRST");
-    QTest::newRow("Latin-1 kept") << QString::fromUtf8("Café") << padded("Caf\xE9");
-    QTest::newRow("starts beyond Latin-1") << QString::fromUtf8("中Club") << padded("");
-    QTest::newRow("cut at first wide char") << QString::fromUtf8("Ab中cd") << padded("Ab");
+    QTest::newRow("UTF-8") << QString::fromUtf8("Café 中") << padded("Caf\xC3\xA9 \xE4\xB8\xAD");
+    // 18 ASCII bytes leave no room for a 3-byte character: cut before it.
+    QTest::newRow("cut at a character boundary")
+            << QString::fromUtf8("ABCDEFGHIJKLMNOPQR中") << padded("ABCDEFGHIJKLMNOPQR");
+    QTest::newRow("four-byte character")
+            << QString::fromUtf8("ABCDEFGHIJKLMNOP\U0001F50A") << QByteArray("ABCDEFGHIJKLMNOP\xF0\x9F\x94\x8A");
 }
 
 void TstPopScene::nameField()
@@ -125,8 +128,8 @@ void TstPopScene::saveToDevice_data()
             << 1 << "-" << true << "场景名为空, 保存失败！" << QByteArray();
     QTest::newRow("renamed to empty")
             << 3 << "" << true << "场景名为空, 保存失败！" << QByteArray();
-    QTest::newRow("wide name saved empty")
-            << 4 << QString::fromUtf8("中文") << true << "" << padded("");
+    QTest::newRow("non-ASCII name kept")
+            << 4 << QString::fromUtf8("中文") << true << "" << padded("\xE4\xB8\xAD\xE6\x96\x87");
     QTest::newRow("cancelled") << 2 << "Club" << false << "" << QByteArray();
 }
 
