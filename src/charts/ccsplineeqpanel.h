@@ -1,0 +1,18 @@
+#pragma once
+
+#include "responsechartpanel.h"
+
+class CCSPlineChart;
+
+// Chart panel of the eight-channel windows (G9, R3Lite): CH1 to CH8.
+class CCSPlineEqPanel : public ResponseChartPanel
+{
+    Q_OBJECT
+public:
+    explicit CCSPlineEqPanel(QWidget *parent = nullptr);
+    CCSPlineChart *splineChart() const;
+
+signals:
+    void linkGroupChange(int chn, ushort l1, ushort l2, ushort l3, ushort l4, ushort l5, ushort l6,
+                         ushort l7, ushort l8);
+};

@@ -1,0 +1,7 @@
+#include "chartchannelcolours.h"
+
+const QRgb ChannelColours[ChannelColourEntries] = {
+        0xFFFF0000, 0xFFFFBF27, 0xFF9F70FF, 0xFFFF2294, 0xFF0060FF, 0xFFFBF0A8,
+        0xFF78FBD0, 0xFFFE7FFF, 0xFF00E318, 0xFF0DFCFF, 0xFFC9DB47, 0xFF5064FF,
+        0xFFFF621F, 0xFF92DB5B, 0xFF20A8FF, 0xFFFF608E,
+};
