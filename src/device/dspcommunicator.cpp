@@ -6,6 +6,7 @@
 #include <cstring>
 #include <QDebug>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 constexpr quint8 R = Report::DirRead;
@@ -99,13 +100,20 @@ DSPCommunicator::DSPCommunicator(unsigned outChnCount, unsigned inChnCount, QObj
         image.inChannelCount = quint8(inChnCount & 0xFF);
     }
     applyChannelDefaults(liveAppVar, int(this->outChnCount), int(this->inChnCount));
+    answerTimer = new QTimer(this);
+    answerTimer->setSingleShot(true);
+    answerTimer->setInterval(DefaultAnswerTimeoutMs);
+    connect(answerTimer, &QTimer::timeout, this, &DSPCommunicator::onAnswerTimeout);
 }
 
 DSPCommunicator::~DSPCommunicator() = default;
 
 void DSPCommunicator::dsp_send_frame(const uint8_t *frame)
 {
-    emit eqParams_0x16(QByteArray(reinterpret_cast<const char *>(frame), Report::Size));
+    const QByteArray copy(reinterpret_cast<const char *>(frame), Report::Size);
+    if (captureFrame)
+        *captureFrame = copy;
+    emit eqParams_0x16(copy);
 }
 
 bool DSPCommunicator::sendRequest(quint8 command, quint8 direction, quint8 selector, quint8 in,
@@ -394,19 +402,4 @@ void DSPCommunicator::dsp_send_pref_chunk(int preset, int in, int out, int chunk
     QByteArray payload(1, char(chunk));
     payload.append(reinterpret_cast<const char *>(data), len);
     sendRequest(Cmd::PresetChunk, W, quint8(preset), quint8(in), quint8(out), payload);
-}
-
-void DSPCommunicator::dsp_upload_preset(int preset)
-{
-    qDebug() << "DSPCommunicator::dsp_upload_preset"
-             << "send pref start:" << preset;
-    if (preset < 0 || preset >= AppVarLimits::SceneCount) {
-        qDebug() << "DSPCommunicator::dsp_upload_preset"
-                 << "invalid preset id:" << preset;
-        return;
-    }
-    if (preset == 0)
-        images[0] = liveAppVar;
-    dsp_send_pref_chunk(preset, 0, 0, 0, reinterpret_cast<const uint8_t *>(&images[preset]),
-                        MaxChunkBytes);
 }

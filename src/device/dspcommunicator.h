@@ -3,9 +3,13 @@
 #include "appvar.h"
 
 #include <cstdint>
+#include <functional>
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QVector>
+
+class QTimer;
 
 // The protocol engine of a model window, on the GUI thread: holds the seven
 // parameter images and turns every change already stored in `liveAppVar` into
@@ -55,15 +59,123 @@ public:
     void dsp_read_pref_chunk(int preset, int in, int out, int chunk);
     void dsp_read_preset_name(int preset);
     void dsp_send_pref_chunk(int preset, int in, int out, int chunk, const uint8_t *data, int len);
-    void dsp_upload_preset(int preset);
 
     // Milliseconds the EQ reset blocks its caller so the device can settle.
     static constexpr int EqResetSettleMs = 200;
 
+    // The answer side.  A running transfer (link-up read, six-scene read,
+    // upload) accepts only the answers it asked for; a lost answer is asked
+    // again up to MaxResends times, each after the answer timeout, and then
+    // the transfer ends with `transferFailed`.
+    enum class TransferState { Idle, Reading, Fetching, Uploading, Failed };
+    static constexpr int DefaultAnswerTimeoutMs = 3000;
+    static constexpr int MaxResends = 3;
+
+    // One 64-byte framed answer; the buffer stays the caller's.
+    void _recv_data_handle(const uchar *report);
+    // The worker's copy; reports shorter than 64 bytes or not framed are dropped.
+    void _recv_data_handle(const QByteArray &report);
+
+    // Start a transfer; false (logged) while another one runs.
+    bool dsp_upload_preset(int preset);
+    bool dsp_fetch_prefs(QString fileName);
+    void resetUsbReady();
+
+    // Scene files (JSON); defined with the JSON code in scenefile.cpp.
+    bool savePrefsToFile(QString fileName);
+    bool loadPrefsFromFile(QString fileName);
+    bool loadSinglePrefFromFile(QString fileName);
+
+    TransferState transferState() const { return state; }
+    bool isTransferRunning() const;
+    bool isInitDone() const { return initDone; }
+    const AppVar &image(int preset) const; // preset clamped to 0..6
+    void setAnswerTimeout(int ms);
+    int answerTimeout() const;
+
+public slots:
+    // Re-sends what the running transfer still waits for, or gives up.
+    void onAnswerTimeout();
+    // The worker opened the device and will ask for the state itself (tick
+    // 50); its first answer is then watched like the dispatcher's own
+    // requests.  Connected to UsbThread::usbInitFinish.
+    void expectLinkUpRead();
+
 signals:
     void eqParams_0x16(QByteArray data);
 
+    void loadingProgressUpdated(bool last);
+    void heartbeat(int presetId, int musicSrc, int mute, int powerSave, int volValue);
+    void initUsbReady();
+    void fetchPrefsUpdated(bool last);
+    void uploadPrefsUpdated(bool last);
+    void UploadSinglePcToDsp(bool last);
+    void sceneNameUpadted();
+    void loadingProgressActived();
+    // The device confirmed a scene save / a scene delete (the finish boxes).
+    void sceneSaved();
+    void scenesDeleted();
+    // A transfer ended without its result; the text is for the user.
+    void transferFailed(QString message);
+    // A scene file was refused before anything was touched or sent.
+    void sceneFileRejected(QString message);
+
 protected:
+    // Where a chunk (in, out, chunk) of a preset image lies; size is what the
+    // record holds from there, at most one chunk.
+    struct ChunkSlot
+    {
+        int in = 0;
+        int out = 0;
+        int chunk = 0;
+        int offset = 0;
+        int size = 0;
+    };
+    bool chunkSlot(int in, int out, int chunk, ChunkSlot *slot) const;
+    bool nextChunk(const ChunkSlot &current, ChunkSlot *next) const;
+
+    // An answer a running transfer waits for; -1 matches any value.
+    struct Expected
+    {
+        quint8 type;
+        quint8 command;
+        int selector;
+        int in;
+        int out;
+        int chunk;
+        QByteArray frame; // the request, for a re-send
+    };
+
+    void _output_data_handle(const uchar *report, int length);
+    void _input_data_handle(const uchar *report, int length);
+    void _write_output_data_handle(const uchar *report, int length);
+    void _write_input_data_handle(const uchar *report, int length);
+    void _device_data_handle(const uchar *report, int length);
+    void _chn_name_data_handler(const uchar *report, int length);
+
+    void handleReadAnswer(const uchar *r, int length);
+    void handleWriteAnswer(const uchar *r, int length);
+    void handlePresetName(const uchar *r, int length);
+    void handleThreshold(const uchar *r, int length);
+    void storeReadChunk(const uchar *r, int length, const char *who);
+    void advanceUpload(const uchar *r, int length, const char *who);
+    void presetRead(int preset);
+    void presetUploaded(int preset);
+    void startUpload(int preset);
+
+    // Tracked requests of a running transfer.
+    void trackRequest(TransferState kind, quint8 type, quint8 command, int selector, int in,
+                      int out, int chunk, const std::function<void()> &send);
+    void readChunk(TransferState kind, int preset, const ChunkSlot &slot);
+    void writeChunk(int preset, const ChunkSlot &slot);
+    bool acceptAnswer(quint8 type, quint8 command, int selector, int in, int out, int chunk,
+                      const char *who);
+    void finishTransfer();
+    void failTransfer(const QString &message);
+    bool refuseWhileBusy(const char *who);
+
+    bool loadSceneFile(const QString &fileName, bool wholeDevice);
+
     // Builds and emits one request after checking it against the table.
     bool sendRequest(quint8 command, quint8 direction, quint8 selector, quint8 in, quint8 out,
                      const QByteArray &data = QByteArray());
@@ -78,4 +190,11 @@ protected:
     bool multiTransfer = false;
     QString saveFileName;
     AppVar images[AppVarLimits::SceneCount];
+
+    TransferState state = TransferState::Idle;
+    QVector<Expected> expected;
+    int resends = 0;
+    QTimer *answerTimer = nullptr;
+    // While set, dsp_send_frame keeps a copy of what it emits.
+    QByteArray *captureFrame = nullptr;
 };

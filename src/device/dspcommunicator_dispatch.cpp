@@ -1,0 +1,664 @@
+// The answer side of DSPCommunicator: the dispatcher, its handlers and the
+// chunked read and upload sequences.
+
+#include "dspcommunicator.h"
+
+#include "protocol.h"
+#include "report.h"
+
+#include <cstring>
+#include <QDebug>
+#include <QTimer>
+
+namespace {
+constexpr int ChunkBytes = 48;
+constexpr int HeaderSize = 128;
+constexpr int OutputBase = 128;
+constexpr int OutputSize = int(sizeof(OutChannelRecord));
+constexpr int InputBase = 4480;
+constexpr int InputSize = int(sizeof(InChannelRecord));
+
+// Offsets of the answer fields.
+constexpr int AnsType = 4;
+constexpr int AnsCommand = 6;
+constexpr int AnsData = 7;
+constexpr int ChunkData = 11;
+
+int answerLength(const uchar *r)
+{
+    return r[2] | (r[3] << 8);
+}
+
+// Bytes an answer carries from `offset` on, by its N and within the report.
+int carried(int length, int offset)
+{
+    return qMax(0, qMin(4 + length, Report::Size) - offset);
+}
+
+void copyField(char *field, int width, const uchar *from, int count)
+{
+    std::memset(field, 0, size_t(width));
+    std::memcpy(field, from, size_t(qBound(0, count, width)));
+}
+} // namespace
+
+bool DSPCommunicator::chunkSlot(int in, int out, int chunk, ChunkSlot *slot) const
+{
+    int base = 0;
+    int size = 0;
+    if (in == 0 && out == 0) {
+        size = HeaderSize;
+    } else if (in == 0 && out >= 1 && out <= int(outChnCount)) {
+        base = OutputBase + (out - 1) * OutputSize;
+        size = OutputSize;
+    } else if (out == 0 && in >= 1 && in <= int(inChnCount)) {
+        base = InputBase + (in - 1) * InputSize;
+        size = InputSize;
+    } else {
+        return false;
+    }
+    if (chunk < 0 || chunk * ChunkBytes >= size)
+        return false;
+    *slot = {in, out, chunk, base + chunk * ChunkBytes,
+             qMin(ChunkBytes, size - chunk * ChunkBytes)};
+    return true;
+}
+
+bool DSPCommunicator::nextChunk(const ChunkSlot &current, ChunkSlot *next) const
+{
+    if (chunkSlot(current.in, current.out, current.chunk + 1, next))
+        return true;
+    // Records follow each other: header, outputs 1..N, inputs 1..M.
+    if (current.in == 0 && current.out < int(outChnCount) && chunkSlot(0, current.out + 1, 0, next))
+        return true;
+    const int in = current.in == 0 ? 1 : current.in + 1;
+    return chunkSlot(in, 0, 0, next);
+}
+
+const AppVar &DSPCommunicator::image(int preset) const
+{
+    return images[qBound(0, preset, AppVarLimits::SceneCount - 1)];
+}
+
+void DSPCommunicator::setAnswerTimeout(int ms)
+{
+    answerTimer->setInterval(qMax(1, ms));
+}
+
+int DSPCommunicator::answerTimeout() const
+{
+    return answerTimer->interval();
+}
+
+bool DSPCommunicator::isTransferRunning() const
+{
+    return state == TransferState::Reading || state == TransferState::Fetching
+            || state == TransferState::Uploading;
+}
+
+bool DSPCommunicator::refuseWhileBusy(const char *who)
+{
+    if (!isTransferRunning())
+        return false;
+    qDebug() << who << "refused: a transfer is running" << int(state);
+    return true;
+}
+
+void DSPCommunicator::resetUsbReady()
+{
+    initDone = false;
+}
+
+// ---------------------------------------------------------------- tracking
+
+void DSPCommunicator::trackRequest(TransferState kind, quint8 type, quint8 command, int selector,
+                                   int in, int out, int chunk, const std::function<void()> &send)
+{
+    QByteArray frame;
+    captureFrame = &frame;
+    send();
+    captureFrame = nullptr;
+    if (frame.isEmpty())
+        return;
+    if (!isTransferRunning())
+        resends = 0;
+    state = kind;
+    expected.append({type, command, selector, in, out, chunk, frame});
+    answerTimer->start();
+}
+
+void DSPCommunicator::readChunk(TransferState kind, int preset, const ChunkSlot &slot)
+{
+    trackRequest(kind, Report::AnswerRead, Cmd::PresetChunk, preset, slot.in, slot.out, slot.chunk,
+                 [&] { dsp_read_pref_chunk(preset, slot.in, slot.out, slot.chunk); });
+}
+
+void DSPCommunicator::writeChunk(int preset, const ChunkSlot &slot)
+{
+    const auto *data = reinterpret_cast<const uint8_t *>(&images[preset]) + slot.offset;
+    trackRequest(TransferState::Uploading, Report::AnswerWrite, Cmd::PresetChunk, preset, slot.in,
+                 slot.out, slot.chunk, [&] {
+                     dsp_send_pref_chunk(preset, slot.in, slot.out, slot.chunk, data, slot.size);
+                 });
+}
+
+// While a transfer runs only the answers it waits for move it on; anything
+// else (a stale echo, a duplicate, another sequence's answer) is dropped.
+bool DSPCommunicator::acceptAnswer(quint8 type, quint8 command, int selector, int in, int out,
+                                   int chunk, const char *who)
+{
+    if (!isTransferRunning())
+        return true;
+    auto matches = [](int want, int got) { return want < 0 || want == got; };
+    for (int k = 0; k < expected.size(); ++k) {
+        const Expected &e = expected[k];
+        if (e.type == type && e.command == command && matches(e.selector, selector)
+            && matches(e.in, in) && matches(e.out, out) && matches(e.chunk, chunk)) {
+            expected.remove(k);
+            resends = 0;
+            answerTimer->start();
+            return true;
+        }
+    }
+    qDebug() << who << "unexpected answer dropped:" << Qt::hex << type << command << Qt::dec
+             << selector << in << out << chunk;
+    return false;
+}
+
+void DSPCommunicator::finishTransfer()
+{
+    expected.clear();
+    answerTimer->stop();
+    resends = 0;
+    state = TransferState::Idle;
+}
+
+void DSPCommunicator::failTransfer(const QString &message)
+{
+    qDebug() << "DSPCommunicator::failTransfer" << int(state) << message;
+    expected.clear();
+    answerTimer->stop();
+    resends = 0;
+    multiTransfer = false;
+    state = TransferState::Failed;
+    emit transferFailed(message);
+}
+
+void DSPCommunicator::onAnswerTimeout()
+{
+    if (!isTransferRunning() || expected.isEmpty())
+        return;
+    if (resends >= MaxResends) {
+        failTransfer(tr("设备无应答,数据传输失败！"));
+        return;
+    }
+    ++resends;
+    qDebug() << "DSPCommunicator::onAnswerTimeout"
+             << "re-send" << resends << "of" << expected.size() << "requests";
+    for (const Expected &e : qAsConst(expected))
+        emit eqParams_0x16(e.frame);
+    answerTimer->start();
+}
+
+void DSPCommunicator::expectLinkUpRead()
+{
+    // A new opening ends whatever ran on the link before.
+    if (isTransferRunning())
+        failTransfer(tr("设备无应答,数据传输失败！"));
+    const QByteArray frame
+            = buildFramedRequest(Report::DirRead, Cmd::PresetChunk, 0, 0, 0, QByteArray(1, '\0'));
+    resends = 0;
+    multiTransfer = false;
+    state = TransferState::Reading;
+    expected = {{Report::AnswerRead, Cmd::PresetChunk, 0, 0, 0, 0, frame}};
+    answerTimer->start();
+}
+
+// ---------------------------------------------------------------- dispatcher
+
+void DSPCommunicator::_recv_data_handle(const QByteArray &report)
+{
+    if (report.size() < Report::Size) {
+        qDebug() << "DSPCommunicator::_recv_data_handle"
+                 << "short report dropped:" << report.size();
+        return;
+    }
+    const auto *r = reinterpret_cast<const uchar *>(report.constData());
+    if (isFramedCandidate(r))
+        _recv_data_handle(r);
+}
+
+void DSPCommunicator::_recv_data_handle(const uchar *r)
+{
+    if (!r || r[0] != Report::Head0 || r[1] != Report::Head1)
+        return;
+    linkType = Report::LinkFramed;
+    liveAppVar.outChannelCount = quint8(outChnCount & 0xFF);
+    liveAppVar.inChannelCount = quint8(inChnCount & 0xFF);
+    const int length = answerLength(r);
+    if (r[AnsType] == Report::AnswerRead)
+        handleReadAnswer(r, length);
+    else if (r[AnsType] == Report::AnswerWrite)
+        handleWriteAnswer(r, length);
+}
+
+void DSPCommunicator::handleReadAnswer(const uchar *r, int length)
+{
+    switch (r[AnsCommand]) {
+    case Cmd::ChannelName:
+        _chn_name_data_handler(r, length);
+        break;
+    case Cmd::KeepAlive: {
+        // The power-save word ends at offset 15.
+        if (length < 12) {
+            if (length >= 10)
+                qDebug() << "DSPCommunicator::_recv_data_handle"
+                         << "keep-alive answer too short:" << length;
+            return;
+        }
+        liveAppVar.inputSource = r[8];
+        emit heartbeat(r[7], r[8], r[13], r[14] + 256 * r[15],
+                       ((r[9] + 256 * r[10]) & LevelWord::ValueMask) / 10);
+        break;
+    }
+    case Cmd::PresetChunk: {
+        if (length < 7) {
+            qDebug() << "DSPCommunicator::_recv_data_handle"
+                     << "chunk answer too short:" << length;
+            return;
+        }
+        if (r[7] == 0 && initDone) {
+            qDebug() << "ignore multple init data recv";
+            return;
+        }
+        if (r[8] == 0xFF && r[9] == 0xFF) {
+            // A recalled scene: the device state is read again, unless a
+            // transfer runs, which the re-read would interleave with.
+            if (refuseWhileBusy("DSPCommunicator::_recv_data_handle"))
+                return;
+            ChunkSlot header;
+            chunkSlot(0, 0, 0, &header);
+            multiTransfer = false;
+            readChunk(TransferState::Reading, 0, header);
+            return;
+        }
+        if (r[8] != 0)
+            _input_data_handle(r, length);
+        else
+            _output_data_handle(r, length);
+        break;
+    }
+    case Cmd::PresetName:
+        handlePresetName(r, length);
+        break;
+    case Cmd::Threshold:
+        handleThreshold(r, length);
+        break;
+    case Cmd::PresetPassword:
+        qDebug() << "----- recv preset password ----";
+        break;
+    case Cmd::DeviceId:
+    case Cmd::DeviceModel:
+    case Cmd::DeviceNumber:
+    case Cmd::DeviceDate:
+    case Cmd::DeviceVersion:
+        _device_data_handle(r, length);
+        break;
+    default:
+        break;
+    }
+}
+
+void DSPCommunicator::handleWriteAnswer(const uchar *r, int length)
+{
+    switch (r[AnsCommand]) {
+    case Cmd::PresetChunk:
+        qDebug() << "PRESET write request";
+        if (length < 7) {
+            qDebug() << "DSPCommunicator::_recv_data_handle"
+                     << "write acknowledgement too short:" << length;
+            return;
+        }
+        if (r[8] == 0xFF && r[9] == 0xFF) {
+            // A scene save confirmed; the finish box is shown by whoever
+            // listens, outside this call.
+            if (r[7] == 0)
+                emit UploadSinglePcToDsp(false);
+            else
+                emit uploadPrefsUpdated(false);
+            emit sceneSaved();
+        } else if (r[8] == 0) {
+            _write_output_data_handle(r, length);
+        } else {
+            _write_input_data_handle(r, length);
+        }
+        break;
+    case Cmd::SceneDelete:
+        emit scenesDeleted();
+        emit sceneNameUpadted();
+        break;
+    case Cmd::FactoryReset: {
+        qDebug() << "DSP_FACTORY:" << (length >= 4 ? int(r[7]) : -1);
+        if (isTransferRunning())
+            qDebug() << "DSPCommunicator::_recv_data_handle"
+                     << "factory reset ends the running transfer";
+        expected.clear();
+        multiTransfer = false;
+        state = TransferState::Idle;
+        initDone = false;
+        ChunkSlot header;
+        chunkSlot(0, 0, 0, &header);
+        readChunk(TransferState::Reading, 0, header);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- read chunks
+
+void DSPCommunicator::_output_data_handle(const uchar *r, int length)
+{
+    const int o = r[9];
+    if (o > int(outChnCount)) {
+        qWarning() << "DSPCommunicator::_output_data_handle"
+                   << "invalid output chn no:" << o;
+        return;
+    }
+    if (r[7] >= AppVarLimits::SceneCount) {
+        qWarning() << "DSPCommunicator::_output_data_handle"
+                   << "invalid preset id:" << r[7];
+        return;
+    }
+    storeReadChunk(r, length, "DSPCommunicator::_output_data_handle");
+}
+
+void DSPCommunicator::_input_data_handle(const uchar *r, int length)
+{
+    const int i = r[8];
+    if (i < 1 || i > int(inChnCount)) {
+        qDebug() << "DSPCommunicator::_input_data_handle"
+                 << "invalid input chn no:" << i;
+        return;
+    }
+    if (r[7] >= AppVarLimits::SceneCount) {
+        qWarning() << "DSPCommunicator::_input_data_handle"
+                   << "invalid preset id:" << r[7];
+        return;
+    }
+    storeReadChunk(r, length, "DSPCommunicator::_input_data_handle");
+}
+
+void DSPCommunicator::storeReadChunk(const uchar *r, int length, const char *who)
+{
+    const int p = r[7];
+    ChunkSlot slot;
+    if (!chunkSlot(r[8], r[9], r[10], &slot)) {
+        qWarning() << who << "invalid chunk:" << r[8] << r[9] << r[10];
+        return;
+    }
+    if (carried(length, ChunkData) < slot.size) {
+        qWarning() << who << "chunk answer too short:" << length;
+        return;
+    }
+    if (!acceptAnswer(Report::AnswerRead, Cmd::PresetChunk, p, slot.in, slot.out, slot.chunk, who))
+        return;
+    if (p != 0)
+        emit fetchPrefsUpdated(false);
+    std::memcpy(reinterpret_cast<char *>(&images[p]) + slot.offset, r + ChunkData,
+                size_t(slot.size));
+    ChunkSlot next;
+    if (nextChunk(slot, &next))
+        readChunk(p == 0 && !multiTransfer ? TransferState::Reading : TransferState::Fetching, p,
+                  next);
+    else
+        presetRead(p);
+    emit loadingProgressUpdated(false);
+}
+
+void DSPCommunicator::presetRead(int preset)
+{
+    ChunkSlot header;
+    chunkSlot(0, 0, 0, &header);
+    if (preset == AppVarLimits::SceneCount - 1) {
+        multiTransfer = false;
+        finishTransfer();
+        // Success is only announced once the file is written.
+        if (savePrefsToFile(saveFileName))
+            emit fetchPrefsUpdated(true);
+        else
+            failTransfer(tr("场景文件保存失败！"));
+    } else if (preset == 0 && !multiTransfer) {
+        liveAppVar = images[0];
+        trackRequest(TransferState::Reading, Report::AnswerRead, Cmd::PresetName, 0, -1, -1, -1,
+                     [this] { dsp_read_preset_name(0); });
+    } else {
+        readChunk(TransferState::Fetching, preset + 1, header);
+    }
+}
+
+// ---------------------------------------------------------------- names, thresholds
+
+void DSPCommunicator::handlePresetName(const uchar *r, int length)
+{
+    qDebug() << "has new preset name head!";
+    const int p = r[7];
+    if (length < 6 || p >= AppVarLimits::SceneCount) {
+        qWarning() << "DSPCommunicator::_recv_data_handle"
+                   << "invalid preset name answer:" << length << p;
+        return;
+    }
+    if (!acceptAnswer(Report::AnswerRead, Cmd::PresetName, p, -1, -1, -1,
+                      "DSPCommunicator::_recv_data_handle"))
+        return;
+    copyField(sceneNames[p], AppVarLimits::SceneNameSize, r + 10,
+              qMin(length - 6, carried(length, 10)));
+    if (p < AppVarLimits::SceneCount - 1) {
+        trackRequest(TransferState::Reading, Report::AnswerRead, Cmd::PresetName, p + 1, -1, -1, -1,
+                     [this, p] { dsp_read_preset_name(p + 1); });
+    } else {
+        for (int type = 1; type <= 3; ++type)
+            trackRequest(TransferState::Reading, Report::AnswerRead, Cmd::Threshold, type, -1, -1,
+                         -1, [this, type] {
+                             sendRequest(Cmd::Threshold, Report::DirRead, quint8(type), 0, 0);
+                         });
+    }
+    emit loadingProgressUpdated(false);
+}
+
+void DSPCommunicator::handleThreshold(const uchar *r, int length)
+{
+    const int type = r[7];
+    if (length < 6) {
+        qWarning() << "DSPCommunicator::_recv_data_handle"
+                   << "threshold answer too short:" << length;
+        return;
+    }
+    if (!acceptAnswer(Report::AnswerRead, Cmd::Threshold, type, -1, -1, -1,
+                      "DSPCommunicator::_recv_data_handle"))
+        return;
+    emit loadingProgressUpdated(false);
+    const int dataLength = length - 6;
+    if (dataLength != 0) {
+        if (type >= 1 && type <= 3) {
+            // Read back with the sign it was sent with.
+            if (dataLength == 2)
+                liveAppVar.thresholds[type - 1] = qint16(r[10] | (r[11] << 8));
+        } else {
+            qDebug() << QString::asprintf("Received unknown parameter type: 0x%02X", type);
+        }
+    }
+    if (type == 3) {
+        initDone = true;
+        emit initUsbReady();
+        for (quint8 cmd = Cmd::DeviceId; cmd <= Cmd::DeviceVersion; ++cmd)
+            trackRequest(TransferState::Reading, Report::AnswerRead, cmd, -1, -1, -1, -1,
+                         [this, cmd] { sendRequest(cmd, Report::DirRead, 0, 0, 0); });
+    }
+}
+
+// ---------------------------------------------------------------- device data
+
+void DSPCommunicator::_device_data_handle(const uchar *r, int length)
+{
+    const quint8 cmd = r[AnsCommand];
+    const int l = qMin(length - 3, carried(length, AnsData));
+    if (l <= 0)
+        return;
+    if (!acceptAnswer(Report::AnswerRead, cmd, -1, -1, -1, -1,
+                      "DSPCommunicator::_device_data_handle"))
+        return;
+    const uchar *data = r + AnsData;
+    switch (cmd) {
+    case Cmd::DeviceId:
+        if (length - 3 == 2) {
+            liveAppVar.deviceId[1] = data[0];
+            liveAppVar.deviceId[0] = data[1];
+        }
+        break;
+    case Cmd::DeviceModel:
+        copyField(liveAppVar.deviceModel, sizeof liveAppVar.deviceModel, data, qMin(l, 19));
+        break;
+    case Cmd::DeviceNumber:
+        copyField(liveAppVar.deviceNo, sizeof liveAppVar.deviceNo, data, qMin(l, 19));
+        break;
+    case Cmd::DeviceDate:
+        copyField(liveAppVar.deviceDate, sizeof liveAppVar.deviceDate, data, qMin(l, 19));
+        qDebug() << qMin(l, 19) << "DSPCommunicator::_device_data_handle" << length - 3;
+        break;
+    case Cmd::DeviceVersion:
+        copyField(liveAppVar.deviceVersion, sizeof liveAppVar.deviceVersion, data, qMin(l, 29));
+        // The version ends the link-up read.
+        if (state == TransferState::Reading)
+            finishTransfer();
+        emit loadingProgressUpdated(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void DSPCommunicator::_chn_name_data_handler(const uchar *r, int length)
+{
+    qDebug() << "DSPCommunicator::_chn_name_data_handler" << r[8] << r[9];
+    if (length < 6)
+        return;
+    const int count = qMin(length - 6, carried(length, 10));
+    if (r[9] >= 1 && r[9] <= outChnCount)
+        copyField(liveAppVar.out[r[9] - 1].name, AppVarLimits::ChannelNameSize, r + 10, count);
+    else if (r[8] >= 1 && r[8] <= inChnCount)
+        copyField(liveAppVar.in[r[8] - 1].name, AppVarLimits::ChannelNameSize, r + 10, count);
+}
+
+// ---------------------------------------------------------------- uploads
+
+bool DSPCommunicator::dsp_upload_preset(int preset)
+{
+    if (refuseWhileBusy("DSPCommunicator::dsp_upload_preset"))
+        return false;
+    if (preset < 0 || preset >= AppVarLimits::SceneCount) {
+        qDebug() << "DSPCommunicator::dsp_upload_preset"
+                 << "invalid preset id:" << preset;
+        return false;
+    }
+    startUpload(preset);
+    return true;
+}
+
+void DSPCommunicator::startUpload(int preset)
+{
+    qDebug() << "DSPCommunicator::dsp_upload_preset"
+             << "send pref start:" << preset;
+    if (preset < 0 || preset >= AppVarLimits::SceneCount) {
+        qDebug() << "DSPCommunicator::dsp_upload_preset"
+                 << "invalid preset id:" << preset;
+        return;
+    }
+    if (preset == 0)
+        images[0] = liveAppVar;
+    ChunkSlot header;
+    chunkSlot(0, 0, 0, &header);
+    writeChunk(preset, header);
+}
+
+void DSPCommunicator::_write_output_data_handle(const uchar *r, int length)
+{
+    if (r[9] > outChnCount) {
+        qWarning() << "DSPCommunicator::_write_output_data_handle"
+                   << "invalid output chn no:" << r[9];
+        return;
+    }
+    if (r[7] >= AppVarLimits::SceneCount) {
+        qWarning() << "DSPCommunicator::_write_output_data_handle"
+                   << "invalid pref id no:" << r[7];
+        return;
+    }
+    advanceUpload(r, length, "DSPCommunicator::_write_output_data_handle");
+}
+
+void DSPCommunicator::_write_input_data_handle(const uchar *r, int length)
+{
+    if (r[8] > inChnCount) {
+        qWarning() << "DSPCommunicator::_write_input_data_handle"
+                   << "invalid input chn no:" << r[8];
+        return;
+    }
+    if (r[7] >= AppVarLimits::SceneCount) {
+        qWarning() << "DSPCommunicator::_write_input_data_handle"
+                   << "invalid pref id no:" << r[7];
+        return;
+    }
+    advanceUpload(r, length, "DSPCommunicator::_write_input_data_handle");
+    qDebug() << "DSPCommunicator::_write_input_data_handle"
+             << "send pref end:" << r[7];
+}
+
+void DSPCommunicator::advanceUpload(const uchar *r, int length, const char *who)
+{
+    Q_UNUSED(length)
+    const int p = r[7];
+    ChunkSlot slot;
+    if (!chunkSlot(r[8], r[9], r[10], &slot)) {
+        qWarning() << who << "invalid chunk:" << r[8] << r[9] << r[10];
+        return;
+    }
+    if (!acceptAnswer(Report::AnswerWrite, Cmd::PresetChunk, p, slot.in, slot.out, slot.chunk, who))
+        return;
+    if (p == 0)
+        emit UploadSinglePcToDsp(false);
+    else
+        emit uploadPrefsUpdated(false);
+    ChunkSlot next;
+    if (nextChunk(slot, &next))
+        writeChunk(p, next);
+    else
+        presetUploaded(p);
+}
+
+void DSPCommunicator::presetUploaded(int preset)
+{
+    if (!multiTransfer || lastPreset <= preset) {
+        multiTransfer = false;
+        finishTransfer();
+        if (preset == 0)
+            emit UploadSinglePcToDsp(true);
+        else
+            emit uploadPrefsUpdated(true);
+    } else {
+        startUpload(preset + 1);
+    }
+}
+
+bool DSPCommunicator::dsp_fetch_prefs(QString fileName)
+{
+    if (refuseWhileBusy("DSPCommunicator::dsp_fetch_prefs"))
+        return false;
+    multiTransfer = true;
+    lastPreset = AppVarLimits::SceneCount - 1;
+    saveFileName = fileName;
+    ChunkSlot header;
+    chunkSlot(0, 0, 0, &header);
+    readChunk(TransferState::Fetching, 1, header);
+    return true;
+}

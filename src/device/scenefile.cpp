@@ -1,0 +1,558 @@
+#include "scenefile.h"
+
+#include "dspcommunicator.h"
+
+#include <cmath>
+#include <cstring>
+#include <QDebug>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSaveFile>
+
+namespace {
+constexpr int ModelCompareBytes = 8;
+constexpr int MaxScenes = 6;
+
+// A JSON number as an integer; fractions are truncated and huge values bounded
+// before the caller keeps the low bits of its field.
+qint64 integer(const QJsonValue &v)
+{
+    const double d = v.toDouble();
+    constexpr double limit = 9007199254740992.0; // 2^53
+    return qint64(std::trunc(qBound(-limit, d, limit)));
+}
+
+QString text(const char *field, int width)
+{
+    return QString::fromUtf8(fieldBytes(field, width));
+}
+
+QJsonArray bits(quint32 value, int count)
+{
+    QJsonArray a;
+    for (int i = 0; i < count; ++i)
+        a.append(int((value >> i) & 1));
+    return a;
+}
+
+quint32 bitsFrom(const QJsonValue &v, int bound)
+{
+    const QJsonArray a = v.toArray();
+    quint32 value = 0;
+    for (int i = 0; i < qMin(a.size(), bound); ++i) {
+        if (integer(a[i]) == 1 && a[i].isDouble())
+            value |= 1u << i;
+    }
+    return value;
+}
+
+// The word arrays of the packed image are not aligned: copied bytewise.
+QJsonArray words(const void *field, int count)
+{
+    QJsonArray a;
+    for (int i = 0; i < count; ++i) {
+        quint16 w;
+        std::memcpy(&w, static_cast<const char *>(field) + 2 * i, sizeof w);
+        a.append(int(w));
+    }
+    return a;
+}
+
+void wordsFrom(const QJsonValue &v, void *field, int bound)
+{
+    const QJsonArray a = v.toArray();
+    for (int i = 0; i < qMin(a.size(), bound); ++i) {
+        const quint16 w = quint16(integer(a[i]));
+        std::memcpy(static_cast<char *>(field) + 2 * i, &w, sizeof w);
+    }
+}
+
+QJsonArray bandsToJson(const EqBandRecord *bands, int count)
+{
+    QJsonArray a;
+    for (int b = 0; b < count; ++b) {
+        QJsonObject o;
+        o["lx"] = int(bands[b].kind);
+        o["zy"] = int(bands[b].gain);
+        o["qz"] = int(bands[b].q);
+        o["pl"] = int(bands[b].freq);
+        a.append(o);
+    }
+    return a;
+}
+
+void bandsFrom(const QJsonValue &v, EqBandRecord *bands, int bound)
+{
+    const QJsonArray a = v.toArray();
+    for (int b = 0; b < qMin(a.size(), bound); ++b) {
+        const QJsonObject o = a[b].toObject();
+        bands[b].kind = quint8(integer(o["lx"]));
+        bands[b].gain = qint16(integer(o["zy"]));
+        bands[b].q = quint16(integer(o["qz"]));
+        bands[b].freq = quint16(integer(o["pl"]));
+    }
+}
+
+// Level, phase-and-delay words and the name, shared by both channel kinds.
+template<typename Record> void commonToJson(const Record &rec, QJsonObject &o)
+{
+    o["isMute"] = bool(rec.levelWord & LevelWord::FlagBit);
+    o["volume"] = int(rec.levelWord & LevelWord::ValueMask);
+    o["isZX"] = bool(rec.phaseDelayWord & LevelWord::FlagBit);
+    o["delay"] = int(rec.phaseDelayWord & LevelWord::ValueMask);
+    o["name"] = text(rec.name, AppVarLimits::ChannelNameSize);
+}
+
+template<typename Record> void commonFrom(const QJsonObject &o, Record &rec)
+{
+    rec.levelWord = quint16((o["isMute"].toBool() ? LevelWord::FlagBit : 0)
+                            | (integer(o["volume"]) & LevelWord::ValueMask));
+    rec.phaseDelayWord = quint16((o["isZX"].toBool() ? LevelWord::FlagBit : 0)
+                                 | (integer(o["delay"]) & LevelWord::ValueMask));
+    storeUtf8(rec.name, AppVarLimits::ChannelNameSize, AppVarLimits::ChannelNameSize,
+              o["name"].toString());
+}
+
+// ---- validation: a present key must have its type; arrays fit their field.
+
+enum class Kind { Number, Bool, String, Object };
+
+struct Checker
+{
+    QString problem;
+
+    bool fail(const QString &what)
+    {
+        if (problem.isEmpty())
+            problem = what;
+        return false;
+    }
+    bool is(const QJsonValue &v, Kind kind)
+    {
+        switch (kind) {
+        case Kind::Number:
+            return v.isDouble();
+        case Kind::Bool:
+            return v.isBool();
+        case Kind::String:
+            return v.isString();
+        case Kind::Object:
+            return v.isObject();
+        }
+        return false;
+    }
+    bool key(const QJsonObject &o, const char *name, Kind kind, const QString &where)
+    {
+        const QJsonValue v = o.value(QLatin1String(name));
+        if (v.isUndefined() || is(v, kind))
+            return true;
+        return fail(QStringLiteral("%1%2: wrong type").arg(where, QLatin1String(name)));
+    }
+    // An optional array of at most `bound` elements of one kind.
+    bool array(const QJsonObject &o, const char *name, int bound, Kind kind, const QString &where)
+    {
+        const QJsonValue v = o.value(QLatin1String(name));
+        if (v.isUndefined())
+            return true;
+        if (!v.isArray())
+            return fail(QStringLiteral("%1%2: not an array").arg(where, QLatin1String(name)));
+        const QJsonArray a = v.toArray();
+        if (a.size() > bound)
+            return fail(QStringLiteral("%1%2: %3 elements, at most %4")
+                                .arg(where, QLatin1String(name))
+                                .arg(a.size())
+                                .arg(bound));
+        for (const QJsonValue &e : a) {
+            if (!is(e, kind))
+                return fail(QStringLiteral("%1%2: element of wrong type")
+                                    .arg(where, QLatin1String(name)));
+        }
+        return true;
+    }
+    bool keys(const QJsonObject &o, std::initializer_list<const char *> names, Kind kind,
+              const QString &where)
+    {
+        bool ok = true;
+        for (const char *n : names)
+            ok = key(o, n, kind, where) && ok;
+        return ok;
+    }
+    bool bands(const QJsonObject &o, int bound, const QString &where)
+    {
+        if (!array(o, "eq", bound, Kind::Object, where))
+            return false;
+        const QJsonArray a = o["eq"].toArray();
+        for (int b = 0; b < a.size(); ++b) {
+            if (!keys(a[b].toObject(), {"lx", "zy", "qz", "pl"}, Kind::Number,
+                      QStringLiteral("%1eq[%2].").arg(where).arg(b)))
+                return false;
+        }
+        return true;
+    }
+    bool channels(const QJsonObject &scene, const char *name, int bound, bool outputs)
+    {
+        if (!array(scene, name, bound, Kind::Object, QString()))
+            return false;
+        const QJsonArray a = scene[QLatin1String(name)].toArray();
+        for (int c = 0; c < a.size(); ++c) {
+            const QJsonObject ch = a[c].toObject();
+            const QString where = QStringLiteral("%1[%2].").arg(QLatin1String(name)).arg(c);
+            if (!bands(ch, outputs ? AppVarLimits::OutputBands : AppVarLimits::InputBands, where)
+                || !keys(ch, {"isMute", "isZX"}, Kind::Bool, where)
+                || !keys(ch, {"volume", "delay"}, Kind::Number, where)
+                || !key(ch, "name", Kind::String, where))
+                return false;
+            if (!outputs)
+                continue;
+            if (!key(ch, "cut", Kind::Object, where)
+                || !keys(ch["cut"].toObject(), {"gq", "gq_pl", "gq_xl", "dq", "dq_pl", "dq_xl"},
+                         Kind::Number, where + QStringLiteral("cut."))
+                || !array(ch, "mixer_switch", 32, Kind::Number, where)
+                || !array(ch, "mixer_volume", AppVarLimits::MixerInputs, Kind::Number, where))
+                return false;
+        }
+        return true;
+    }
+};
+
+bool modelMatches(const QString &productModel)
+{
+    char buffer[AppVarLimits::SceneNameSize];
+    storeUtf8(buffer, sizeof buffer, sizeof buffer - 1, productModel);
+    return std::memcmp(buffer, liveAppVar.deviceModel, ModelCompareBytes) == 0;
+}
+} // namespace
+
+void storeUtf8(char *field, int width, int maxBytes, const QString &value)
+{
+    QByteArray bytes = value.toUtf8();
+    int cut = qMin(bytes.size(), qMin(width, maxBytes));
+    // Never leave half of a multi-byte character behind.
+    if (cut < bytes.size()) {
+        while (cut > 0 && (quint8(bytes[cut]) & 0xC0) == 0x80)
+            --cut;
+    }
+    std::memset(field, 0, size_t(width));
+    std::memcpy(field, bytes.constData(), size_t(cut));
+}
+
+QString deviceIdText(const quint8 id[2])
+{
+    if (id[0] <= 9 && id[1] <= 9)
+        return QString::number(id[0]) + QString::number(id[1]);
+    return QStringLiteral("%1.%2").arg(id[0]).arg(id[1]);
+}
+
+void parseDeviceId(const QString &text, quint8 id[2])
+{
+    id[0] = id[1] = 0;
+    const QStringList parts = text.split(QLatin1Char('.'));
+    if (parts.size() == 2) {
+        for (int k = 0; k < 2; ++k) {
+            bool ok = false;
+            const int v = parts[k].toInt(&ok);
+            id[k] = ok && v >= 0 && v <= 0xFF ? quint8(v) : 0xFF;
+        }
+        return;
+    }
+    if (text.size() < 2)
+        return;
+    for (int k = 0; k < 2; ++k)
+        id[k] = text[k].isDigit() && text[k].unicode() < 0x80 ? quint8(text[k].unicode() - '0')
+                                                              : 0xFF;
+}
+
+QJsonObject appVarToJson(const AppVar &image)
+{
+    QJsonObject s;
+    s["currentSoundEffect"] = int(image.currentSoundEffect);
+    s["name"] = text(image.name, AppVarLimits::SceneNameSize);
+    s["masterLevel"] = int(image.masterLevelWord & LevelWord::ValueMask);
+    s["isMasterLevel"] = bool(image.masterLevelWord & LevelWord::FlagBit);
+    s["isHiLevel"] = bool(image.flags & AppVarFlags::HiLevelMixed);
+    s["hiLevelVolume"] = int(image.hiLevelVolume);
+    s["subWooferValues"] = bits(image.subwooferWord, 16);
+    s["linkGroups"] = words(image.linkGroups, 16);
+    s["bridges"] = bits(image.bridgeWord, 8);
+    s["bridgeSupports"] = bits(image.bridgeSupports, 16);
+    s["delayLinkGroups"] = words(image.delayLinkGroups, 16);
+    s["deviceId"] = deviceIdText(image.deviceId);
+    s["deviceModel"] = text(image.deviceModel, sizeof image.deviceModel);
+    s["deviceNo"] = text(image.deviceNo, sizeof image.deviceNo);
+    s["deviceDate"] = text(image.deviceDate, sizeof image.deviceDate);
+    s["deviceVersion"] = text(image.deviceVersion, sizeof image.deviceVersion);
+    s["softwareVersion"] = text(image.softwareVersion, sizeof image.softwareVersion);
+    s["inputSource"] = int(image.inputSource);
+    s["outChDisplaySet"] = int(image.outChDisplaySet);
+    s["inChDisplaySet"] = int(image.inChDisplaySet);
+
+    QJsonArray outs;
+    for (int c = 0; c < qMin(int(image.outChannelCount), AppVarLimits::MaxOutputs); ++c) {
+        const OutChannelRecord &rec = image.out[c];
+        QJsonObject o;
+        o["eq"] = bandsToJson(rec.bands, AppVarLimits::OutputBands);
+        QJsonObject cut;
+        cut["gq"] = int(rec.hpType);
+        cut["gq_pl"] = int(rec.hpFreq);
+        cut["gq_xl"] = int(rec.hpSlope);
+        cut["dq"] = int(rec.lpType);
+        cut["dq_pl"] = int(rec.lpFreq);
+        cut["dq_xl"] = int(rec.lpSlope);
+        o["cut"] = cut;
+        o["mixer_switch"] = bits(rec.mixerSwitches, 32);
+        QJsonArray volumes;
+        for (quint8 v : rec.mixerVolumes)
+            volumes.append(int(v));
+        o["mixer_volume"] = volumes;
+        commonToJson(rec, o);
+        outs.append(o);
+    }
+    s["channels"] = outs;
+
+    QJsonArray ins;
+    for (int c = 0; c < qMin(int(image.inChannelCount), AppVarLimits::MaxInputs); ++c) {
+        QJsonObject o;
+        o["eq"] = bandsToJson(image.in[c].bands, AppVarLimits::InputBands);
+        commonToJson(image.in[c], o);
+        ins.append(o);
+    }
+    s["inChannels"] = ins;
+    return s;
+}
+
+AppVar jsonToAppVar(const QJsonObject &s)
+{
+    AppVar image;
+    std::memset(&image, 0, sizeof image);
+    image.currentSoundEffect = quint8(integer(s["currentSoundEffect"]));
+    image.masterLevelWord = quint16(integer(s["masterLevel"]));
+    if (s["isMasterLevel"].toBool())
+        image.masterLevelWord |= LevelWord::FlagBit;
+    image.flags = s["isHiLevel"].toBool() ? AppVarFlags::HiLevelMixed : 0;
+    image.hiLevelVolume = quint8(integer(s["hiLevelVolume"]));
+    image.subwooferWord = quint16(bitsFrom(s["subWooferValues"], 16));
+    wordsFrom(s["linkGroups"], image.linkGroups, 16);
+    image.bridgeWord = quint16(bitsFrom(s["bridges"], 8));
+    qDebug() << "jsonToAppVar"
+             << "BridgeLink: " << image.bridgeWord;
+    image.bridgeSupports = quint8(bitsFrom(s["bridgeSupports"], 16) & 0xFF);
+    wordsFrom(s["delayLinkGroups"], image.delayLinkGroups, 16);
+    parseDeviceId(s["deviceId"].toString(), image.deviceId);
+    storeUtf8(image.deviceModel, sizeof image.deviceModel, 19, s["deviceModel"].toString());
+    storeUtf8(image.deviceNo, sizeof image.deviceNo, 19, s["deviceNo"].toString());
+    storeUtf8(image.deviceDate, sizeof image.deviceDate, 19, s["deviceDate"].toString());
+    storeUtf8(image.deviceVersion, sizeof image.deviceVersion, 29, s["deviceVersion"].toString());
+    storeUtf8(image.softwareVersion, sizeof image.softwareVersion, 29,
+              s["softwareVersion"].toString());
+    image.inputSource = quint8(integer(s["inputSource"]));
+    image.outChDisplaySet = quint16(integer(s["outChDisplaySet"]));
+    image.inChDisplaySet = quint16(integer(s["inChDisplaySet"]));
+    storeUtf8(image.name, AppVarLimits::SceneNameSize, AppVarLimits::SceneNameSize,
+              s["name"].toString());
+
+    const QJsonArray outs = s["channels"].toArray();
+    const int outCount = qMin(outs.size(), AppVarLimits::MaxOutputs);
+    image.outChannelCount = quint8(outCount);
+    for (int c = 0; c < outCount; ++c) {
+        const QJsonObject o = outs[c].toObject();
+        OutChannelRecord &rec = image.out[c];
+        bandsFrom(o["eq"], rec.bands, AppVarLimits::OutputBands);
+        const QJsonObject cut = o["cut"].toObject();
+        rec.hpType = quint8(integer(cut["gq"]));
+        rec.hpFreq = quint16(integer(cut["gq_pl"]));
+        rec.hpSlope = quint8(integer(cut["gq_xl"]));
+        rec.lpType = quint8(integer(cut["dq"]));
+        rec.lpFreq = quint16(integer(cut["dq_pl"]));
+        rec.lpSlope = quint8(integer(cut["dq_xl"]));
+        rec.mixerSwitches = bitsFrom(o["mixer_switch"], 32);
+        const QJsonArray volumes = o["mixer_volume"].toArray();
+        for (int i = 0; i < qMin(volumes.size(), AppVarLimits::MixerInputs); ++i)
+            rec.mixerVolumes[i] = quint8(integer(volumes[i]));
+        commonFrom(o, rec);
+    }
+
+    const QJsonArray ins = s["inChannels"].toArray();
+    const int inCount = qMin(ins.size(), AppVarLimits::MaxInputs);
+    image.inChannelCount = quint8(inCount);
+    if (inCount == 0) {
+        // Files without inputs get default input records, named as channels.
+        for (int c = 0; c < 16; ++c) {
+            InChannelRecord &rec = image.in[c];
+            for (int b = 0; b < AppVarLimits::InputBands; ++b)
+                rec.bands[b] = {0, quint16(InputBandCentres[b]), 150, 432};
+            storeUtf8(rec.name, AppVarLimits::ChannelNameSize, AppVarLimits::ChannelNameSize - 1,
+                      QString::fromUtf8(fieldBytes(chnNames[c], AppVarLimits::SceneNameSize)));
+        }
+    }
+    for (int c = 0; c < inCount; ++c) {
+        const QJsonObject o = ins[c].toObject();
+        bandsFrom(o["eq"], image.in[c].bands, AppVarLimits::InputBands);
+        commonFrom(o, image.in[c]);
+    }
+    return image;
+}
+
+QString sceneJsonProblem(const QJsonObject &s)
+{
+    Checker check;
+    check.keys(s,
+               {"currentSoundEffect", "masterLevel", "hiLevelVolume", "inputSource",
+                "outChDisplaySet", "inChDisplaySet"},
+               Kind::Number, QString());
+    check.keys(s, {"isMasterLevel", "isHiLevel"}, Kind::Bool, QString());
+    check.keys(s,
+               {"name", "deviceId", "deviceModel", "deviceNo", "deviceDate", "deviceVersion",
+                "softwareVersion"},
+               Kind::String, QString());
+    check.array(s, "subWooferValues", 16, Kind::Number, QString());
+    check.array(s, "linkGroups", 16, Kind::Number, QString());
+    check.array(s, "bridges", 8, Kind::Number, QString());
+    check.array(s, "bridgeSupports", 16, Kind::Number, QString());
+    check.array(s, "delayLinkGroups", 16, Kind::Number, QString());
+    check.channels(s, "channels", AppVarLimits::MaxOutputs, true);
+    check.channels(s, "inChannels", AppVarLimits::MaxInputs, false);
+    return check.problem;
+}
+
+bool writeSceneFile(const QString &fileName, const QJsonValue &prefs)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qDebug() << "Failed to open file for writing:" << file.errorString();
+        return false;
+    }
+    QJsonObject root;
+    root["prefs"] = prefs;
+    root["ProductModel"] = text(liveAppVar.deviceModel, sizeof liveAppVar.deviceModel);
+    const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    if (file.write(json) != json.size() || !file.commit()) {
+        qDebug() << "Failed to write file:" << fileName << file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool saveSingleSceneFile(const QString &fileName, const AppVar &image)
+{
+    return writeSceneFile(fileName, appVarToJson(image));
+}
+
+bool DSPCommunicator::savePrefsToFile(QString fileName)
+{
+    QJsonArray scenes;
+    for (int p = 1; p <= MaxScenes; ++p)
+        scenes.append(appVarToJson(images[p]));
+    if (!writeSceneFile(fileName, scenes))
+        return false;
+    qDebug() << "DSPCommunicator::savePrefsToFile"
+             << "save successful:" << fileName;
+    return true;
+}
+
+bool DSPCommunicator::loadPrefsFromFile(QString fileName)
+{
+    return loadSceneFile(fileName, true);
+}
+
+bool DSPCommunicator::loadSinglePrefFromFile(QString fileName)
+{
+    return loadSceneFile(fileName, false);
+}
+
+// Everything is checked before anything is changed or sent.
+bool DSPCommunicator::loadSceneFile(const QString &fileName, bool wholeDevice)
+{
+    const char *who = wholeDevice ? "DSPCommunicator::loadPrefsFromFile"
+                                  : "DSPCommunicator::loadSinglePrefFromFile";
+    if (refuseWhileBusy(who)) {
+        emit sceneFileRejected(tr("数据传输进行中,请稍后再试！"));
+        return false;
+    }
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    const QString badFile = tr("场景文件已损坏或格式错误,加载失败！");
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError) {
+        qDebug() << "Failed to parse JSON:" << error.errorString();
+        emit sceneFileRejected(badFile);
+        return false;
+    }
+    if (!doc.isObject()) {
+        qDebug() << "JSON document is not an object";
+        emit sceneFileRejected(badFile);
+        return false;
+    }
+    const QJsonObject root = doc.object();
+    const QJsonValue model = root.value(QLatin1String("ProductModel"));
+    if (!model.isString()) {
+        qDebug() << who << "no ProductModel text";
+        emit sceneFileRejected(badFile);
+        return false;
+    }
+    if (!modelMatches(model.toString())) {
+        qDebug() << "JSON document is not the same model";
+        emit sceneFileRejected(tr("场景文件型号错误,加载失败！"));
+        return false;
+    }
+
+    const QJsonValue prefs = root.value(QLatin1String("prefs"));
+    QVector<QJsonObject> scenes;
+    if (wholeDevice && prefs.isArray()) {
+        for (const QJsonValue &v : prefs.toArray())
+            scenes.append(v.toObject());
+        const QJsonArray a = prefs.toArray();
+        if (a.isEmpty() || a.size() > MaxScenes
+            || std::any_of(a.begin(), a.end(), [](const QJsonValue &v) { return !v.isObject(); }))
+            scenes.clear();
+    } else if (!wholeDevice && prefs.isObject()) {
+        scenes.append(prefs.toObject());
+    }
+    QString problem = scenes.isEmpty() ? QStringLiteral("prefs: missing or wrong form") : QString();
+    for (int k = 0; k < scenes.size() && problem.isEmpty(); ++k) {
+        problem = sceneJsonProblem(scenes[k]);
+        if (!problem.isEmpty() && wholeDevice)
+            problem = QStringLiteral("prefs[%1].%2").arg(k).arg(problem);
+    }
+    if (!problem.isEmpty()) {
+        qDebug() << who << "bad scene file:" << problem;
+        emit sceneFileRejected(badFile);
+        return false;
+    }
+
+    if (!wholeDevice) {
+        // The connected device's own data (counts, identity, thresholds) is
+        // not a scene's; the file brings only its software version.
+        const AppVar loaded = jsonToAppVar(scenes[0]);
+        constexpr size_t deviceStart = offsetof(AppVar, outChannelCount);
+        constexpr size_t versionStart = offsetof(AppVar, softwareVersion);
+        AppVar merged = liveAppVar;
+        std::memcpy(&merged, &loaded, deviceStart);
+        std::memcpy(merged.softwareVersion, loaded.softwareVersion, sizeof merged.softwareVersion);
+        static_assert(versionStart > deviceStart, "AppVar layout");
+        liveAppVar = merged;
+        lastPreset = 0;
+        multiTransfer = true;
+        startUpload(0);
+        initDone = true;
+        emit initUsbReady();
+        return true;
+    }
+    for (int k = 0; k < scenes.size(); ++k) {
+        images[k + 1] = jsonToAppVar(scenes[k]);
+        std::memcpy(sceneNames[k + 1], images[k + 1].name, AppVarLimits::SceneNameSize);
+    }
+    // Only the scenes the file holds go to the device.
+    lastPreset = scenes.size();
+    multiTransfer = true;
+    startUpload(1);
+    emit sceneNameUpadted();
+    return true;
+}

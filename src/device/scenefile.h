@@ -1,0 +1,38 @@
+#pragma once
+
+#include "appvar.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QString>
+
+// Scenes as JSON: one scene object per image, and the two file forms
+// {"prefs": [six scenes] | scene, "ProductModel": text}.
+
+QJsonObject appVarToJson(const AppVar &image);
+
+// A scene object read into a zeroed image; missing keys read as 0, false or
+// the empty text.  Call sceneJsonProblem first: this reads whatever it finds.
+AppVar jsonToAppVar(const QJsonObject &scene);
+
+// Why a scene object cannot be loaded (a key of the wrong type, an array
+// longer than its field), or an empty text when it can.
+QString sceneJsonProblem(const QJsonObject &scene);
+
+// Writes {"prefs": prefs, "ProductModel": the device model text of
+// liveAppVar} as indented UTF-8 JSON.  An existing file is replaced only
+// once the new one is complete; false (logged) when it cannot be written.
+bool writeSceneFile(const QString &fileName, const QJsonValue &prefs);
+
+// The single-scene file of an image (the windows write liveAppVar).
+bool saveSingleSceneFile(const QString &fileName, const AppVar &image);
+
+// Text to field: UTF-8, at most `maxBytes` bytes cut at a character
+// boundary, the rest of the `width`-byte field zero.
+void storeUtf8(char *field, int width, int maxBytes, const QString &text);
+
+// The device id as a file carries it.  Single-digit bytes keep the two-digit
+// form "12"; larger bytes are written "12.3" so they read back the same.
+QString deviceIdText(const quint8 id[2]);
+void parseDeviceId(const QString &text, quint8 id[2]);

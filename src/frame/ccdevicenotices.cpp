@@ -1,0 +1,64 @@
+#include "ccdevicenotices.h"
+
+#include "ccdelectfinishbox.h"
+#include "ccnoticebox.h"
+#include "ccsavefinishbox.h"
+#include "dspcommunicator.h"
+
+#include <QMessageBox>
+
+CCDeviceNotices::CCDeviceNotices(DSPCommunicator *communicator, QObject *parent)
+    : QObject(parent)
+{
+    connect(communicator, &DSPCommunicator::sceneSaved, this, &CCDeviceNotices::onSceneSaved);
+    connect(communicator, &DSPCommunicator::scenesDeleted, this, &CCDeviceNotices::onScenesDeleted);
+    connect(communicator, &DSPCommunicator::transferFailed, this,
+            &CCDeviceNotices::onTransferFailed);
+    connect(communicator, &DSPCommunicator::sceneFileRejected, this,
+            &CCDeviceNotices::onSceneFileRejected);
+}
+
+CCDeviceNotices::~CCDeviceNotices()
+{
+    // Parentless boxes still open would outlive their window.
+    for (const QPointer<QDialog> &box : qAsConst(boxes))
+        delete box.data();
+}
+
+QList<QDialog *> CCDeviceNotices::openBoxes() const
+{
+    QList<QDialog *> open;
+    for (const QPointer<QDialog> &box : boxes) {
+        if (box && box->isVisible())
+            open.append(box.data());
+    }
+    return open;
+}
+
+void CCDeviceNotices::openBox(QDialog *box)
+{
+    boxes.removeAll(nullptr);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    boxes.append(box);
+    box->open();
+}
+
+void CCDeviceNotices::onSceneSaved()
+{
+    openBox(new CCSaveFinishBox);
+}
+
+void CCDeviceNotices::onScenesDeleted()
+{
+    openBox(new CCDelectFinishBox);
+}
+
+void CCDeviceNotices::onTransferFailed(const QString &message)
+{
+    openBox(new CCNoticeBox(message));
+}
+
+void CCDeviceNotices::onSceneFileRejected(const QString &message)
+{
+    openBox(new QMessageBox(QMessageBox::Warning, tr("提示"), message, QMessageBox::Ok));
+}

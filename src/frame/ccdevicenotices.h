@@ -1,0 +1,37 @@
+#ifndef CCDEVICENOTICES_H
+#define CCDEVICENOTICES_H
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class DSPCommunicator;
+class QDialog;
+
+// Shows what the protocol engine reports to the user: the save and delete
+// finish boxes, a failed transfer and a refused scene file.  Each box opens
+// without a nested event loop, so the dispatcher that announced it has
+// returned before the user sees it; boxes delete themselves when closed.
+class CCDeviceNotices : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CCDeviceNotices(DSPCommunicator *communicator, QObject *parent = nullptr);
+    ~CCDeviceNotices() override;
+
+    // The boxes currently open, oldest first.
+    QList<QDialog *> openBoxes() const;
+
+public slots:
+    void onSceneSaved();
+    void onScenesDeleted();
+    void onTransferFailed(const QString &message);
+    void onSceneFileRejected(const QString &message);
+
+private:
+    void openBox(QDialog *box);
+
+    QList<QPointer<QDialog>> boxes;
+};
+
+#endif // CCDEVICENOTICES_H

@@ -1,0 +1,589 @@
+#include "appvar.h"
+#include "dspcommunicator.h"
+#include "linkharness.h"
+#include "protocol.h"
+#include "report.h"
+#include "scenefile.h"
+
+#include <cstring>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Scene objects, the two file forms, and the transfers between the emulated
+// amplifier and the files.
+class TestSceneFile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void sceneRoundTrip();
+    void deviceIdReadsBack_data();
+    void deviceIdReadsBack();
+    void namesAreUtf8_data();
+    void namesAreUtf8();
+    void readerRules();
+    void badFileChangesNothing_data();
+    void badFileChangesNothing();
+    void modelCheckUsesEightBytes_data();
+    void modelCheckUsesEightBytes();
+    void wholeDeviceRoundTrip();
+    void singleSceneRoundTrip();
+    void fewerScenesUploadOnlyThose();
+    void failedSaveIsReported();
+    void unplugMidUpload();
+
+private:
+    QTemporaryDir dir;
+    QString path(const char *name) const { return dir.filePath(QLatin1String(name)); }
+};
+
+constexpr int Outs = 10; // F5
+constexpr int Ins = 8;
+constexpr int Chunks = 3 + 6 * Outs + 3 * Ins;
+constexpr int UploadedBytes = 4480 + Ins * 128;
+
+static QByteArray bytesOf(const AppVar &image, int offset, int length)
+{
+    return QByteArray(reinterpret_cast<const char *>(&image) + offset, length);
+}
+
+// An image whose every carried byte differs from its neighbours, already in
+// the form a file can hold (uncarried bytes zero).
+static AppVar sceneImage(int seed)
+{
+    AppVar img;
+    auto *raw = reinterpret_cast<quint8 *>(&img);
+    for (int i = 0; i < int(sizeof img); ++i)
+        raw[i] = quint8((i * 13 + (i >> 8) * 7 + seed * 29) & 0xFF);
+    img.outChannelCount = Outs;
+    img.inChannelCount = Ins;
+    const QByteArray name = "Bühne " + QByteArray::number(seed);
+    std::memset(img.name, 0, sizeof img.name);
+    std::memcpy(img.name, name.constData(), size_t(name.size()));
+    for (auto *field : {img.deviceModel, img.deviceNo, img.deviceDate})
+        std::memset(field, 'a' + seed % 20, 12), field[12] = 0;
+    for (auto &rec : img.out)
+        std::memcpy(rec.name, "Höhe L", 7);
+    for (auto &rec : img.in)
+        std::memcpy(rec.name, "Eingang", 8);
+    std::memset(img.deviceVersion, 0, 30);
+    std::memset(img.softwareVersion, 0, 30);
+    img.deviceId[0] = 4, img.deviceId[1] = 2;
+    return jsonToAppVar(appVarToJson(img));
+}
+
+static bool writeJson(const QString &file, const QJsonObject &root)
+{
+    QFile f(file);
+    return f.open(QIODevice::WriteOnly) && f.write(QJsonDocument(root).toJson()) > 0;
+}
+
+static QJsonObject readJson(const QString &file)
+{
+    QFile f(file);
+    f.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+// A whole-device file of `count` scenes for the linked model.
+static QJsonObject wholeDeviceFile(int count, int seed = 1)
+{
+    QJsonArray scenes;
+    for (int k = 0; k < count; ++k)
+        scenes.append(appVarToJson(sceneImage(seed + k)));
+    QJsonObject root;
+    root["prefs"] = scenes;
+    root["ProductModel"] = QString::fromUtf8(liveAppVar.deviceModel);
+    return root;
+}
+
+static int count(const QSignalSpy &spy, bool last)
+{
+    int n = 0;
+    for (const QList<QVariant> &args : spy)
+        n += args.at(0).toBool() == last ? 1 : 0;
+    return n;
+}
+
+static bool seen(const QSignalSpy &spy)
+{
+    return count(spy, true) > 0;
+}
+
+void TestSceneFile::init()
+{
+    std::memset(&liveAppVar, 0, sizeof liveAppVar);
+}
+
+void TestSceneFile::sceneRoundTrip()
+{
+    AppVar img;
+    auto *raw = reinterpret_cast<quint8 *>(&img);
+    for (int i = 0; i < int(sizeof img); ++i)
+        raw[i] = quint8(i * 5 + 1 + (i >> 8));
+    img.outChannelCount = Outs;
+    img.inChannelCount = Ins;
+    auto setText = [](char *field, int width, const QByteArray &text) {
+        std::memset(field, 0, size_t(width));
+        std::memcpy(field, text.constData(), size_t(qMin(width, text.size())));
+    };
+    setText(img.name, 20, "Scene with 20 chars!"); // fills the field, no terminator
+    for (int c = 0; c < AppVarLimits::MaxOutputs; ++c)
+        setText(img.out[c].name, 10, "OUT" + QByteArray::number(c + 1));
+    setText(img.out[9].name, 10, "0123456789");
+    for (int c = 0; c < AppVarLimits::MaxInputs; ++c)
+        setText(img.in[c].name, 10, "IN" + QByteArray::number(c + 1));
+    setText(img.deviceModel, 20, "F5    01");
+    setText(img.deviceNo, 20, "SN-4711");
+    setText(img.deviceDate, 20, "2024-12-11");
+    setText(img.deviceVersion, 30, "V1.2.3");
+    setText(img.softwareVersion, 30, "Tool 2.0");
+
+    const AppVar back = jsonToAppVar(appVarToJson(img));
+
+    // What a file does not carry reads back as zero.
+    AppVar expected = img;
+    std::memset(expected.thresholds, 0, sizeof expected.thresholds);
+    expected.flags &= AppVarFlags::HiLevelMixed;
+    expected.bridgeWord &= 0xFF;
+    std::memset(expected.unused, 0, sizeof expected.unused);
+    for (int c = 0; c < AppVarLimits::MaxOutputs; ++c) {
+        if (c < Outs)
+            std::memset(expected.out[c].unused, 0, sizeof expected.out[c].unused);
+        else
+            std::memset(&expected.out[c], 0, sizeof expected.out[c]);
+    }
+    for (int c = 0; c < AppVarLimits::MaxInputs; ++c) {
+        if (c < Ins)
+            std::memset(expected.in[c].unused, 0, sizeof expected.in[c].unused);
+        else
+            std::memset(&expected.in[c], 0, sizeof expected.in[c]);
+    }
+    const auto *e = reinterpret_cast<const quint8 *>(&expected);
+    const auto *b = reinterpret_cast<const quint8 *>(&back);
+    for (int i = 0; i < int(sizeof(AppVar)); ++i) {
+        if (e[i] != b[i])
+            QFAIL(qPrintable(
+                    QStringLiteral("byte %1: %2 read back as %3").arg(i).arg(e[i]).arg(b[i])));
+    }
+}
+
+void TestSceneFile::deviceIdReadsBack_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("single digits keep the plain form") << 3 << 7 << "37";
+    QTest::newRow("zero") << 0 << 0 << "00";
+    QTest::newRow("two digits") << 10 << 2 << "10.2";
+    QTest::newRow("largest") << 255 << 12 << "255.12";
+}
+
+void TestSceneFile::deviceIdReadsBack()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(QString, text);
+    AppVar img;
+    std::memset(&img, 0, sizeof img);
+    img.deviceId[0] = quint8(first);
+    img.deviceId[1] = quint8(second);
+    const QJsonObject scene = appVarToJson(img);
+    QCOMPARE(scene["deviceId"].toString(), text);
+    const AppVar back = jsonToAppVar(scene);
+    QCOMPARE(int(back.deviceId[0]), first);
+    QCOMPARE(int(back.deviceId[1]), second);
+}
+
+void TestSceneFile::namesAreUtf8_data()
+{
+    QTest::addColumn<QString>("sceneName");
+    QTest::addColumn<QByteArray>("sceneField"); // bytes stored, before the zero fill
+    QTest::addColumn<QString>("channelName");
+    QTest::addColumn<QByteArray>("channelField");
+    QTest::newRow("ASCII filling both fields")
+            << "ABCDEFGHIJKLMNOPQRST" << QByteArray("ABCDEFGHIJKLMNOPQRST") << "0123456789"
+            << QByteArray("0123456789");
+    QTest::newRow("umlauts filling both fields") << "ÄÖÜäöüßÄÖÜ" << QString("ÄÖÜäöüßÄÖÜ").toUtf8()
+                                                 << "ÄÖÜäö" << QString("ÄÖÜäö").toUtf8();
+    QTest::newRow("cut before a split character") << "aÄÄÄÄÄÄÄÄÄÄ" << QString("aÄÄÄÄÄÄÄÄÄ").toUtf8()
+                                                  << "a中文字" << QString("a中文字").toUtf8();
+    QTest::newRow("three-byte characters cut")
+            << "场景文件型号错误加载失败" << QString("场景文件型号").toUtf8() << "低音炮左声道"
+            << QString("低音炮").toUtf8();
+}
+
+void TestSceneFile::namesAreUtf8()
+{
+    QFETCH(QString, sceneName);
+    QFETCH(QByteArray, sceneField);
+    QFETCH(QString, channelName);
+    QFETCH(QByteArray, channelField);
+    QJsonObject channel;
+    channel["name"] = channelName;
+    QJsonObject scene;
+    scene["name"] = sceneName;
+    scene["channels"] = QJsonArray{channel};
+    scene["inChannels"] = QJsonArray{channel};
+    const AppVar img = jsonToAppVar(scene);
+    QCOMPARE(QByteArray(img.name, 20), sceneField.leftJustified(20, '\0'));
+    QCOMPARE(QByteArray(img.out[0].name, 10), channelField.leftJustified(10, '\0'));
+    QCOMPARE(QByteArray(img.in[0].name, 10), channelField.leftJustified(10, '\0'));
+    // And the stored bytes come back as the same text.
+    const QJsonObject again = appVarToJson(img);
+    QCOMPARE(again["name"].toString(), QString::fromUtf8(sceneField));
+    QCOMPARE(again["channels"].toArray()[0].toObject()["name"].toString(),
+             QString::fromUtf8(channelField));
+}
+
+void TestSceneFile::readerRules()
+{
+    QJsonObject band{{"lx", 131}, {"zy", -40}, {"qz", 70000}, {"pl", 1000.9}};
+    QJsonObject out{{"eq", QJsonArray{band}},
+                    {"volume", 0x18123},
+                    {"isMute", true},
+                    {"mixer_switch", QJsonArray{1, 0, 2, 1}}};
+    QJsonObject scene{{"channels", QJsonArray{out, out}},
+                      {"bridges", QJsonArray{0, 1, 1}},
+                      {"bridgeSupports", QJsonArray{1, 0, 0, 0, 0, 0, 0, 0, 1}}};
+    const AppVar img = jsonToAppVar(scene);
+    QCOMPARE(int(img.outChannelCount), 2);
+    QCOMPARE(int(img.out[1].bands[0].kind), 131); // kind 3, bypassed
+    QCOMPARE(int(img.out[1].bands[0].gain), -40);
+    QCOMPARE(int(img.out[1].bands[0].q), 70000 & 0xFFFF);
+    QCOMPARE(int(img.out[1].bands[0].freq), 1000);
+    QCOMPARE(int(img.out[0].levelWord), 0x8000 | 0x0123);
+    QCOMPARE(img.out[0].mixerSwitches, quint32(0x9)); // only elements equal to 1
+    QCOMPARE(int(img.bridgeWord), 0x6);
+    QCOMPARE(int(img.bridgeSupports), 0x1);
+    // No inputs in the file: sixteen default records named as channels.
+    QCOMPARE(int(img.inChannelCount), 0);
+    for (int c = 0; c < 16; ++c) {
+        QCOMPARE(QByteArray(img.in[c].name), QByteArray("CH") + QByteArray::number(c + 1));
+        QCOMPARE(int(img.in[c].bands[9].freq), 20000);
+        QCOMPARE(int(img.in[c].bands[9].gain), 150);
+        QCOMPARE(int(img.in[c].bands[9].q), 432);
+    }
+    QCOMPARE(int(img.in[16].bands[0].freq), 0);
+}
+
+using Edit = void (*)(QJsonObject &root);
+
+void TestSceneFile::badFileChangesNothing_data()
+{
+    QTest::addColumn<bool>("wholeDevice");
+    QTest::addColumn<QByteArray>("text"); // used when not empty
+    QTest::addColumn<void *>("edit");
+    auto row = [](const char *name, bool whole, Edit e, const QByteArray &text = QByteArray()) {
+        QTest::newRow(name) << whole << text << reinterpret_cast<void *>(e);
+    };
+    auto none = [](QJsonObject &) {};
+    row("malformed JSON", true, none, "{\"prefs\": [");
+    row("not an object", true, none, "[1, 2]");
+    row("single: malformed JSON", false, none, "{\"prefs\": {");
+    row("no ProductModel", true, [](QJsonObject &r) { r.remove("ProductModel"); });
+    row("ProductModel a number", true, [](QJsonObject &r) { r["ProductModel"] = 5; });
+    row("other model", true, [](QJsonObject &r) { r["ProductModel"] = "W47   01"; });
+    row("single: other model", false, [](QJsonObject &r) { r["ProductModel"] = "R3    01"; });
+    row("no prefs", true, [](QJsonObject &r) { r.remove("prefs"); });
+    row("prefs an object", true, [](QJsonObject &r) { r["prefs"] = r["prefs"].toArray()[0]; });
+    row("single: prefs an array", false,
+        [](QJsonObject &r) { r["prefs"] = QJsonArray{r["prefs"]}; });
+    row("no scenes", true, [](QJsonObject &r) { r["prefs"] = QJsonArray(); });
+    row("seven scenes", true, [](QJsonObject &r) {
+        QJsonArray a = r["prefs"].toArray();
+        a.append(a[0]);
+        r["prefs"] = a;
+    });
+    auto editScene = [](QJsonObject &r, int k, const std::function<void(QJsonObject &)> &f) {
+        QJsonArray a = r["prefs"].toArray();
+        QJsonObject s = a[k].toObject();
+        f(s);
+        a[k] = s;
+        r["prefs"] = a;
+    };
+    static auto es = editScene;
+    row("scene not an object", true, [](QJsonObject &r) {
+        QJsonArray a = r["prefs"].toArray();
+        a[2] = 7;
+        r["prefs"] = a;
+    });
+    row("channels not an array", true,
+        [](QJsonObject &r) { es(r, 5, [](QJsonObject &s) { s["channels"] = 10; }); });
+    row("seventeen channels", true, [](QJsonObject &r) {
+        es(r, 1, [](QJsonObject &s) {
+            QJsonArray a = s["channels"].toArray();
+            while (a.size() < 17)
+                a.append(a[0]);
+            s["channels"] = a;
+        });
+    });
+    row("twenty-three inputs", true, [](QJsonObject &r) {
+        es(r, 1, [](QJsonObject &s) {
+            QJsonArray a = s["inChannels"].toArray();
+            while (a.size() < 23)
+                a.append(a[0]);
+            s["inChannels"] = a;
+        });
+    });
+    row("32 bands", true, [](QJsonObject &r) {
+        es(r, 0, [](QJsonObject &s) {
+            QJsonArray chs = s["channels"].toArray();
+            QJsonObject ch = chs[3].toObject();
+            QJsonArray eq = ch["eq"].toArray();
+            eq.append(eq[0]);
+            ch["eq"] = eq;
+            chs[3] = ch;
+            s["channels"] = chs;
+        });
+    });
+    row("band frequency a text", true, [](QJsonObject &r) {
+        es(r, 0, [](QJsonObject &s) {
+            QJsonArray chs = s["channels"].toArray();
+            QJsonObject ch = chs[0].toObject();
+            QJsonArray eq = ch["eq"].toArray();
+            QJsonObject band = eq[4].toObject();
+            band["pl"] = "1000";
+            eq[4] = band;
+            ch["eq"] = eq;
+            chs[0] = ch;
+            s["channels"] = chs;
+        });
+    });
+    row("name a number", true,
+        [](QJsonObject &r) { es(r, 3, [](QJsonObject &s) { s["name"] = 3; }); });
+    row("isMute a text", false, [](QJsonObject &r) {
+        QJsonObject s = r["prefs"].toObject();
+        QJsonArray ins = s["inChannels"].toArray();
+        QJsonObject in = ins[1].toObject();
+        in["isMute"] = "true";
+        ins[1] = in;
+        s["inChannels"] = ins;
+        r["prefs"] = s;
+    });
+    row("cut not an object", false, [](QJsonObject &r) {
+        QJsonObject s = r["prefs"].toObject();
+        QJsonArray chs = s["channels"].toArray();
+        QJsonObject ch = chs[1].toObject();
+        ch["cut"] = QJsonArray();
+        chs[1] = ch;
+        s["channels"] = chs;
+        r["prefs"] = s;
+    });
+}
+
+void TestSceneFile::badFileChangesNothing()
+{
+    QFETCH(bool, wholeDevice);
+    QFETCH(QByteArray, text);
+    QFETCH(void *, edit);
+    LinkHarness link(Model::F5);
+    QVERIFY(link.linkUp());
+    const QString file = path(wholeDevice ? "bad.ini" : "bad.txt");
+    QFile::remove(file);
+    if (text.isEmpty()) {
+        QJsonObject root = wholeDeviceFile(6);
+        if (!wholeDevice)
+            root["prefs"] = root["prefs"].toArray()[0];
+        reinterpret_cast<Edit>(edit)(root);
+        QVERIFY(writeJson(file, root));
+    } else {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    const AppVar live = liveAppVar;
+    QVector<QByteArray> images;
+    for (int p = 0; p < AppVarLimits::SceneCount; ++p)
+        images.append(bytesOf(link.comm().image(p), 0, sizeof(AppVar)));
+    const QByteArray names(&sceneNames[0][0], sizeof sceneNames);
+    QSignalSpy rejected(&link.comm(), &DSPCommunicator::sceneFileRejected);
+    QSignalSpy ready(&link.comm(), &DSPCommunicator::initUsbReady);
+    link.amp().clearLog();
+
+    const bool loaded = wholeDevice ? link.comm().loadPrefsFromFile(file)
+                                    : link.comm().loadSinglePrefFromFile(file);
+    link.pump([] { return false; }, 1000);
+
+    QVERIFY(!loaded);
+    QCOMPARE(rejected.count(), 1);
+    QVERIFY(!rejected.first().at(0).toString().isEmpty());
+    QCOMPARE(ready.count(), 0);
+    QCOMPARE(link.writesReceived(), 0);
+    QVERIFY(std::memcmp(&live, &liveAppVar, sizeof live) == 0);
+    for (int p = 0; p < AppVarLimits::SceneCount; ++p)
+        QVERIFY(bytesOf(link.comm().image(p), 0, sizeof(AppVar)) == images[p]);
+    QCOMPARE(QByteArray(&sceneNames[0][0], sizeof sceneNames), names);
+    QCOMPARE(link.comm().transferState(), DSPCommunicator::TransferState::Idle);
+}
+
+void TestSceneFile::modelCheckUsesEightBytes_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("same") << "F5    01" << true;
+    QTest::newRow("differs after eight") << "F5    01 revision B" << true;
+    QTest::newRow("differs in the eighth") << "F5    02" << false;
+    QTest::newRow("shorter") << "F5" << false;
+}
+
+void TestSceneFile::modelCheckUsesEightBytes()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, accepted);
+    LinkHarness link(Model::F5);
+    QVERIFY(link.linkUp());
+    QJsonObject root = wholeDeviceFile(1);
+    root["prefs"] = root["prefs"].toArray()[0];
+    root["ProductModel"] = model;
+    QVERIFY(writeJson(path("model.txt"), root));
+    QCOMPARE(link.comm().loadSinglePrefFromFile(path("model.txt")), accepted);
+}
+
+void TestSceneFile::wholeDeviceRoundTrip()
+{
+    const QString file = path("device.ini");
+    QVector<AppVar> scenes;
+    {
+        LinkHarness first(Model::F5);
+        for (int p = 1; p <= 6; ++p) {
+            scenes.append(sceneImage(10 + p));
+            first.amp().setImage(p, scenes.last());
+        }
+        QVERIFY(first.linkUp());
+        QSignalSpy fetch(&first.comm(), &DSPCommunicator::fetchPrefsUpdated);
+        QVERIFY(first.comm().dsp_fetch_prefs(file));
+        QVERIFY(first.pump([&] { return seen(fetch); }));
+        QCOMPARE(count(fetch, false), 6 * Chunks);
+        QCOMPARE(count(fetch, true), 1);
+        QCOMPARE(readJson(file)["prefs"].toArray().size(), 6);
+        QCOMPARE(readJson(file)["ProductModel"].toString(), QString("F5    01"));
+    }
+    LinkHarness second(Model::F5);
+    QVERIFY(second.linkUp());
+    const AppVar liveBefore = second.amp().image(0);
+    QSignalSpy upload(&second.comm(), &DSPCommunicator::uploadPrefsUpdated);
+    QSignalSpy names(&second.comm(), &DSPCommunicator::sceneNameUpadted);
+    QVERIFY(second.comm().loadPrefsFromFile(file));
+    QVERIFY(second.pump([&] { return seen(upload); }));
+    QCOMPARE(count(upload, false), 6 * Chunks);
+    QCOMPARE(count(upload, true), 1);
+    QCOMPARE(names.count(), 1);
+    for (int p = 1; p <= 6; ++p) {
+        QVERIFY2(bytesOf(second.amp().image(p), 0, UploadedBytes)
+                         == bytesOf(scenes[p - 1], 0, UploadedBytes),
+                 qPrintable(QString::number(p)));
+        QCOMPARE(QByteArray(sceneNames[p], 20), QByteArray(scenes[p - 1].name, 20));
+    }
+    QVERIFY(bytesOf(second.amp().image(0), 0, sizeof(AppVar))
+            == bytesOf(liveBefore, 0, sizeof(AppVar)));
+    QVERIFY2(second.amp().violations().isEmpty(), second.emulator().violationText());
+}
+
+void TestSceneFile::singleSceneRoundTrip()
+{
+    const QString file = path("scene.txt");
+    const AppVar state = sceneImage(3);
+    {
+        LinkHarness first(Model::F5);
+        first.amp().setImage(0, state);
+        QVERIFY(first.linkUp());
+        QVERIFY(saveSingleSceneFile(file, liveAppVar));
+    }
+    LinkHarness second(Model::F5);
+    QVERIFY(second.linkUp());
+    const AppVar device = liveAppVar;
+    QSignalSpy upload(&second.comm(), &DSPCommunicator::UploadSinglePcToDsp);
+    QSignalSpy ready(&second.comm(), &DSPCommunicator::initUsbReady);
+    QVERIFY(second.comm().loadSinglePrefFromFile(file));
+    QCOMPARE(ready.count(), 1);
+    QVERIFY(second.pump([&] { return seen(upload); }));
+    QCOMPARE(count(upload, false), Chunks);
+    QCOMPARE(count(upload, true), 1);
+    QVERIFY(bytesOf(second.amp().image(0), 0, UploadedBytes) == bytesOf(state, 0, UploadedBytes));
+    QVERIFY(bytesOf(liveAppVar, 0, UploadedBytes) == bytesOf(state, 0, UploadedBytes));
+    // The connected device's own identity and thresholds stay.
+    QCOMPARE(QByteArray(liveAppVar.deviceVersion), QByteArray(device.deviceVersion));
+    QCOMPARE(liveAppVar.thresholds[1], device.thresholds[1]);
+    QVERIFY2(second.amp().violations().isEmpty(), second.emulator().violationText());
+}
+
+void TestSceneFile::fewerScenesUploadOnlyThose()
+{
+    LinkHarness link(Model::F5);
+    QVERIFY(link.linkUp());
+    QVERIFY(writeJson(path("two.ini"), wholeDeviceFile(2, 40)));
+    QVector<AppVar> before;
+    for (int p = 0; p <= 6; ++p)
+        before.append(link.amp().image(p));
+    const QByteArray namesBefore(&sceneNames[0][0], sizeof sceneNames);
+    link.amp().clearLog();
+    QSignalSpy upload(&link.comm(), &DSPCommunicator::uploadPrefsUpdated);
+
+    QVERIFY(link.comm().loadPrefsFromFile(path("two.ini")));
+    QVERIFY(link.pump([&] { return seen(upload); }));
+
+    QCOMPARE(count(upload, false), 2 * Chunks);
+    for (const AmpRequest &r : link.emulator().requests(Cmd::PresetChunk))
+        QVERIFY(r.selector == 1 || r.selector == 2);
+    for (int p = 1; p <= 2; ++p)
+        QVERIFY(bytesOf(link.amp().image(p), 0, UploadedBytes)
+                == bytesOf(sceneImage(39 + p), 0, UploadedBytes));
+    for (int p = 3; p <= 6; ++p)
+        QVERIFY(bytesOf(link.amp().image(p), 0, sizeof(AppVar))
+                == bytesOf(before[p], 0, sizeof(AppVar)));
+    QCOMPARE(QByteArray(sceneNames[2], 20), QByteArray(sceneImage(41).name, 20));
+    QCOMPARE(QByteArray(&sceneNames[3][0], 4 * 20), namesBefore.mid(3 * 20, 4 * 20));
+}
+
+void TestSceneFile::failedSaveIsReported()
+{
+    LinkHarness link(Model::R3);
+    QVERIFY(link.linkUp());
+    const QString file = path("missing-folder/device.ini");
+    QVERIFY(!link.comm().savePrefsToFile(file));
+    QSignalSpy fetch(&link.comm(), &DSPCommunicator::fetchPrefsUpdated);
+    QSignalSpy failed(&link.comm(), &DSPCommunicator::transferFailed);
+    QVERIFY(link.comm().dsp_fetch_prefs(file));
+    QVERIFY(link.pump([&] { return failed.count() > 0; }));
+    QCOMPARE(count(fetch, true), 0);
+    QCOMPARE(count(fetch, false), 6 * (3 + 6 * 6 + 3 * 4));
+    QCOMPARE(link.comm().transferState(), DSPCommunicator::TransferState::Failed);
+    QVERIFY(!QFile::exists(file));
+}
+
+void TestSceneFile::unplugMidUpload()
+{
+    LinkHarness link(Model::F5);
+    QVERIFY(link.linkUp());
+    QVERIFY(writeJson(path("six.ini"), wholeDeviceFile(6, 60)));
+    QSignalSpy upload(&link.comm(), &DSPCommunicator::uploadPrefsUpdated);
+    QSignalSpy failed(&link.comm(), &DSPCommunicator::transferFailed);
+    QVERIFY(link.comm().loadPrefsFromFile(path("six.ini")));
+    QVERIFY(link.pump([&] { return upload.count() >= Chunks + 20; }));
+    link.amp().unplug();
+
+    for (int k = 0; k <= DSPCommunicator::MaxResends; ++k) {
+        link.pump([] { return false; }, 300);
+        QCOMPARE(failed.count(), 0);
+        link.comm().onAnswerTimeout();
+    }
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(count(upload, true), 0);
+    QCOMPARE(link.comm().transferState(), DSPCommunicator::TransferState::Failed);
+    // What the file brought is still there for another try.
+    for (int p = 1; p <= 6; ++p) {
+        QVERIFY(bytesOf(link.comm().image(p), 0, UploadedBytes)
+                == bytesOf(sceneImage(59 + p), 0, UploadedBytes));
+        QCOMPARE(QByteArray(sceneNames[p], 20), QByteArray(sceneImage(59 + p).name, 20));
+    }
+    // A new transfer may start once the failed one has ended.
+    link.amp().replug();
+    QVERIFY(link.comm().dsp_upload_preset(0));
+}
+
+QTEST_MAIN(TestSceneFile)
+#include "tst_scenefile.moc"

@@ -1,0 +1,84 @@
+#include "ccdelectfinishbox.h"
+#include "ccdevicenotices.h"
+#include "ccnoticebox.h"
+#include "ccsavefinishbox.h"
+#include "dspcommunicator.h"
+#include "emulatorcodec.h"
+#include "protocol.h"
+#include "report.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The boxes the device link's notices open: each after the dispatcher has
+// returned, none in a nested event loop.
+class TestDeviceNotices : public QObject
+{
+    Q_OBJECT
+private slots:
+    void finishBoxesOpenAfterTheDispatcher();
+    void failuresAndRefusedFiles();
+};
+
+static void feed(DSPCommunicator &c, quint8 type, quint8 command, const char *payloadHex)
+{
+    const QByteArray r = EmulatorCodec::framedAnswer(
+            type, command, QByteArray::fromHex(QByteArray(payloadHex).replace(' ', "")));
+    c._recv_data_handle(reinterpret_cast<const uchar *>(r.constData()));
+}
+
+void TestDeviceNotices::finishBoxesOpenAfterTheDispatcher()
+{
+    DSPCommunicator comm(10, 8);
+    CCDeviceNotices notices(&comm);
+    QSignalSpy names(&comm, &DSPCommunicator::sceneNameUpadted);
+
+    // Returns at once: a modal exec() here would not come back.
+    feed(comm, Report::AnswerWrite, Cmd::PresetChunk, "02 FF FF 00");
+    QCOMPARE(notices.openBoxes().size(), 1);
+    QVERIFY(qobject_cast<CCSaveFinishBox *>(notices.openBoxes().first()));
+
+    feed(comm, Report::AnswerWrite, Cmd::SceneDelete, "FF 00 FF 03");
+    QCOMPARE(names.count(), 1);
+    QCOMPARE(notices.openBoxes().size(), 2);
+    auto *deleted = qobject_cast<CCDelectFinishBox *>(notices.openBoxes().last());
+    QVERIFY(deleted);
+
+    // OK closes and deletes the box.
+    QPointer<QDialog> guard(deleted);
+    QTest::mouseClick(deleted->okButton(), Qt::LeftButton);
+    QTRY_VERIFY(guard.isNull());
+    QCOMPARE(notices.openBoxes().size(), 1);
+}
+
+void TestDeviceNotices::failuresAndRefusedFiles()
+{
+    DSPCommunicator comm(10, 8);
+    QPointer<QDialog> notice, warning;
+    {
+        CCDeviceNotices notices(&comm);
+        emit comm.transferFailed(QStringLiteral("no answer"));
+        auto *box = qobject_cast<CCNoticeBox *>(notices.openBoxes().value(0));
+        QVERIFY(box);
+        QCOMPARE(box->textLabel()->text(), QStringLiteral("no answer"));
+
+        emit comm.sceneFileRejected(QStringLiteral("wrong model"));
+        auto *message = qobject_cast<QMessageBox *>(notices.openBoxes().value(1));
+        QVERIFY(message);
+        QCOMPARE(message->icon(), QMessageBox::Warning);
+        QCOMPARE(message->text(), QStringLiteral("wrong model"));
+        QCOMPARE(message->windowTitle(), CCDeviceNotices::tr("提示"));
+        notice = box;
+        warning = message;
+    }
+    // Boxes still open go with their owner.
+    QVERIFY(notice.isNull());
+    QVERIFY(warning.isNull());
+}
+
+QTEST_MAIN(TestDeviceNotices)
+#include "tst_devicenotices.moc"
