@@ -108,6 +108,17 @@ bool ResponseChart::validChannel(int ch, const char *slot) const
     return false;
 }
 
+// A whole-channel array from the device link: a channel in range and an array at all.
+bool ResponseChart::validArray(int ch, const void *array, const char *slot) const
+{
+    if (!validChannel(ch, slot))
+        return false;
+    if (array)
+        return true;
+    qDebug() << slotTag(m_profile, slot).constData() << "error!!!!";
+    return false;
+}
+
 bool ResponseChart::validBand(int index, const char *slot) const
 {
     if (index >= 0 && index < m_profile.bands)
@@ -215,12 +226,8 @@ void ResponseChart::onEqChange(int ch, int index, int kind, double freq, double 
 
 void ResponseChart::onEqChAllFromUsb(int chn, void *p)
 {
-    if (!validChannel(chn, "onEqChAllFromUsb"))
+    if (!validArray(chn, p, "onEqChAllFromUsb"))
         return;
-    if (!p) {
-        qDebug() << slotTag(m_profile, "onEqChAllFromUsb").constData() << "error!!!!";
-        return;
-    }
     const EqParams *records = static_cast<const EqParams *>(p);
     std::copy(records, records + m_profile.bands, bands[size_t(chn)].begin());
     rebuild(chn);
@@ -229,12 +236,8 @@ void ResponseChart::onEqChAllFromUsb(int chn, void *p)
 
 void ResponseChart::onAllEqGain(int ch, void *g)
 {
-    if (!validChannel(ch, "onAllEqGain"))
+    if (!validArray(ch, g, "onAllEqGain"))
         return;
-    if (!g) {
-        qDebug() << slotTag(m_profile, "onAllEqGain").constData() << "error!!!!";
-        return;
-    }
     const char *flags = static_cast<const char *>(g);
     for (int i = 0; i < m_profile.bands; ++i)
         bands[size_t(ch)][size_t(i)].bypass = flags[i] != 0;

@@ -70,6 +70,7 @@ private:
     int groupOf(int ch, int searched) const;
     bool validChannel(int ch, const char *slot) const;
     bool validBand(int index, const char *slot) const;
+    bool validArray(int ch, const void *array, const char *slot) const;
     void copyChannel(int from, int to);
     void filterChange(bool highpass, int chn, int type, int freq, int oct);
     void setCurrent(int ch);

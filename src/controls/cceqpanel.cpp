@@ -1,6 +1,7 @@
 #include "cceqpanel.h"
 
 #include "cceqgainallch.h"
+#include "panelcorner.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -71,12 +72,5 @@ void CCEqPanel::paintEvent(QPaintEvent *event)
     m_labels.place({0, 18, 41, 62, 83, 110, (h - 1 + 61) / 2 + 5, h - 43, h - 25});
     m_table->setGeometry(45, 0, w - 60, h);
 
-    // Rounded bottom-right corner against the window's darker frame.
-    const QColor frame(0x22, 0x22, 0x22);
-    p.setPen(frame);
-    p.setBrush(frame);
-    p.drawRect(w - 8, h - 8, 8, 8);
-    p.setPen(body);
-    p.setBrush(body);
-    p.drawPie(QRect(w - 15, h - 15, 14, 14), 5 * 16, -100 * 16);
+    paintRoundedCorner(p, size(), 8, 14, QColor(0x22, 0x22, 0x22), body);
 }

@@ -1,6 +1,7 @@
 #include "ccequilibrium.h"
 
 #include "ccequilibriumbtns.h"
+#include "panelcorner.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -39,12 +40,5 @@ void CCEquilibrium::paintEvent(QPaintEvent *)
     buttons->resize(qMax(0, w - 10), qMax(0, h - 10));
     buttons->move(5, 5);
 
-    // Round the bottom-right corner into the window's background.
-    const QColor outside(0x26, 0x25, 0x25);
-    painter.setPen(outside);
-    painter.setBrush(outside);
-    painter.drawRect(w - 11, h - 11, 11, 11);
-    painter.setPen(body);
-    painter.setBrush(body);
-    painter.drawPie(w - 21, h - 21, 20, 20, 5 * 16, -100 * 16);
+    paintRoundedCorner(painter, size(), 11, 20, QColor(0x26, 0x25, 0x25), body);
 }

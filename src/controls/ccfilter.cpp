@@ -2,9 +2,9 @@
 
 #include "cccombox.h"
 #include "eqtypes.h"
+#include "fieldkeys.h"
 
 #include <algorithm>
-#include <QApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QKeyEvent>
@@ -365,14 +365,10 @@ bool CCFilter::eventFilter(QObject *watched, QEvent *event)
             side.freq->selectAll();
             return true;
         case Qt::Key_Tab:
-        case Qt::Key_Enter: {
-            if (key->key() == Qt::Key_Enter && !(key->modifiers() & Qt::KeypadModifier))
-                break;
-            const bool back = key->key() == Qt::Key_Enter && (key->modifiers() & Qt::ShiftModifier);
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
-            QApplication::sendEvent(this, &tab);
-            return true;
-        }
+        case Qt::Key_Enter:
+            if (forwardAsTab(this, key))
+                return true;
+            break;
         default:
             break;
         }

@@ -4,8 +4,8 @@
 #include "cceqgainshootthrough.h"
 #include "cceqvolslider.h"
 #include "eqbandvalues.h"
+#include "fieldkeys.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QKeyEvent>
@@ -433,16 +433,11 @@ bool EqBandRow::eventFilter(QObject *watched, QEvent *event)
             // Handed on to the row, where the table moves to the neighbouring band.
             key->ignore();
             return true;
+        case Qt::Key_Tab:
         case Qt::Key_Enter:
-            if (!(key->modifiers() & Qt::KeypadModifier))
-                break;
-            Q_FALLTHROUGH();
-        case Qt::Key_Tab: {
-            const bool back = key->key() == Qt::Key_Enter && (key->modifiers() & Qt::ShiftModifier);
-            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
-            QApplication::sendEvent(this, &tab);
-            return true;
-        }
+            if (forwardAsTab(this, key))
+                return true;
+            break;
         case Qt::Key_Comma:
             if (f == FreqField)
                 break;

@@ -346,32 +346,29 @@ void CCG9Config::onOptThresDbEditFinish()
     finishDbField(OptField);
 }
 
-void CCG9Config::onPowerTime()
+// Out of range: the field shows the stored time again and nothing is sent.
+void CCG9Config::applyPowerTime(int seconds)
 {
-    if (!linked)
-        return;
-    const int v = readSeconds(powerEdit->text());
-    if (v >= PowerMin && v <= PowerMax) {
-        powerEdit->setText(secondsText(v));
-        powerTime = quint16(v);
+    if (seconds >= PowerMin && seconds <= PowerMax) {
+        powerEdit->setText(secondsText(seconds));
+        powerTime = quint16(seconds);
         emitRecord();
     } else {
         powerEdit->setText(secondsText(powerTime));
     }
 }
 
+void CCG9Config::onPowerTime()
+{
+    if (!linked)
+        return;
+    applyPowerTime(readSeconds(powerEdit->text()));
+}
+
 void CCG9Config::stepPowerTime(int delta)
 {
-    if (linked) {
-        const int v = readSeconds(powerEdit->text()) + delta;
-        if (v >= PowerMin && v <= PowerMax) {
-            powerEdit->setText(secondsText(v));
-            powerTime = quint16(v);
-            emitRecord();
-        } else {
-            powerEdit->setText(secondsText(powerTime));
-        }
-    }
+    if (linked)
+        applyPowerTime(readSeconds(powerEdit->text()) + delta);
     powerEdit->selectAll();
 }
 

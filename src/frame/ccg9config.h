@@ -74,6 +74,7 @@ private:
     int dbFieldOf(QObject *watched) const;
     bool filterPowerEdit(QEvent *event);
     void stepPowerTime(int delta);
+    void applyPowerTime(int seconds);
 
     bool linked;
     quint8 muteTime = 0;

@@ -1,7 +1,5 @@
 #include "ccloadersinglesceneonmachine.h"
 
-#include "cclistitemwidget.h"
-
 #include <QListWidget>
 #include <QPushButton>
 
@@ -15,11 +13,7 @@ CCLoaderSingleSceneOnMachine::CCLoaderSingleSceneOnMachine(QWidget *parent)
         QListWidgetItem *item = list->item(r);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
         item->setCheckState(Qt::Unchecked);
-        auto *row = new CCListItemWidget(list);
-        row->hideCheckBox(false);
-        row->hideTrailingCheckBox(false);
-        row->setIndexText(QString::number(r + 1));
-        list->setItemWidget(item, row);
+        addRowWidget(r);
     }
 
     connect(okButton, &QPushButton::clicked, this, &CCLoaderSingleSceneOnMachine::onBtnOk);
@@ -28,12 +22,6 @@ CCLoaderSingleSceneOnMachine::CCLoaderSingleSceneOnMachine(QWidget *parent)
             &CCLoaderSingleSceneOnMachine::onSceneSelect);
     connect(list, &QListWidget::currentItemChanged, this,
             &CCLoaderSingleSceneOnMachine::onCurrentItemChanged);
-}
-
-void CCLoaderSingleSceneOnMachine::showSceneName(int row, const QString &name)
-{
-    if (auto *w = qobject_cast<CCListItemWidget *>(list->itemWidget(list->item(row))))
-        w->setNameText(name);
 }
 
 void CCLoaderSingleSceneOnMachine::onBtnOk()

@@ -20,9 +20,6 @@ public slots:
     void onSceneSelect(int index);
     void onCurrentItemChanged(QListWidgetItem *current, QListWidgetItem *previous);
 
-protected:
-    void showSceneName(int row, const QString &name) override;
-
 private:
     int chosenScene = 1;
 };

@@ -59,20 +59,21 @@ void CCResetEq::onCance()
 
 void CCResetEq::onCurrentChn()
 {
-    if (m_current->isChecked()) {
-        m_flags = CurrentChannel;
-        m_all->setChecked(false);
-    } else {
-        m_flags &= ~CurrentChannel;
-    }
+    follow(m_current, CurrentChannel, m_all);
 }
 
 void CCResetEq::onAllChn()
 {
-    if (m_all->isChecked()) {
-        m_flags = AllChannels;
-        m_current->setChecked(false);
+    follow(m_all, AllChannels, m_current);
+}
+
+// Ticking a box makes its flag the only one and unticks the other box.
+void CCResetEq::follow(QCheckBox *box, Flag flag, QCheckBox *other)
+{
+    if (box->isChecked()) {
+        m_flags = flag;
+        other->setChecked(false);
     } else {
-        m_flags &= ~AllChannels;
+        m_flags &= ~flag;
     }
 }

@@ -30,6 +30,8 @@ public slots:
     void onAllChn();
 
 private:
+    void follow(QCheckBox *box, Flag flag, QCheckBox *other);
+
     QCheckBox *m_current;
     QCheckBox *m_all;
     QPushButton *m_ok;

@@ -11,13 +11,8 @@ CCSaveSingleSceneToMachine::CCSaveSingleSceneToMachine(QWidget *parent)
 {
     list->setStyleSheet(
             QStringLiteral("QListWidget::item:selected{background-color:rgba(255,255,255,10%);}"));
-    for (int r = 0; r < SlotCount; ++r) {
-        auto *row = new CCListItemWidget(list);
-        row->hideCheckBox(false);
-        row->hideTrailingCheckBox(false);
-        row->setIndexText(QString::number(r + 1));
-        list->setItemWidget(list->item(r), row);
-    }
+    for (int r = 0; r < SlotCount; ++r)
+        addRowWidget(r);
 
     // A child of the list's viewport, so the row rectangles need no mapping.
     nameEditor = new QLineEdit(list->viewport());
@@ -40,17 +35,6 @@ CCSaveSingleSceneToMachine::~CCSaveSingleSceneToMachine()
 {
     // A focused editor finishes its edit when the dying dialog hides.
     disconnect(nameEditor, nullptr, this, nullptr);
-}
-
-CCListItemWidget *CCSaveSingleSceneToMachine::rowWidget(int row) const
-{
-    return qobject_cast<CCListItemWidget *>(list->itemWidget(list->item(row)));
-}
-
-void CCSaveSingleSceneToMachine::showSceneName(int row, const QString &name)
-{
-    if (CCListItemWidget *w = rowWidget(row))
-        w->setNameText(name);
 }
 
 QString CCSaveSingleSceneToMachine::currentSceneName() const

@@ -3,7 +3,6 @@
 
 #include "ccscenelistdialog.h"
 
-class CCListItemWidget;
 class QLineEdit;
 class QListWidgetItem;
 
@@ -28,12 +27,7 @@ public slots:
     void onSceneDoubClicked(QListWidgetItem *item);
     void onSceneEditFinished();
 
-protected:
-    void showSceneName(int row, const QString &name) override;
-
 private:
-    CCListItemWidget *rowWidget(int row) const;
-
     QLineEdit *nameEditor;
     int chosenScene = 1;
     bool editingDone = true;

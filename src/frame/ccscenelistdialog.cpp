@@ -1,5 +1,7 @@
 #include "ccscenelistdialog.h"
 
+#include "cclistitemwidget.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -67,6 +69,26 @@ void CCSceneListDialog::setSceneName(int index, const QString &name)
     names[index] = name;
     if (index >= 1 && !name.isEmpty())
         showSceneName(index - 1, name);
+}
+
+void CCSceneListDialog::showSceneName(int row, const QString &name)
+{
+    if (CCListItemWidget *w = rowWidget(row))
+        w->setNameText(name);
+}
+
+void CCSceneListDialog::addRowWidget(int row)
+{
+    auto *w = new CCListItemWidget(list);
+    w->hideCheckBox(false);
+    w->hideTrailingCheckBox(false);
+    w->setIndexText(QString::number(row + 1));
+    list->setItemWidget(list->item(row), w);
+}
+
+CCListItemWidget *CCSceneListDialog::rowWidget(int row) const
+{
+    return qobject_cast<CCListItemWidget *>(list->itemWidget(list->item(row)));
 }
 
 bool CCSceneListDialog::eventFilter(QObject *watched, QEvent *event)

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+class CCListItemWidget;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -34,9 +35,14 @@ protected:
     CCSceneListDialog(const QString &title, const QString &cancelText, const Look &look,
                       QWidget *parent);
 
-    // Shows a non-empty name of slot row + 1.
-    virtual void showSceneName(int row, const QString &name) = 0;
+    // Shows a non-empty name of slot row + 1; by default in the row's widget.
+    virtual void showSceneName(int row, const QString &name);
     void paintEvent(QPaintEvent *event) override;
+
+    // Gives slot row + 1 a row widget showing its number, for the lists that
+    // show names in row widgets rather than in the item's text.
+    void addRowWidget(int row);
+    CCListItemWidget *rowWidget(int row) const;
 
     QListWidget *list;
     QLabel *titleLabel;

@@ -216,13 +216,7 @@ void CCTitleBar::setHLMix(int value)
 {
     mixLevel = std::abs(value) % 128;
     mixIn = (value & 0x80) != 0;
-    if (musicSrcCombo->currentIndex() != 0) {
-        hlMixCheck->setEnabled(true);
-        hlMixCheck->setChecked(mixIn);
-    } else {
-        hlMixCheck->setEnabled(false);
-    }
-    update();
+    followMusicSrc(musicSrcCombo->currentIndex());
 }
 
 void CCTitleBar::setMuteTime(int seconds)
@@ -296,6 +290,12 @@ void CCTitleBar::onMusicSrcChange(int index)
 {
     qDebug() << "CCTitleBar::onMusicSrcChange"
              << "index" << index;
+    followMusicSrc(index);
+}
+
+// The high-level mix box is live for every source but the first, showing the stored choice.
+void CCTitleBar::followMusicSrc(int index)
+{
     if (index != 0) {
         hlMixCheck->setEnabled(true);
         hlMixCheck->setChecked(mixIn);

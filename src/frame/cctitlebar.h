@@ -91,6 +91,7 @@ private:
     void buildMusicSrcCombo(const QStringList &names);
     void retranslate();
     void layoutChildren();
+    void followMusicSrc(int index);
 
     CCButton *closeButton;
     CCButton *maxButton;

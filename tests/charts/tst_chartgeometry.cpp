@@ -1,6 +1,7 @@
 #include "appvar.h"
 #include "chartcurve.h"
 #include "chartgeometry.h"
+#include "messagecatcher.h"
 
 #include <cmath>
 #include <QPainterPath>
@@ -27,13 +28,6 @@ int sampleIndex(double f)
 {
     const auto &s = ChartCurve::sampleFrequencies();
     return int(std::find(s.begin(), s.end(), f) - s.begin());
-}
-
-QStringList captured;
-void capture(QtMsgType type, const QMessageLogContext &, const QString &msg)
-{
-    if (type != QtDebugMsg)
-        captured << msg;
 }
 
 } // namespace
@@ -84,7 +78,6 @@ void TestChartGeometry::init()
     delete chart;
     chart = new QWidget(parent);
     chart->setGeometry(30, 28, 700, 250);
-    captured.clear();
 }
 
 void TestChartGeometry::freqToX_data()
@@ -287,10 +280,12 @@ void TestChartGeometry::notchOnSampleIsLeftOut()
     auto bands = defaultBands();
     bands[5] = EqParams{EqNotch, freq, 4.32, 0.0, false};
     QPainterPath path;
-    qInstallMessageHandler(capture);
-    ChartCurve::buildFromBands(path, FilterParams{0, 20000, 0}, FilterParams{0, 20, 0},
-                               bands.data(), 31, 700, 250);
-    qInstallMessageHandler(nullptr);
+    QStringList captured;
+    {
+        MessageCatcher catcher(&captured, MessageCatcher::WarningsOnly);
+        ChartCurve::buildFromBands(path, FilterParams{0, 20000, 0}, FilterParams{0, 20, 0},
+                                   bands.data(), 31, 700, 250);
+    }
     QVERIFY2(captured.isEmpty(), qPrintable(captured.join('\n')));
     QCOMPARE(path.elementCount(), 480);
     QVERIFY(path.elementAt(0).isMoveTo());

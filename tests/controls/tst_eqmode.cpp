@@ -62,6 +62,7 @@ private slots:
     void togglesKeepStateAcrossLanguageChange();
     void buttonLayout_data();
     void buttonLayout();
+    void cornerRounded();
 
     void bypassLook_data();
     void bypassLook();
@@ -209,6 +210,20 @@ void TstEqMode::buttonLayout()
     QCOMPARE(eq.buttons->paramButton->geometry(), QRect(5, 10, w, buttonHeight));
     QCOMPARE(eq.buttons->resetButton->geometry(), QRect(5, row + 10, w, buttonHeight));
     QCOMPARE(eq.buttons->throughButton->geometry(), QRect(5, 2 * row + 10, w, buttonHeight));
+}
+
+// The bottom-right corner is cut round into the window's background: a disc
+// of radius 10 centred 11 pixels in from both edges.
+void TstEqMode::cornerRounded()
+{
+    CCEquilibrium eq;
+    eq.resize(110, 110);
+    const QImage img = eq.grab().toImage();
+    const QColor body(0x33, 0x33, 0x33);
+    QCOMPARE(img.pixelColor(109, 109), QColor(0x26, 0x25, 0x25));
+    QCOMPARE(img.pixelColor(107, 101), body);
+    QCOMPARE(img.pixelColor(101, 107), body);
+    QCOMPARE(img.pixelColor(109, 50), body);
 }
 
 void TstEqMode::bypassLook_data()

@@ -1,8 +1,10 @@
+#include "bandcompare.h"
 #include "cccombox.h"
 #include "cceqgainshootthrough.h"
 #include "cceqgainsinglech.h"
 #include "cceqgainsinglech_input.h"
 #include "cceqvolslider.h"
+#include "testevents.h"
 
 #include <memory>
 #include <QApplication>
@@ -70,20 +72,12 @@ struct Announcements
     double lastGain = 0;
 };
 
-void sendWheel(QWidget *target, int delta)
+// The cases of a test that holds for both row forms.
+void addForms()
 {
-    QWheelEvent wheel(QPointF(5, 5), target->mapToGlobal(QPoint(5, 5)), QPoint(), QPoint(0, delta),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(target, &wheel);
-}
-
-void compareBand(const EqParams &a, const EqParams &b)
-{
-    QCOMPARE(a.kind, b.kind);
-    QCOMPARE(a.freq, b.freq);
-    QCOMPARE(a.q, b.q);
-    QCOMPARE(a.gain, b.gain);
-    QCOMPARE(a.bypass, b.bypass);
+    QTest::addColumn<Form>("form");
+    QTest::newRow("output") << Output;
+    QTest::newRow("input") << Input;
 }
 
 } // namespace
@@ -273,7 +267,7 @@ void TestEqRow::fieldInput()
         break;
     case WheelUp:
     case WheelDown:
-        sendWheel(receiver, action == WheelUp ? 120 : -120);
+        sendWheel(receiver, action == WheelUp, QPointF(5, 5));
         break;
     case KeyUp:
     case KeyDown:
@@ -467,9 +461,7 @@ void TestEqRow::sliderAndBypassButton()
 
 void TestEqRow::graphicMode_data()
 {
-    QTest::addColumn<Form>("form");
-    QTest::newRow("output") << Output;
-    QTest::newRow("input") << Input;
+    addForms();
 }
 
 void TestEqRow::graphicMode()
@@ -501,9 +493,7 @@ void TestEqRow::graphicMode()
 
 void TestEqRow::fieldKeys_data()
 {
-    QTest::addColumn<Form>("form");
-    QTest::newRow("output") << Output;
-    QTest::newRow("input") << Input;
+    addForms();
 }
 
 void TestEqRow::fieldKeys()
@@ -554,9 +544,7 @@ void TestEqRow::fieldKeys()
 
 void TestEqRow::saveRestoreAllGain_data()
 {
-    QTest::addColumn<Form>("form");
-    QTest::newRow("output") << Output;
-    QTest::newRow("input") << Input;
+    addForms();
 }
 
 void TestEqRow::saveRestoreAllGain()

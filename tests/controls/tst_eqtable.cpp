@@ -1,4 +1,5 @@
 #include "appvar.h"
+#include "bandcompare.h"
 #include "cccombox.h"
 #include "cceqgainallch.h"
 #include "cceqgainshootthrough.h"
@@ -92,15 +93,6 @@ QList<int> centres(Form form)
             3150, 4000, 5000, 6300, 8000, 10000, 12500, 16000, 20000};
 }
 
-void compareBand(const EqParams &a, const EqParams &b)
-{
-    QCOMPARE(a.kind, b.kind);
-    QCOMPARE(a.freq, b.freq);
-    QCOMPARE(a.q, b.q);
-    QCOMPARE(a.gain, b.gain);
-    QCOMPARE(a.bypass, b.bypass);
-}
-
 } // namespace
 
 class TestEqTable : public QObject
@@ -128,6 +120,7 @@ private slots:
     void inputPanelDriveSignals();
     void bandCountChecked();
     void layout();
+    void panelCornerRounded();
     void panelsRetranslate();
     void closingWithFocusInField();
 };
@@ -499,6 +492,20 @@ void TestEqTable::layout()
     const int inYs[9] = {0, 39, 78, 117, 156, 200, 282, 361, 382};
     for (int i = 0; i < 9; ++i)
         QCOMPARE(input.headerLabel(i)->y(), inYs[i]);
+}
+
+// The output panel's bottom-right corner is cut round into the window's
+// frame: a disc of radius 7 centred 8 pixels in from both edges.
+void TestEqTable::panelCornerRounded()
+{
+    CCEqPanel panel(0);
+    const QImage img = panel.grab().toImage();
+    QCOMPARE(img.size(), QSize(600, 480));
+    const QColor body(0x33, 0x33, 0x33);
+    QCOMPARE(img.pixelColor(599, 479), QColor(0x22, 0x22, 0x22));
+    QCOMPARE(img.pixelColor(596, 473), body);
+    QCOMPARE(img.pixelColor(593, 476), body);
+    QCOMPARE(img.pixelColor(599, 400), body);
 }
 
 void TestEqTable::panelsRetranslate()

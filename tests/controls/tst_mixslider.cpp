@@ -1,23 +1,15 @@
 #include "ccmixinputvolslider.h"
 #include "ccmixsliderhandler.h"
 #include "ccmixsliderruler.h"
+#include "testevents.h"
 
 #include <memory>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalSpy>
-#include <QWheelEvent>
 #include <QtTest>
 
 namespace {
-
-void sendWheel(QWidget *target, bool up)
-{
-    const QPointF pos(2, 2);
-    QWheelEvent e(pos, target->mapToGlobal(pos.toPoint()), QPoint(), QPoint(0, up ? 120 : -120),
-                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(target, &e);
-}
 
 void sendMouse(QWidget *target, QEvent::Type type, int globalX, Qt::MouseButton button,
                Qt::MouseButtons held)

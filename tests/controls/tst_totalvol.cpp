@@ -2,6 +2,7 @@
 #include "cctotalvolslider.h"
 #include "cctotalvolsliderruler.h"
 #include "ccvolsliderhandlerbase.h"
+#include "testevents.h"
 
 #include <memory>
 #include <QLabel>
@@ -10,20 +11,11 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTranslator>
-#include <QWheelEvent>
 #include <QtTest>
 
 namespace {
 
 constexpr int Travel = 240;
-
-void sendWheel(QWidget *target, bool up)
-{
-    const QPointF pos(2, 2);
-    QWheelEvent e(pos, target->mapToGlobal(pos.toPoint()), QPoint(), QPoint(0, up ? 120 : -120),
-                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(target, &e);
-}
 
 void sendMouse(QWidget *target, QEvent::Type type, int globalY, Qt::MouseButton button,
                Qt::MouseButtons held)

@@ -1,10 +1,10 @@
 #include "appvar.h"
 #include "deviceinfo.h"
-#include "emulatorcodec.h"
 #include "emulatorfixture.h"
 #include "modelflags.h"
 #include "protocol.h"
 #include "report.h"
+#include "reportbytes.h"
 #include "usbthread.h"
 
 #include <atomic>
@@ -41,30 +41,9 @@ private slots:
     void timerDrivenKeepAlive();
 };
 
-static QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-static QByteArray padded(const QByteArray &head)
-{
-    return head + QByteArray(Report::Size - head.size(), '\0');
-}
-
-// A framed request from its body (direction onwards), CRC by the emulator's code.
-static QByteArray framed(const QByteArray &body)
-{
-    QByteArray r = hex("A5 5A") + QByteArray(1, char(body.size())) + QByteArray(1, '\0') + body;
-    const quint16 crc = EmulatorCodec::crc16(reinterpret_cast<const quint8 *>(r.constData()) + 2,
-                                             body.size() + 2);
-    r.append(char(crc & 0xFF)).append(char(crc >> 8));
-    return padded(r);
-}
-
-static QByteArray framed(const char *bodyHex)
-{
-    return framed(hex(bodyHex));
-}
+using ReportBytes::framed;
+using ReportBytes::hex;
+using ReportBytes::padded;
 
 // One tick; returns the reports the amplifier received during it.
 static QVector<AmpRequest> step(UsbThread &worker, EmulatedAmplifier &amp)

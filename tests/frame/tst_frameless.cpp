@@ -11,6 +11,8 @@
 #include "deviceinfo.h"
 #include "modaldriver.h"
 #include "modelflags.h"
+#include "namedchild.h"
+#include "settingsstore.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -117,19 +119,6 @@ private:
 
 namespace {
 
-template<typename T> T *child(QObject *parent, const char *name)
-{
-    T *w = parent->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no child %s", name);
-    return w;
-}
-
-QSettings store()
-{
-    return QSettings(QStringLiteral("Korvex-QZN"), QStringLiteral("sonavox"));
-}
-
 const QRect StartGeometry(100, 100, 800, 600);
 
 } // namespace
@@ -145,7 +134,7 @@ void TstFrameless::initTestCase()
 
 void TstFrameless::init()
 {
-    store().clear();
+    settingsStore().clear();
     win = new TestWindow;
     win->setGeometry(StartGeometry);
     win->show();

@@ -7,6 +7,8 @@
 #include "deviceinfo.h"
 #include "modaldriver.h"
 #include "modelflags.h"
+#include "namedchild.h"
+#include "settingsstore.h"
 
 #include <cstring>
 #include <QCheckBox>
@@ -46,22 +48,10 @@ private slots:
     void firmwareImage();
 
 private:
-    static QSettings store()
-    {
-        return QSettings(QStringLiteral("Korvex-QZN"), QStringLiteral("sonavox"));
-    }
     QTemporaryDir tmp;
 };
 
 namespace {
-
-template<typename T> T *child(QObject *parent, const char *name)
-{
-    T *w = parent->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no child %s", name);
-    return w;
-}
 
 QLineEdit *dbEdit(CCG9Config &dlg, const QString &field)
 {
@@ -102,7 +92,7 @@ void TstG9Config::init()
         delete appTranslator;
         appTranslator = nullptr;
     }
-    store().clear();
+    settingsStore().clear();
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
 }
 
@@ -353,7 +343,7 @@ void TstG9Config::language()
     QFETCH(QString, sceneText);
 
     QLocale::setDefault(QLocale(system));
-    store().setValue("Language", item == 1 ? "2" : "1");
+    settingsStore().setValue("Language", item == 1 ? "2" : "1");
     CCFrameless window; // an open main window retranslates too
     window.show();
     CCG9Config dlg(nullptr, true);
@@ -364,7 +354,7 @@ void TstG9Config::language()
     combo->setCurrentIndex(item);
     QCoreApplication::processEvents(); // the toolkit posts the language change
 
-    QCOMPARE(store().value("Language").toString(), QString::number(item));
+    QCOMPARE(settingsStore().value("Language").toString(), QString::number(item));
     QVERIFY(appTranslator && appTranslator != before);
     QCOMPARE(appTranslator->filePath(), file);
     QVERIFY(!appTranslator->isEmpty());
@@ -379,14 +369,14 @@ void TstG9Config::language()
 
 void TstG9Config::openingKeepsLanguage()
 {
-    store().setValue("Language", "3");
+    settingsStore().setValue("Language", "3");
     QTranslator *before = appTranslator;
     CCG9Config dlg(nullptr, false);
     QCOMPARE(child<QComboBox>(&dlg, "langCombo")->currentIndex(), 3);
     QCOMPARE(appTranslator, before);
-    QCOMPARE(store().value("Language").toString(), QString("3"));
+    QCOMPARE(settingsStore().value("Language").toString(), QString("3"));
 
-    store().setValue("Language", "42"); // damaged value: the automatic item
+    settingsStore().setValue("Language", "42"); // damaged value: the automatic item
     CCG9Config dlg2(nullptr, false);
     QCOMPARE(child<QComboBox>(&dlg2, "langCombo")->currentIndex(), 0);
     QCOMPARE(appTranslator, before);
@@ -492,7 +482,7 @@ void TstG9Config::firmwareImage()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
     f.close();
-    store().setValue("fireWarePath", tmp.path());
+    settingsStore().setValue("fireWarePath", tmp.path());
     selectedModel = Select(model);
     deviceInfo = QStringLiteral("20AB1-07");
 
@@ -516,7 +506,7 @@ void TstG9Config::firmwareImage()
     if (accepted)
         QCOMPARE(spy.at(0).at(0).toString(), path);
     QCOMPARE(result, accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
-    QCOMPARE(QDir(store().value("fireWarePath").toString()),
+    QCOMPARE(QDir(settingsStore().value("fireWarePath").toString()),
              QDir(name.isEmpty() ? tmp.path() : folder));
     selectedModel = 0;
     deviceInfo.clear();

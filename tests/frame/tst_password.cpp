@@ -1,44 +1,16 @@
 #include "ccpasswordinputbox.h"
 #include "ccpopupframelesstitlebar.h"
+#include "messagecatcher.h"
+#include "modalrun.h"
 
-#include <functional>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
 #include <QtTest>
 
 namespace {
-
-constexpr int StillOpen = 7;
-
-int runModal(QDialog &d, const std::function<void()> &action)
-{
-    QTimer::singleShot(0, &d, [&d, action] {
-        action();
-        QTimer::singleShot(0, &d, [&d] {
-            if (d.isVisible())
-                d.done(StillOpen);
-        });
-    });
-    return d.exec();
-}
-
-// Every message the program logs while installed, of any severity.
-class LogCatcher
-{
-public:
-    LogCatcher() { previous = qInstallMessageHandler(&LogCatcher::handler); }
-    ~LogCatcher() { qInstallMessageHandler(previous); }
-    static QStringList lines;
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext &, const QString &msg) { lines << msg; }
-    QtMessageHandler previous;
-};
-QStringList LogCatcher::lines;
 
 const QString TooShort = QString::fromUtf8("密码不能小于3位！");
 const QString Mismatch = QString::fromUtf8("俩次输入不一致，请重新输入！");
@@ -96,10 +68,10 @@ void TestPassword::confirm()
     QFETCH(QString, second);
     QFETCH(QString, hint);
 
-    LogCatcher::lines.clear();
+    QStringList logged;
     int result;
     {
-        LogCatcher catcher;
+        MessageCatcher catcher(&logged);
         CCPasswordInputBox box;
         QSignalSpy spy(&box, &CCPasswordInputBox::passwordConfirmed);
         QVERIFY(box.hintLabel()->isHidden());
@@ -130,7 +102,7 @@ void TestPassword::confirm()
     for (const QString &secret : {first, second}) {
         if (secret.size() < 3)
             continue;
-        for (const QString &line : LogCatcher::lines)
+        for (const QString &line : logged)
             QVERIFY2(!line.contains(secret), "password in the log");
     }
 }
@@ -256,16 +228,16 @@ void TestPassword::showHide()
 
 void TestPassword::paintsAtSize()
 {
-    LogCatcher::lines.clear();
+    QStringList logged;
     QImage img;
     {
-        LogCatcher catcher;
+        MessageCatcher catcher(&logged);
         CCPasswordInputBox box;
         QCOMPARE(box.size(), QSize(320, 240));
         QVERIFY(box.titleBar()->title().isEmpty());
         img = box.grab().toImage();
     }
-    QVERIFY2(LogCatcher::lines.isEmpty(), qPrintable(LogCatcher::lines.join('\n')));
+    QVERIFY2(logged.isEmpty(), qPrintable(logged.join('\n')));
     QCOMPARE(QColor(img.pixel(5, 5)), QColor(0x3C, 0x3C, 0x3C));
     QCOMPARE(QColor(img.pixel(5, 235)), QColor(0x22, 0x22, 0x22));
 }

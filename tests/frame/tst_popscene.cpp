@@ -6,6 +6,8 @@
 #include "ccsavefinishbox.h"
 #include "ccsavesinglescenetomachine.h"
 #include "modaldriver.h"
+#include "namedchild.h"
+#include "settingsstore.h"
 
 #include <cstring>
 #include <QCheckBox>
@@ -50,19 +52,6 @@ private:
 
 namespace {
 
-template<typename T> T *child(QObject *parent, const char *name)
-{
-    T *w = parent->findChild<T *>(QLatin1String(name));
-    if (!w)
-        qFatal("no child %s", name);
-    return w;
-}
-
-QSettings store()
-{
-    return QSettings(QStringLiteral("Korvex-QZN"), QStringLiteral("sonavox"));
-}
-
 CCListItemWidget *row(QDialog *list, int r)
 {
     auto *view = child<QListWidget>(list, "sceneList");
@@ -84,7 +73,7 @@ void TstPopScene::initTestCase()
 
 void TstPopScene::init()
 {
-    store().clear();
+    settingsStore().clear();
 }
 
 void TstPopScene::nameField_data()
@@ -409,7 +398,7 @@ void TstPopScene::files()
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
     }
-    store().setValue(key, start);
+    settingsStore().setValue(key, start);
 
     CCPopScene dlg;
     QStringList log;
@@ -438,10 +427,10 @@ void TstPopScene::files()
     QCOMPARE(log.size(), cancel ? 0 : 1);
     if (!cancel)
         QVERIFY2(log[0].endsWith(' ' + path), qPrintable(log[0]));
-    QCOMPARE(QDir(store().value(key).toString()), QDir(cancel ? start : chosenDir));
+    QCOMPARE(QDir(settingsStore().value(key).toString()), QDir(cancel ? start : chosenDir));
     // The other keys stay untouched.
     for (const char *other : {"singleLoadPath", "singleSavePath", "MultiLoadPath", "MultiSavePath"})
-        QCOMPARE(store().contains(other), key == other);
+        QCOMPARE(settingsStore().contains(other), key == other);
 }
 
 void TstPopScene::progressAndFinish()

@@ -9,6 +9,8 @@
 #include "ccreseteq.h"
 #include "ccsavefinishbox.h"
 #include "ccusbloading.h"
+#include "messagecatcher.h"
+#include "modalrun.h"
 
 #include <functional>
 #include <memory>
@@ -22,23 +24,6 @@
 #include <QtTest>
 
 namespace {
-
-// exec() result meaning "the action did not end the dialog".
-constexpr int StillOpen = 7;
-
-// Runs `d` modally, performs `action` once it is up, and returns exec()'s
-// result, or StillOpen when the action left the dialog running.
-int runModal(QDialog &d, const std::function<void()> &action)
-{
-    QTimer::singleShot(0, &d, [&d, action] {
-        action();
-        QTimer::singleShot(0, &d, [&d] {
-            if (d.isVisible())
-                d.done(StillOpen);
-        });
-    });
-    return d.exec();
-}
 
 QPushButton *buttonWithText(QWidget *w, const QString &text)
 {
@@ -84,24 +69,6 @@ const QMap<QString, Factory> &factories()
     };
     return map;
 }
-
-// Collects warnings while installed; restores the previous handler on destruction.
-class WarningCatcher
-{
-public:
-    WarningCatcher() { previous = qInstallMessageHandler(&WarningCatcher::handler); }
-    ~WarningCatcher() { qInstallMessageHandler(previous); }
-    static QStringList warnings;
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext &, const QString &msg)
-    {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            warnings << msg;
-    }
-    QtMessageHandler previous;
-};
-QStringList WarningCatcher::warnings;
 
 bool hasColourOtherThan(const QImage &img, const QRect &area, QRgb colour)
 {
@@ -356,10 +323,10 @@ void TestPopups::paintsAtSize()
     QFETCH(QSize, size);
     QFETCH(bool, whiteTitle);
 
-    WarningCatcher::warnings.clear();
+    QStringList warnings;
     QImage img;
     {
-        WarningCatcher catcher;
+        MessageCatcher catcher(&warnings, MessageCatcher::WarningsOnly);
         std::unique_ptr<QDialog> d(factories().value(box)());
         QCOMPARE(d->size(), size);
         img = d->grab().toImage();
@@ -369,7 +336,7 @@ void TestPopups::paintsAtSize()
                 QVERIFY2(QRect(QPoint(), size).contains(child->geometry()),
                          qPrintable(child->metaObject()->className()));
     }
-    QVERIFY2(WarningCatcher::warnings.isEmpty(), qPrintable(WarningCatcher::warnings.join('\n')));
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     QCOMPARE(img.size(), size);
     if (box == "CCUsbLoading") {
         QCOMPARE(QColor(img.pixel(0, 0)), QColor(0x80, 0x80, 0x80));

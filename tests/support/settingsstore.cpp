@@ -1,0 +1,6 @@
+#include "settingsstore.h"
+
+QSettings settingsStore()
+{
+    return QSettings(QStringLiteral("Korvex-QZN"), QStringLiteral("sonavox"));
+}
