@@ -74,6 +74,13 @@
     </message>
 </context>
 <context>
+    <name>CCDeviceNotices</name>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
     <name>CCEQGainSingleCh</name>
     <message>
         <source>PK</source>
@@ -505,6 +512,13 @@
     </message>
 </context>
 <context>
+    <name>CCModelButtonOK</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CCMsgBoxChnName</name>
     <message>
         <source>设置通道名称</source>
@@ -739,6 +753,40 @@
     <message>
         <source>取消</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>DSPCommunicator</name>
+    <message>
+        <source>场景文件型号错误,加载失败！</source>
+        <translation>Le fichier de scène est destiné à un autre modèle. Échec du chargement !</translation>
+    </message>
+    <message>
+        <source>场景文件已损坏或格式错误,加载失败！</source>
+        <translation>Le fichier de scène est endommagé ou n&apos;est pas un fichier de scène valide. Échec du chargement !</translation>
+    </message>
+    <message>
+        <source>场景文件保存失败！</source>
+        <translation>Impossible d&apos;enregistrer le fichier de scène !</translation>
+    </message>
+    <message>
+        <source>设备无应答,数据传输失败！</source>
+        <translation>L&apos;appareil ne répond pas. Échec du transfert !</translation>
+    </message>
+    <message>
+        <source>数据传输进行中,请稍后再试！</source>
+        <translation>Un transfert est en cours. Veuillez réessayer plus tard !</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSelectionPanel</name>
+    <message>
+        <source>选择机型：</source>
+        <translation>Choisir le modèle :</translation>
+    </message>
+    <message>
+        <source>加载中, 请等待 ......</source>
+        <translation>Chargement, veuillez patienter ......</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,13 @@
     </message>
 </context>
 <context>
+    <name>CCDeviceNotices</name>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+</context>
+<context>
     <name>CCEQGainSingleCh</name>
     <message>
         <source>PK</source>
@@ -505,6 +512,13 @@
     </message>
 </context>
 <context>
+    <name>CCModelButtonOK</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CCMsgBoxChnName</name>
     <message>
         <source>设置通道名称</source>
@@ -739,6 +753,40 @@
     <message>
         <source>取消</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>DSPCommunicator</name>
+    <message>
+        <source>场景文件型号错误,加载失败！</source>
+        <translation>Il file di scena è di un altro modello. Caricamento non riuscito!</translation>
+    </message>
+    <message>
+        <source>场景文件已损坏或格式错误,加载失败！</source>
+        <translation>Il file di scena è danneggiato o non è un file di scena valido. Caricamento non riuscito!</translation>
+    </message>
+    <message>
+        <source>场景文件保存失败！</source>
+        <translation>Impossibile salvare il file di scena!</translation>
+    </message>
+    <message>
+        <source>设备无应答,数据传输失败！</source>
+        <translation>Il dispositivo non risponde. Trasferimento non riuscito!</translation>
+    </message>
+    <message>
+        <source>数据传输进行中,请稍后再试！</source>
+        <translation>Trasferimento in corso. Riprovare più tardi!</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSelectionPanel</name>
+    <message>
+        <source>选择机型：</source>
+        <translation>Seleziona il modello:</translation>
+    </message>
+    <message>
+        <source>加载中, 请等待 ......</source>
+        <translation>Caricamento, attendere ......</translation>
     </message>
 </context>
 </TS>

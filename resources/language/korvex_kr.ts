@@ -74,6 +74,13 @@
     </message>
 </context>
 <context>
+    <name>CCDeviceNotices</name>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+</context>
+<context>
     <name>CCEQGainSingleCh</name>
     <message>
         <source>PK</source>
@@ -505,6 +512,13 @@
     </message>
 </context>
 <context>
+    <name>CCModelButtonOK</name>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>CCMsgBoxChnName</name>
     <message>
         <source>设置通道名称</source>
@@ -739,6 +753,40 @@
     <message>
         <source>取消</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>DSPCommunicator</name>
+    <message>
+        <source>场景文件型号错误,加载失败！</source>
+        <translation>다른 모델의 장면 파일입니다. 불러오지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>场景文件已损坏或格式错误,加载失败！</source>
+        <translation>장면 파일이 손상되었거나 올바른 장면 파일이 아닙니다. 불러오지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>场景文件保存失败！</source>
+        <translation>장면 파일을 저장하지 못했습니다!</translation>
+    </message>
+    <message>
+        <source>设备无应答,数据传输失败！</source>
+        <translation>장치가 응답하지 않습니다. 전송에 실패했습니다!</translation>
+    </message>
+    <message>
+        <source>数据传输进行中,请稍后再试！</source>
+        <translation>전송이 진행 중입니다. 잠시 후 다시 시도하세요!</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSelectionPanel</name>
+    <message>
+        <source>选择机型：</source>
+        <translation>모델 선택:</translation>
+    </message>
+    <message>
+        <source>加载中, 请等待 ......</source>
+        <translation>로딩 중입니다. 잠시 기다려 주세요 ......</translation>
     </message>
 </context>
 </TS>

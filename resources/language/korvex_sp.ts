@@ -74,6 +74,13 @@
     </message>
 </context>
 <context>
+    <name>CCDeviceNotices</name>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+</context>
+<context>
     <name>CCEQGainSingleCh</name>
     <message>
         <source>PK</source>
@@ -505,6 +512,13 @@
     </message>
 </context>
 <context>
+    <name>CCModelButtonOK</name>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>CCMsgBoxChnName</name>
     <message>
         <source>设置通道名称</source>
@@ -739,6 +753,40 @@
     <message>
         <source>取消</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DSPCommunicator</name>
+    <message>
+        <source>场景文件型号错误,加载失败！</source>
+        <translation>El archivo de escena es de otro modelo. ¡No se pudo cargar!</translation>
+    </message>
+    <message>
+        <source>场景文件已损坏或格式错误,加载失败！</source>
+        <translation>El archivo de escena está dañado o no es un archivo de escena válido. ¡No se pudo cargar!</translation>
+    </message>
+    <message>
+        <source>场景文件保存失败！</source>
+        <translation>¡No se pudo guardar el archivo de escena!</translation>
+    </message>
+    <message>
+        <source>设备无应答,数据传输失败！</source>
+        <translation>El dispositivo no responde. ¡La transferencia ha fallado!</translation>
+    </message>
+    <message>
+        <source>数据传输进行中,请稍后再试！</source>
+        <translation>Hay una transferencia en curso. ¡Inténtelo de nuevo más tarde!</translation>
+    </message>
+</context>
+<context>
+    <name>ModelSelectionPanel</name>
+    <message>
+        <source>选择机型：</source>
+        <translation>Seleccione el modelo:</translation>
+    </message>
+    <message>
+        <source>加载中, 请等待 ......</source>
+        <translation>Cargando, espere por favor ......</translation>
     </message>
 </context>
 </TS>
