@@ -522,7 +522,8 @@ void UsbThread::onSetSingleSceneName(const QByteArray &name, int scene)
                  << "error!!!!" << scene;
         return;
     }
-    QByteArray entry = name.left(AppVarLimits::SceneNameSize - 1);
+    // The dialog hands a full-width UTF-8 field; keep all 20 bytes.
+    QByteArray entry = name.left(AppVarLimits::SceneNameSize);
     const int nul = entry.indexOf('\0');
     if (nul >= 0)
         entry.truncate(nul);

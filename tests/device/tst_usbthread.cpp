@@ -503,9 +503,9 @@ void TestUsbThread::nameTables()
     const QByteArray before(sceneNames[6], 20);
     worker.onSetSingleSceneName(QByteArray(20, 'x'), 7);
     QCOMPARE(QByteArray(sceneNames[6], 20), before);
-    // At most 19 bytes; the 20th stays NUL.
+    // The full 20-byte field is kept, with no terminator.
     worker.onSetSingleSceneName(QByteArray(20, 'y'), 1);
-    QCOMPARE(QByteArray(sceneNames[1], 20), QByteArray(19, 'y') + QByteArray(1, '\0'));
+    QCOMPARE(QByteArray(sceneNames[1], 20), QByteArray(20, 'y'));
     worker.onSetSingleSceneName(QByteArray("Hall"), 1);
     QCOMPARE(QByteArray(sceneNames[1], 20), QByteArray("Hall") + QByteArray(16, '\0'));
     // The rename stores the name even with the device closed; chnNames stays.
