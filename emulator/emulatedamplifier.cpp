@@ -102,6 +102,7 @@ EmulatedAmplifier::EmulatedAmplifier(Select model, const QString &stateFile)
     }
     modelText = QByteArray(prof->modelText, 8);
     clock.start();
+    updater = EmulatedUpdateMode(stateFile);
     QMutexLocker locker(&lock);
     applyFactory();
     if (!statePath.isEmpty())
@@ -136,8 +137,11 @@ int EmulatedAmplifier::open(quint16 vendorId, quint16 productId)
     QMutexLocker locker(&lock);
     if (initCount == 0)
         violation(QStringLiteral("open before init"));
-    if (!plugged || vendorId != Usb::VendorId || productId != Usb::ProductNormal)
+    const quint16 present = updater.active() ? Usb::ProductUpdate : Usb::ProductNormal;
+    if (!plugged || vendorId != Usb::VendorId || productId != present)
         return -1;
+    if (updater.active())
+        updater.restart();
     const int id = nextHandle++;
     handles.insert(id, Handle());
     return id;
@@ -198,7 +202,15 @@ int EmulatedAmplifier::write(int handle, const unsigned char *data, size_t lengt
     std::memcpy(report.data(), data + 1, qMin(length - 1, size_t(EmulatorCodec::ReportSize)));
     const AmpRequest request = decode(report);
     receivedLog.append(request);
-    if (request.framed)
+    if (updater.active()) {
+        for (const QByteArray &a : updater.receive(report))
+            answer(a);
+        if (updater.finished()) {
+            // The new firmware boots: the device leaves the update product id.
+            updater.leave();
+            killHandles();
+        }
+    } else if (request.framed)
         handleFramed(request);
     else
         handleLegacy(request);
@@ -471,12 +483,28 @@ void EmulatedAmplifier::setBootInUpdateMode(bool update)
 {
     QMutexLocker locker(&lock);
     bootUpdate = update;
+    if (update && !updater.active()) {
+        updater.enter();
+        killHandles();
+    }
 }
 
 bool EmulatedAmplifier::bootInUpdateMode() const
 {
     QMutexLocker locker(&lock);
     return bootUpdate;
+}
+
+bool EmulatedAmplifier::inUpdateMode() const
+{
+    QMutexLocker locker(&lock);
+    return updater.active();
+}
+
+EmulatedUpdateMode EmulatedAmplifier::updateMode() const
+{
+    QMutexLocker locker(&lock);
+    return updater;
 }
 
 // ---- answers ----
@@ -675,6 +703,9 @@ void EmulatedAmplifier::handleLegacy(const AmpRequest &r)
     }
     if (len == 1 && b[1] == LegacyCmd::UpdateRequest && sumOk) {
         ++updateRequestCount;
+        // Reboots into the boot loader: the normal product id goes away.
+        updater.enter();
+        killHandles();
         return;
     }
     violation(QStringLiteral("legacy report %1 in normal mode").arg(hex(r.command)));

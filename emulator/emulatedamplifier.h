@@ -2,6 +2,7 @@
 
 #include "ampprofile.h"
 #include "appvar.h"
+#include "emulatedupdatemode.h"
 
 #include <deque>
 #include <memory>
@@ -93,9 +94,12 @@ public:
     bool saveState() const;
     QString stateFile() const { return statePath; }
 
-    // Kept for the firmware-update mode, which is not emulated yet.
+    // Firmware-update mode: true starts the device in it (on the update
+    // product id); false leaves a mode kept in the state file alone.
     void setBootInUpdateMode(bool update);
     bool bootInUpdateMode() const;
+    bool inUpdateMode() const;
+    EmulatedUpdateMode updateMode() const; // a snapshot, for observation
 
 protected:
     // Called (locked) for every framed request after it was checked; a
@@ -171,6 +175,7 @@ private:
     int initCount = 0;
     bool plugged = true;
     bool bootUpdate = false;
+    EmulatedUpdateMode updater;
     int updateRequestCount = 0;
     int lostAnswerCount = 0;
 

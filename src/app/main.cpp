@@ -1,9 +1,7 @@
-#include <QApplication>
-#include <QFont>
-#include <QFontDatabase>
-#include <QWidget>
-
 #include "emulatorinstaller.h"
+#include "startup.h"
+
+#include <QApplication>
 
 int main(int argc, char *argv[])
 {
@@ -11,15 +9,11 @@ int main(int argc, char *argv[])
     // the emulated amplifier.
     EmulatorInstaller::installFromEnvironment();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QApplication::setHighDpiScaleFactorRoundingPolicy(
+            Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
-    QFontDatabase::addApplicationFont(":/language/font/Roboto-Regular.ttf");
-    QFontDatabase::addApplicationFont(":/language/font/Roboto-Bold.ttf");
-    app.setFont(QFont("Roboto"));
-
-    QWidget window;
-    window.setWindowFlags(Qt::FramelessWindowHint);
-    window.setStyleSheet("background-color: #1A1818;");
-    window.resize(1280, 800);
-    window.show();
-    return app.exec();
+    const int code = runKorvex(app, QApplication::applicationFilePath());
+    EmulatorInstaller::uninstall();
+    return code;
 }

@@ -489,7 +489,7 @@ void TestEmulator::installFromEnvironment()
     HidBackend *seam = hidBackend();
     QVERIFY(seam != system);
     seam->init();
-    HidHandle *h = seam->open(Usb::VendorId, Usb::ProductNormal);
+    HidHandle *h = seam->open(Usb::VendorId, Usb::ProductUpdate);
     QVERIFY(h);
     QCOMPARE(amp->openHandleCount(), 1);
     seam->close(h);

@@ -1,0 +1,214 @@
+#include "startup.h"
+
+#include "appsettings.h"
+#include "apptranslator.h"
+#include "hidbackend.h"
+#include "imagerule.h"
+#include "modelselectionpanel.h"
+#include "protocol.h"
+#include "singlecopylock.h"
+#include "updatepanel.h"
+#include "windowfactory.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+#include <QThread>
+#include <QTranslator>
+
+namespace {
+const char *const StoredCodes[] = {"cn", "en", "de", "fr", "it", "sp", "kr"};
+
+struct SystemLanguage
+{
+    const char *name;
+    const char *code;
+};
+const SystemLanguage SystemLanguages[] = {
+        {"Chinese", "cn"}, {"English", "en"}, {"French", "fr"}, {"German", "de"},
+        {"Italian", "it"}, {"Spanish", "sp"}, {"Korean", "kr"},
+};
+
+const char *const Fonts[]
+        = {":/language/font/Roboto-Regular.ttf", ":/language/font/Roboto-Bold.ttf"};
+
+void addFonts(QApplication &app)
+{
+    for (const char *path : Fonts) {
+        if (QFontDatabase::addApplicationFont(QLatin1String(path)) < 0)
+            qDebug() << "failed to add font:" << path;
+        else
+            qDebug() << "font added successfull:" << path;
+    }
+    QFont font = app.font();
+    font.setStyleStrategy(QFont::PreferAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setFamily(QStringLiteral("Roboto"));
+    app.setFont(font);
+}
+
+// The image check's own refusal text, so both update paths say the same.
+void refuseImage()
+{
+    QMessageBox::warning(nullptr, QCoreApplication::translate("CCG9Config", "提示"),
+                         QCoreApplication::translate("CCG9Config", "错误校验和,升级失败"),
+                         QMessageBox::Ok);
+}
+
+bool updateModeDevicePresent()
+{
+    HidBackend *hid = hidBackend();
+    hid->init();
+    HidHandle *probe = hid->open(Usb::VendorId, Usb::ProductUpdate);
+    if (!probe)
+        return false;
+    // Only a probe: the update panel opens its own handle.
+    hid->close(probe);
+    return true;
+}
+
+// Top-level widgets without a parent that are still alive when the loop has
+// ended: the selection panel and the model window.
+void releaseTopLevels()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->parentWidget())
+            windows.append(w);
+    }
+    for (const QPointer<QWidget> &w : qAsConst(windows))
+        delete w.data();
+}
+} // namespace
+
+QString readLanguageSetting()
+{
+    return AppSettings::store().value(QStringLiteral("Language"), QStringLiteral("EN")).toString();
+}
+
+QString languageFileCode(const QString &stored, const QString &systemLanguage, bool *storeAuto)
+{
+    if (storeAuto)
+        *storeAuto = false;
+    if (stored == QLatin1String("0")) {
+        for (const SystemLanguage &l : SystemLanguages) {
+            if (systemLanguage == QLatin1String(l.name))
+                return QLatin1String(l.code);
+        }
+        return QStringLiteral("en");
+    }
+    if (stored.size() == 1 && stored.at(0) >= QLatin1Char('1') && stored.at(0) <= QLatin1Char('7'))
+        return QLatin1String(StoredCodes[stored.at(0).unicode() - '1']);
+    if (storeAuto)
+        *storeAuto = true;
+    return QStringLiteral("en");
+}
+
+void installTranslation(QApplication &app)
+{
+    appTranslator = new QTranslator(&app);
+    bool storeAuto = false;
+    const QString code = languageFileCode(
+            readLanguageSetting(), QLocale::languageToString(QLocale().language()), &storeAuto);
+    if (storeAuto)
+        AppSettings::store().setValue(QStringLiteral("Language"), QStringLiteral("0"));
+    if (!appTranslator->load(QStringLiteral(":/language/korvex_") + code + QStringLiteral(".qm")))
+        qDebug() << "installTranslation"
+                 << "cannot load" << code;
+    app.installTranslator(appTranslator);
+}
+
+void onSelectionPanelClosed(QWidget *panel)
+{
+    qDebug() << "onSelectionPanelClosed"
+             << "close";
+    if (panel)
+        panel->close();
+    QCoreApplication::exit(StartUp::ExitSelectionClosed);
+}
+
+bool runUpdateModeStart(int pauseMs)
+{
+    if (!updateModeDevicePresent()) {
+        qDebug() << "[main] open fail";
+        return true;
+    }
+    QString fileName;
+    for (;;) {
+        const QString dir = AppSettings::store()
+                                    .value(QStringLiteral("fireWarePath"), QDir::currentPath())
+                                    .toString();
+        fileName = QFileDialog::getOpenFileName(nullptr, QStringLiteral("open update file"), dir,
+                                                QStringLiteral("*.img"));
+        const QString chosenDir = QFileInfo(fileName).path();
+        if (!fileName.isEmpty() && !chosenDir.isEmpty())
+            AppSettings::store().setValue(QStringLiteral("fireWarePath"), chosenDir);
+        if (fileName.isEmpty())
+            return false;
+        // Nothing reaches the device before the image's checksum holds.
+        QFile file(fileName);
+        if (file.open(QIODevice::ReadOnly) && imageChecksumOk(file.readAll()))
+            break;
+        qDebug() << "runUpdateModeStart"
+                 << "image refused" << fileName;
+        refuseImage();
+    }
+    auto *panel = new UpdatePanel(fileName, nullptr);
+    panel->exec();
+    qDebug() << "runUpdateModeStart"
+             << "update" << (panel->transferComplete() ? "done" : "failed");
+    panel->close();
+    delete panel;
+    QThread::msleep(unsigned(pauseMs));
+    return true;
+}
+
+int runKorvex(QApplication &app, const QString &restartProgram)
+{
+    addFonts(app);
+
+    SingleCopyLock lock;
+    if (!lock.tryLock()) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Warnning"),
+                        QStringLiteral("The software is running!"), QMessageBox::Ok);
+        box.exec();
+        return 0;
+    }
+
+    installTranslation(app);
+
+    if (!runUpdateModeStart())
+        return StartUp::ExitUpdateCancelled;
+
+    QObject context;
+    auto *panel = new ModelSelectionPanel(nullptr);
+    QObject::connect(panel, &ModelSelectionPanel::model, &context,
+                     [panel](Select flag) { onModelSelected(flag, panel); });
+    QObject::connect(panel, &CCPopupFrameless::closePop, &context,
+                     [panel]() { onSelectionPanelClosed(panel); });
+    panel->setModal(true);
+    panel->show();
+
+    qDebug() << "befor a.exec";
+    const int code = app.exec();
+    qDebug() << "after a.exec" << code;
+
+    releaseTopLevels();
+    if (code == StartUp::ExitRestart) {
+        // The new copy must find the lock free, so it goes before the start.
+        lock.unlock();
+        if (!QProcess::startDetached(restartProgram, QStringList()))
+            qDebug() << "runKorvex"
+                     << "restart failed" << restartProgram;
+    }
+    return code;
+}

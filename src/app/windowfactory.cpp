@@ -1,0 +1,67 @@
+#include "windowfactory.h"
+
+#include "ccframeless.h"
+
+#include <QDebug>
+#include <QTime>
+#include <QWidget>
+
+namespace {
+// Until a model's own window class exists, a plain frame stands in for it,
+// named after the class it stands for.
+CCFrameless *placeholderWindow(const ModelWindowEntry &entry)
+{
+    auto *window = new CCFrameless(nullptr);
+    window->setObjectName(QLatin1String(entry.windowClass));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    return window;
+}
+
+const ModelWindowEntry WindowTable[] = {
+        {Model::R3, "R3Window", -1, placeholderWindow},
+        {Model::R3Plus, "G9Window", 1, placeholderWindow},
+        {Model::G9, "G9Window", 0, placeholderWindow},
+        {Model::F5, "F5Window", -1, placeholderWindow},
+        {Model::QLX71, "G9Window", 2, placeholderWindow},
+        {Model::ORBI59, "Orbi59Window", -1, placeholderWindow},
+        {Model::W47, "W47Window", -1, placeholderWindow},
+        {Model::G9Ace, "g9awindow", -1, placeholderWindow},
+        {Model::J35, "J35Window", -1, placeholderWindow},
+        {Model::H2, "H2Window", -1, placeholderWindow},
+        {Model::V7, "V7Window", -1, placeholderWindow},
+        {Model::R3Lite, "R3LWindow", -1, placeholderWindow},
+};
+static_assert(sizeof WindowTable / sizeof WindowTable[0] == Model::Count, "one row per model");
+} // namespace
+
+const ModelWindowEntry *modelWindowTable()
+{
+    return WindowTable;
+}
+
+const ModelWindowEntry *modelWindowEntry(Select flag)
+{
+    for (const ModelWindowEntry &entry : WindowTable) {
+        if (flag & entry.flag)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void onModelSelected(Select flag, QWidget *selectionPanel)
+{
+    selectedModel = flag;
+    qDebug() << "model selected,wait" << QTime::currentTime();
+    qDebug() << 0;
+    if (const ModelWindowEntry *entry = modelWindowEntry(flag)) {
+        if (entry->flag == Model::F5)
+            qDebug() << "model F5Window Start" << QTime::currentTime();
+        CCFrameless *window = entry->create(*entry);
+        window->show();
+        window->setModel(QString::fromLatin1(modelInfo(entry->flag)->display));
+    }
+    qDebug() << "model selected,wait" << QTime::currentTime();
+    qDebug() << "model close";
+    if (selectionPanel)
+        selectionPanel->close();
+}

@@ -1,0 +1,274 @@
+#include "appsettings.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The built program as a process, on a virtual X display that the test drives
+// with xdotool as a user would: exit codes, the single copy and the start in
+// firmware-update mode.
+class TestProcess : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void cancelledUpdateFileEndsWith1();
+    void selectionClosedEndsWithMinus2();
+    void secondCopyWarnsAndEnds0();
+    void updateStartThenSelection();
+
+private:
+    QProcess *start(const QString &emulator, const QString &state = QString());
+    // A visible window of the process with this title, or (empty title) this size.
+    QString waitWindow(QProcess *process, const QString &name, QSize size = QSize(),
+                       int timeoutMs = 20000);
+    QSize windowSize(const QString &id);
+    bool clickClose(const QString &panel);
+    bool xdotool(const QStringList &args, QString *out = nullptr);
+
+    QString binary;
+    QString display;
+    QProcess xserver;
+    QTemporaryDir dir;
+    QList<QProcess *> running;
+};
+
+// The exit code as the program returned it (negative codes included); 1000
+// when it did not end by itself in time.
+static int finish(QProcess *process, int timeoutMs = 20000)
+{
+    if (!process->waitForFinished(timeoutMs) || process->exitStatus() != QProcess::NormalExit)
+        return 1000;
+    return qint8(quint8(process->exitCode()));
+}
+
+static QByteArray readMode(const QString &state)
+{
+    QFile mode(state + ".update");
+    return mode.open(QIODevice::ReadOnly) ? mode.readAll().trimmed() : QByteArray();
+}
+
+static QString stored(const char *key)
+{
+    QSettings settings(AppSettings::Organisation, AppSettings::Application);
+    return settings.value(QLatin1String(key)).toString();
+}
+
+void TestProcess::initTestCase()
+{
+    binary = qEnvironmentVariable("KORVEX_TEST_BINARY_DIR") + "/src/app/korvex";
+    if (!QFileInfo(binary).isExecutable())
+        QSKIP("the korvex program is not built");
+    if (QStandardPaths::findExecutable("Xvfb").isEmpty()
+        || QStandardPaths::findExecutable("xdotool").isEmpty())
+        QSKIP("Xvfb and xdotool (Debian: xvfb, xdotool) drive the program");
+    // A display number of our own: tests run in parallel.
+    for (int n = 100 + int(QCoreApplication::applicationPid() % 700);; ++n) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
+            display = QStringLiteral(":%1").arg(n);
+            break;
+        }
+    }
+    // 96 dpi: the program's high-DPI scaling stays at 1, so sizes are exact.
+    xserver.start("Xvfb",
+                  {display, "-screen", "0", "1600x1000x24", "-dpi", "96", "-nolisten", "tcp"});
+    QVERIFY(xserver.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(xdotool({"getdisplaygeometry"}), 10000);
+}
+
+void TestProcess::cleanupTestCase()
+{
+    if (xserver.state() != QProcess::NotRunning) {
+        xserver.terminate();
+        xserver.waitForFinished(5000);
+    }
+}
+
+void TestProcess::init()
+{
+    QSettings settings(AppSettings::Organisation, AppSettings::Application);
+    settings.clear();
+}
+
+void TestProcess::cleanup()
+{
+    for (QProcess *p : qAsConst(running)) {
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+        delete p;
+    }
+    running.clear();
+}
+
+bool TestProcess::xdotool(const QStringList &args, QString *out)
+{
+    QProcess x;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    x.setProcessEnvironment(env);
+    x.start("xdotool", args);
+    if (!x.waitForFinished(10000))
+        return false;
+    if (out)
+        *out = QString::fromLocal8Bit(x.readAllStandardOutput()).trimmed();
+    return x.exitStatus() == QProcess::NormalExit && x.exitCode() == 0;
+}
+
+QProcess *TestProcess::start(const QString &emulator, const QString &state)
+{
+    auto *p = new QProcess;
+    running.append(p);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", display);
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("KORVEX_AMP_EMULATOR", emulator);
+    env.insert("KORVEX_AMP_EMULATOR_STATE", state);
+    // libxkbcommon-x11 reads past a string's end inside strndup, which the
+    // strict string check reports; the check stays on for the program's code
+    // everywhere else.
+    QStringList asan = env.value("ASAN_OPTIONS").split(':', Qt::SkipEmptyParts);
+    asan.removeAll("strict_string_checks=1");
+    env.insert("ASAN_OPTIONS", asan.join(':'));
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->start(binary, QStringList());
+    p->waitForStarted();
+    return p;
+}
+
+QString TestProcess::waitWindow(QProcess *process, const QString &name, QSize size, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs && process->state() == QProcess::Running) {
+        QString ids;
+        if (xdotool({"search", "--onlyvisible", "--pid", QString::number(process->processId())},
+                    &ids)) {
+            for (const QString &id : ids.split('\n', Qt::SkipEmptyParts)) {
+                QString title;
+                if (!name.isEmpty() && xdotool({"getwindowname", id}, &title) && title == name)
+                    return id;
+                // Rounding of the window system may add a pixel.
+                const QSize got = windowSize(id);
+                if (name.isEmpty() && qAbs(got.width() - size.width()) <= 2
+                    && qAbs(got.height() - size.height()) <= 2)
+                    return id;
+            }
+        }
+        QTest::qWait(100);
+    }
+    return QString();
+}
+
+QSize TestProcess::windowSize(const QString &id)
+{
+    QString shell;
+    if (!xdotool({"getwindowgeometry", "--shell", id}, &shell))
+        return QSize();
+    QSize size;
+    for (const QString &line : shell.split('\n')) {
+        if (line.startsWith("WIDTH="))
+            size.setWidth(line.mid(6).toInt());
+        if (line.startsWith("HEIGHT="))
+            size.setHeight(line.mid(7).toInt());
+    }
+    return size;
+}
+
+// The close button sits in the top right corner of the popup title bar.
+bool TestProcess::clickClose(const QString &panel)
+{
+    const QSize size = windowSize(panel);
+    return xdotool({"mousemove", "--window", panel, QString::number(size.width() - 12), "12",
+                    "click", "1"});
+}
+
+void TestProcess::cancelledUpdateFileEndsWith1()
+{
+    {
+        QSettings settings(AppSettings::Organisation, AppSettings::Application);
+        settings.setValue("fireWarePath", dir.path());
+    }
+    QProcess *p = start("F5:update");
+    const QString dialog = waitWindow(p, "open update file");
+    QVERIFY(!dialog.isEmpty());
+    QVERIFY(xdotool({"windowfocus", "--sync", dialog}));
+    QVERIFY(xdotool({"key", "Escape"}));
+    QCOMPARE(finish(p), 1);
+    QCOMPARE(stored("fireWarePath"), dir.path());
+}
+
+void TestProcess::selectionClosedEndsWithMinus2()
+{
+    // No amplifier at all: the selection panel waits for a manual choice.
+    QProcess *p = start(QString());
+    const QString panel = waitWindow(p, QString(), QSize(600, 400));
+    QVERIFY(!panel.isEmpty());
+    QVERIFY(clickClose(panel));
+    QCOMPARE(finish(p), -2);
+    // The first start stored the automatic language.
+    QCOMPARE(stored("Language"), QStringLiteral("0"));
+}
+
+void TestProcess::secondCopyWarnsAndEnds0()
+{
+    QProcess *first = start(QString());
+    const QString panel = waitWindow(first, QString(), QSize(600, 400));
+    QVERIFY(!panel.isEmpty());
+    QProcess *second = start(QString());
+    const QString box = waitWindow(second, "Warnning");
+    QVERIFY(!box.isEmpty());
+    QVERIFY(xdotool({"windowfocus", "--sync", box}));
+    QVERIFY(xdotool({"key", "Return"}));
+    QCOMPARE(finish(second), 0);
+    QCOMPARE(first->state(), QProcess::Running);
+    QVERIFY(clickClose(panel));
+    QCOMPARE(finish(first), -2);
+}
+
+void TestProcess::updateStartThenSelection()
+{
+    QByteArray image;
+    quint8 sum = 0;
+    for (int i = 0; i < 500; ++i) {
+        image.append(char(i * 5));
+        sum = quint8(sum + quint8(i * 5));
+    }
+    image.append(char(sum));
+    const QString file = dir.filePath("system_K4P5.img");
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(image);
+    f.close();
+    const QString state = dir.filePath("f5.state");
+
+    QProcess *p = start("F5:update", state);
+    const QString dialog = waitWindow(p, "open update file");
+    QVERIFY(!dialog.isEmpty());
+    QVERIFY(xdotool({"windowfocus", "--sync", dialog}));
+    QVERIFY(xdotool({"type", "--delay", "20", file}));
+    QVERIFY(xdotool({"key", "Return"}));
+    // The transfer ends with the device back in normal mode; after the pause
+    // the selection panel identifies it and the F5 window opens in this run.
+    QTRY_COMPARE_WITH_TIMEOUT(readMode(state), QByteArray("0"), 15000);
+    QElapsedTimer sinceUpdate;
+    sinceUpdate.start();
+    QVERIFY(!waitWindow(p, QString(), QSize(1080, 720), 15000).isEmpty());
+    QVERIFY(sinceUpdate.elapsed() > 4000);
+    QVERIFY(!waitWindow(p, QString(), QSize(800, 600), 15000).isEmpty());
+    QCOMPARE(stored("fireWarePath"), dir.path());
+    QCOMPARE(p->state(), QProcess::Running);
+}
+
+QTEST_MAIN(TestProcess)
+#include "tst_process.moc"
