@@ -14,6 +14,9 @@ CCFrameless *placeholderWindow(const ModelWindowEntry &entry)
     auto *window = new CCFrameless(nullptr);
     window->setObjectName(QLatin1String(entry.windowClass));
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setAttribute(Qt::WA_StyledBackground);
+    window->setStyleSheet(QStringLiteral("CCFrameless{background-color:#1A1818;}"));
+    window->resize(1280, 800);
     return window;
 }
 
