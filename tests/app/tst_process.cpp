@@ -265,7 +265,7 @@ void TestProcess::updateStartThenSelection()
     sinceUpdate.start();
     QVERIFY(!waitWindow(p, QString(), QSize(1080, 720), 15000).isEmpty());
     QVERIFY(sinceUpdate.elapsed() > 4000);
-    QVERIFY(!waitWindow(p, QString(), QSize(800, 600), 15000).isEmpty());
+    QVERIFY(!waitWindow(p, QString(), QSize(1280, 800), 15000).isEmpty());
     QCOMPARE(stored("fireWarePath"), dir.path());
     QCOMPARE(p->state(), QProcess::Running);
 }
