@@ -694,13 +694,8 @@ void EmulatedAmplifier::handleLegacy(const AmpRequest &r)
 {
     const quint8 *b = r.bytes();
     const int len = b[0];
-    bool sumOk = len <= EmulatorCodec::ReportSize - 2;
-    if (sumOk) {
-        quint8 sum = 0;
-        for (int i = 1; i <= len; ++i)
-            sum = quint8(sum + b[i]);
-        sumOk = sum == b[len + 1];
-    }
+    const bool sumOk
+            = len <= EmulatorCodec::ReportSize - 2 && EmulatorCodec::sum8(b + 1, len) == b[len + 1];
     if (len == 1 && b[1] == LegacyCmd::UpdateRequest && sumOk) {
         ++updateRequestCount;
         // Reboots into the boot loader: the normal product id goes away.

@@ -13,14 +13,6 @@ constexpr quint8 EndOfImage = 0xFE;
 constexpr quint8 Final = 0xFF;
 constexpr int BlockBytes = 56;
 constexpr int FinalBlock = 0xFFFF;
-
-quint8 sum(const quint8 *p, int count)
-{
-    quint8 s = 0;
-    for (int i = 0; i < count; ++i)
-        s = quint8(s + p[i]);
-    return s;
-}
 } // namespace
 
 EmulatedUpdateMode::EmulatedUpdateMode(const QString &stateFile)
@@ -74,7 +66,8 @@ QVector<QByteArray> EmulatedUpdateMode::receive(const QByteArray &report)
         return {};
     const auto *b = reinterpret_cast<const quint8 *>(report.constData());
     const int len = b[0];
-    if (len < 1 || len > EmulatorCodec::ReportSize - 2 || sum(b + 1, len) != b[len + 1]) {
+    if (len < 1 || len > EmulatorCodec::ReportSize - 2
+        || EmulatorCodec::sum8(b + 1, len) != b[len + 1]) {
         problems << QStringLiteral("update mode: bad legacy report, length %1").arg(len);
         return {};
     }
@@ -97,7 +90,7 @@ QVector<QByteArray> EmulatedUpdateMode::receive(const QByteArray &report)
         if (block == 0)
             data.clear();
         data.append(reinterpret_cast<const char *>(b + 4), BlockBytes);
-        runningSum = quint8(runningSum + sum(b + 4, BlockBytes));
+        runningSum = quint8(runningSum + EmulatorCodec::sum8(b + 4, BlockBytes));
         return {requestFor(++expected)};
     }
     if (command == EndOfImage && len == 2 && currentStage == Stage::Receiving) {

@@ -33,18 +33,23 @@ QByteArray framedAnswer(quint8 type, quint8 command, const QByteArray &payload)
     return r;
 }
 
+quint8 sum8(const quint8 *data, int length)
+{
+    quint8 s = 0;
+    for (int i = 0; i < length; ++i)
+        s = quint8(s + data[i]);
+    return s;
+}
+
 QByteArray legacyReport(const QByteArray &payload)
 {
     QByteArray r(ReportSize, '\0');
     if (payload.size() > ReportSize - 2)
         return QByteArray();
     r[0] = char(payload.size());
-    quint8 sum = 0;
-    for (int i = 0; i < payload.size(); ++i) {
-        r[1 + i] = payload[i];
-        sum = quint8(sum + quint8(payload[i]));
-    }
-    r[1 + payload.size()] = char(sum);
+    r.replace(1, payload.size(), payload);
+    r[1 + payload.size()]
+            = char(sum8(reinterpret_cast<const quint8 *>(payload.constData()), payload.size()));
     return r;
 }
 

@@ -99,14 +99,7 @@ ModelSelectionPanel::ModelSelectionPanel(QWidget *parent)
     title->setStyleSheet(QStringLiteral(
             "color:#ffffff;font-family: Roboto;font-weight: bold; font-size: 20px;"));
 
-    const ModelInfo *table = modelTable();
-    for (int i = 0; i < Model::Count; ++i) {
-        auto *button = new CCModelButton(this);
-        button->setText(QString::fromLatin1(table[i].label));
-        button->setFixedSize(112, 32);
-        button->installEventFilter(this);
-        buttons.append(button);
-    }
+    buttons.create(this, QSize(112, 32));
     waitHint = new QLabel(this);
     waitHint->setStyleSheet(QStringLiteral("font:13px Roboto; color:#ff0000"));
     waitHint->hide();
@@ -123,7 +116,7 @@ ModelSelectionPanel::ModelSelectionPanel(QWidget *parent)
     select = Model::F5;
     modelButton(Model::F5)->setChecked(true);
     connect(okBtn, &CCModelButtonOK::checkChange, this, [this](bool) { onOkLaunch(); });
-    for (CCModelButton *button : qAsConst(buttons))
+    for (CCModelButton *button : buttons.all())
         connect(button, &CCModelButton::checkChange, this, &ModelSelectionPanel::onSelect);
 
     workerThread = new QThread;
@@ -167,12 +160,7 @@ bool ModelSelectionPanel::autoLook() const
 
 CCModelButton *ModelSelectionPanel::modelButton(Select flag) const
 {
-    const ModelInfo *table = modelTable();
-    for (int i = 0; i < Model::Count; ++i) {
-        if (table[i].flag == flag)
-            return buttons[i];
-    }
-    return nullptr;
+    return buttons.button(flag);
 }
 
 int ModelSelectionPanel::untaggedLegacyReplies()
@@ -286,23 +274,8 @@ void ModelSelectionPanel::matched(Select bit)
 
 void ModelSelectionPanel::onSelect(bool check)
 {
-    auto *sender = qobject_cast<CCModelButton *>(QObject::sender());
-    const int index = buttons.indexOf(sender);
-    if (index < 0) {
-        qDebug() << "ModelSelectionPanel::onSelect"
-                 << "error!!!!" << index;
+    if (!buttons.tick(sender(), check, select, "ModelSelectionPanel::onSelect"))
         return;
-    }
-    const Select bit = modelTable()[index].flag;
-    if (check) {
-        select = bit;
-        for (CCModelButton *button : qAsConst(buttons)) {
-            if (button != sender)
-                button->setChecked(false);
-        }
-    } else {
-        select &= ~bit;
-    }
     // Nothing ticked: OK would open no window at all.
     okBtn->setEnabled(select != 0);
 }
@@ -341,8 +314,7 @@ void ModelSelectionPanel::onAutoLaunch()
 
 bool ModelSelectionPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseMove
-        && (watched == okBtn || buttons.contains(qobject_cast<CCModelButton *>(watched))))
+    if (event->type() == QEvent::MouseMove && (watched == okBtn || buttons.contains(watched)))
         return true;
     return QDialog::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ccpopupframeless.h"
+#include "modelbuttonset.h"
 #include "modelflags.h"
 
 #include <QByteArray>
@@ -69,7 +70,7 @@ private:
 
     QLabel *banner;
     QLabel *title;
-    QVector<CCModelButton *> buttons; // in the order of modelTable()
+    ModelButtonSet<CCModelButton> buttons;
     CCModelButtonOK *okBtn;
     QLabel *waitHint;
     QLabel *autoPicture;

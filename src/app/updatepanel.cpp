@@ -41,19 +41,12 @@ UpdatePanel::UpdatePanel(QString file, QWidget *parent)
     logo = new QLabel(this);
     logo->setFixedSize(188, 42);
     logo->setStyleSheet(QStringLiteral("image:url(:/images/logo_launch.png);"));
-    const ModelInfo *table = modelTable();
-    for (int i = 0; i < Model::Count; ++i) {
-        auto *button = new CCUpdateModelButton(this);
-        button->setText(QString::fromLatin1(table[i].label));
-        button->setFixedSize(140, 40);
-        button->installEventFilter(this);
-        buttons.append(button);
-    }
+    buttons.create(this, QSize(140, 40));
     okBtn = new CCUpdateModelButtonOK(this);
     okBtn->setFixedSize(140, 40);
     okBtn->installEventFilter(this);
     connect(okBtn, &CCModelButtonOK::checkChange, this, [this](bool) { onOk(); });
-    for (CCUpdateModelButton *button : qAsConst(buttons))
+    for (CCUpdateModelButton *button : buttons.all())
         connect(button, &CCModelButton::checkChange, this, &UpdatePanel::onSelect);
     select = Model::F5;
     modelButton(Model::F5)->setChecked(true);
@@ -167,12 +160,7 @@ int UpdatePanel::pollInterval() const
 
 CCUpdateModelButton *UpdatePanel::modelButton(Select flag) const
 {
-    const ModelInfo *table = modelTable();
-    for (int i = 0; i < Model::Count; ++i) {
-        if (table[i].flag == flag)
-            return buttons[i];
-    }
-    return nullptr;
+    return buttons.button(flag);
 }
 
 void UpdatePanel::onTimerOut()
@@ -264,23 +252,7 @@ void UpdatePanel::onUpdateStart()
 
 void UpdatePanel::onSelect(bool check)
 {
-    auto *sender = qobject_cast<CCUpdateModelButton *>(QObject::sender());
-    const int index = buttons.indexOf(sender);
-    if (index < 0) {
-        qDebug() << "UpdatePanel::onSelect"
-                 << "error!!!!" << index;
-        return;
-    }
-    const Select bit = modelTable()[index].flag;
-    if (check) {
-        select = bit;
-        for (CCUpdateModelButton *button : qAsConst(buttons)) {
-            if (button != sender)
-                button->setChecked(false);
-        }
-    } else {
-        select &= ~bit;
-    }
+    buttons.tick(sender(), check, select, "UpdatePanel::onSelect");
 }
 
 void UpdatePanel::onOk()
@@ -303,8 +275,7 @@ void UpdatePanel::onOk()
 
 bool UpdatePanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseMove
-        && (watched == okBtn || buttons.contains(qobject_cast<CCUpdateModelButton *>(watched))))
+    if (event->type() == QEvent::MouseMove && (watched == okBtn || buttons.contains(watched)))
         return true;
     return QDialog::eventFilter(watched, event);
 }

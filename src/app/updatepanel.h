@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ccpopupframeless.h"
+#include "modelbuttonset.h"
 #include "modelflags.h"
 
 #include <QByteArray>
@@ -86,7 +87,7 @@ private:
     UsbThreadUpdate *worker = nullptr;
     QTimer *pollTimer = nullptr;
     QLabel *logo;
-    QVector<CCUpdateModelButton *> buttons; // in the order of modelTable()
+    ModelButtonSet<CCUpdateModelButton> buttons;
     CCUpdateModelButtonOK *okBtn;
     QPointer<CCUsbLoading> loadingBox;
 };

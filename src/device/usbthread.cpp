@@ -81,7 +81,7 @@ UsbThread::UsbThread(QObject *parent)
 UsbThread::~UsbThread()
 {
     QMutexLocker locker(&lock);
-    closeLocked();
+    link.close();
 }
 
 void UsbThread::resetLinkState()
@@ -95,28 +95,15 @@ void UsbThread::resetLinkState()
     ringTail = 0;
 }
 
-void UsbThread::closeLocked()
-{
-    if (handle && backend)
-        backend->close(handle);
-    handle = nullptr;
-    backend = nullptr;
-}
-
 int UsbThread::UsbInit()
 {
     HidBackend *hid = hidBackend();
     hid->init();
     {
         QMutexLocker locker(&lock);
-        closeLocked();
-        HidHandle *opened = hid->open(Usb::VendorId, Usb::ProductNormal);
-        if (!opened)
+        if (!link.open(hid, Usb::VendorId, Usb::ProductNormal))
             return -1;
         qDebug() << "[UsbInit] open successful";
-        backend = hid;
-        handle = opened;
-        hid->setNonblocking(handle, 1);
         resetLinkState();
     }
     emit usbInitFinish();
@@ -126,13 +113,13 @@ int UsbThread::UsbInit()
 void UsbThread::UsbClose()
 {
     QMutexLocker locker(&lock);
-    closeLocked();
+    link.close();
 }
 
 bool UsbThread::isOpen() const
 {
     QMutexLocker locker(&lock);
-    return handle != nullptr;
+    return link.isOpen();
 }
 
 int UsbThread::pendingCount() const
@@ -219,9 +206,16 @@ bool UsbThread::pushLegacy(const QByteArray &payload)
     return enqueueLocked(reinterpret_cast<const uint8_t *>(slot.constData()));
 }
 
+bool UsbThread::pushRaw(const QByteArray &data, int length)
+{
+    uint8_t slot[SlotSize] = {};
+    std::memcpy(slot + 1, data.constData(), size_t(length));
+    return enqueueLocked(slot);
+}
+
 int UsbThread::writeSlot(const uint8_t *slot65)
 {
-    return backend->write(handle, slot65, SlotSize);
+    return link.write(slot65, SlotSize);
 }
 
 void UsbThread::UsbReadAnd()
@@ -231,10 +225,10 @@ void UsbThread::UsbReadAnd()
     bool failed = false;
     {
         QMutexLocker locker(&lock);
-        if (!handle)
+        if (!link.isOpen())
             return;
         std::memset(buffer, 0, sizeof buffer);
-        const int result = backend->read(handle, buffer, Report::Size);
+        const int result = link.read(buffer, Report::Size);
         if (result < 0) {
             awaitingAnswer = 0;
             failed = true;
@@ -325,10 +319,10 @@ void UsbThread::UsbReadAndHandshake()
     bool failed = false;
     {
         QMutexLocker locker(&lock);
-        if (!handle)
+        if (!link.isOpen())
             return;
         std::memset(buffer, 0, sizeof buffer);
-        const int result = backend->read(handle, buffer, Report::Size);
+        const int result = link.read(buffer, Report::Size);
         if (result < 0) {
             failed = true;
         } else {
@@ -379,17 +373,15 @@ void UsbThread::onInputMatric(const QByteArray &data)
                  << "error!!!!" << data.size();
         return;
     }
-    uint8_t slot[SlotSize] = {};
-    // The window path carries bytes 0-61 only; 62 and 63 are always zero.
-    std::memcpy(slot + 1, data.constData(), 62);
     QMutexLocker locker(&lock);
-    enqueueLocked(slot);
+    // The window path carries bytes 0-61 only; 62 and 63 are always zero.
+    pushRaw(data, 62);
 }
 
 void UsbThread::onSrcChange(int src)
 {
     QMutexLocker locker(&lock);
-    if (!handle)
+    if (!link.isOpen())
         return;
     if (!framedLink()) {
         static const char legacySource[6] = {1, 2, 5, 3, 7, 8};
@@ -414,7 +406,7 @@ void UsbThread::onChnRename(const QByteArray &name, int chn)
         std::memcpy(liveAppVar.out[chn - 1].name, field.constData(), AppVarLimits::ChannelNameSize);
     });
     QMutexLocker locker(&lock);
-    if (!handle)
+    if (!link.isOpen())
         return;
     if (!framedLink()) {
         pushLegacy(
@@ -437,7 +429,7 @@ void UsbThread::onGroupsChange(const QVector<int> &groups)
         for (int k = 0; k < 17; ++k)
             bigEndian.append(char((groups[k] >> 8) & 0xFF)).append(char(groups[k] & 0xFF));
         QMutexLocker locker(&lock);
-        if (handle)
+        if (link.isOpen())
             pushLegacy(QByteArray::fromHex("1E0000240000") + bigEndian);
         return;
     }
@@ -447,7 +439,7 @@ void UsbThread::onGroupsChange(const QVector<int> &groups)
     for (int k = 1; k <= 16; ++k)
         delays.append(char(groups[k] & 0xFF)).append(char((groups[k] >> 8) & 0xFF));
     QMutexLocker locker(&lock);
-    if (!handle)
+    if (!link.isOpen())
         return;
     pushRequest(Report::DirWrite, Cmd::Subwoofer, 0, 0, 0, bass);
     pushRequest(Report::DirWrite, Cmd::DelayGroups, 0, 0, 0, delays);
@@ -462,7 +454,7 @@ void UsbThread::onGroupsChangeEnv(const QByteArray &gp)
     }
     if (!framedLink()) {
         QMutexLocker locker(&lock);
-        if (handle)
+        if (link.isOpen())
             pushLegacy(QByteArray::fromHex("1E0000240000") + gp.left(34));
         return;
     }
@@ -472,7 +464,7 @@ void UsbThread::onGroupsChangeEnv(const QByteArray &gp)
     for (int k = 0; k < 16; ++k)
         delays.append(gp[3 + 2 * k]).append(gp[2 + 2 * k]);
     QMutexLocker locker(&lock);
-    if (!handle)
+    if (!link.isOpen())
         return;
     pushRequest(Report::DirWrite, Cmd::Subwoofer, 0, 0, 0, bass);
     pushRequest(Report::DirWrite, Cmd::DelayGroups, 0, 0, 0, delays);
@@ -486,7 +478,7 @@ void UsbThread::onLoadSingleScene(int sn)
         return;
     }
     QMutexLocker locker(&lock);
-    if (!handle)
+    if (!link.isOpen())
         return;
     if (!framedLink()) {
         pushLegacy(QByteArray(1, 0x0F).append(legacyBank()).append(char(sn)));
@@ -505,7 +497,7 @@ void UsbThread::onSaveSingleScene(int sn)
     }
     const QByteArray name(sceneNames[sn], AppVarLimits::SceneNameSize);
     QMutexLocker locker(&lock);
-    if (!handle)
+    if (!link.isOpen())
         return;
     if (!framedLink()) {
         pushLegacy(QByteArray(1, 0x0D).append(char(sn)));
@@ -534,14 +526,14 @@ void UsbThread::onSetSingleSceneName(const QByteArray &name, int scene)
     if (framedLink())
         return;
     QMutexLocker locker(&lock);
-    if (handle)
+    if (link.isOpen())
         pushLegacy(fixedLength(QByteArray(1, 0x12).append(char(scene)).append(entry.left(10)), 22));
 }
 
 void UsbThread::onDeleteSingleScene(int flgs)
 {
     QMutexLocker locker(&lock);
-    if (!handle)
+    if (!link.isOpen())
         return;
     if (!framedLink()) {
         pushLegacy(QByteArray(1, 0x1B).append(char(flgs & 0xFF)).append('\0'));
@@ -554,7 +546,7 @@ void UsbThread::onDeleteSingleScene(int flgs)
 void UsbThread::onResetDSP()
 {
     QMutexLocker locker(&lock);
-    if (!handle)
+    if (!link.isOpen())
         return;
     if (!framedLink()) {
         pushLegacy(QByteArray(1, 0x17));
@@ -576,7 +568,7 @@ void UsbThread::onAutoMuteAndLp(const QByteArray &p)
         return;
     }
     QMutexLocker locker(&lock);
-    if (!handle)
+    if (!link.isOpen())
         return;
     if (!framedLink()) {
         pushLegacy(QByteArray(1, 0x1F) + p.left(3));
@@ -595,7 +587,7 @@ void UsbThread::onUpdateFire(QString fileName)
         int written;
         {
             QMutexLocker locker(&lock);
-            if (!handle)
+            if (!link.isOpen())
                 return;
             written = writeSlot(bytes);
         }
@@ -625,9 +617,7 @@ void UsbThread::onChnEqChange(const QByteArray &data)
             ring[i][2] = 0xFF;
         }
     }
-    uint8_t slot[SlotSize] = {};
-    std::memcpy(slot + 1, data.constData(), 62);
-    enqueueLocked(slot);
+    pushRaw(data, 62);
 }
 
 void UsbThread::onFirstFrameLoadAllScene(const QByteArray &data)
@@ -637,12 +627,10 @@ void UsbThread::onFirstFrameLoadAllScene(const QByteArray &data)
                  << "error!!!!" << data.size();
         return;
     }
-    uint8_t slot[SlotSize] = {};
-    std::memcpy(slot + 1, data.constData(), 37);
     QMutexLocker locker(&lock);
-    if (!handle)
+    if (!link.isOpen())
         return;
-    enqueueLocked(slot);
+    pushRaw(data, 37);
 }
 
 void UsbThread::onSetScenePassword(const QByteArray &dat)
@@ -652,16 +640,14 @@ void UsbThread::onSetScenePassword(const QByteArray &dat)
                  << "error!!!!" << dat.size();
         return;
     }
-    uint8_t slot[SlotSize] = {};
-    std::memcpy(slot + 1, dat.constData(), 62);
     QMutexLocker locker(&lock);
-    enqueueLocked(slot);
+    pushRaw(dat, 62);
 }
 
 void UsbThread::onFetchAllScene()
 {
     QMutexLocker locker(&lock);
-    if (!handle)
+    if (!link.isOpen())
         return;
     pushLegacy(QByteArray::fromHex("1800"));
 }

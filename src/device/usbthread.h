@@ -1,14 +1,13 @@
 #pragma once
 
+#include "hidlink.h"
+
 #include <cstdint>
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QVector>
-
-class HidBackend;
-class HidHandle;
 
 // The USB worker of a model window and of the model-selection panel.  Lives on
 // a worker thread; its owner opens the device (UsbInit) on its own thread and
@@ -83,14 +82,14 @@ private:
     bool pushRequest(quint8 direction, quint8 command, quint8 selector, quint8 in, quint8 out,
                      const QByteArray &data);
     bool pushLegacy(const QByteArray &payload);
+    // The first `length` bytes of `data` (callers check its size) after report id 0.
+    bool pushRaw(const QByteArray &data, int length);
     int writeSlot(const uint8_t *slot65);
-    void closeLocked();
 
     // Guards everything below: UsbInit/UsbClose run on the owner's thread
     // while ticks and slots run on the worker.
     mutable QMutex lock;
-    HidBackend *backend = nullptr; // the back end that opened `handle`
-    HidHandle *handle = nullptr;
+    HidLink link;
     quint32 handshakeState = 0;
     int tick = 0;
     int awaitingAnswer = 0;

@@ -20,15 +20,7 @@ UsbThreadUpdate::UsbThreadUpdate(QObject *parent)
 UsbThreadUpdate::~UsbThreadUpdate()
 {
     QMutexLocker locker(&lock);
-    closeLocked();
-}
-
-void UsbThreadUpdate::closeLocked()
-{
-    if (handle && backend)
-        backend->close(handle);
-    handle = nullptr;
-    backend = nullptr;
+    link.close();
 }
 
 void UsbThreadUpdate::UsbInit()
@@ -37,14 +29,10 @@ void UsbThreadUpdate::UsbInit()
     hid->init();
     {
         QMutexLocker locker(&lock);
-        // Re-opened on every tick while unlinked: never keep a second handle.
-        closeLocked();
-        HidHandle *opened = hid->open(Usb::VendorId, Usb::ProductUpdate);
-        if (!opened)
+        // Re-opened on every tick while unlinked: the link never keeps a
+        // second handle.
+        if (!link.open(hid, Usb::VendorId, Usb::ProductUpdate))
             return;
-        backend = hid;
-        handle = opened;
-        hid->setNonblocking(handle, 1);
         deviceReady = 0;
     }
     qDebug() << "UsbThreadUpdate::UsbInit"
@@ -55,13 +43,13 @@ void UsbThreadUpdate::UsbInit()
 void UsbThreadUpdate::UsbClose()
 {
     QMutexLocker locker(&lock);
-    closeLocked();
+    link.close();
 }
 
 bool UsbThreadUpdate::isOpen() const
 {
     QMutexLocker locker(&lock);
-    return handle != nullptr;
+    return link.isOpen();
 }
 
 int UsbThreadUpdate::deviceReadyFlags() const
@@ -77,10 +65,10 @@ void UsbThreadUpdate::UsbReadAnd()
     bool failed = false;
     {
         QMutexLocker locker(&lock);
-        if (!handle)
+        if (!link.isOpen())
             return;
         std::memset(buffer, 0, sizeof buffer);
-        const int result = backend->read(handle, buffer, Report::Size);
+        const int result = link.read(buffer, Report::Size);
         if (result < 0) {
             failed = true;
         } else {
@@ -91,7 +79,7 @@ void UsbThreadUpdate::UsbReadAnd()
                 received = legacyReportValid(buffer);
             }
             if (!(deviceReady & FirstBlockRequested)
-                && backend->write(handle, PollReport, Report::WriteSize) < 0)
+                && link.write(PollReport, Report::WriteSize) < 0)
                 failed = true;
         }
     }
@@ -111,10 +99,10 @@ void UsbThreadUpdate::onUsbTxData(const QByteArray &data)
     bool failed = false;
     {
         QMutexLocker locker(&lock);
-        if (!handle)
+        if (!link.isOpen())
             return;
-        failed = backend->write(handle, reinterpret_cast<const unsigned char *>(data.constData()),
-                                size_t(data.size()))
+        failed = link.write(reinterpret_cast<const unsigned char *>(data.constData()),
+                            size_t(data.size()))
                 < 0;
     }
     if (failed)

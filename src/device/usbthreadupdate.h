@@ -1,11 +1,10 @@
 #pragma once
 
+#include "hidlink.h"
+
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
-
-class HidBackend;
-class HidHandle;
 
 // The worker of the firmware-update panel: the amplifier in update mode (its
 // own product id, legacy framing only).  Lives on the panel's thread; the
@@ -40,11 +39,8 @@ public slots:
     void onUsbTxData(const QByteArray &data);
 
 private:
-    void closeLocked();
-
     // UsbInit/UsbClose run on the owner's thread, the slots on the worker.
     mutable QMutex lock;
-    HidBackend *backend = nullptr; // the back end that opened `handle`
-    HidHandle *handle = nullptr;
+    HidLink link;
     int deviceReady = 0;
 };

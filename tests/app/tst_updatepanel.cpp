@@ -6,6 +6,7 @@
 #include "emulatorfixture.h"
 #include "protocol.h"
 #include "report.h"
+#include "reportbytes.h"
 #include "updatepanel.h"
 
 #include <QSignalSpy>
@@ -34,15 +35,8 @@ private:
     int files = 0;
 };
 
-static QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-static QByteArray padded(const QByteArray &head, int size)
-{
-    return head + QByteArray(size - head.size(), '\0');
-}
+using ReportBytes::hex;
+using ReportBytes::padded;
 
 // Image bytes of a recognisable pattern followed by their 8-bit sum.
 static QByteArray image(int size)

@@ -3,6 +3,7 @@
 #include "emulatorcodec.h"
 #include "protocol.h"
 #include "report.h"
+#include "reportbytes.h"
 
 #include <cstring>
 #include <memory>
@@ -43,10 +44,7 @@ public:
     bool multi() const { return multiTransfer; }
 };
 
-static QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
+using ReportBytes::hex;
 
 static QByteArray answer(quint8 type, quint8 command, const QByteArray &payload)
 {

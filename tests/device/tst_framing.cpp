@@ -1,4 +1,5 @@
 #include "report.h"
+#include "reportbytes.h"
 
 #include <QtTest>
 
@@ -17,17 +18,8 @@ private slots:
     void writeForm();
 };
 
-static QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-static QByteArray padded(const QByteArray &head, int size = Report::Size)
-{
-    QByteArray r = head;
-    r.append(QByteArray(size - head.size(), '\0'));
-    return r;
-}
+using ReportBytes::hex;
+using ReportBytes::padded;
 
 void TestFraming::crc_data()
 {
@@ -53,11 +45,11 @@ void TestFraming::framedRequests_data()
     QTest::addColumn<QByteArray>("expected");
     QTest::newRow("keep-alive") << buildShortRequest(Report::DirRead, 0x66)
                                 << padded(hex("A5 5A 02 00 01 66 39 D2"));
-    QTest::newRow("identification") << buildShortRequest(Report::DirRead, 0xF1)
-                                    << padded(hex("A5 5A 02 00 01 F1 67 21"));
+    QTest::newRow("identification")
+            << buildShortRequest(Report::DirRead, 0xF1) << padded(hex("A5 5A 02 00 01 F1 67 21"));
     QTest::newRow("preset 0 header chunk 0")
-        << buildFramedRequest(Report::DirRead, 0x80, 0, 0, 0, hex("00"))
-        << padded(hex("A5 5A 06 00 01 80 00 00 00 00 BB E7"));
+            << buildFramedRequest(Report::DirRead, 0x80, 0, 0, 0, hex("00"))
+            << padded(hex("A5 5A 06 00 01 80 00 00 00 00 BB E7"));
     QTest::newRow("factory reset") << buildFramedReport(hex("02 C0 01 00"))
                                    << padded(hex("A5 5A 04 00 02 C0 01 00 0F FE"));
 }
@@ -72,8 +64,8 @@ void TestFraming::framedRequests()
 
 void TestFraming::longestRequest()
 {
-    const QByteArray r = buildFramedRequest(Report::DirWrite, 0x81, 1, 0, 0,
-                                            QByteArray(49, '\x11'));
+    const QByteArray r
+            = buildFramedRequest(Report::DirWrite, 0x81, 1, 0, 0, QByteArray(49, '\x11'));
     QCOMPARE(r.size(), Report::Size);
     QCOMPARE(int(quint8(r[2])), 54);
     const int crc = crc16Ccitt(r.constData() + 2, 56);
@@ -116,7 +108,8 @@ void TestFraming::legacySum()
 
 void TestFraming::legacyWrite()
 {
-    QCOMPARE(buildLegacyWrite(hex("FE 10")).left(6).toHex(' '), hex("00 02 FE 10 0E 00").toHex(' '));
+    QCOMPARE(buildLegacyWrite(hex("FE 10")).left(6).toHex(' '),
+             hex("00 02 FE 10 0E 00").toHex(' '));
     QCOMPARE(buildLegacyWrite(hex("FE 10")).size(), Report::WriteSize);
     QVERIFY(buildLegacyWrite(QByteArray(63, '\1')).isEmpty());
 }

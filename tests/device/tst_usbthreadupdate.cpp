@@ -1,6 +1,7 @@
 #include "emulatorfixture.h"
 #include "protocol.h"
 #include "report.h"
+#include "reportbytes.h"
 #include "usbthreadupdate.h"
 
 #include <QSignalSpy>
@@ -21,15 +22,8 @@ private slots:
     void writesPanelReports();
 };
 
-static QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-static QByteArray padded(const QByteArray &head, int size = Report::Size)
-{
-    return head + QByteArray(size - head.size(), '\0');
-}
+using ReportBytes::hex;
+using ReportBytes::padded;
 
 static int polls(const EmulatedAmplifier &amp)
 {

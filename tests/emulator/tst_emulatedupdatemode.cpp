@@ -2,6 +2,7 @@
 #include "emulatedupdatemode.h"
 #include "emulatorinstaller.h"
 #include "protocol.h"
+#include "reportbytes.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,10 +21,7 @@ private slots:
     void startsInUpdateModeFromEnvironment();
 };
 
-static QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
+using ReportBytes::hex;
 
 // A legacy report as the tool writes it, report id removed.
 static QByteArray legacy(const QByteArray &payload)

@@ -5,6 +5,7 @@
 #include "hidbackend.h"
 #include "protocol.h"
 #include "report.h"
+#include "reportbytes.h"
 
 #include <atomic>
 #include <cstring>
@@ -36,15 +37,8 @@ private slots:
     void concurrentOpenAndTraffic();
 };
 
-static QByteArray hex(const char *text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-static QByteArray padded(const QByteArray &head)
-{
-    return head + QByteArray(Report::Size - head.size(), '\0');
-}
+using ReportBytes::hex;
+using ReportBytes::padded;
 
 static int send(EmulatedAmplifier &amp, int handle, const QByteArray &report64)
 {
