@@ -1,4 +1,5 @@
 #include "appvar.h"
+#include "groupsrecord.h"
 #include "modelflags.h"
 
 #include <QtTest>
@@ -20,6 +21,7 @@ private slots:
     void models_data();
     void models();
     void modelLookups();
+    void groupsRecordDeviceForm();
 };
 
 // Writes a marker through a named field and checks where it lands in the bytes.
@@ -267,6 +269,28 @@ void TestAppVar::modelLookups()
     QCOMPARE(modelFromLabel(""), Select(0));
     QCOMPARE(QString(modelInfo(Model::F5)->display).size(), 4);
     QCOMPARE(QString(modelInfo(Model::G9Ace)->display).size(), 6);
+}
+
+// The 34-byte form is big-endian word by word; a short read keeps the rest 0.
+void TestAppVar::groupsRecordDeviceForm()
+{
+    GroupsRecord g;
+    g.setBassMask(0x8001);
+    g.setDelayGroup(1, 0x0102);
+    g.setDelayGroup(16, 0xFFFF);
+    g.setDelayGroup(17, 0x1234); // ignored
+    const QByteArray bytes = g.toDeviceBytes();
+    QCOMPARE(bytes.size(), 34);
+    QCOMPARE(bytes.left(4), QByteArray::fromHex("80010102"));
+    QCOMPARE(bytes.right(2), QByteArray::fromHex("FFFF"));
+    QCOMPARE(GroupsRecord::fromDeviceBytes(bytes), g);
+
+    const GroupsRecord firstFifteen = GroupsRecord::fromDeviceBytes(bytes, 15);
+    QCOMPARE(firstFifteen.delayGroup(1), 0x0102);
+    QCOMPARE(firstFifteen.delayGroup(16), 0);
+    QCOMPARE(GroupsRecord::fromDeviceBytes(bytes.left(3)).bassMask(), 0x8001);
+    QCOMPARE(GroupsRecord::fromDeviceBytes(bytes.left(3)).delayGroup(1), 0);
+    QCOMPARE(GroupsRecord::fromVector(g.toVector()), g);
 }
 
 QTEST_APPLESS_MAIN(TestAppVar)

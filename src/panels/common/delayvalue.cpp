@@ -1,0 +1,68 @@
+#include "delayvalue.h"
+
+#include <cmath>
+#include <limits>
+
+namespace DelayValue {
+
+bool validUnit(int unit)
+{
+    return unit >= 0 && unit <= 2;
+}
+
+int samplesFromValue(double value, int unit)
+{
+    double s = 0;
+    switch (unit) {
+    case 0:
+        s = std::ceil(value * SamplesPerMs - 0.0479);
+        break;
+    case 1:
+        s = std::ceil(value / CmPerSample - 0.001);
+        break;
+    case 2:
+        s = std::ceil(value / InchPerSample - 0.001);
+        break;
+    default:
+        return 0;
+    }
+    if (!std::isfinite(s))
+        return 0;
+    // Keep far-out entries inside int; callers clamp to their own limits.
+    if (s > 1e9)
+        return 1000000000;
+    if (s < -1e9)
+        return -1000000000;
+    return int(s);
+}
+
+double valueFromSamples(int samples, int unit)
+{
+    switch (unit) {
+    case 0:
+        return double(samples) / SamplesPerMs;
+    case 1:
+        return samples * CmPerSample;
+    case 2:
+        return samples * InchPerSample;
+    default:
+        return 0;
+    }
+}
+
+QString text(int samples, int unit)
+{
+    return QString::number(valueFromSamples(samples, unit), 'f', 3);
+}
+
+bool parse(const QString &text, double *value)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    *value = v;
+    return true;
+}
+
+} // namespace DelayValue

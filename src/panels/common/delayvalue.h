@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Delays are whole samples at 48 kHz.  A value typed in a unit (DelayUnit:
+// 0 ms, 1 cm, 2 inch) becomes samples by rounding up after a small margin, so
+// that a value shown with three decimals normally reads back as the same count;
+// fields that redisplay a stored count must still keep it when their text is
+// unchanged (0.837 inch reads back as 4 samples, not 3).
+namespace DelayValue {
+constexpr int SamplesPerMs = 48;
+constexpr double CmPerSample = 0.708333;
+constexpr double InchPerSample = 0.278871;
+
+bool validUnit(int unit);
+// Samples for `value` in `unit`, not clamped; 0 for a unit outside 0..2.
+int samplesFromValue(double value, int unit);
+// The value of `samples` in `unit`; 0 for a unit outside 0..2.
+double valueFromSamples(int samples, int unit);
+// `samples` in `unit` with three decimals ("0.000" style).
+QString text(int samples, int unit);
+// Parses a typed entry; false when the text is not a finite number.
+bool parse(const QString &text, double *value);
+} // namespace DelayValue
