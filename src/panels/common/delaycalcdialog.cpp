@@ -87,9 +87,12 @@ DelayCalcDialog::DelayCalcDialog(const DelayCalcProfile &profile, const QString 
 
 DelayCalcDialog::~DelayCalcDialog()
 {
-    // A focused field finishes its editing while it is torn down.
-    for (QLineEdit *field : qAsConst(m_fields))
+    // A focused field finishes its editing while it is torn down; that must
+    // not reach the half-destroyed dialog.
+    for (QLineEdit *field : qAsConst(m_fields)) {
         disconnect(field, nullptr, this, nullptr);
+        field->removeEventFilter(this);
+    }
 }
 
 QString DelayCalcDialog::unitCaption(int unit)
