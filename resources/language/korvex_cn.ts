@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="zh_CN">
 <context>
+    <name>BassDialog</name>
+    <message>
+        <source>超低音设置</source>
+        <translation>超低音设置</translation>
+    </message>
+    <message>
+        <source>请选择通道(最多4个通道)</source>
+        <translation>请选择通道(最多4个通道)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>CCAbout</name>
     <message>
         <source>关于</source>
@@ -684,6 +699,29 @@
     </message>
 </context>
 <context>
+    <name>CCSceneAndMiscPanel</name>
+    <message>
+        <source>输入设置</source>
+        <translation>输入设置</translation>
+    </message>
+    <message>
+        <source>输入音量</source>
+        <translation>输入音量</translation>
+    </message>
+    <message>
+        <source>超低音设置</source>
+        <translation>超低音设置</translation>
+    </message>
+    <message>
+        <source>延时计算</source>
+        <translation>延时计算</translation>
+    </message>
+    <message>
+        <source>延时分组</source>
+        <translation>延时分组</translation>
+    </message>
+</context>
+<context>
     <name>CCSceneListDialog</name>
     <message>
         <source>确定</source>
@@ -776,6 +814,195 @@
     <message>
         <source>数据传输进行中,请稍后再试！</source>
         <translation>数据传输进行中,请稍后再试！</translation>
+    </message>
+</context>
+<context>
+    <name>DelayCalcDialog</name>
+    <message>
+        <source>延时计算</source>
+        <translation>延时计算</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>单位:</source>
+        <translation>单位:</translation>
+    </message>
+    <message>
+        <source>单位:毫秒</source>
+        <translation>单位:毫秒</translation>
+    </message>
+    <message>
+        <source>单位:厘米</source>
+        <translation>单位:厘米</translation>
+    </message>
+    <message>
+        <source>单位:英寸</source>
+        <translation>单位:英寸</translation>
+    </message>
+</context>
+<context>
+    <name>DelayGroupDialog</name>
+    <message>
+        <source>延时分组</source>
+        <translation>延时分组</translation>
+    </message>
+    <message>
+        <source>请选择通道</source>
+        <translation>请选择通道</translation>
+    </message>
+    <message>
+        <source>延时分组设置</source>
+        <translation>延时分组设置</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+</context>
+<context>
+    <name>InputVolDialog</name>
+    <message>
+        <source>输入音量</source>
+        <translation>输入音量</translation>
+    </message>
+    <message>
+        <source>高1</source>
+        <translation>高1</translation>
+    </message>
+    <message>
+        <source>高2</source>
+        <translation>高2</translation>
+    </message>
+    <message>
+        <source>高3</source>
+        <translation>高3</translation>
+    </message>
+    <message>
+        <source>高4</source>
+        <translation>高4</translation>
+    </message>
+    <message>
+        <source>高5</source>
+        <translation>高5</translation>
+    </message>
+    <message>
+        <source>高6</source>
+        <translation>高6</translation>
+    </message>
+    <message>
+        <source>高7</source>
+        <translation>高7</translation>
+    </message>
+    <message>
+        <source>高8</source>
+        <translation>高8</translation>
+    </message>
+    <message>
+        <source>高9</source>
+        <translation>高9</translation>
+    </message>
+    <message>
+        <source>高10</source>
+        <translation>高10</translation>
+    </message>
+    <message>
+        <source>高11</source>
+        <translation>高11</translation>
+    </message>
+    <message>
+        <source>高12</source>
+        <translation>高12</translation>
+    </message>
+    <message>
+        <source>高/低1</source>
+        <translation>高/低1</translation>
+    </message>
+    <message>
+        <source>高/低2</source>
+        <translation>高/低2</translation>
+    </message>
+    <message>
+        <source>高/低3</source>
+        <translation>高/低3</translation>
+    </message>
+    <message>
+        <source>高/低4</source>
+        <translation>高/低4</translation>
+    </message>
+    <message>
+        <source>高/低5</source>
+        <translation>高/低5</translation>
+    </message>
+    <message>
+        <source>高/低6</source>
+        <translation>高/低6</translation>
+    </message>
+    <message>
+        <source>高/低7</source>
+        <translation>高/低7</translation>
+    </message>
+    <message>
+        <source>高/低8</source>
+        <translation>高/低8</translation>
+    </message>
+    <message>
+        <source>低1</source>
+        <translation>低1</translation>
+    </message>
+    <message>
+        <source>低2</source>
+        <translation>低2</translation>
+    </message>
+    <message>
+        <source>低3</source>
+        <translation>低3</translation>
+    </message>
+    <message>
+        <source>低4</source>
+        <translation>低4</translation>
+    </message>
+    <message>
+        <source>低5</source>
+        <translation>低5</translation>
+    </message>
+    <message>
+        <source>低6</source>
+        <translation>低6</translation>
+    </message>
+    <message>
+        <source>AUX1</source>
+        <translation>AUX1</translation>
+    </message>
+    <message>
+        <source>AUX2</source>
+        <translation>AUX2</translation>
+    </message>
+    <message>
+        <source>光左</source>
+        <translation>光左</translation>
+    </message>
+    <message>
+        <source>光右</source>
+        <translation>光右</translation>
+    </message>
+    <message>
+        <source>蓝左</source>
+        <translation>蓝左</translation>
+    </message>
+    <message>
+        <source>蓝右</source>
+        <translation>蓝右</translation>
+    </message>
+    <message>
+        <source>同左</source>
+        <translation>同左</translation>
+    </message>
+    <message>
+        <source>同右</source>
+        <translation>同右</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="zh_CN">
 <context>
+    <name>BassDialog</name>
+    <message>
+        <source>超低音设置</source>
+        <translation>Subwoofer Settings</translation>
+    </message>
+    <message>
+        <source>请选择通道(最多4个通道)</source>
+        <translation>Select channels (up to 4)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CCAbout</name>
     <message>
         <source>关于</source>
@@ -684,6 +699,29 @@
     </message>
 </context>
 <context>
+    <name>CCSceneAndMiscPanel</name>
+    <message>
+        <source>输入设置</source>
+        <translation>Input Settings</translation>
+    </message>
+    <message>
+        <source>输入音量</source>
+        <translation>Input Volume</translation>
+    </message>
+    <message>
+        <source>超低音设置</source>
+        <translation>Subwoofer</translation>
+    </message>
+    <message>
+        <source>延时计算</source>
+        <translation>Delay Calculator</translation>
+    </message>
+    <message>
+        <source>延时分组</source>
+        <translation>Delay Groups</translation>
+    </message>
+</context>
+<context>
     <name>CCSceneListDialog</name>
     <message>
         <source>确定</source>
@@ -776,6 +814,195 @@
     <message>
         <source>数据传输进行中,请稍后再试！</source>
         <translation>A transfer is in progress. Please try again later!</translation>
+    </message>
+</context>
+<context>
+    <name>DelayCalcDialog</name>
+    <message>
+        <source>延时计算</source>
+        <translation>Delay Calculator</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>单位:</source>
+        <translation>Unit:</translation>
+    </message>
+    <message>
+        <source>单位:毫秒</source>
+        <translation>Unit: ms</translation>
+    </message>
+    <message>
+        <source>单位:厘米</source>
+        <translation>Unit: cm</translation>
+    </message>
+    <message>
+        <source>单位:英寸</source>
+        <translation>Unit: inch</translation>
+    </message>
+</context>
+<context>
+    <name>DelayGroupDialog</name>
+    <message>
+        <source>延时分组</source>
+        <translation>Delay Groups</translation>
+    </message>
+    <message>
+        <source>请选择通道</source>
+        <translation>Select channels</translation>
+    </message>
+    <message>
+        <source>延时分组设置</source>
+        <translation>Delay group settings</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>InputVolDialog</name>
+    <message>
+        <source>输入音量</source>
+        <translation>Input Volume</translation>
+    </message>
+    <message>
+        <source>高1</source>
+        <translation>Hi 1</translation>
+    </message>
+    <message>
+        <source>高2</source>
+        <translation>Hi 2</translation>
+    </message>
+    <message>
+        <source>高3</source>
+        <translation>Hi 3</translation>
+    </message>
+    <message>
+        <source>高4</source>
+        <translation>Hi 4</translation>
+    </message>
+    <message>
+        <source>高5</source>
+        <translation>Hi 5</translation>
+    </message>
+    <message>
+        <source>高6</source>
+        <translation>Hi 6</translation>
+    </message>
+    <message>
+        <source>高7</source>
+        <translation>Hi 7</translation>
+    </message>
+    <message>
+        <source>高8</source>
+        <translation>Hi 8</translation>
+    </message>
+    <message>
+        <source>高9</source>
+        <translation>Hi 9</translation>
+    </message>
+    <message>
+        <source>高10</source>
+        <translation>Hi 10</translation>
+    </message>
+    <message>
+        <source>高11</source>
+        <translation>Hi 11</translation>
+    </message>
+    <message>
+        <source>高12</source>
+        <translation>Hi 12</translation>
+    </message>
+    <message>
+        <source>高/低1</source>
+        <translation>H/L 1</translation>
+    </message>
+    <message>
+        <source>高/低2</source>
+        <translation>H/L 2</translation>
+    </message>
+    <message>
+        <source>高/低3</source>
+        <translation>H/L 3</translation>
+    </message>
+    <message>
+        <source>高/低4</source>
+        <translation>H/L 4</translation>
+    </message>
+    <message>
+        <source>高/低5</source>
+        <translation>H/L 5</translation>
+    </message>
+    <message>
+        <source>高/低6</source>
+        <translation>H/L 6</translation>
+    </message>
+    <message>
+        <source>高/低7</source>
+        <translation>H/L 7</translation>
+    </message>
+    <message>
+        <source>高/低8</source>
+        <translation>H/L 8</translation>
+    </message>
+    <message>
+        <source>低1</source>
+        <translation>Lo 1</translation>
+    </message>
+    <message>
+        <source>低2</source>
+        <translation>Lo 2</translation>
+    </message>
+    <message>
+        <source>低3</source>
+        <translation>Lo 3</translation>
+    </message>
+    <message>
+        <source>低4</source>
+        <translation>Lo 4</translation>
+    </message>
+    <message>
+        <source>低5</source>
+        <translation>Lo 5</translation>
+    </message>
+    <message>
+        <source>低6</source>
+        <translation>Lo 6</translation>
+    </message>
+    <message>
+        <source>AUX1</source>
+        <translation>AUX1</translation>
+    </message>
+    <message>
+        <source>AUX2</source>
+        <translation>AUX2</translation>
+    </message>
+    <message>
+        <source>光左</source>
+        <translation>Opt L</translation>
+    </message>
+    <message>
+        <source>光右</source>
+        <translation>Opt R</translation>
+    </message>
+    <message>
+        <source>蓝左</source>
+        <translation>BT L</translation>
+    </message>
+    <message>
+        <source>蓝右</source>
+        <translation>BT R</translation>
+    </message>
+    <message>
+        <source>同左</source>
+        <translation>Coax L</translation>
+    </message>
+    <message>
+        <source>同右</source>
+        <translation>Coax R</translation>
     </message>
 </context>
 <context>

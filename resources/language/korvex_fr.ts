@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="zh_CN">
 <context>
+    <name>BassDialog</name>
+    <message>
+        <source>超低音设置</source>
+        <translation>Réglages du subwoofer</translation>
+    </message>
+    <message>
+        <source>请选择通道(最多4个通道)</source>
+        <translation>Choisissez les canaux (4 au maximum)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CCAbout</name>
     <message>
         <source>关于</source>
@@ -684,6 +699,29 @@
     </message>
 </context>
 <context>
+    <name>CCSceneAndMiscPanel</name>
+    <message>
+        <source>输入设置</source>
+        <translation>Réglages des entrées</translation>
+    </message>
+    <message>
+        <source>输入音量</source>
+        <translation>Volume des entrées</translation>
+    </message>
+    <message>
+        <source>超低音设置</source>
+        <translation>Subwoofer</translation>
+    </message>
+    <message>
+        <source>延时计算</source>
+        <translation>Calcul des délais</translation>
+    </message>
+    <message>
+        <source>延时分组</source>
+        <translation>Groupes de délai</translation>
+    </message>
+</context>
+<context>
     <name>CCSceneListDialog</name>
     <message>
         <source>确定</source>
@@ -776,6 +814,195 @@
     <message>
         <source>数据传输进行中,请稍后再试！</source>
         <translation>Un transfert est en cours. Veuillez réessayer plus tard !</translation>
+    </message>
+</context>
+<context>
+    <name>DelayCalcDialog</name>
+    <message>
+        <source>延时计算</source>
+        <translation>Calcul des délais</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>单位:</source>
+        <translation>Unité :</translation>
+    </message>
+    <message>
+        <source>单位:毫秒</source>
+        <translation>Unité : ms</translation>
+    </message>
+    <message>
+        <source>单位:厘米</source>
+        <translation>Unité : cm</translation>
+    </message>
+    <message>
+        <source>单位:英寸</source>
+        <translation>Unité : pouce</translation>
+    </message>
+</context>
+<context>
+    <name>DelayGroupDialog</name>
+    <message>
+        <source>延时分组</source>
+        <translation>Groupes de délai</translation>
+    </message>
+    <message>
+        <source>请选择通道</source>
+        <translation>Choisissez les canaux</translation>
+    </message>
+    <message>
+        <source>延时分组设置</source>
+        <translation>Réglage des groupes de délai</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Enregistrer</translation>
+    </message>
+</context>
+<context>
+    <name>InputVolDialog</name>
+    <message>
+        <source>输入音量</source>
+        <translation>Volume des entrées</translation>
+    </message>
+    <message>
+        <source>高1</source>
+        <translation>HN 1</translation>
+    </message>
+    <message>
+        <source>高2</source>
+        <translation>HN 2</translation>
+    </message>
+    <message>
+        <source>高3</source>
+        <translation>HN 3</translation>
+    </message>
+    <message>
+        <source>高4</source>
+        <translation>HN 4</translation>
+    </message>
+    <message>
+        <source>高5</source>
+        <translation>HN 5</translation>
+    </message>
+    <message>
+        <source>高6</source>
+        <translation>HN 6</translation>
+    </message>
+    <message>
+        <source>高7</source>
+        <translation>HN 7</translation>
+    </message>
+    <message>
+        <source>高8</source>
+        <translation>HN 8</translation>
+    </message>
+    <message>
+        <source>高9</source>
+        <translation>HN 9</translation>
+    </message>
+    <message>
+        <source>高10</source>
+        <translation>HN 10</translation>
+    </message>
+    <message>
+        <source>高11</source>
+        <translation>HN 11</translation>
+    </message>
+    <message>
+        <source>高12</source>
+        <translation>HN 12</translation>
+    </message>
+    <message>
+        <source>高/低1</source>
+        <translation>H/B 1</translation>
+    </message>
+    <message>
+        <source>高/低2</source>
+        <translation>H/B 2</translation>
+    </message>
+    <message>
+        <source>高/低3</source>
+        <translation>H/B 3</translation>
+    </message>
+    <message>
+        <source>高/低4</source>
+        <translation>H/B 4</translation>
+    </message>
+    <message>
+        <source>高/低5</source>
+        <translation>H/B 5</translation>
+    </message>
+    <message>
+        <source>高/低6</source>
+        <translation>H/B 6</translation>
+    </message>
+    <message>
+        <source>高/低7</source>
+        <translation>H/B 7</translation>
+    </message>
+    <message>
+        <source>高/低8</source>
+        <translation>H/B 8</translation>
+    </message>
+    <message>
+        <source>低1</source>
+        <translation>BN 1</translation>
+    </message>
+    <message>
+        <source>低2</source>
+        <translation>BN 2</translation>
+    </message>
+    <message>
+        <source>低3</source>
+        <translation>BN 3</translation>
+    </message>
+    <message>
+        <source>低4</source>
+        <translation>BN 4</translation>
+    </message>
+    <message>
+        <source>低5</source>
+        <translation>BN 5</translation>
+    </message>
+    <message>
+        <source>低6</source>
+        <translation>BN 6</translation>
+    </message>
+    <message>
+        <source>AUX1</source>
+        <translation>AUX1</translation>
+    </message>
+    <message>
+        <source>AUX2</source>
+        <translation>AUX2</translation>
+    </message>
+    <message>
+        <source>光左</source>
+        <translation>Opt G</translation>
+    </message>
+    <message>
+        <source>光右</source>
+        <translation>Opt D</translation>
+    </message>
+    <message>
+        <source>蓝左</source>
+        <translation>BT G</translation>
+    </message>
+    <message>
+        <source>蓝右</source>
+        <translation>BT D</translation>
+    </message>
+    <message>
+        <source>同左</source>
+        <translation>Coax G</translation>
+    </message>
+    <message>
+        <source>同右</source>
+        <translation>Coax D</translation>
     </message>
 </context>
 <context>

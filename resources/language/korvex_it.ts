@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="zh_CN">
 <context>
+    <name>BassDialog</name>
+    <message>
+        <source>超低音设置</source>
+        <translation>Impostazioni subwoofer</translation>
+    </message>
+    <message>
+        <source>请选择通道(最多4个通道)</source>
+        <translation>Seleziona i canali (massimo 4)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>CCAbout</name>
     <message>
         <source>关于</source>
@@ -684,6 +699,29 @@
     </message>
 </context>
 <context>
+    <name>CCSceneAndMiscPanel</name>
+    <message>
+        <source>输入设置</source>
+        <translation>Impostazioni ingressi</translation>
+    </message>
+    <message>
+        <source>输入音量</source>
+        <translation>Volume ingressi</translation>
+    </message>
+    <message>
+        <source>超低音设置</source>
+        <translation>Subwoofer</translation>
+    </message>
+    <message>
+        <source>延时计算</source>
+        <translation>Calcolo ritardi</translation>
+    </message>
+    <message>
+        <source>延时分组</source>
+        <translation>Gruppi di ritardo</translation>
+    </message>
+</context>
+<context>
     <name>CCSceneListDialog</name>
     <message>
         <source>确定</source>
@@ -776,6 +814,195 @@
     <message>
         <source>数据传输进行中,请稍后再试！</source>
         <translation>Trasferimento in corso. Riprovare più tardi!</translation>
+    </message>
+</context>
+<context>
+    <name>DelayCalcDialog</name>
+    <message>
+        <source>延时计算</source>
+        <translation>Calcolo ritardi</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>Azzera</translation>
+    </message>
+    <message>
+        <source>单位:</source>
+        <translation>Unità:</translation>
+    </message>
+    <message>
+        <source>单位:毫秒</source>
+        <translation>Unità: ms</translation>
+    </message>
+    <message>
+        <source>单位:厘米</source>
+        <translation>Unità: cm</translation>
+    </message>
+    <message>
+        <source>单位:英寸</source>
+        <translation>Unità: pollici</translation>
+    </message>
+</context>
+<context>
+    <name>DelayGroupDialog</name>
+    <message>
+        <source>延时分组</source>
+        <translation>Gruppi di ritardo</translation>
+    </message>
+    <message>
+        <source>请选择通道</source>
+        <translation>Seleziona i canali</translation>
+    </message>
+    <message>
+        <source>延时分组设置</source>
+        <translation>Impostazione gruppi di ritardo</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Salva</translation>
+    </message>
+</context>
+<context>
+    <name>InputVolDialog</name>
+    <message>
+        <source>输入音量</source>
+        <translation>Volume ingressi</translation>
+    </message>
+    <message>
+        <source>高1</source>
+        <translation>Alto 1</translation>
+    </message>
+    <message>
+        <source>高2</source>
+        <translation>Alto 2</translation>
+    </message>
+    <message>
+        <source>高3</source>
+        <translation>Alto 3</translation>
+    </message>
+    <message>
+        <source>高4</source>
+        <translation>Alto 4</translation>
+    </message>
+    <message>
+        <source>高5</source>
+        <translation>Alto 5</translation>
+    </message>
+    <message>
+        <source>高6</source>
+        <translation>Alto 6</translation>
+    </message>
+    <message>
+        <source>高7</source>
+        <translation>Alto 7</translation>
+    </message>
+    <message>
+        <source>高8</source>
+        <translation>Alto 8</translation>
+    </message>
+    <message>
+        <source>高9</source>
+        <translation>Alto 9</translation>
+    </message>
+    <message>
+        <source>高10</source>
+        <translation>Alto 10</translation>
+    </message>
+    <message>
+        <source>高11</source>
+        <translation>Alto 11</translation>
+    </message>
+    <message>
+        <source>高12</source>
+        <translation>Alto 12</translation>
+    </message>
+    <message>
+        <source>高/低1</source>
+        <translation>A/B 1</translation>
+    </message>
+    <message>
+        <source>高/低2</source>
+        <translation>A/B 2</translation>
+    </message>
+    <message>
+        <source>高/低3</source>
+        <translation>A/B 3</translation>
+    </message>
+    <message>
+        <source>高/低4</source>
+        <translation>A/B 4</translation>
+    </message>
+    <message>
+        <source>高/低5</source>
+        <translation>A/B 5</translation>
+    </message>
+    <message>
+        <source>高/低6</source>
+        <translation>A/B 6</translation>
+    </message>
+    <message>
+        <source>高/低7</source>
+        <translation>A/B 7</translation>
+    </message>
+    <message>
+        <source>高/低8</source>
+        <translation>A/B 8</translation>
+    </message>
+    <message>
+        <source>低1</source>
+        <translation>Basso 1</translation>
+    </message>
+    <message>
+        <source>低2</source>
+        <translation>Basso 2</translation>
+    </message>
+    <message>
+        <source>低3</source>
+        <translation>Basso 3</translation>
+    </message>
+    <message>
+        <source>低4</source>
+        <translation>Basso 4</translation>
+    </message>
+    <message>
+        <source>低5</source>
+        <translation>Basso 5</translation>
+    </message>
+    <message>
+        <source>低6</source>
+        <translation>Basso 6</translation>
+    </message>
+    <message>
+        <source>AUX1</source>
+        <translation>AUX1</translation>
+    </message>
+    <message>
+        <source>AUX2</source>
+        <translation>AUX2</translation>
+    </message>
+    <message>
+        <source>光左</source>
+        <translation>Ott S</translation>
+    </message>
+    <message>
+        <source>光右</source>
+        <translation>Ott D</translation>
+    </message>
+    <message>
+        <source>蓝左</source>
+        <translation>BT S</translation>
+    </message>
+    <message>
+        <source>蓝右</source>
+        <translation>BT D</translation>
+    </message>
+    <message>
+        <source>同左</source>
+        <translation>Coax S</translation>
+    </message>
+    <message>
+        <source>同右</source>
+        <translation>Coax D</translation>
     </message>
 </context>
 <context>

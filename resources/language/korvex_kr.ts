@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="zh_CN">
 <context>
+    <name>BassDialog</name>
+    <message>
+        <source>超低音设置</source>
+        <translation>서브우퍼 설정</translation>
+    </message>
+    <message>
+        <source>请选择通道(最多4个通道)</source>
+        <translation>채널을 선택하세요 (최대 4개)</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>확인</translation>
+    </message>
+</context>
+<context>
     <name>CCAbout</name>
     <message>
         <source>关于</source>
@@ -684,6 +699,29 @@
     </message>
 </context>
 <context>
+    <name>CCSceneAndMiscPanel</name>
+    <message>
+        <source>输入设置</source>
+        <translation>입력 설정</translation>
+    </message>
+    <message>
+        <source>输入音量</source>
+        <translation>입력 볼륨</translation>
+    </message>
+    <message>
+        <source>超低音设置</source>
+        <translation>서브우퍼</translation>
+    </message>
+    <message>
+        <source>延时计算</source>
+        <translation>딜레이 계산</translation>
+    </message>
+    <message>
+        <source>延时分组</source>
+        <translation>딜레이 그룹</translation>
+    </message>
+</context>
+<context>
     <name>CCSceneListDialog</name>
     <message>
         <source>确定</source>
@@ -776,6 +814,195 @@
     <message>
         <source>数据传输进行中,请稍后再试！</source>
         <translation>전송이 진행 중입니다. 잠시 후 다시 시도하세요!</translation>
+    </message>
+</context>
+<context>
+    <name>DelayCalcDialog</name>
+    <message>
+        <source>延时计算</source>
+        <translation>딜레이 계산</translation>
+    </message>
+    <message>
+        <source>重置</source>
+        <translation>초기화</translation>
+    </message>
+    <message>
+        <source>单位:</source>
+        <translation>단위:</translation>
+    </message>
+    <message>
+        <source>单位:毫秒</source>
+        <translation>단위: ms</translation>
+    </message>
+    <message>
+        <source>单位:厘米</source>
+        <translation>단위: cm</translation>
+    </message>
+    <message>
+        <source>单位:英寸</source>
+        <translation>단위: 인치</translation>
+    </message>
+</context>
+<context>
+    <name>DelayGroupDialog</name>
+    <message>
+        <source>延时分组</source>
+        <translation>딜레이 그룹</translation>
+    </message>
+    <message>
+        <source>请选择通道</source>
+        <translation>채널을 선택하세요</translation>
+    </message>
+    <message>
+        <source>延时分组设置</source>
+        <translation>딜레이 그룹 설정</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>저장</translation>
+    </message>
+</context>
+<context>
+    <name>InputVolDialog</name>
+    <message>
+        <source>输入音量</source>
+        <translation>입력 볼륨</translation>
+    </message>
+    <message>
+        <source>高1</source>
+        <translation>고 1</translation>
+    </message>
+    <message>
+        <source>高2</source>
+        <translation>고 2</translation>
+    </message>
+    <message>
+        <source>高3</source>
+        <translation>고 3</translation>
+    </message>
+    <message>
+        <source>高4</source>
+        <translation>고 4</translation>
+    </message>
+    <message>
+        <source>高5</source>
+        <translation>고 5</translation>
+    </message>
+    <message>
+        <source>高6</source>
+        <translation>고 6</translation>
+    </message>
+    <message>
+        <source>高7</source>
+        <translation>고 7</translation>
+    </message>
+    <message>
+        <source>高8</source>
+        <translation>고 8</translation>
+    </message>
+    <message>
+        <source>高9</source>
+        <translation>고 9</translation>
+    </message>
+    <message>
+        <source>高10</source>
+        <translation>고 10</translation>
+    </message>
+    <message>
+        <source>高11</source>
+        <translation>고 11</translation>
+    </message>
+    <message>
+        <source>高12</source>
+        <translation>고 12</translation>
+    </message>
+    <message>
+        <source>高/低1</source>
+        <translation>고/저 1</translation>
+    </message>
+    <message>
+        <source>高/低2</source>
+        <translation>고/저 2</translation>
+    </message>
+    <message>
+        <source>高/低3</source>
+        <translation>고/저 3</translation>
+    </message>
+    <message>
+        <source>高/低4</source>
+        <translation>고/저 4</translation>
+    </message>
+    <message>
+        <source>高/低5</source>
+        <translation>고/저 5</translation>
+    </message>
+    <message>
+        <source>高/低6</source>
+        <translation>고/저 6</translation>
+    </message>
+    <message>
+        <source>高/低7</source>
+        <translation>고/저 7</translation>
+    </message>
+    <message>
+        <source>高/低8</source>
+        <translation>고/저 8</translation>
+    </message>
+    <message>
+        <source>低1</source>
+        <translation>저 1</translation>
+    </message>
+    <message>
+        <source>低2</source>
+        <translation>저 2</translation>
+    </message>
+    <message>
+        <source>低3</source>
+        <translation>저 3</translation>
+    </message>
+    <message>
+        <source>低4</source>
+        <translation>저 4</translation>
+    </message>
+    <message>
+        <source>低5</source>
+        <translation>저 5</translation>
+    </message>
+    <message>
+        <source>低6</source>
+        <translation>저 6</translation>
+    </message>
+    <message>
+        <source>AUX1</source>
+        <translation>AUX1</translation>
+    </message>
+    <message>
+        <source>AUX2</source>
+        <translation>AUX2</translation>
+    </message>
+    <message>
+        <source>光左</source>
+        <translation>광 L</translation>
+    </message>
+    <message>
+        <source>光右</source>
+        <translation>광 R</translation>
+    </message>
+    <message>
+        <source>蓝左</source>
+        <translation>BT L</translation>
+    </message>
+    <message>
+        <source>蓝右</source>
+        <translation>BT R</translation>
+    </message>
+    <message>
+        <source>同左</source>
+        <translation>동축 L</translation>
+    </message>
+    <message>
+        <source>同右</source>
+        <translation>동축 R</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,250 @@
+#include "delaycalcdialog.h"
+
+#include "ccdelayunitbtn.h"
+#include "delayvalue.h"
+#include "dialogbody.h"
+
+#include <QDebug>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QWheelEvent>
+
+namespace {
+const char DialogStyle[]
+        = "QLabel{color:#999999;font:normal normal 13px Roboto;}"
+          "QLineEdit{color:#dddddd;font:normal normal 11px Roboto;width:80px;height:24;"
+          "background-color:#000000;border:0px;}"
+          "QPushButton{background-color:#4C4949;color:#999999;border:0px;width:80px;height:25px;"
+          "border-radius:5px;font:normal normal 13px Roboto;}"
+          "QPushButton:pressed{background-color:#000000;color:#999999}";
+const char ZeroText[] = "0.000";
+
+// A unit change redisplays with four-decimal factors, as the channel strips
+// do; typed entries and steps use DelayValue's.
+QString unitChangeText(int samples, int unit)
+{
+    switch (unit) {
+    case 1:
+        return QString::number(samples * 0.7083, 'f', 3);
+    case 2:
+        return QString::number(samples * 0.2788, 'f', 3);
+    default:
+        return DelayValue::text(samples, unit);
+    }
+}
+} // namespace
+
+DelayCalcDialog::DelayCalcDialog(const DelayCalcProfile &profile, const QString &unitText,
+                                 QWidget *parent)
+    : CCPopupFrameless(parent)
+    , m_profile(profile)
+    , m_caption(new QLabel(this))
+    , m_unitButton(new CCDelayUnitBtn(this))
+    , m_reset(new QPushButton(tr("重置"), this))
+    , m_calculate(new QPushButton(tr("延时计算"), this))
+    , m_distances(profile.channels, 0)
+    , m_shown(profile.channels, QLatin1String(ZeroText))
+{
+    setFixedSize(542, 333);
+    setTitleBkColor(Qt::white);
+    setTitle(tr("延时计算"), true);
+    setStyleSheet(QLatin1String(DialogStyle));
+
+    const bool handed = m_profile.caption == DelayCalcProfile::Caption::Handed;
+    m_caption->setTextFormat(Qt::PlainText);
+    m_caption->setText(!handed ? tr("单位:") : unitText.isEmpty() ? unitCaption(0) : unitText);
+    m_caption->setStyleSheet(
+            QStringLiteral("QLabel{color:#999999;font:normal normal 15px Roboto;}"));
+    DialogBody::fit(m_caption);
+    connect(m_unitButton, &CCDelayUnitBtn::unitChange, this, &DelayCalcDialog::onUnitChange);
+
+    for (int k = 0; k < m_profile.channels; ++k) {
+        auto *label = new QLabel(DialogBody::channelName(k), this);
+        DialogBody::fit(label);
+        auto *field = new QLineEdit(QLatin1String(ZeroText), this);
+        field->setAlignment(Qt::AlignCenter);
+        field->setFixedSize(80, 24);
+        connect(field, &QLineEdit::editingFinished, this, &DelayCalcDialog::onDistanceEdited);
+        m_labels << label;
+        m_fields << field;
+    }
+    for (QPushButton *b : {m_reset, m_calculate}) {
+        b->setAutoDefault(false);
+        DialogBody::fit(b, 80, 25);
+    }
+    connect(m_calculate, &QPushButton::clicked, this, &DelayCalcDialog::calcDelays);
+    connect(m_reset, &QPushButton::clicked, this, &DelayCalcDialog::resetDistances);
+
+    for (QLineEdit *field : qAsConst(m_fields))
+        field->installEventFilter(this);
+    for (QWidget *w : {static_cast<QWidget *>(m_unitButton), static_cast<QWidget *>(m_caption),
+                       static_cast<QWidget *>(m_reset), static_cast<QWidget *>(m_calculate)})
+        w->installEventFilter(this);
+}
+
+DelayCalcDialog::~DelayCalcDialog()
+{
+    // A focused field finishes its editing while it is torn down; that must
+    // not reach the half-destroyed dialog.
+    for (QLineEdit *field : qAsConst(m_fields)) {
+        disconnect(field, nullptr, this, nullptr);
+        field->removeEventFilter(this);
+    }
+}
+
+QString DelayCalcDialog::unitCaption(int unit)
+{
+    switch (unit) {
+    case 1:
+        return tr("单位:厘米");
+    case 2:
+        return tr("单位:英寸");
+    default:
+        return tr("单位:毫秒");
+    }
+}
+
+void DelayCalcDialog::setUnit(int u)
+{
+    if (!DelayValue::validUnit(u)) {
+        qDebug() << "DelayCalcDialog::setUnit" << u << "error!!!!";
+        return;
+    }
+    m_unit = u;
+    m_unitButton->onUnitChange(u);
+}
+
+void DelayCalcDialog::onUnitChange(int u)
+{
+    if (!DelayValue::validUnit(u))
+        return;
+    m_unit = u;
+    double ignored;
+    for (int k = 0; k < m_fields.size(); ++k) {
+        // A field holding something that is not a number keeps it.
+        if (DelayValue::parse(m_fields[k]->text(), &ignored))
+            display(k, unitChangeText(m_distances[k], u));
+    }
+}
+
+void DelayCalcDialog::calcDelays()
+{
+    int farthest = 0;
+    for (int d : qAsConst(m_distances))
+        farthest = qMax(farthest, d);
+    farthest = qMin(farthest, m_profile.limit);
+    QVector<int> delays(m_distances.size());
+    for (int k = 0; k < delays.size(); ++k)
+        delays[k] = qBound(0, farthest - m_distances[k], m_profile.limit);
+    emit delaysCalculated(m_unit, delays);
+}
+
+void DelayCalcDialog::resetDistances()
+{
+    for (int k = 0; k < m_fields.size(); ++k) {
+        m_distances[k] = 0;
+        display(k, QLatin1String(ZeroText));
+    }
+    // The window takes the unit along with the delays: the one shown here.
+    emit delaysCalculated(m_unit, QVector<int>(m_distances.size(), 0));
+}
+
+void DelayCalcDialog::onDistanceEdited()
+{
+    const int k = m_fields.indexOf(qobject_cast<QLineEdit *>(sender()));
+    if (k >= 0)
+        takeEntry(k);
+}
+
+void DelayCalcDialog::takeEntry(int k)
+{
+    const QString text = m_fields[k]->text();
+    if (text == m_shown[k])
+        return;
+    double value = 0;
+    if (!DelayValue::parse(text, &value)) {
+        m_distances[k] = 0;
+        display(k, QLatin1String(ZeroText));
+        return;
+    }
+    m_distances[k] = qBound(0, DelayValue::samplesFromValue(value, m_unit), m_profile.limit);
+    display(k, DelayValue::text(m_distances[k], m_unit));
+}
+
+void DelayCalcDialog::step(int k, bool up)
+{
+    double ignored;
+    const bool number = DelayValue::parse(m_fields[k]->text(), &ignored);
+    takeEntry(k);
+    // Text that is not a number has become 0 and is not stepped.
+    if (!number)
+        return;
+    m_distances[k] = qBound(0, m_distances[k] + (up ? 1 : -1), m_profile.limit);
+    display(k, DelayValue::text(m_distances[k], m_unit));
+}
+
+void DelayCalcDialog::display(int k, const QString &text)
+{
+    m_shown[k] = text;
+    m_fields[k]->setText(text);
+}
+
+bool DelayCalcDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove)
+        return true;
+    const int k = m_fields.indexOf(qobject_cast<QLineEdit *>(watched));
+    if (k < 0)
+        return CCPopupFrameless::eventFilter(watched, event);
+    QLineEdit *field = m_fields[k];
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        field->selectAll();
+        return true;
+    case QEvent::Wheel: {
+        if (!field->hasFocus())
+            return false;
+        const int delta = static_cast<QWheelEvent *>(event)->angleDelta().y();
+        if (delta != 0) {
+            step(k, delta > 0);
+            field->selectAll();
+        }
+        return true;
+    }
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            step(k, key == Qt::Key_Up);
+            field->selectAll();
+            return true;
+        }
+        if (key == Qt::Key_Comma) {
+            field->insert(QStringLiteral("."));
+            return true;
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void DelayCalcDialog::paintEvent(QPaintEvent *event)
+{
+    const int top = titleBarHeight();
+    DialogBody::paint(this, top);
+    m_caption->move(5, top + 5);
+    m_unitButton->setGeometry(m_caption->width() + m_profile.unitGap, top + 2, 50,
+                              m_caption->height() + m_profile.unitExtra);
+    for (int k = 0; k < m_fields.size(); ++k) {
+        const QPoint at(60 + 160 * (k % 3), 80 + m_profile.rowStep * (k / 3));
+        m_labels[k]->move(at);
+        m_fields[k]->move(at.x() + m_profile.fieldOffset, at.y() - 5);
+    }
+    m_reset->move(200, m_profile.buttonsY);
+    m_calculate->move(300, m_profile.buttonsY);
+    event->accept();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "ccpopupframeless.h"
+#include "dialogprofile.h"
+
+#include <QList>
+#include <QVector>
+
+class CCMixInputVolSlider;
+class QLabel;
+
+// The mixer matrix of every model: one level slider per output channel
+// (column) and source row.  Only the rows of the playing music source can be
+// edited, and in them only the sliders of inputs switched onto the channel;
+// a music source without rows in this dialog leaves every row disabled.
+// Every change leaves at once through inputVol(channel, mixer input, dB).
+class InputVolDialog : public CCPopupFrameless
+{
+    Q_OBJECT
+public:
+    InputVolDialog(const InputVolProfile &profile, int musicSrc, QWidget *parent = nullptr);
+    ~InputVolDialog() override;
+
+    // Loads every slider from the mixer volumes of liveAppVar.
+    void setVolMatrix();
+    // Dims the rows the music source does not play and enables the sliders
+    // whose input is switched onto their channel in liveAppVar; done at every
+    // paint, so that switches changed elsewhere show.
+    void applySourceRows();
+
+    // The mixer input that row `row` stands for while the dialog's source plays.
+    int inputOfRow(int row) const;
+    bool isRowActive(int row) const;
+
+    const InputVolProfile &profile() const { return m_profile; }
+    int musicSource() const { return m_musicSrc; }
+    CCMixInputVolSlider *slider(int channel, int row) const;
+    const QList<QLabel *> &channelLabels() const { return m_channelLabels; }
+    const QList<QLabel *> &sourceLabels() const { return m_sourceLabels; }
+
+signals:
+    void inputVol(int ch, int src, int dB);
+
+public slots:
+    void onVoldBforUsb(int dB);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    const SourceRows *playing() const;
+
+    const InputVolProfile &m_profile;
+    const int m_musicSrc;
+    QVector<CCMixInputVolSlider *> m_sliders; // channel i, row j at i * rows + j
+    QList<QLabel *> m_channelLabels;
+    QList<QLabel *> m_sourceLabels;
+};

@@ -1,0 +1,348 @@
+#include "ccdelayunitbtn.h"
+#include "delayvalue.h"
+#include "testevents.h"
+#include "tst_dialogcases.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using IntList = QList<int>;
+Q_DECLARE_METATYPE(QVector<int>)
+
+namespace {
+
+void enter(DelayCalcDialog &d, int channel, const QString &text)
+{
+    QLineEdit *field = d.distanceFields()[channel];
+    field->setText(text);
+    emit field->editingFinished();
+}
+
+void press(DelayCalcDialog &d, int channel, int key)
+{
+    QTest::keyClick(d.distanceFields()[channel], Qt::Key(key));
+}
+
+// Every channel at `samples` (0 for channels past the list), typed in cm,
+// whose three-decimal text reads back as the same count.
+void enterSamples(DelayCalcDialog &d, const IntList &samples)
+{
+    d.setUnit(DelayCm);
+    for (int k = 0; k < samples.size(); ++k)
+        enter(d, k, DelayValue::text(samples[k], DelayCm));
+}
+
+IntList delaysOf(const QSignalSpy &spy, int i = 0)
+{
+    IntList out;
+    for (int v : spy.at(i).at(1).value<QVector<int>>())
+        out << v;
+    return out;
+}
+
+IntList repeat(int value, int count)
+{
+    IntList out;
+    for (int i = 0; i < count; ++i)
+        out << value;
+    return out;
+}
+
+} // namespace
+
+// The delay calculators of every model: entries in each unit, steps, unit
+// changes and the delays they give.
+class TestDialogDelayCalc : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { qRegisterMetaType<QVector<int>>(); }
+    void entries_data();
+    void entries();
+    void unitChangeRedisplays();
+    void storedDistanceDoesNotDrift();
+    void keys();
+    void wheel();
+    void results_data();
+    void results();
+    void resetKeepsShownUnit();
+    void namedSignalCarriesEveryChannel_data();
+    void namedSignalCarriesEveryChannel();
+    void caption_data();
+    void caption();
+};
+
+void TestDialogDelayCalc::entries_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("ms 1") << "G9DelayCalculator" << 0 << "1" << 48 << "1.000";
+    QTest::newRow("ms 0.001") << "F5DelayCalculator" << 0 << "0.001" << 1 << "0.021";
+    QTest::newRow("cm 100") << "W47DelayCalculator" << 1 << "100" << 142 << "100.583";
+    QTest::newRow("cm 70.83") << "J35DelayCalculator" << 1 << "70.83" << 100 << "70.833";
+    QTest::newRow("inch 10") << "H2DelayCalculator" << 2 << "10" << 36 << "10.039";
+    QTest::newRow("R3 limit 600") << "R3DelayCalculator" << 0 << "30" << 600 << "12.500";
+    QTest::newRow("G9 limit 1000") << "G9DelayCalculator" << 0 << "30" << 1000 << "20.833";
+    QTest::newRow("W47 25 ms") << "W47DelayCalculator" << 0 << "25" << 1000 << "20.833";
+    QTest::newRow("V7 30 ms") << "V7DelayCalculator" << 0 << "30" << 1000 << "20.833";
+    QTest::newRow("R3 far in cm") << "R3DelayCalculator" << 1 << "1e6" << 600 << "425.000";
+    QTest::newRow("negative") << "Orbi59DelayCalculator" << 0 << "-5" << 0 << "0.000";
+    QTest::newRow("letters") << "F5DelayCalculator" << 1 << "abc" << 0 << "0.000";
+    QTest::newRow("empty") << "H2DelayCalculator" << 0 << "" << 0 << "0.000";
+    QTest::newRow("decimal comma") << "J35DelayCalculator" << 0 << "1,5" << 0 << "0.000";
+    QTest::newRow("inf") << "V7DelayCalculator" << 0 << "inf" << 0 << "0.000";
+}
+
+void TestDialogDelayCalc::entries()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, unit);
+    QFETCH(QString, text);
+    QFETCH(int, samples);
+    QFETCH(QString, shown);
+
+    auto d = DialogCases::make(DialogCases::calculators(), dialog, QString());
+    d->setUnit(unit);
+    enter(*d, 1, "2"); // something to lose when the entry is not a number
+    enter(*d, 1, text);
+    QCOMPARE(d->distance(1), samples);
+    QCOMPARE(d->distanceFields()[1]->text(), shown);
+    QCOMPARE(d->distance(0), 0);
+}
+
+// Unit presses show the stored samples again; a field that holds no number keeps it.
+void TestDialogDelayCalc::unitChangeRedisplays()
+{
+    W47DelayCalculator d(QString{});
+    d.setUnit(DelayCm);
+    enter(d, 0, "100");
+    d.distanceFields()[1]->setText("abc");
+    const QStringList expected{"39.590", "2.958", "100.579"};
+    for (const QString &text : expected) {
+        QTest::mouseClick(d.unitButton(), Qt::LeftButton);
+        QCOMPARE(d.distanceFields()[0]->text(), text);
+        QCOMPARE(d.distance(0), 142);
+        QCOMPARE(d.distanceFields()[1]->text(), QString("abc"));
+    }
+    QCOMPARE(d.unit(), int(DelayCm));
+    QCOMPARE(d.unitButton()->unit(), DelayCm);
+    // Finishing the unchanged field keeps the count.
+    emit d.distanceFields()[0]->editingFinished();
+    QCOMPARE(d.distance(0), 142);
+}
+
+// 3 samples show as 0.837 inch, which read back would be 4: a field left as
+// shown keeps its count, and steps start from it.
+void TestDialogDelayCalc::storedDistanceDoesNotDrift()
+{
+    H2DelayCalculator d(QString{});
+    d.setUnit(DelayInch);
+    for (int i = 0; i < 3; ++i)
+        press(d, 0, Qt::Key_Up);
+    QCOMPARE(d.distanceFields()[0]->text(), QString("0.837"));
+    emit d.distanceFields()[0]->editingFinished();
+    QCOMPARE(d.distance(0), 3);
+    press(d, 0, Qt::Key_Up);
+    QCOMPARE(d.distance(0), 4);
+    QCOMPARE(d.distanceFields()[0]->text(), QString("1.115"));
+
+    // A unit change shows four-decimal factors; they too are kept as they stand.
+    enter(d, 1, "10");
+    QCOMPARE(d.distance(1), 36);
+    d.onUnitChange(DelayCm);
+    d.onUnitChange(DelayInch);
+    QCOMPARE(d.distanceFields()[1]->text(), QString("10.037"));
+    press(d, 1, Qt::Key_Down);
+    QCOMPARE(d.distance(1), 35);
+
+    // A changed text is taken as an entry before the step.
+    d.distanceFields()[2]->setText("10");
+    press(d, 2, Qt::Key_Up);
+    QCOMPARE(d.distance(2), 37);
+}
+
+void TestDialogDelayCalc::keys()
+{
+    R3DelayCalculator d(QString{});
+    press(d, 0, Qt::Key_Up);
+    QCOMPARE(d.distance(0), 1);
+    QCOMPARE(d.distanceFields()[0]->text(), QString("0.021"));
+    press(d, 0, Qt::Key_Down);
+    press(d, 0, Qt::Key_Down);
+    QCOMPARE(d.distance(0), 0);
+    QCOMPARE(d.distanceFields()[0]->selectedText(), QString("0.000"));
+
+    enter(d, 1, "12.5");
+    QCOMPARE(d.distance(1), 600);
+    press(d, 1, Qt::Key_Up);
+    QCOMPARE(d.distance(1), 600);
+
+    // Text that is not a number becomes 0 and is not stepped.
+    d.distanceFields()[2]->setText("x");
+    press(d, 2, Qt::Key_Up);
+    QCOMPARE(d.distance(2), 0);
+    QCOMPARE(d.distanceFields()[2]->text(), QString("0.000"));
+
+    // A comma types a point.
+    QLineEdit *f = d.distanceFields()[3];
+    f->clear();
+    QTest::keyClicks(f, "1,5");
+    QCOMPARE(f->text(), QString("1.5"));
+    emit f->editingFinished();
+    QCOMPARE(d.distance(3), 72);
+}
+
+void TestDialogDelayCalc::wheel()
+{
+    F5DelayCalculator d(QString{});
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QLineEdit *focused = d.distanceFields()[0];
+    QLineEdit *other = d.distanceFields()[1];
+    focused->setFocus();
+    QTRY_VERIFY(focused->hasFocus());
+
+    sendWheel(focused, true);
+    sendWheel(focused, true);
+    QCOMPARE(d.distance(0), 2);
+    QCOMPARE(focused->selectedText(), QString("0.042"));
+    sendWheel(focused, false);
+    QCOMPARE(d.distance(0), 1);
+
+    // No vertical turn, no step.
+    QWheelEvent sideways(QPointF(2, 2), focused->mapToGlobal(QPoint(2, 2)), QPoint(),
+                         QPoint(120, 0), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(focused, &sideways);
+    QCOMPARE(d.distance(0), 1);
+
+    // Without the focus the wheel does nothing to a field.
+    sendWheel(other, true);
+    QCOMPARE(d.distance(1), 0);
+    QCOMPARE(other->text(), QString("0.000"));
+}
+
+void TestDialogDelayCalc::results_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<IntList>("distances");
+    QTest::addColumn<IntList>("delays");
+
+    QTest::newRow("R3 nearer channels wait")
+            << "R3DelayCalculator" << IntList{48, 96} << IntList{48, 0, 96, 96, 96, 96};
+    QTest::newRow("ORBI59 first and last")
+            << "Orbi59DelayCalculator" << (IntList{200} + repeat(0, 10) + IntList{500})
+            << (IntList{300} + repeat(500, 10) + IntList{0});
+    QTest::newRow("J35 all zero") << "J35DelayCalculator" << IntList{} << repeat(0, 14);
+    QTest::newRow("R3 at its limit") << "R3DelayCalculator" << IntList{600, 600, 0, 300}
+                                     << IntList{0, 0, 600, 300, 600, 600};
+    QTest::newRow("W47 at the limit")
+            << "W47DelayCalculator" << IntList{1000} << (IntList{0} + repeat(1000, 15));
+}
+
+void TestDialogDelayCalc::results()
+{
+    QFETCH(QString, dialog);
+    QFETCH(IntList, distances);
+    QFETCH(IntList, delays);
+
+    auto d = DialogCases::make(DialogCases::calculators(), dialog, QString());
+    enterSamples(*d, distances);
+    QSignalSpy spy(d.get(), &DelayCalcDialog::delaysCalculated);
+    d->calculateButton()->click();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), int(DelayCm));
+    QCOMPARE(delaysOf(spy), delays);
+    // The entries stay.
+    for (int k = 0; k < distances.size(); ++k)
+        QCOMPARE(d->distance(k), distances[k]);
+}
+
+// Reset clears every distance and reports the unit the dialog shows.
+void TestDialogDelayCalc::resetKeepsShownUnit()
+{
+    G9DelayCalculator d(QString{});
+    enterSamples(d, {10, 20, 30});
+    d.setUnit(DelayInch);
+    QSignalSpy spy(&d, &DelayCalcDialog::delaysCalculated);
+    d.resetButton()->click();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), int(DelayInch));
+    QCOMPARE(delaysOf(spy), repeat(0, 8));
+    for (int k = 0; k < 8; ++k) {
+        QCOMPARE(d.distance(k), 0);
+        QCOMPARE(d.distanceFields()[k]->text(), QString("0.000"));
+    }
+    QCOMPARE(d.unit(), int(DelayInch));
+}
+
+void TestDialogDelayCalc::namedSignalCarriesEveryChannel_data()
+{
+    DialogCases::addFamilyRows("DelayCalculator");
+}
+
+// delayResults(u, d1 .. dN) carries what the engine computed, channel by channel.
+void TestDialogDelayCalc::namedSignalCarriesEveryChannel()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, channels);
+
+    auto d = DialogCases::make(DialogCases::calculators(), dialog, QString());
+    QCOMPARE(d->profile().channels, channels);
+    QCOMPARE(d->distanceFields().size(), channels);
+    IntList distances;
+    for (int k = 0; k < channels; ++k)
+        distances << 10 * k;
+    enterSamples(*d, distances);
+    // The signal of one delay argument per channel, by its own signature.
+    QByteArray sig = "2delayResults(int";
+    for (int k = 0; k < channels; ++k)
+        sig += ",int";
+    sig += ")";
+    QSignalSpy leaf(d.get(), sig.constData());
+    QVERIFY(leaf.isValid());
+    d->calculateButton()->click();
+    QCOMPARE(leaf.count(), 1);
+    QCOMPARE(leaf.at(0).size(), channels + 1);
+    QCOMPARE(leaf.at(0).at(0).toInt(), int(DelayCm));
+    for (int k = 0; k < channels; ++k)
+        QCOMPARE(leaf.at(0).at(k + 1).toInt(), 10 * (channels - 1) - 10 * k);
+}
+
+void TestDialogDelayCalc::caption_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("handed");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("J35 shows the row's unit") << "J35DelayCalculator"
+                                              << "单位:英寸"
+                                              << "单位:英寸";
+    QTest::newRow("J35 empty") << "J35DelayCalculator"
+                               << ""
+                               << "单位:毫秒";
+    QTest::newRow("H2 always unit") << "H2DelayCalculator"
+                                    << "单位:英寸"
+                                    << "单位:";
+    QTest::newRow("R3 always unit") << "R3DelayCalculator"
+                                    << "单位:厘米"
+                                    << "单位:";
+}
+
+void TestDialogDelayCalc::caption()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, handed);
+    QFETCH(QString, caption);
+    auto d = DialogCases::make(DialogCases::calculators(), dialog, handed);
+    QCOMPARE(d->unitLabel()->text(), caption);
+}
+
+QTEST_MAIN(TestDialogDelayCalc)
+#include "tst_dialogdelaycalc.moc"

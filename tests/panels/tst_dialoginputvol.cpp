@@ -1,0 +1,262 @@
+#include "appvar.h"
+#include "ccmixinputvolslider.h"
+#include "tst_dialogcases.h"
+
+#include <cstring>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+using IntList = QList<int>;
+
+namespace {
+
+// Channel 0 has the even inputs switched on, every other channel all of them.
+void switchInputs()
+{
+    std::memset(&liveAppVar, 0, sizeof liveAppVar);
+    for (int ch = 0; ch < AppVarLimits::MaxOutputs; ++ch)
+        liveAppVar.out[ch].mixerSwitches = ch == 0 ? 0x555555u : 0xFFFFFFu;
+}
+
+bool dimmed(const QLabel *label)
+{
+    return label->styleSheet().contains("#4d4949", Qt::CaseInsensitive);
+}
+
+bool bright(const QLabel *label)
+{
+    return label->styleSheet().contains("#cccccc", Qt::CaseInsensitive);
+}
+
+void setLevel(CCMixInputVolSlider *slider, const QString &text)
+{
+    slider->levelField()->setText(text);
+    emit slider->levelField()->editingFinished();
+}
+
+} // namespace
+
+// The input-volume dialogs of every model: which rows the music source
+// opens, which sliders the mixer switches enable, and what a change reports.
+class TestDialogInputVol : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { switchInputs(); }
+    void rows_data();
+    void rows();
+    void levels_data();
+    void levels();
+    void switchesFollowedAtPaint();
+    void unknownSenderReportsNothing();
+    void layout_data();
+    void layout();
+};
+
+void TestDialogInputVol::rows_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<IntList>("active"); // rows the source opens
+    QTest::addColumn<IntList>("inputs"); // the mixer inputs of those rows
+    QTest::addColumn<QStringList>("names"); // their names
+
+    QTest::newRow("R3 high-level")
+            << "R3InputVol" << 0 << IntList{0, 1, 2, 3} << IntList{0, 1, 2, 3}
+            << QStringList{"高1", "高2", "高3", "高4"};
+    QTest::newRow("R3 2 is Bluetooth")
+            << "R3InputVol" << 2 << IntList{6, 7} << IntList{6, 7} << QStringList{"蓝左", "蓝右"};
+    QTest::newRow("G9 optical") << "G9InputVol" << 2 << IntList{8, 9} << IntList{8, 9}
+                                << QStringList{"光左", "光右"};
+    QTest::newRow("F5 optical") << "F5InputVol" << 2 << IntList{10, 11} << IntList{10, 11}
+                                << QStringList{"光左", "光右"};
+    QTest::newRow("G9Ace Bluetooth") << "G9Ainputvol" << 3 << IntList{10, 11} << IntList{10, 11}
+                                     << QStringList{"蓝左", "蓝右"};
+    QTest::newRow("W47 AUX") << "W47InputVol" << 1 << IntList{12, 13} << IntList{12, 13}
+                             << QStringList{"AUX1", "AUX2"};
+    QTest::newRow("J35 AUX") << "J35InputVol" << 1 << IntList{10, 11} << IntList{10, 11}
+                             << QStringList{"AUX1", "AUX2"};
+    QTest::newRow("H2 Bluetooth") << "H2InputVol" << 3 << IntList{12, 13} << IntList{12, 13}
+                                  << QStringList{"蓝左", "蓝右"};
+    QTest::newRow("V7 high-level")
+            << "V7InputVol" << 0 << IntList{0, 1, 2, 3} << IntList{0, 1, 2, 3}
+            << QStringList{"高1", "高2", "高3", "高4"};
+    QTest::newRow("ORBI59 optical") << "Orbi59InputVol" << 2 << IntList{10, 11} << IntList{10, 11}
+                                    << QStringList{"光左", "光右"};
+    QTest::newRow("ORBI59 low-level")
+            << "Orbi59InputVol" << 4 << IntList{0, 1, 2, 3, 4, 5} << IntList{14, 15, 16, 17, 18, 19}
+            << QStringList{"低1", "低2", "低3", "低4", "低5", "低6"};
+    QTest::newRow("ORBI59 coaxial") << "Orbi59InputVol" << 5 << IntList{10, 11} << IntList{20, 21}
+                                    << QStringList{"同左", "同右"};
+    // A source the dialog has no rows for leaves nothing to edit.
+    QTest::newRow("R3 3") << "R3InputVol" << 3 << IntList{} << IntList{} << QStringList{};
+    QTest::newRow("G9 low-level") << "G9InputVol" << 4 << IntList{} << IntList{} << QStringList{};
+    QTest::newRow("W47 coaxial") << "W47InputVol" << 5 << IntList{} << IntList{} << QStringList{};
+    QTest::newRow("ORBI59 6") << "Orbi59InputVol" << 6 << IntList{} << IntList{} << QStringList{};
+    QTest::newRow("F5 negative") << "F5InputVol" << -1 << IntList{} << IntList{} << QStringList{};
+}
+
+void TestDialogInputVol::rows()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, source);
+    QFETCH(IntList, active);
+    QFETCH(IntList, inputs);
+    QFETCH(QStringList, names);
+
+    auto d = DialogCases::make(DialogCases::inputVolumes(), dialog, source);
+    d->grab();
+    const int channels = d->profile().channels;
+    const int rows = d->profile().rows;
+    for (int j = 0; j < rows; ++j) {
+        const int a = active.indexOf(j);
+        const int input = a >= 0 ? inputs[a] : j;
+        QCOMPARE(d->inputOfRow(j), input);
+        QCOMPARE(d->isRowActive(j), a >= 0);
+        QCOMPARE(dimmed(d->sourceLabels()[j]), a < 0);
+        QCOMPARE(bright(d->sourceLabels()[j]), a >= 0);
+        if (a >= 0)
+            QCOMPARE(d->sourceLabels()[j]->text(), names[a]);
+        for (int i = 0; i < channels; ++i) {
+            const bool on = a >= 0 && (i != 0 || input % 2 == 0);
+            QVERIFY2(d->slider(i, j)->isSliderEnabled() == on,
+                     qPrintable(QString("channel %1 row %2").arg(i).arg(j)));
+        }
+    }
+}
+
+void TestDialogInputVol::levels_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("input");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("J35 CH3 AUX2") << "J35InputVol" << 1 << 2 << 11 << 11 << 12 << "-12";
+    QTest::newRow("R3 CH1 high 3") << "R3InputVol" << 0 << 0 << 2 << 2 << 0 << "0";
+    QTest::newRow("W47 CH16 Bluetooth") << "W47InputVol" << 3 << 15 << 17 << 17 << 60 << "-60";
+    QTest::newRow("V7 CH9 optical") << "V7InputVol" << 2 << 8 << 7 << 7 << 33 << "-33";
+    // Device bytes past the scale are shown at its end.
+    QTest::newRow("H2 byte above 60") << "H2InputVol" << 0 << 4 << 3 << 3 << 75 << "-60";
+    QTest::newRow("ORBI59 low 3") << "Orbi59InputVol" << 4 << 0 << 2 << 16 << 30 << "-30";
+    QTest::newRow("ORBI59 coaxial right") << "Orbi59InputVol" << 5 << 11 << 11 << 21 << 7 << "-7";
+}
+
+// setVolMatrix shows the stored level (reporting nothing); a change reports
+// the channel, the mixer input and the level.
+void TestDialogInputVol::levels()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, source);
+    QFETCH(int, channel);
+    QFETCH(int, row);
+    QFETCH(int, input);
+    QFETCH(int, stored);
+    QFETCH(QString, shown);
+
+    liveAppVar.out[channel].mixerVolumes[input] = quint8(stored);
+    auto d = DialogCases::make(DialogCases::inputVolumes(), dialog, source);
+    QSignalSpy spy(d.get(), &InputVolDialog::inputVol);
+    d->setVolMatrix();
+    d->grab();
+    CCMixInputVolSlider *s = d->slider(channel, row);
+    QCOMPARE(s->levelField()->text(), shown);
+    QCOMPARE(spy.count(), 0);
+
+    setLevel(s, "-20");
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0), (QVariantList{channel, input, -20}));
+    // The dialog writes nothing itself.
+    QCOMPARE(int(liveAppVar.out[channel].mixerVolumes[input]), stored);
+}
+
+// The switches are read again at every paint.
+void TestDialogInputVol::switchesFollowedAtPaint()
+{
+    F5InputVol d(0);
+    d.grab();
+    QVERIFY(!d.slider(0, 1)->isSliderEnabled());
+    liveAppVar.out[0].mixerSwitches |= 0x2;
+    liveAppVar.out[3].mixerSwitches &= ~0x4u;
+    d.grab();
+    QVERIFY(d.slider(0, 1)->isSliderEnabled());
+    QVERIFY(!d.slider(3, 2)->isSliderEnabled());
+
+    // A disabled slider cannot report.
+    QSignalSpy spy(&d, &InputVolDialog::inputVol);
+    setLevel(d.slider(3, 2), "-5");
+    setLevel(d.slider(2, 9), "-5"); // AUX row while the high-level inputs play
+    QCOMPARE(spy.count(), 0);
+}
+
+void TestDialogInputVol::unknownSenderReportsNothing()
+{
+    G9InputVol d(0);
+    QSignalSpy spy(&d, &InputVolDialog::inputVol);
+    d.onVoldBforUsb(-10);
+    CCMixInputVolSlider stranger;
+    connect(&stranger, &CCMixInputVolSlider::voldBforUsb, &d, &InputVolDialog::onVoldBforUsb);
+    setLevel(&stranger, "-3");
+    QCOMPARE(spy.count(), 0);
+}
+
+void TestDialogInputVol::layout_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("channelLabel1"); // CH2's label
+    QTest::addColumn<QPoint>("sourceLabel1");
+    QTest::addColumn<QPoint>("slider11");
+
+    QTest::newRow("R3") << "R3InputVol" << 6 << 8 << QSize(810, 400) << QPoint(220, 45)
+                        << QPoint(10, 120) << QPoint(200, 110);
+    QTest::newRow("G9") << "G9InputVol" << 8 << 12 << QSize(1050, 560) << QPoint(220, 45)
+                        << QPoint(10, 120) << QPoint(200, 110);
+    QTest::newRow("F5") << "F5InputVol" << 10 << 14 << QSize(1150, 640) << QPoint(205, 45)
+                        << QPoint(10, 120) << QPoint(185, 110);
+    QTest::newRow("ORBI59") << "Orbi59InputVol" << 12 << 14 << QSize(1350, 640) << QPoint(205, 45)
+                            << QPoint(10, 120) << QPoint(185, 110);
+    QTest::newRow("W47") << "W47InputVol" << 16 << 18 << QSize(1590, 790) << QPoint(196, 45)
+                         << QPoint(10, 120) << QPoint(149, 110);
+    QTest::newRow("G9Ace") << "G9Ainputvol" << 10 << 12 << QSize(1150, 560) << QPoint(205, 45)
+                           << QPoint(10, 120) << QPoint(185, 110);
+    QTest::newRow("J35") << "J35InputVol" << 14 << 16 << QSize(1460, 710) << QPoint(200, 45)
+                         << QPoint(10, 120) << QPoint(153, 112);
+    QTest::newRow("H2") << "H2InputVol" << 12 << 14 << QSize(1350, 640) << QPoint(205, 45)
+                        << QPoint(10, 120) << QPoint(185, 110);
+    QTest::newRow("V7") << "V7InputVol" << 9 << 10 << QSize(1030, 480) << QPoint(220, 45)
+                        << QPoint(20, 118) << QPoint(185, 110);
+}
+
+void TestDialogInputVol::layout()
+{
+    QFETCH(QString, dialog);
+    QFETCH(int, channels);
+    QFETCH(int, rows);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, channelLabel1);
+    QFETCH(QPoint, sourceLabel1);
+    QFETCH(QPoint, slider11);
+
+    auto d = DialogCases::make(DialogCases::inputVolumes(), dialog, 0);
+    d->grab();
+    QCOMPARE(d->size(), size);
+    QCOMPARE(d->channelLabels().size(), channels);
+    QCOMPARE(d->sourceLabels().size(), rows);
+    QCOMPARE(d->channelLabels()[1]->text(), QString("CH2"));
+    QCOMPARE(d->channelLabels()[1]->pos(), channelLabel1);
+    QCOMPARE(d->sourceLabels()[1]->pos(), sourceLabel1);
+    QCOMPARE(d->slider(1, 1)->pos(), slider11);
+    QVERIFY(!d->slider(channels, 0));
+    QVERIFY(!d->slider(0, rows));
+}
+
+QTEST_MAIN(TestDialogInputVol)
+#include "tst_dialoginputvol.moc"
