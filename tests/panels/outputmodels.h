@@ -122,6 +122,12 @@ public:
         QCoreApplication::installTranslator(&translator);
     }
     ~Language() { QCoreApplication::removeTranslator(&translator); }
+    // Tells `w` and its children at once rather than through the event loop.
+    static void announce(QWidget *w)
+    {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(w, &change);
+    }
     bool loaded = false;
 
 private:

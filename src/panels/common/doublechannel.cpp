@@ -207,15 +207,8 @@ bool DoubleChannel::eventFilter(QObject *watched, QEvent *event)
     return watched && event->type() == QEvent::MouseMove;
 }
 
-void DoubleChannel::paintEvent(QPaintEvent *event)
+void DoubleChannel::placeStrips()
 {
-    Q_UNUSED(event)
-    const QColor fill(0x22, 0x22, 0x22);
-    QPainter painter(this);
-    painter.setPen(fill);
-    painter.setBrush(fill);
-    painter.drawRect(rect());
-
     const int w = width();
     const int h = height();
     const int q = w / m_profile.doubleDivisor;
@@ -229,6 +222,17 @@ void DoubleChannel::paintEvent(QPaintEvent *event)
     }
     m_left->setGeometry(q / 4, 0, sw, h);
     m_right->setGeometry(w / 2 + q / 4, 0, sw, h);
+}
+
+void DoubleChannel::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    const QColor fill(0x22, 0x22, 0x22);
+    QPainter painter(this);
+    painter.setPen(fill);
+    painter.setBrush(fill);
+    painter.drawRect(rect());
+    placeStrips();
 }
 
 void DoubleChannel::changeEvent(QEvent *event)

@@ -44,6 +44,8 @@ public:
     void setGroups(const GroupsRecord &groups);
     void setLinkFlag(const LinkMasks &masks);
 
+    // Sizes and places the strips for the current size (also done on every paint).
+    void placeStrips();
     // x positions for the pair's bridge brace, in this widget's coordinates.
     int leftChnRightEdge() const;
     int leftChnCenter() const;

@@ -731,10 +731,12 @@ void OutputStrip::paintEvent(QPaintEvent *event)
         sizes.append(box->sizeHint().expandedTo(box->minimumSize()));
     }
     const QSize box0 = sizes.value(0);
-    const double step = sizes.size() > 1 ? double(span - box0.height()) / (sizes.size() - 1) : 0;
-    for (int i = 0; i < m_boxes.size(); ++i)
-        m_boxes[i]->setGeometry(m_profile.boxX, int(top + i * step), sizes[i].width(),
-                                sizes[i].height());
+    const int last = sizes.size() - 1;
+    for (int i = 0; i <= last; ++i) {
+        // Multiplied first, so that the last box lands exactly.
+        const int y = top + (last > 0 ? int(double(i) * (span - box0.height()) / last) : 0);
+        m_boxes[i]->setGeometry(m_profile.boxX, y, sizes[i].width(), sizes[i].height());
+    }
 
     const int x = m_profile.boxX + box0.width() + m_profile.boxGap;
     const int c = qMax(0, w - x - m_profile.rightMargin);

@@ -261,6 +261,7 @@ void PairPanel::paintEvent(QPaintEvent *event)
     painter.drawRect(rect());
 
     m_double->setGeometry(0, Band, w, qMax(0, h - Band));
+    m_double->placeStrips(); // the brace follows the strips' new places
     if (!showsBridge())
         return;
 

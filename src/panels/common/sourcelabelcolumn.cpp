@@ -94,9 +94,11 @@ void SourceLabelColumn::paintEvent(QPaintEvent *event)
     for (QLabel *row : qAsConst(m_rows))
         row->adjustSize();
     m_rows[0]->move(5, 33);
-    const int n = m_rows.size();
-    const double step = n > 1 ? double(h - 38 - m_rows[0]->height()) / (n - 1) : 0;
-    for (int i = 1; i < n; ++i)
-        m_rows[i]->move(5, 33 + int(i * step));
+    // Spread evenly down to 5 pixels above the bottom; multiplied first, so
+    // that the last row lands exactly.
+    const int last = m_rows.size() - 1;
+    const int free = h - 38 - m_rows[0]->height();
+    for (int i = 1; i <= last; ++i)
+        m_rows[i]->move(5, 33 + int(double(i) * free / last));
     event->accept();
 }
