@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QVector>
+#include <QtTest>
 
 struct OutputModel
 {
@@ -65,6 +66,12 @@ inline const QVector<OutputModel> &outputModels()
              [](bool b) { return new G9Achnpanel(nullptr, b); }, [] { return new G9Aallchnpanel; }},
     };
     return models;
+}
+
+// A data row named after the model and `name`, its first column the model.
+inline QTestData &modelRow(const OutputModel &m, const char *name)
+{
+    return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(m.name, name))) << QString(m.name);
 }
 
 inline const OutputModel &outputModel(const QString &name)

@@ -54,6 +54,8 @@ AllChannelPanel *makePanel(const QString &name)
         return new G9AllChnsPanel(1);
     if (name == "QLX71")
         return new G9AllChnsPanel(2);
+    if (name == "G9 variant 7")
+        return new G9AllChnsPanel(7);
     return outputModel(name).panel();
 }
 
@@ -201,6 +203,7 @@ void TestAllChnPanel::bridgeFromEnv_data()
     QTest::newRow("W47") << "W47" << 0xFF << 0x3F;
     QTest::newRow("G9Ace") << "G9Ace" << 0x1F << 0x7;
     QTest::newRow("W47 some") << "W47" << 0x22 << 0x22;
+    QTest::newRow("G9 unknown variant") << "G9 variant 7" << 0xFF << 0x7;
 }
 
 void TestAllChnPanel::bridgeFromEnv()

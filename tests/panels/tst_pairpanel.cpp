@@ -94,10 +94,7 @@ void TestPairPanel::bridge_data()
     QTest::addColumn<bool>("after");
 
     for (const OutputModel &m : outputModels()) {
-        auto row = [&](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(m.name, name)))
-                    << QString(m.name);
-        };
+        auto row = [&](const char *name) -> QTestData & { return modelRow(m, name); };
         if (m.profile->bridgeablePairs > 0) {
             row("accepted") << true << false << "ok"
                             << "d.right c1 bridge1" << true;

@@ -109,10 +109,7 @@ void TestStripEdit::level_data()
     const QVariant none;
     for (const OutputModel &m : outputModels()) {
         const OutputSectionProfile &p = *m.profile;
-        auto row = [&](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(m.name, name)))
-                    << QString(m.name);
-        };
+        auto row = [&](const char *name) -> QTestData & { return modelRow(m, name); };
         row("typed 5 clamps") << 0.0 << "type"
                               << "5"
                               << "0.0dB" << QVariant(0.0);
@@ -230,10 +227,7 @@ void TestStripEdit::delay_data()
 
     for (const OutputModel &m : outputModels()) {
         const int maxd = m.profile->maxDelay;
-        auto row = [&](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(m.name, name)))
-                    << QString(m.name);
-        };
+        auto row = [&](const char *name) -> QTestData & { return modelRow(m, name); };
         row("1 ms") << 0 << 0 << "type"
                     << "1" << 48 << "1.000" << 48;
         row("0.021 ms") << 0 << 10 << "type"

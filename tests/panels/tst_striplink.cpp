@@ -69,10 +69,7 @@ void TestStripLink::link_data()
     const QString red = "#FF0000";
     const QString pink = "#FF2294"; // channel 3
     for (const OutputModel &m : outputModels()) {
-        auto row = [&](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(m.name, name)))
-                    << QString(m.name);
-        };
+        auto row = [&](const char *name) -> QTestData & { return modelRow(m, name); };
         row("new group") << QVector<int>{} << -1 << 0 << 2 << "ok" << QVector<int>{0x5}
                          << QStringList{red, "", red, "", "", ""};
         row("join the leader") << QVector<int>{0x5} << -1 << 0 << 3 << "ok" << QVector<int>{0xD}

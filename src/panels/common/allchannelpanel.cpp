@@ -11,15 +11,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace {
-
-QByteArray tag(const OutputSectionProfile &p, const char *function)
-{
-    return QByteArray(p.panelClass) + "::" + function;
-}
-
-} // namespace
-
 AllChannelPanel::AllChannelPanel(const OutputSectionProfile &profile, QWidget *parent)
     : QWidget(parent)
     , m_profile(profile)
@@ -153,7 +144,7 @@ void AllChannelPanel::applyLinkGroupChange(int ch, const LinkMasks &masks)
 {
     Q_UNUSED(ch)
     if (m_profile.logLinkGroupChange)
-        qDebug() << tag(m_profile, "onLinkGroupChangeByUI").constData();
+        qDebug() << logTag(m_profile.panelClass, "onLinkGroupChangeByUI").constData();
     setLinkMasks(masks);
 }
 
@@ -245,7 +236,8 @@ void AllChannelPanel::onGroupsChange(const GroupsRecord &groups)
 void AllChannelPanel::onGroupsChangeEnv(const QByteArray &groups)
 {
     if (groups.size() < GroupsRecord::DeviceBytes)
-        qDebug() << tag(m_profile, "onGroupsChangeEnv").constData() << groups.size() << "error!!!!";
+        qDebug() << logTag(m_profile.panelClass, "onGroupsChangeEnv").constData() << groups.size()
+                 << "error!!!!";
     onGroupsChange(GroupsRecord::fromDeviceBytes(groups, m_profile.envGroupWords));
 }
 
@@ -294,7 +286,7 @@ bool AllChannelPanel::eventFilter(QObject *watched, QEvent *event)
         return QWidget::eventFilter(watched, event);
     const bool logged = k < m_profile.keyLogPairs;
     if (logged)
-        qDebug() << tag(m_profile, "eventFilter").constData() << "keypress";
+        qDebug() << logTag(m_profile.panelClass, "eventFilter").constData() << "keypress";
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Right || key == Qt::Key_Left) {
         moveFocus(k, key == Qt::Key_Right);
@@ -357,7 +349,7 @@ void AllChannelPanel::changeEvent(QEvent *event)
 {
     if (m_profile.panelChange != OutputSectionProfile::ChangeLogged)
         return; // the children retranslate themselves
-    qDebug() << tag(m_profile, "changeEvent").constData();
+    qDebug() << logTag(m_profile.panelClass, "changeEvent").constData();
     if (event->type() != QEvent::LanguageChange)
         QWidget::changeEvent(event);
     update();

@@ -47,6 +47,27 @@ protected:
     AllChannelPanel8(const OutputSectionProfile &profile, QWidget *parent);
 };
 
+class AllChannelPanel9 : public AllChannelPanel
+{
+    Q_OBJECT
+signals:
+    void linkGroupChangeByUI(int chn, ushort l1, ushort l2, ushort l3, ushort l4, ushort l5,
+                             ushort l6, ushort l7, ushort l8, ushort l9);
+
+public slots:
+    void onLinkFromEnvSlots(int chn, int flgs1, int flgs2, int flgs3, int flgs4, int flgs5,
+                            int flgs6, int flgs7, int flgs8, int flgs9);
+    void onLinkGroupChangeByUI(int ch, ushort l1, ushort l2, ushort l3, ushort l4, ushort l5,
+                               ushort l6, ushort l7, ushort l8, ushort l9);
+    void onChnVol(double v1, double v2, double v3, double v4, double v5, double v6, double v7,
+                  double v8, double v9);
+    void onChnDelay(int d1, int d2, int d3, int d4, int d5, int d6, int d7, int d8, int d9);
+    void onChnSrcSwFromEnv(int d1, int d2, int d3, int d4, int d5, int d6, int d7, int d8, int d9);
+
+protected:
+    AllChannelPanel9(const OutputSectionProfile &profile, QWidget *parent);
+};
+
 class AllChannelPanel10 : public AllChannelPanel
 {
     Q_OBJECT
@@ -94,6 +115,32 @@ public slots:
 
 protected:
     AllChannelPanel12(const OutputSectionProfile &profile, QWidget *parent);
+};
+
+class AllChannelPanel14 : public AllChannelPanel
+{
+    Q_OBJECT
+signals:
+    void linkGroupChangeByUI(int chn, ushort l1, ushort l2, ushort l3, ushort l4, ushort l5,
+                             ushort l6, ushort l7, ushort l8, ushort l9, ushort l10, ushort l11,
+                             ushort l12, ushort l13, ushort l14);
+
+public slots:
+    void onLinkFromEnvSlots(int chn, int flgs1, int flgs2, int flgs3, int flgs4, int flgs5,
+                            int flgs6, int flgs7, int flgs8, int flgs9, int flgs10, int flgs11,
+                            int flgs12, int flgs13, int flgs14);
+    void onLinkGroupChangeByUI(int ch, ushort l1, ushort l2, ushort l3, ushort l4, ushort l5,
+                               ushort l6, ushort l7, ushort l8, ushort l9, ushort l10, ushort l11,
+                               ushort l12, ushort l13, ushort l14);
+    void onChnVol(double v1, double v2, double v3, double v4, double v5, double v6, double v7,
+                  double v8, double v9, double v10, double v11, double v12, double v13, double v14);
+    void onChnDelay(int d1, int d2, int d3, int d4, int d5, int d6, int d7, int d8, int d9, int d10,
+                    int d11, int d12, int d13, int d14);
+    void onChnSrcSwFromEnv(int d1, int d2, int d3, int d4, int d5, int d6, int d7, int d8, int d9,
+                           int d10, int d11, int d12, int d13, int d14);
+
+protected:
+    AllChannelPanel14(const OutputSectionProfile &profile, QWidget *parent);
 };
 
 class AllChannelPanel16 : public AllChannelPanel

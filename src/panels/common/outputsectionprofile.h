@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 
 // What distinguishes one model's output section from another: plain data read
@@ -24,6 +25,7 @@
 //   V7       9   1000   10    40    10    5    2       70     12   1280   placeholder strip 9,
 //                                                                         weights 2,2,2,2,1
 //   R3Lite   8    500    8    48     8    4    2      100      8   1280   background #262525
+// (V7's panel takes nine values per call: AllChannelPanel9; J35's fourteen).
 // Texts are translation sources (QT_TRANSLATE_NOOP) in the "OutputStrip"
 // context, shared by the strips and the label columns.
 
@@ -89,6 +91,7 @@ struct OutputSectionProfile
     int levelFontPx = 10;
     int phaseFontBuilt = 10, phaseFontClicked = 10, phaseFontSet = 10;
     int linkFontBuilt = 10, linkFontPx = 10; // at construction, in every other state
+    const char *phaseInvertedBack = "#222222", *phaseInvertedText = "#0060FF";
     const char *stripFrame = "#333333"; // frame fill and unselected pen
     int stripLogs = 0;
     // Layout: x of the source boxes, bottom margin, gap after the boxes, right
@@ -132,6 +135,12 @@ struct SourceLabelProfile
     quint32 lit[3] = {};
     quint32 litOther = 0;
 };
+
+// "Class::function", the head of a log line of a named class.
+inline QByteArray logTag(const char *className, const char *function)
+{
+    return QByteArray(className) + "::" + function;
+}
 
 namespace OutputProfiles {
 const OutputSectionProfile &r3();

@@ -50,11 +50,6 @@ const char *const DelayGroupColours[GroupsRecord::DelayGroups]
         = {"#CFC401", "#F18200", "#E70012", "#779900", "#01A964", "#00BCC3", "#1E4EFF", "#4943BD",
            "#FFF100", "#FFB762", "#FF6CA0", "#9CFF53", "#00FFA8", "#5CF9FF", "#76B6FF", "#948EFF"};
 
-QByteArray tag(const OutputSectionProfile &p, const char *function)
-{
-    return QByteArray(p.stripClass) + "::" + function;
-}
-
 // Levels are held in the 0.1 dB steps they are shown in.
 double tenths(double dB)
 {
@@ -172,7 +167,7 @@ QColor OutputStrip::delayGroupColour(int g)
 void OutputStrip::setChannel(int ch)
 {
     if (ch < 0 || ch >= AppVarLimits::MaxOutputs)
-        qDebug() << tag(m_profile, "setChannel").constData() << ch << "error!!!!";
+        qDebug() << logTag(m_profile.stripClass, "setChannel").constData() << ch << "error!!!!";
     m_channel = qBound(0, ch, AppVarLimits::MaxOutputs - 1);
     // The whole source word, so that a click keeps the inputs no box shows now.
     const quint32 bits = m_profile.sourceBits >= 32 ? ~0u : (1u << m_profile.sourceBits) - 1;
@@ -195,7 +190,8 @@ void OutputStrip::setChannelActive()
 void OutputStrip::setActiveChannel(int ch)
 {
     if (ch < 0 || ch >= AppVarLimits::MaxOutputs)
-        qDebug() << tag(m_profile, "setActiveChannel").constData() << ch << "error!!!!";
+        qDebug() << logTag(m_profile.stripClass, "setActiveChannel").constData() << ch
+                 << "error!!!!";
     m_activeChannel = qBound(0, ch, AppVarLimits::MaxOutputs - 1);
 }
 
@@ -229,7 +225,7 @@ void OutputStrip::setDelay(int samples)
 void OutputStrip::setDelaySync(int ch, int samples)
 {
     if (m_profile.writes(OutputSectionProfile::LogDelaySync))
-        qDebug() << tag(m_profile, "setDelaySync").constData();
+        qDebug() << logTag(m_profile.stripClass, "setDelaySync").constData();
     if (ch == m_channel)
         setDelay(samples);
 }
@@ -237,7 +233,7 @@ void OutputStrip::setDelaySync(int ch, int samples)
 void OutputStrip::setUnit(int u)
 {
     if (!DelayValue::validUnit(u)) {
-        qDebug() << tag(m_profile, "setUnit").constData() << u << "error!!!!";
+        qDebug() << logTag(m_profile.stripClass, "setUnit").constData() << u << "error!!!!";
         return;
     }
     m_unitBtn->onUnitChange(u);
@@ -302,7 +298,7 @@ void OutputStrip::setLinkFlag(const LinkMasks &masks)
         m_linkMasks[i] = masks[i];
     if (m_profile.writes(OutputSectionProfile::LogLinkFlag)) {
         QDebug line = qDebug();
-        line << tag(m_profile, "setLinkFlag").constData() << "******";
+        line << logTag(m_profile.stripClass, "setLinkFlag").constData() << "******";
         if (m_profile.writes(OutputSectionProfile::LogLinkFlagMasks)) {
             for (int i = 0; i < n; ++i)
                 line << m_linkMasks[i];
@@ -331,7 +327,7 @@ void OutputStrip::setLinkFlag(const LinkMasks &masks)
 void OutputStrip::onChannelSelect(bool check)
 {
     if (m_profile.writes(OutputSectionProfile::LogChannelSelect))
-        qDebug() << tag(m_profile, "onChannelSelect").constData() << check;
+        qDebug() << logTag(m_profile.stripClass, "onChannelSelect").constData() << check;
     m_selected = check;
     emit channelChangeActive();
     update();
@@ -422,7 +418,8 @@ void OutputStrip::onDelayChange()
     showDelay(m_delaySamples);
     const int delt = m_delaySamples - old;
     if (m_profile.writes(OutputSectionProfile::LogDelayChange))
-        qDebug() << tag(m_profile, "onDelayChange").constData() << m_delaySamples << "delt" << delt;
+        qDebug() << logTag(m_profile.stripClass, "onDelayChange").constData() << m_delaySamples
+                 << "delt" << delt;
     emit delayChangeForUsb(m_channel, m_delaySamples, delt);
 }
 
@@ -446,10 +443,10 @@ void OutputStrip::styleMute(bool muted)
 void OutputStrip::stylePhase(bool inverted, int fontPx)
 {
     m_phaseBtn->setText(inverted ? tr("反相") : tr("正相"));
-    m_phaseBtn->setStyleSheet(
-            QString::fromLatin1(PhaseSheet)
-                    .arg(inverted ? "#222222" : "#4D4949", inverted ? "#0060FF" : "#999999")
-                    .arg(fontPx));
+    m_phaseBtn->setStyleSheet(QString::fromLatin1(PhaseSheet)
+                                      .arg(inverted ? m_profile.phaseInvertedBack : "#4D4949",
+                                           inverted ? m_profile.phaseInvertedText : "#999999")
+                                      .arg(fontPx));
 }
 
 void OutputStrip::onMuteBtnClicked(bool checked)

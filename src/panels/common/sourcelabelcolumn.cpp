@@ -34,11 +34,6 @@ SourceLabelColumn::SourceLabelColumn(const SourceLabelProfile &profile, QWidget 
 
 SourceLabelColumn::~SourceLabelColumn() = default;
 
-QByteArray SourceLabelColumn::tag(const char *function) const
-{
-    return QByteArray(m_profile.labelClass) + "::" + function;
-}
-
 void SourceLabelColumn::setRowTexts()
 {
     // The row names are the strips' source names, translated once for both.
@@ -48,7 +43,7 @@ void SourceLabelColumn::setRowTexts()
 
 void SourceLabelColumn::onMusicSrcChange(int index)
 {
-    qDebug() << tag("onMusicSrcChange").constData() << index;
+    qDebug() << logTag(m_profile.labelClass, "onMusicSrcChange").constData() << index;
     const quint32 lit = index >= 0 && index < 3 ? m_profile.lit[index] : m_profile.litOther;
     for (int r = 0; r < m_rows.size(); ++r)
         m_rows[r]->setStyleSheet(
@@ -57,7 +52,7 @@ void SourceLabelColumn::onMusicSrcChange(int index)
 
 void SourceLabelColumn::changeEvent(QEvent *event)
 {
-    qDebug() << tag("changeEvent").constData();
+    qDebug() << logTag(m_profile.labelClass, "changeEvent").constData();
     if (event->type() == QEvent::LanguageChange)
         setRowTexts(); // the heading stays as it is
     else
@@ -67,7 +62,7 @@ void SourceLabelColumn::changeEvent(QEvent *event)
 
 void SourceLabelColumn::paintEvent(QPaintEvent *event)
 {
-    qDebug() << tag("paintEvent").constData();
+    qDebug() << logTag(m_profile.labelClass, "paintEvent").constData();
     const int w = width();
     const int h = height();
     QPainter painter(this);

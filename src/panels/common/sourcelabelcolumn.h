@@ -30,7 +30,6 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QByteArray tag(const char *function) const;
     void setRowTexts();
 
     const SourceLabelProfile &m_profile;
