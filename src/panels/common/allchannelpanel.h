@@ -38,7 +38,8 @@ public:
     void setChnName(const char *name, int ch);
     void setActiveChannel(int ch);
 
-    // The N-argument slots in one piece: value i for channel i, missing ones 0.
+    // What the N-argument slots do, with all values at once: value i for
+    // channel i, missing ones 0.
     void setVolumes(const QVector<double> &dB);
     void setDelays(const QVector<int> &samples);
     void setSourceMasks(const QVector<int> &masks);
