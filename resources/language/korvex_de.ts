@@ -1016,4 +1016,193 @@
         <translation>Wird geladen, bitte warten ......</translation>
     </message>
 </context>
+<context>
+    <name>OutputStrip</name>
+    <message>
+        <source>高1</source>
+        <translation>HP1</translation>
+    </message>
+    <message>
+        <source>高2</source>
+        <translation>HP2</translation>
+    </message>
+    <message>
+        <source>高3</source>
+        <translation>HP3</translation>
+    </message>
+    <message>
+        <source>高4</source>
+        <translation>HP4</translation>
+    </message>
+    <message>
+        <source>高5</source>
+        <translation>HP5</translation>
+    </message>
+    <message>
+        <source>高6</source>
+        <translation>HP6</translation>
+    </message>
+    <message>
+        <source>高7</source>
+        <translation>HP7</translation>
+    </message>
+    <message>
+        <source>高8</source>
+        <translation>HP8</translation>
+    </message>
+    <message>
+        <source>高9</source>
+        <translation>HP9</translation>
+    </message>
+    <message>
+        <source>高10</source>
+        <translation>HP10</translation>
+    </message>
+    <message>
+        <source>高11</source>
+        <translation>HP11</translation>
+    </message>
+    <message>
+        <source>高12</source>
+        <translation>HP12</translation>
+    </message>
+    <message>
+        <source>高/低1</source>
+        <translation>HP/NP1</translation>
+    </message>
+    <message>
+        <source>高/低2</source>
+        <translation>HP/NP2</translation>
+    </message>
+    <message>
+        <source>高/低3</source>
+        <translation>HP/NP3</translation>
+    </message>
+    <message>
+        <source>高/低4</source>
+        <translation>HP/NP4</translation>
+    </message>
+    <message>
+        <source>高/低5</source>
+        <translation>HP/NP5</translation>
+    </message>
+    <message>
+        <source>高/低6</source>
+        <translation>HP/NP6</translation>
+    </message>
+    <message>
+        <source>低1</source>
+        <translation>NP1</translation>
+    </message>
+    <message>
+        <source>低2</source>
+        <translation>NP2</translation>
+    </message>
+    <message>
+        <source>低3</source>
+        <translation>NP3</translation>
+    </message>
+    <message>
+        <source>低4</source>
+        <translation>NP4</translation>
+    </message>
+    <message>
+        <source>低5</source>
+        <translation>NP5</translation>
+    </message>
+    <message>
+        <source>低6</source>
+        <translation>NP6</translation>
+    </message>
+    <message>
+        <source>AUX1</source>
+        <translation>AUX1</translation>
+    </message>
+    <message>
+        <source>AUX2</source>
+        <translation>AUX2</translation>
+    </message>
+    <message>
+        <source>光左</source>
+        <translation>Opt. L</translation>
+    </message>
+    <message>
+        <source>光右</source>
+        <translation>Opt. R</translation>
+    </message>
+    <message>
+        <source>蓝左</source>
+        <translation>BT L</translation>
+    </message>
+    <message>
+        <source>蓝右</source>
+        <translation>BT R</translation>
+    </message>
+    <message>
+        <source>同左</source>
+        <translation>Koax L</translation>
+    </message>
+    <message>
+        <source>同右</source>
+        <translation>Koax R</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>正相</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>反相</source>
+        <translation>Invers</translation>
+    </message>
+    <message>
+        <source>联调</source>
+        <translation>Koppeln</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>Verzög.</translation>
+    </message>
+    <message>
+        <source>确定将</source>
+        <translation>EQ- und Filtereinstellungen von </translation>
+    </message>
+    <message>
+        <source>的EQ和滤波器设置复制给</source>
+        <translation> auf </translation>
+    </message>
+    <message>
+        <source>吗?</source>
+        <translation> übertragen?</translation>
+    </message>
+</context>
+<context>
+    <name>PairPanel</name>
+    <message>
+        <source>桥接</source>
+        <translation>Brücke</translation>
+    </message>
+    <message>
+        <source>确定要将</source>
+        <translation>Sollen </translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>设置为桥接模式?</source>
+        <translation> gebrückt werden?</translation>
+    </message>
+</context>
+<context>
+    <name>SourceLabelColumn</name>
+    <message>
+        <source>IN</source>
+        <translation>EING.</translation>
+    </message>
+</context>
 </TS>

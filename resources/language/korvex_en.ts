@@ -1016,4 +1016,193 @@
         <translation>Loading, please wait ......</translation>
     </message>
 </context>
+<context>
+    <name>OutputStrip</name>
+    <message>
+        <source>高1</source>
+        <translation>Hi1</translation>
+    </message>
+    <message>
+        <source>高2</source>
+        <translation>Hi2</translation>
+    </message>
+    <message>
+        <source>高3</source>
+        <translation>Hi3</translation>
+    </message>
+    <message>
+        <source>高4</source>
+        <translation>Hi4</translation>
+    </message>
+    <message>
+        <source>高5</source>
+        <translation>Hi5</translation>
+    </message>
+    <message>
+        <source>高6</source>
+        <translation>Hi6</translation>
+    </message>
+    <message>
+        <source>高7</source>
+        <translation>Hi7</translation>
+    </message>
+    <message>
+        <source>高8</source>
+        <translation>Hi8</translation>
+    </message>
+    <message>
+        <source>高9</source>
+        <translation>Hi9</translation>
+    </message>
+    <message>
+        <source>高10</source>
+        <translation>Hi10</translation>
+    </message>
+    <message>
+        <source>高11</source>
+        <translation>Hi11</translation>
+    </message>
+    <message>
+        <source>高12</source>
+        <translation>Hi12</translation>
+    </message>
+    <message>
+        <source>高/低1</source>
+        <translation>Hi/Lo1</translation>
+    </message>
+    <message>
+        <source>高/低2</source>
+        <translation>Hi/Lo2</translation>
+    </message>
+    <message>
+        <source>高/低3</source>
+        <translation>Hi/Lo3</translation>
+    </message>
+    <message>
+        <source>高/低4</source>
+        <translation>Hi/Lo4</translation>
+    </message>
+    <message>
+        <source>高/低5</source>
+        <translation>Hi/Lo5</translation>
+    </message>
+    <message>
+        <source>高/低6</source>
+        <translation>Hi/Lo6</translation>
+    </message>
+    <message>
+        <source>低1</source>
+        <translation>Lo1</translation>
+    </message>
+    <message>
+        <source>低2</source>
+        <translation>Lo2</translation>
+    </message>
+    <message>
+        <source>低3</source>
+        <translation>Lo3</translation>
+    </message>
+    <message>
+        <source>低4</source>
+        <translation>Lo4</translation>
+    </message>
+    <message>
+        <source>低5</source>
+        <translation>Lo5</translation>
+    </message>
+    <message>
+        <source>低6</source>
+        <translation>Lo6</translation>
+    </message>
+    <message>
+        <source>AUX1</source>
+        <translation>AUX1</translation>
+    </message>
+    <message>
+        <source>AUX2</source>
+        <translation>AUX2</translation>
+    </message>
+    <message>
+        <source>光左</source>
+        <translation>Opt L</translation>
+    </message>
+    <message>
+        <source>光右</source>
+        <translation>Opt R</translation>
+    </message>
+    <message>
+        <source>蓝左</source>
+        <translation>BT L</translation>
+    </message>
+    <message>
+        <source>蓝右</source>
+        <translation>BT R</translation>
+    </message>
+    <message>
+        <source>同左</source>
+        <translation>Coax L</translation>
+    </message>
+    <message>
+        <source>同右</source>
+        <translation>Coax R</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>正相</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>反相</source>
+        <translation>Invert</translation>
+    </message>
+    <message>
+        <source>联调</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>Delay</translation>
+    </message>
+    <message>
+        <source>确定将</source>
+        <translation>Copy the EQ and filter settings of </translation>
+    </message>
+    <message>
+        <source>的EQ和滤波器设置复制给</source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source>吗?</source>
+        <translation>?</translation>
+    </message>
+</context>
+<context>
+    <name>PairPanel</name>
+    <message>
+        <source>桥接</source>
+        <translation>Bridge</translation>
+    </message>
+    <message>
+        <source>确定要将</source>
+        <translation>Set </translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>设置为桥接模式?</source>
+        <translation> to bridge mode?</translation>
+    </message>
+</context>
+<context>
+    <name>SourceLabelColumn</name>
+    <message>
+        <source>IN</source>
+        <translation>IN</translation>
+    </message>
+</context>
 </TS>

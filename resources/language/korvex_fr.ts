@@ -1016,4 +1016,193 @@
         <translation>Chargement, veuillez patienter ......</translation>
     </message>
 </context>
+<context>
+    <name>OutputStrip</name>
+    <message>
+        <source>高1</source>
+        <translation>HN1</translation>
+    </message>
+    <message>
+        <source>高2</source>
+        <translation>HN2</translation>
+    </message>
+    <message>
+        <source>高3</source>
+        <translation>HN3</translation>
+    </message>
+    <message>
+        <source>高4</source>
+        <translation>HN4</translation>
+    </message>
+    <message>
+        <source>高5</source>
+        <translation>HN5</translation>
+    </message>
+    <message>
+        <source>高6</source>
+        <translation>HN6</translation>
+    </message>
+    <message>
+        <source>高7</source>
+        <translation>HN7</translation>
+    </message>
+    <message>
+        <source>高8</source>
+        <translation>HN8</translation>
+    </message>
+    <message>
+        <source>高9</source>
+        <translation>HN9</translation>
+    </message>
+    <message>
+        <source>高10</source>
+        <translation>HN10</translation>
+    </message>
+    <message>
+        <source>高11</source>
+        <translation>HN11</translation>
+    </message>
+    <message>
+        <source>高12</source>
+        <translation>HN12</translation>
+    </message>
+    <message>
+        <source>高/低1</source>
+        <translation>HN/BN1</translation>
+    </message>
+    <message>
+        <source>高/低2</source>
+        <translation>HN/BN2</translation>
+    </message>
+    <message>
+        <source>高/低3</source>
+        <translation>HN/BN3</translation>
+    </message>
+    <message>
+        <source>高/低4</source>
+        <translation>HN/BN4</translation>
+    </message>
+    <message>
+        <source>高/低5</source>
+        <translation>HN/BN5</translation>
+    </message>
+    <message>
+        <source>高/低6</source>
+        <translation>HN/BN6</translation>
+    </message>
+    <message>
+        <source>低1</source>
+        <translation>BN1</translation>
+    </message>
+    <message>
+        <source>低2</source>
+        <translation>BN2</translation>
+    </message>
+    <message>
+        <source>低3</source>
+        <translation>BN3</translation>
+    </message>
+    <message>
+        <source>低4</source>
+        <translation>BN4</translation>
+    </message>
+    <message>
+        <source>低5</source>
+        <translation>BN5</translation>
+    </message>
+    <message>
+        <source>低6</source>
+        <translation>BN6</translation>
+    </message>
+    <message>
+        <source>AUX1</source>
+        <translation>AUX1</translation>
+    </message>
+    <message>
+        <source>AUX2</source>
+        <translation>AUX2</translation>
+    </message>
+    <message>
+        <source>光左</source>
+        <translation>Opt. G</translation>
+    </message>
+    <message>
+        <source>光右</source>
+        <translation>Opt. D</translation>
+    </message>
+    <message>
+        <source>蓝左</source>
+        <translation>BT G</translation>
+    </message>
+    <message>
+        <source>蓝右</source>
+        <translation>BT D</translation>
+    </message>
+    <message>
+        <source>同左</source>
+        <translation>Coax G</translation>
+    </message>
+    <message>
+        <source>同右</source>
+        <translation>Coax D</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>ARRÊT</translation>
+    </message>
+    <message>
+        <source>正相</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>反相</source>
+        <translation>Inversé</translation>
+    </message>
+    <message>
+        <source>联调</source>
+        <translation>Lier</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>Retard</translation>
+    </message>
+    <message>
+        <source>确定将</source>
+        <translation>Copier les réglages d&apos;égaliseur et de filtre de </translation>
+    </message>
+    <message>
+        <source>的EQ和滤波器设置复制给</source>
+        <translation> vers </translation>
+    </message>
+    <message>
+        <source>吗?</source>
+        <translation> ?</translation>
+    </message>
+</context>
+<context>
+    <name>PairPanel</name>
+    <message>
+        <source>桥接</source>
+        <translation>Pont</translation>
+    </message>
+    <message>
+        <source>确定要将</source>
+        <translation>Passer </translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>设置为桥接模式?</source>
+        <translation> en mode ponté ?</translation>
+    </message>
+</context>
+<context>
+    <name>SourceLabelColumn</name>
+    <message>
+        <source>IN</source>
+        <translation>ENTR.</translation>
+    </message>
+</context>
 </TS>

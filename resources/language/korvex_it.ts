@@ -1016,4 +1016,193 @@
         <translation>Caricamento, attendere ......</translation>
     </message>
 </context>
+<context>
+    <name>OutputStrip</name>
+    <message>
+        <source>高1</source>
+        <translation>AL1</translation>
+    </message>
+    <message>
+        <source>高2</source>
+        <translation>AL2</translation>
+    </message>
+    <message>
+        <source>高3</source>
+        <translation>AL3</translation>
+    </message>
+    <message>
+        <source>高4</source>
+        <translation>AL4</translation>
+    </message>
+    <message>
+        <source>高5</source>
+        <translation>AL5</translation>
+    </message>
+    <message>
+        <source>高6</source>
+        <translation>AL6</translation>
+    </message>
+    <message>
+        <source>高7</source>
+        <translation>AL7</translation>
+    </message>
+    <message>
+        <source>高8</source>
+        <translation>AL8</translation>
+    </message>
+    <message>
+        <source>高9</source>
+        <translation>AL9</translation>
+    </message>
+    <message>
+        <source>高10</source>
+        <translation>AL10</translation>
+    </message>
+    <message>
+        <source>高11</source>
+        <translation>AL11</translation>
+    </message>
+    <message>
+        <source>高12</source>
+        <translation>AL12</translation>
+    </message>
+    <message>
+        <source>高/低1</source>
+        <translation>AL/BL1</translation>
+    </message>
+    <message>
+        <source>高/低2</source>
+        <translation>AL/BL2</translation>
+    </message>
+    <message>
+        <source>高/低3</source>
+        <translation>AL/BL3</translation>
+    </message>
+    <message>
+        <source>高/低4</source>
+        <translation>AL/BL4</translation>
+    </message>
+    <message>
+        <source>高/低5</source>
+        <translation>AL/BL5</translation>
+    </message>
+    <message>
+        <source>高/低6</source>
+        <translation>AL/BL6</translation>
+    </message>
+    <message>
+        <source>低1</source>
+        <translation>BL1</translation>
+    </message>
+    <message>
+        <source>低2</source>
+        <translation>BL2</translation>
+    </message>
+    <message>
+        <source>低3</source>
+        <translation>BL3</translation>
+    </message>
+    <message>
+        <source>低4</source>
+        <translation>BL4</translation>
+    </message>
+    <message>
+        <source>低5</source>
+        <translation>BL5</translation>
+    </message>
+    <message>
+        <source>低6</source>
+        <translation>BL6</translation>
+    </message>
+    <message>
+        <source>AUX1</source>
+        <translation>AUX1</translation>
+    </message>
+    <message>
+        <source>AUX2</source>
+        <translation>AUX2</translation>
+    </message>
+    <message>
+        <source>光左</source>
+        <translation>Ott. S</translation>
+    </message>
+    <message>
+        <source>光右</source>
+        <translation>Ott. D</translation>
+    </message>
+    <message>
+        <source>蓝左</source>
+        <translation>BT S</translation>
+    </message>
+    <message>
+        <source>蓝右</source>
+        <translation>BT D</translation>
+    </message>
+    <message>
+        <source>同左</source>
+        <translation>Coax S</translation>
+    </message>
+    <message>
+        <source>同右</source>
+        <translation>Coax D</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>SPENTO</translation>
+    </message>
+    <message>
+        <source>正相</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>反相</source>
+        <translation>Invertita</translation>
+    </message>
+    <message>
+        <source>联调</source>
+        <translation>Collega</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>Ritardo</translation>
+    </message>
+    <message>
+        <source>确定将</source>
+        <translation>Copiare le impostazioni di EQ e filtro di </translation>
+    </message>
+    <message>
+        <source>的EQ和滤波器设置复制给</source>
+        <translation> su </translation>
+    </message>
+    <message>
+        <source>吗?</source>
+        <translation>?</translation>
+    </message>
+</context>
+<context>
+    <name>PairPanel</name>
+    <message>
+        <source>桥接</source>
+        <translation>Bridge</translation>
+    </message>
+    <message>
+        <source>确定要将</source>
+        <translation>Impostare </translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation> e </translation>
+    </message>
+    <message>
+        <source>设置为桥接模式?</source>
+        <translation> in modalità bridge?</translation>
+    </message>
+</context>
+<context>
+    <name>SourceLabelColumn</name>
+    <message>
+        <source>IN</source>
+        <translation>IN</translation>
+    </message>
+</context>
 </TS>

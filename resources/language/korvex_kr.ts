@@ -1016,4 +1016,193 @@
         <translation>로딩 중입니다. 잠시 기다려 주세요 ......</translation>
     </message>
 </context>
+<context>
+    <name>OutputStrip</name>
+    <message>
+        <source>高1</source>
+        <translation>하이1</translation>
+    </message>
+    <message>
+        <source>高2</source>
+        <translation>하이2</translation>
+    </message>
+    <message>
+        <source>高3</source>
+        <translation>하이3</translation>
+    </message>
+    <message>
+        <source>高4</source>
+        <translation>하이4</translation>
+    </message>
+    <message>
+        <source>高5</source>
+        <translation>하이5</translation>
+    </message>
+    <message>
+        <source>高6</source>
+        <translation>하이6</translation>
+    </message>
+    <message>
+        <source>高7</source>
+        <translation>하이7</translation>
+    </message>
+    <message>
+        <source>高8</source>
+        <translation>하이8</translation>
+    </message>
+    <message>
+        <source>高9</source>
+        <translation>하이9</translation>
+    </message>
+    <message>
+        <source>高10</source>
+        <translation>하이10</translation>
+    </message>
+    <message>
+        <source>高11</source>
+        <translation>하이11</translation>
+    </message>
+    <message>
+        <source>高12</source>
+        <translation>하이12</translation>
+    </message>
+    <message>
+        <source>高/低1</source>
+        <translation>하이/로우1</translation>
+    </message>
+    <message>
+        <source>高/低2</source>
+        <translation>하이/로우2</translation>
+    </message>
+    <message>
+        <source>高/低3</source>
+        <translation>하이/로우3</translation>
+    </message>
+    <message>
+        <source>高/低4</source>
+        <translation>하이/로우4</translation>
+    </message>
+    <message>
+        <source>高/低5</source>
+        <translation>하이/로우5</translation>
+    </message>
+    <message>
+        <source>高/低6</source>
+        <translation>하이/로우6</translation>
+    </message>
+    <message>
+        <source>低1</source>
+        <translation>로우1</translation>
+    </message>
+    <message>
+        <source>低2</source>
+        <translation>로우2</translation>
+    </message>
+    <message>
+        <source>低3</source>
+        <translation>로우3</translation>
+    </message>
+    <message>
+        <source>低4</source>
+        <translation>로우4</translation>
+    </message>
+    <message>
+        <source>低5</source>
+        <translation>로우5</translation>
+    </message>
+    <message>
+        <source>低6</source>
+        <translation>로우6</translation>
+    </message>
+    <message>
+        <source>AUX1</source>
+        <translation>AUX1</translation>
+    </message>
+    <message>
+        <source>AUX2</source>
+        <translation>AUX2</translation>
+    </message>
+    <message>
+        <source>光左</source>
+        <translation>광 L</translation>
+    </message>
+    <message>
+        <source>光右</source>
+        <translation>광 R</translation>
+    </message>
+    <message>
+        <source>蓝左</source>
+        <translation>BT L</translation>
+    </message>
+    <message>
+        <source>蓝右</source>
+        <translation>BT R</translation>
+    </message>
+    <message>
+        <source>同左</source>
+        <translation>동축 L</translation>
+    </message>
+    <message>
+        <source>同右</source>
+        <translation>동축 R</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>끔</translation>
+    </message>
+    <message>
+        <source>正相</source>
+        <translation>정상</translation>
+    </message>
+    <message>
+        <source>反相</source>
+        <translation>반전</translation>
+    </message>
+    <message>
+        <source>联调</source>
+        <translation>연동</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>지연</translation>
+    </message>
+    <message>
+        <source>确定将</source>
+        <translation>정말 </translation>
+    </message>
+    <message>
+        <source>的EQ和滤波器设置复制给</source>
+        <translation>의 EQ 및 필터 설정을 </translation>
+    </message>
+    <message>
+        <source>吗?</source>
+        <translation>에 복사하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>PairPanel</name>
+    <message>
+        <source>桥接</source>
+        <translation>브리지</translation>
+    </message>
+    <message>
+        <source>确定要将</source>
+        <translation>정말 </translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>와(과) </translation>
+    </message>
+    <message>
+        <source>设置为桥接模式?</source>
+        <translation>을(를) 브리지 모드로 설정하시겠습니까?</translation>
+    </message>
+</context>
+<context>
+    <name>SourceLabelColumn</name>
+    <message>
+        <source>IN</source>
+        <translation>입력</translation>
+    </message>
+</context>
 </TS>

@@ -1016,4 +1016,193 @@
         <translation>Cargando, espere por favor ......</translation>
     </message>
 </context>
+<context>
+    <name>OutputStrip</name>
+    <message>
+        <source>高1</source>
+        <translation>AN1</translation>
+    </message>
+    <message>
+        <source>高2</source>
+        <translation>AN2</translation>
+    </message>
+    <message>
+        <source>高3</source>
+        <translation>AN3</translation>
+    </message>
+    <message>
+        <source>高4</source>
+        <translation>AN4</translation>
+    </message>
+    <message>
+        <source>高5</source>
+        <translation>AN5</translation>
+    </message>
+    <message>
+        <source>高6</source>
+        <translation>AN6</translation>
+    </message>
+    <message>
+        <source>高7</source>
+        <translation>AN7</translation>
+    </message>
+    <message>
+        <source>高8</source>
+        <translation>AN8</translation>
+    </message>
+    <message>
+        <source>高9</source>
+        <translation>AN9</translation>
+    </message>
+    <message>
+        <source>高10</source>
+        <translation>AN10</translation>
+    </message>
+    <message>
+        <source>高11</source>
+        <translation>AN11</translation>
+    </message>
+    <message>
+        <source>高12</source>
+        <translation>AN12</translation>
+    </message>
+    <message>
+        <source>高/低1</source>
+        <translation>AN/BN1</translation>
+    </message>
+    <message>
+        <source>高/低2</source>
+        <translation>AN/BN2</translation>
+    </message>
+    <message>
+        <source>高/低3</source>
+        <translation>AN/BN3</translation>
+    </message>
+    <message>
+        <source>高/低4</source>
+        <translation>AN/BN4</translation>
+    </message>
+    <message>
+        <source>高/低5</source>
+        <translation>AN/BN5</translation>
+    </message>
+    <message>
+        <source>高/低6</source>
+        <translation>AN/BN6</translation>
+    </message>
+    <message>
+        <source>低1</source>
+        <translation>BN1</translation>
+    </message>
+    <message>
+        <source>低2</source>
+        <translation>BN2</translation>
+    </message>
+    <message>
+        <source>低3</source>
+        <translation>BN3</translation>
+    </message>
+    <message>
+        <source>低4</source>
+        <translation>BN4</translation>
+    </message>
+    <message>
+        <source>低5</source>
+        <translation>BN5</translation>
+    </message>
+    <message>
+        <source>低6</source>
+        <translation>BN6</translation>
+    </message>
+    <message>
+        <source>AUX1</source>
+        <translation>AUX1</translation>
+    </message>
+    <message>
+        <source>AUX2</source>
+        <translation>AUX2</translation>
+    </message>
+    <message>
+        <source>光左</source>
+        <translation>Ópt. I</translation>
+    </message>
+    <message>
+        <source>光右</source>
+        <translation>Ópt. D</translation>
+    </message>
+    <message>
+        <source>蓝左</source>
+        <translation>BT I</translation>
+    </message>
+    <message>
+        <source>蓝右</source>
+        <translation>BT D</translation>
+    </message>
+    <message>
+        <source>同左</source>
+        <translation>Coax I</translation>
+    </message>
+    <message>
+        <source>同右</source>
+        <translation>Coax D</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>APAGADO</translation>
+    </message>
+    <message>
+        <source>正相</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>反相</source>
+        <translation>Invertida</translation>
+    </message>
+    <message>
+        <source>联调</source>
+        <translation>Vincular</translation>
+    </message>
+    <message>
+        <source>延时</source>
+        <translation>Retardo</translation>
+    </message>
+    <message>
+        <source>确定将</source>
+        <translation>¿Copiar los ajustes de EQ y filtro de </translation>
+    </message>
+    <message>
+        <source>的EQ和滤波器设置复制给</source>
+        <translation> a </translation>
+    </message>
+    <message>
+        <source>吗?</source>
+        <translation>?</translation>
+    </message>
+</context>
+<context>
+    <name>PairPanel</name>
+    <message>
+        <source>桥接</source>
+        <translation>Puente</translation>
+    </message>
+    <message>
+        <source>确定要将</source>
+        <translation>¿Configurar </translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>设置为桥接模式?</source>
+        <translation> en modo puente?</translation>
+    </message>
+</context>
+<context>
+    <name>SourceLabelColumn</name>
+    <message>
+        <source>IN</source>
+        <translation>ENTR.</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,775 @@
+#include "outputstrip.h"
+
+#include "appvar.h"
+#include "ccchnbtn.h"
+#include "ccchnvolslider.h"
+#include "ccdelayunitbtn.h"
+#include "cclinkbox.h"
+#include "channelcolours.h"
+#include "delayvalue.h"
+
+#include <cmath>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QVector>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr double OffDb = -60.0;
+
+const char *const EditSheet
+        = "background-color:rgb(31,31,31);color:#ffffff;font:%1px Roboto;border:0px;";
+const char *const DelayLabelSheet = "color:#999999;font:10px Roboto;";
+const char *const MuteSheet
+        = "border-radius:4px;border:1px solid rgb(0,0,0);background-color:%1;width:16px;"
+          "height:16px;image:url(:/images/%2.png);";
+const char *const PhaseSheet
+        = "QPushButton{border-radius:3px;border:1px solid rgb(0,0,0);background-color:%1;"
+          "color:%2;font:%3px Roboto;}";
+const char *const LinkOffSheet
+        = "border-radius:3px;border:1px solid rgb(0,0,0);background-color:#4D4949;color:#999999;"
+          "font:%1px Roboto;height:16px;";
+const char *const LinkOnSheet
+        = "border-radius:3px;border:2px solid %1;background-color:#222222;color:#999999;"
+          "font:%2px Roboto;height:16px;";
+const char *const BoxSheet
+        = "QCheckBox{color:%1;%2}QCheckBox{height:14px;font:%3px Roboto;}QCheckBox::indicator "
+          "{width:14px;height:14px;}QCheckBox::indicator:unchecked{image:url(:/icons/"
+          "checkbox_unchecked.png);}QCheckBox::indicator:checked{image:url(:/icons/"
+          "checkbox_checked.png);}";
+
+const char *const DelayGroupColours[GroupsRecord::DelayGroups]
+        = {"#CFC401", "#F18200", "#E70012", "#779900", "#01A964", "#00BCC3", "#1E4EFF", "#4943BD",
+           "#FFF100", "#FFB762", "#FF6CA0", "#9CFF53", "#00FFA8", "#5CF9FF", "#76B6FF", "#948EFF"};
+
+// Levels are held in the 0.1 dB steps they are shown in.
+double tenths(double dB)
+{
+    const double v = std::round(qBound(OffDb, dB, 0.0) * 10) / 10;
+    return v == 0 ? 0.0 : v; // no "-0.0dB"
+}
+
+bool readLevel(QString text, bool dropUnit, double *dB)
+{
+    if (dropUnit)
+        text.remove(QStringLiteral("dB"));
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    *dB = v;
+    return true;
+}
+
+} // namespace
+
+OutputStrip::OutputStrip(const OutputSectionProfile &profile, QWidget *parent)
+    : QWidget(parent)
+    , m_profile(profile)
+    , m_chnBtn(new CCChnBtn(this))
+{
+    connect(m_chnBtn, &CCChnBtn::checkChange, this, &OutputStrip::onChannelSelect);
+
+    for (int i = 0; i < profile.boxCount; ++i) {
+        auto *box = new QCheckBox(this);
+        if (profile.boxMinWidth > 0)
+            box->setMinimumWidth(profile.boxMinWidth);
+        connect(box, &QCheckBox::clicked, this, &OutputStrip::onSrcClicked);
+        m_boxes.append(box);
+    }
+    lightBoxes(profile.lit[0]);
+    labelBoxes(0);
+
+    m_levelEdit = new QLineEdit(QStringLiteral("0.0dB"), this);
+    m_slider = new CCChnVolSlider(this);
+    m_muteBtn = new QPushButton(this);
+    m_phaseBtn = new QPushButton(tr("正相"), this);
+    m_linkBtn = new QPushButton(tr("联调"), this);
+    m_linkBtn->setCheckable(true);
+    m_delayLabel = new QLabel(tr("延时"), this);
+    m_delayEdit = new QLineEdit(QStringLiteral("0.000"), this);
+    m_delayEdit->setAlignment(Qt::AlignCenter);
+    m_unitBtn = new CCDelayUnitBtn(this);
+    m_shownDelay = m_delayEdit->text();
+
+    m_levelEdit->setStyleSheet(QString::fromLatin1(EditSheet).arg(profile.levelFontPx));
+    m_levelEdit->setAlignment(Qt::AlignCenter);
+    m_delayEdit->setStyleSheet(QString::fromLatin1(EditSheet).arg(10));
+    m_delayLabel->setStyleSheet(QString::fromLatin1(DelayLabelSheet));
+    styleMute(false);
+    m_muteBtn->setCheckable(true);
+    m_linkBtn->setStyleSheet(QString::fromLatin1(LinkOffSheet).arg(profile.linkFontBuilt));
+    stylePhase(false, profile.phaseFontBuilt);
+    m_phaseBtn->setCheckable(true);
+    m_phaseBtn->setChecked(false);
+
+    connect(m_muteBtn, &QPushButton::clicked, this, &OutputStrip::onMuteBtnClicked);
+    connect(m_linkBtn, &QPushButton::clicked, this, &OutputStrip::onBtnLinkClick);
+    connect(m_phaseBtn, &QPushButton::clicked, this, &OutputStrip::onBtnPhaseClick);
+    connect(m_slider, &CCChnVolSlider::scaleAdjusted, this, &OutputStrip::onScaleAdjusted);
+    connect(this, &OutputStrip::muteSet, m_slider, &CCChnVolSlider::onMuteSet);
+    connect(this, &OutputStrip::chnBtnDisActive, m_chnBtn, &CCChnBtn::onDisActive);
+    connect(this, &OutputStrip::bridgeShow, m_chnBtn, &CCChnBtn::onBridgeShow);
+    connect(m_unitBtn, &CCDelayUnitBtn::unitChange, this, &OutputStrip::unitChange);
+    connect(m_levelEdit, &QLineEdit::editingFinished, this, &OutputStrip::onChangeDb);
+    connect(this, &OutputStrip::dBchange, m_slider, &CCChnVolSlider::dBchange);
+    // The button's own buffer is Latin-1; the strip reports the name as UTF-8.
+    connect(m_chnBtn, &CCChnBtn::changeChnNameSig, this, &OutputStrip::relayName);
+    connect(m_delayEdit, &QLineEdit::editingFinished, this, &OutputStrip::onDelayChange);
+
+    m_levelEdit->installEventFilter(this);
+    m_delayEdit->installEventFilter(this);
+    m_slider->installEventFilter(this);
+}
+
+OutputStrip::~OutputStrip()
+{
+    // Closing a shown strip takes the focus from its edits, which would report
+    // editingFinished to a strip that is half gone.
+    m_levelEdit->disconnect(this);
+    m_delayEdit->disconnect(this);
+}
+
+int OutputStrip::bitOfBox(int box) const
+{
+    if (box < 0 || box >= m_profile.boxCount)
+        return -1;
+    if (!m_profile.remaps)
+        return box;
+    const int source = musicSource();
+    if (source < 0 || source >= m_profile.mappedSources)
+        return -1;
+    for (int r = 0; r < m_profile.remapCount; ++r) {
+        const SourceRemap &remap = m_profile.remaps[r];
+        if (remap.source == source && box >= remap.firstBox && box <= remap.lastBox)
+            return box + remap.bitOffset;
+    }
+    return box;
+}
+
+QColor OutputStrip::delayGroupColour(int g)
+{
+    if (g < 1 || g > GroupsRecord::DelayGroups)
+        return QColor(0x99, 0x99, 0x99);
+    return QColor(QLatin1String(DelayGroupColours[g - 1]));
+}
+
+// --- setters
+
+void OutputStrip::setChannel(int ch)
+{
+    if (ch < 0 || ch >= AppVarLimits::MaxOutputs)
+        qDebug() << logTag(m_profile.stripClass, "setChannel").constData() << ch << "error!!!!";
+    m_channel = qBound(0, ch, AppVarLimits::MaxOutputs - 1);
+    // The whole source word, so that a click keeps the inputs no box shows now.
+    const quint32 bits = m_profile.sourceBits >= 32 ? ~0u : (1u << m_profile.sourceBits) - 1;
+    m_sourceMask = SourceMask(liveAppVar.out[m_channel].mixerSwitches & bits);
+    checkBoxes();
+}
+
+void OutputStrip::setName(const QString &name)
+{
+    m_chnBtn->setName(name);
+}
+
+void OutputStrip::setChannelActive()
+{
+    m_selected = true;
+    m_chnBtn->setChecked();
+    update();
+}
+
+void OutputStrip::setActiveChannel(int ch)
+{
+    if (ch < 0 || ch >= AppVarLimits::MaxOutputs)
+        qDebug() << logTag(m_profile.stripClass, "setActiveChannel").constData() << ch
+                 << "error!!!!";
+    m_activeChannel = qBound(0, ch, AppVarLimits::MaxOutputs - 1);
+}
+
+void OutputStrip::setBridged(bool on)
+{
+    const int a = m_activeChannel;
+    const int c = m_channel;
+    const bool partner = (a ^ 1) == c && c / 2 < m_profile.bridgeablePairs;
+    m_chnBtn->setBridgeFlags(on, on && (a == c || partner));
+}
+
+void OutputStrip::setVolume(double dB)
+{
+    m_levelDb = tenths(dB);
+    showLevel();
+    emit dBchange(m_levelDb);
+}
+
+void OutputStrip::setDbSync(int ch, double dB)
+{
+    if (ch == m_channel)
+        setVolume(dB);
+}
+
+void OutputStrip::setDelay(int samples)
+{
+    m_delaySamples = qBound(0, samples, m_profile.maxDelay);
+    showDelay(m_delaySamples);
+}
+
+void OutputStrip::setDelaySync(int ch, int samples)
+{
+    if (m_profile.writes(OutputSectionProfile::LogDelaySync))
+        qDebug() << logTag(m_profile.stripClass, "setDelaySync").constData();
+    if (ch == m_channel)
+        setDelay(samples);
+}
+
+void OutputStrip::setUnit(int u)
+{
+    if (!DelayValue::validUnit(u)) {
+        qDebug() << logTag(m_profile.stripClass, "setUnit").constData() << u << "error!!!!";
+        return;
+    }
+    m_unitBtn->onUnitChange(u);
+    m_unit = u;
+    showDelay(m_delaySamples);
+}
+
+void OutputStrip::setMuteFlags(int flags)
+{
+    const bool muted = (flags >> m_channel) & 1;
+    m_muteBtn->setChecked(muted);
+    styleMute(muted);
+}
+
+void OutputStrip::setMuteSync(int ch, bool flg)
+{
+    if (ch == m_channel)
+        setMuteFlags(flg ? 1 << ch : 0);
+}
+
+void OutputStrip::setPhaseFlags(int flags)
+{
+    const bool inverted = (flags >> m_channel) & 1;
+    m_phaseBtn->setChecked(inverted);
+    stylePhase(inverted, m_profile.phaseFontSet);
+}
+
+void OutputStrip::setPhaseSync(int ch, bool flg)
+{
+    if (ch == m_channel)
+        setPhaseFlags(flg ? 1 << ch : 0);
+}
+
+void OutputStrip::setGroups(const GroupsRecord &groups)
+{
+    m_chnBtn->setBassChFlg((groups.bassMask() >> m_channel) & 1);
+    int group = 0;
+    for (int g = 1; g <= m_profile.delayGroups && !group; ++g) {
+        if ((groups.delayGroup(g) >> m_channel) & 1)
+            group = g;
+    }
+    m_unitBtn->setColor(delayGroupColour(group));
+    update();
+}
+
+void OutputStrip::setSrcFlags(int mask)
+{
+    m_sourceMask = mask;
+    checkBoxes();
+}
+
+void OutputStrip::setSrcSync(int ch, int mask)
+{
+    if (ch == m_channel)
+        setSrcFlags(mask);
+}
+
+void OutputStrip::setLinkFlag(const LinkMasks &masks)
+{
+    const int n = m_profile.channels;
+    for (int i = 0; i < n; ++i)
+        m_linkMasks[i] = masks[i];
+    if (m_profile.writes(OutputSectionProfile::LogLinkFlag)) {
+        QDebug line = qDebug();
+        line << logTag(m_profile.stripClass, "setLinkFlag").constData() << "******";
+        if (m_profile.writes(OutputSectionProfile::LogLinkFlagMasks)) {
+            for (int i = 0; i < n; ++i)
+                line << m_linkMasks[i];
+        }
+    }
+    const int c = m_channel;
+    if (c >= m_profile.linkChannels) {
+        update();
+        return;
+    }
+    const bool leads = m_linkMasks.leads(c);
+    const int leader = leads ? c : m_linkMasks.firstHolder(c, m_profile.linkChannels);
+    m_linkBtn->setChecked(leader >= 0);
+    styleLink(leader);
+    if (leader >= 0 && m_profile.writes(OutputSectionProfile::LogLinkRole)) {
+        QDebug line = qDebug();
+        line << c << (leads ? "main link" : "sub link");
+        if (m_profile.writes(OutputSectionProfile::LogLinkRoleLeader))
+            line << leader;
+    }
+    update();
+}
+
+// --- selection and bridge
+
+void OutputStrip::onChannelSelect(bool check)
+{
+    if (m_profile.writes(OutputSectionProfile::LogChannelSelect))
+        qDebug() << logTag(m_profile.stripClass, "onChannelSelect").constData() << check;
+    m_selected = check;
+    emit channelChangeActive();
+    update();
+}
+
+void OutputStrip::onChnDisActive()
+{
+    m_selected = false;
+    update();
+    emit chnBtnDisActive();
+}
+
+void OutputStrip::onBridgeSlot(bool flg)
+{
+    m_chnBtn->setBridgeFlag(flg);
+}
+
+void OutputStrip::relayName()
+{
+    emit chNameEdit(utf8Field(m_chnBtn->name(), AppVarLimits::ChannelNameSize));
+}
+
+// --- level
+
+QString OutputStrip::levelText(double dB) const
+{
+    if (dB <= OffDb)
+        return tr("OFF");
+    return QString::number(dB, 'f', 1) + QStringLiteral("dB");
+}
+
+void OutputStrip::showLevel()
+{
+    m_levelEdit->setText(levelText(m_levelDb));
+}
+
+void OutputStrip::reportLevel()
+{
+    emit dBchange(m_levelDb);
+    emit ChdBchangeForUsb(m_channel, m_levelDb);
+}
+
+void OutputStrip::onChangeDb()
+{
+    double v = 0;
+    if (readLevel(m_levelEdit->text(), m_profile.levelDbSuffix, &v))
+        m_levelDb = tenths(v);
+    showLevel();
+    reportLevel();
+}
+
+void OutputStrip::stepLevel(Step step)
+{
+    double v = 0;
+    if (readLevel(m_levelEdit->text(), true, &v))
+        m_levelDb = tenths(step == Step::Up ? v + 0.1 : v - 0.1);
+    else if (step == Step::Up && m_levelDb <= OffDb)
+        m_levelDb = -59.9; // "OFF" is known by the level, whatever its translation
+    showLevel();
+    reportLevel();
+}
+
+void OutputStrip::onScaleAdjusted(double scale)
+{
+    m_levelDb = scale == 1.0 ? OffDb : tenths(OffDb * scale);
+    showLevel();
+    emit ChdBchangeForUsb(m_channel, m_levelDb);
+}
+
+// --- delay
+
+void OutputStrip::showDelay(int samples)
+{
+    m_shownDelay = DelayValue::text(samples, m_unit);
+    m_delayEdit->setText(m_shownDelay);
+}
+
+void OutputStrip::onDelayChange()
+{
+    const int old = m_delaySamples;
+    const QString text = m_delayEdit->text();
+    if (text != m_shownDelay) {
+        double v = 0;
+        m_delaySamples = DelayValue::parse(text, &v)
+                ? qBound(0, DelayValue::samplesFromValue(v, m_unit), m_profile.maxDelay)
+                : 0;
+    }
+    showDelay(m_delaySamples);
+    const int delt = m_delaySamples - old;
+    if (m_profile.writes(OutputSectionProfile::LogDelayChange))
+        qDebug() << logTag(m_profile.stripClass, "onDelayChange").constData() << m_delaySamples
+                 << "delt" << delt;
+    emit delayChangeForUsb(m_channel, m_delaySamples, delt);
+}
+
+void OutputStrip::stepDelay(Step step)
+{
+    const int old = m_delaySamples;
+    m_delaySamples = qBound(0, old + (step == Step::Up ? 1 : -1), m_profile.maxDelay);
+    showDelay(m_delaySamples);
+    emit delayChangeForUsb(m_channel, m_delaySamples, m_delaySamples - old);
+    m_delayEdit->selectAll();
+}
+
+// --- mute and phase
+
+void OutputStrip::styleMute(bool muted)
+{
+    m_muteBtn->setStyleSheet(QString::fromLatin1(MuteSheet).arg(
+            muted ? "#FF5A00" : "rgb(77,73,73)", muted ? "chn_mute_active" : "chn_mute_default"));
+}
+
+void OutputStrip::stylePhase(bool inverted, int fontPx)
+{
+    m_phaseBtn->setText(inverted ? tr("反相") : tr("正相"));
+    m_phaseBtn->setStyleSheet(QString::fromLatin1(PhaseSheet)
+                                      .arg(inverted ? m_profile.phaseInvertedBack : "#4D4949",
+                                           inverted ? m_profile.phaseInvertedText : "#999999")
+                                      .arg(fontPx));
+}
+
+void OutputStrip::onMuteBtnClicked(bool checked)
+{
+    styleMute(checked);
+    emit muteChange(m_channel, checked ? 1 : 0);
+}
+
+void OutputStrip::onBtnPhaseClick(bool flg)
+{
+    Q_UNUSED(flg)
+    const bool inverted = m_phaseBtn->isChecked();
+    stylePhase(inverted, m_profile.phaseFontClicked);
+    emit phaseChange(m_channel, inverted ? 1 : 0);
+}
+
+// --- sources
+
+int OutputStrip::musicSource() const
+{
+    return liveAppVar.inputSource;
+}
+
+const char *OutputStrip::boxName(int box, int source) const
+{
+    for (int r = 0; r < m_profile.remapCount; ++r) {
+        const SourceRemap &remap = m_profile.remaps[r];
+        if (remap.source == source && box >= remap.firstBox && box <= remap.lastBox)
+            return remap.labels[box - remap.firstBox];
+    }
+    return m_profile.boxes[box];
+}
+
+void OutputStrip::labelBoxes(int source)
+{
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        const QString name = QCoreApplication::translate("OutputStrip", boxName(i, source));
+        if (m_profile.boxNamesAsToolTips)
+            m_boxes[i]->setToolTip(name);
+        else
+            m_boxes[i]->setText(name);
+    }
+}
+
+void OutputStrip::checkBoxes()
+{
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        const int bit = bitOfBox(i);
+        if (bit >= 0)
+            m_boxes[i]->setChecked((m_sourceMask >> bit) & 1);
+    }
+}
+
+void OutputStrip::onSrcClicked(bool flg)
+{
+    const int box = m_boxes.indexOf(qobject_cast<QCheckBox *>(sender()));
+    const int bit = bitOfBox(box);
+    if (bit >= 0) {
+        if (flg)
+            m_sourceMask |= 1 << bit;
+        else
+            m_sourceMask &= ~(1 << bit);
+    }
+    if (m_profile.writes(OutputSectionProfile::LogSourceClick))
+        qDebug() << "ch:" << m_channel << "src:" << m_sourceMask;
+    emit srcChange(m_channel, m_sourceMask);
+}
+
+void OutputStrip::lightBoxes(quint32 lit)
+{
+    const QString spacing = m_profile.boxSpacing ? QStringLiteral("spacing:3px;") : QString();
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        m_boxes[i]->setStyleSheet(QString::fromLatin1(BoxSheet)
+                                          .arg((lit >> i) & 1 ? "#FFFFFF" : "#999999", spacing)
+                                          .arg(m_profile.boxFontPx));
+    }
+}
+
+void OutputStrip::onMusicSrcChange(int index)
+{
+    const bool known = index >= 0 && index < OutputSectionProfile::MusicSources;
+    lightBoxes(known ? m_profile.lit[index] : 0);
+    if (m_profile.remaps && index >= 0 && index < m_profile.mappedSources)
+        labelBoxes(index);
+}
+
+// --- link
+
+QString OutputStrip::channelName(int ch) const
+{
+    const OutChannelRecord *record = outChannel(liveAppVar, ch);
+    return record ? fieldText(record->name, AppVarLimits::ChannelNameSize) : QString();
+}
+
+void OutputStrip::styleLink(int leader)
+{
+    if (leader < 0 || leader >= ChannelColourCount) {
+        m_linkBtn->setStyleSheet(QString::fromLatin1(LinkOffSheet).arg(m_profile.linkFontPx));
+        return;
+    }
+    m_linkBtn->setStyleSheet(QString::fromLatin1(LinkOnSheet)
+                                     .arg(QLatin1String(ChannelColourTable[leader].colour))
+                                     .arg(m_profile.linkFontPx));
+}
+
+void OutputStrip::onBtnLinkClick(bool flg)
+{
+    const int c = m_channel;
+    const int n = m_profile.linkChannels;
+    if (c >= n) {
+        // Not a channel of the model: it never joins a group.
+        m_linkBtn->setChecked(false);
+    } else if (!flg) {
+        styleLink(-1);
+        if (m_linkMasks.leads(c)) {
+            m_linkMasks[c] = 0; // the whole group goes
+        } else {
+            for (int k = 0; k < LinkMasks::Count; ++k) {
+                if (k != c)
+                    m_linkMasks[k] &= quint16(~(1u << c));
+            }
+        }
+    } else if (m_selected) {
+        styleLink(c);
+        m_linkMasks[c] |= quint16(1u << c);
+    } else {
+        const int a = m_activeChannel;
+        const QString text = tr("确定将") + channelName(a) + tr("的EQ和滤波器设置复制给")
+                + channelName(c) + tr("吗?");
+        // Device traffic goes on while the question is open: the strip may be
+        // gone and the masks changed when it closes.
+        QPointer<OutputStrip> self(this);
+        int answer = 0;
+        {
+            CCLinkBox box(text);
+            answer = box.exec();
+        }
+        if (!self)
+            return;
+        if (!answer)
+            m_linkBtn->setChecked(false);
+        else if (a != c && a < n)
+            link(a, c);
+    }
+    if (m_profile.writes(OutputSectionProfile::LogLinkClick)) {
+        for (int i = 0; i < m_profile.channels; ++i)
+            qDebug() << "link" << i << " :" << m_linkMasks[i];
+    }
+    emit linkGroupChangeByUI(c, m_linkMasks);
+}
+
+void OutputStrip::link(int a, int c)
+{
+    const quint16 bitC = quint16(1u << c);
+    const int n = m_profile.linkChannels;
+    if (m_linkMasks.leads(a)) {
+        m_linkMasks[a] |= bitC;
+    } else if ((m_linkMasks.linked(n) >> a) & 1) {
+        const int leader = m_linkMasks.firstHolder(a, n, c);
+        if (leader >= 0)
+            m_linkMasks[leader] |= bitC;
+    } else {
+        m_linkMasks[a] |= quint16(bitC | (1u << a));
+    }
+}
+
+// --- events
+
+bool OutputStrip::editKey(QLineEdit *edit, QKeyEvent *key)
+{
+    switch (key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+        // Up to the all-channel panel, which moves the focus along the strips.
+        key->ignore();
+        return true;
+    case Qt::Key_Comma:
+        edit->insert(QStringLiteral("."));
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool OutputStrip::levelEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_levelEdit->selectAll();
+        return true;
+    case QEvent::Wheel: {
+        const int dy = static_cast<QWheelEvent *>(event)->angleDelta().y();
+        if ((m_profile.levelWheelNeedsFocus && !m_levelEdit->hasFocus()) || dy == 0)
+            return true;
+        stepLevel(dy > 0 ? Step::Up : Step::Down);
+        m_levelEdit->selectAll();
+        return true;
+    }
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            stepLevel(key->key() == Qt::Key_Up ? Step::Up : Step::Down);
+            m_levelEdit->selectAll();
+            return true;
+        }
+        return editKey(m_levelEdit, key);
+    }
+    default:
+        return false;
+    }
+}
+
+bool OutputStrip::delayEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_delayEdit->selectAll();
+        return true;
+    case QEvent::Wheel: {
+        if (!m_delayEdit->hasFocus())
+            return true;
+        const int dy = static_cast<QWheelEvent *>(event)->angleDelta().y();
+        if (dy != 0)
+            stepDelay(dy > 0 ? Step::Up : Step::Down);
+        return false; // the edit still sees the wheel
+    }
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            stepDelay(key->key() == Qt::Key_Up ? Step::Up : Step::Down);
+            return true;
+        }
+        return editKey(m_delayEdit, key);
+    }
+    default:
+        return false;
+    }
+}
+
+bool OutputStrip::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_levelEdit && levelEvent(event))
+        return true;
+    if (watched == m_delayEdit && delayEvent(event))
+        return true;
+    if (watched == m_slider && event->type() == QEvent::Wheel) {
+        // The slider steps the level whether or not anything has the focus.
+        const int dy = static_cast<QWheelEvent *>(event)->angleDelta().y();
+        if (dy != 0)
+            stepLevel(dy > 0 ? Step::Up : Step::Down);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void OutputStrip::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    const int w = width();
+    const int h = height();
+    const QColor frame(QLatin1String(m_profile.stripFrame));
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(m_selected ? QColor(0xFF, 0x5A, 0x00) : frame, 3, Qt::SolidLine,
+                        Qt::SquareCap, Qt::BevelJoin));
+    painter.setBrush(frame);
+    painter.drawRoundedRect(QRectF(0, 0, w, h), 14, 14);
+
+    const int b = qMin(h / 8, 25);
+    m_chnBtn->setGeometry(0, 0, w, b);
+    const int top = b + 8;
+    const int bottom = h - m_profile.bottomMargin;
+    const int span = bottom - top;
+
+    // The boxes keep their own size; the last one ends on the bottom margin.
+    QVector<QSize> sizes;
+    for (QCheckBox *box : qAsConst(m_boxes)) {
+        box->ensurePolished();
+        sizes.append(box->sizeHint().expandedTo(box->minimumSize()));
+    }
+    const QSize box0 = sizes.value(0);
+    const int last = sizes.size() - 1;
+    for (int i = 0; i <= last; ++i) {
+        // Multiplied first, so that the last box lands exactly.
+        const int y = top + (last > 0 ? int(double(i) * (span - box0.height()) / last) : 0);
+        m_boxes[i]->setGeometry(m_profile.boxX, y, sizes[i].width(), sizes[i].height());
+    }
+
+    const int x = m_profile.boxX + box0.width() + m_profile.boxGap;
+    const int c = qMax(0, w - x - m_profile.rightMargin);
+    const int sliderHeight = qMax(0, int(m_profile.sliderShare * span));
+    const double u = m_profile.rowShare * span;
+    const int row = qMax(0, int(u - 5));
+    m_delayLabel->ensurePolished();
+    const int labelWidth = m_delayLabel->fontMetrics().horizontalAdvance(m_delayLabel->text())
+            + m_profile.delayLabelExtra;
+    const int unitWidth = qMax(0, c - labelWidth);
+
+    m_levelEdit->setGeometry(x, top, c, row);
+    m_slider->setGeometry(x, int(top + u), c, sliderHeight);
+    const int muteY = int(top + u + sliderHeight + 5);
+    m_muteBtn->setGeometry(x, muteY, int(1.3 * row), row);
+    m_phaseBtn->setGeometry(int(x + 1.3 * u), muteY, qMax(0, int(c - 1.3 * u)), row);
+    m_linkBtn->setGeometry(x, int(bottom - 3 * u + 5), c, row);
+    const int labelY = int(bottom - 2 * u + 5);
+    m_delayLabel->setGeometry(x, labelY, labelWidth, row);
+    m_unitBtn->setGeometry(x + c - unitWidth, labelY, unitWidth, row);
+    m_delayEdit->setGeometry(x, int(bottom - u + 5), c, row);
+}
+
+void OutputStrip::retranslate()
+{
+    labelBoxes(m_profile.remaps ? musicSource() : 0);
+    m_linkBtn->setText(tr("联调"));
+    m_delayLabel->setText(tr("延时"));
+    m_phaseBtn->setText(m_phaseBtn->isChecked() ? tr("反相") : tr("正相"));
+}
+
+void OutputStrip::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    else
+        QWidget::changeEvent(event);
+    update();
+}

@@ -1,0 +1,9 @@
+#include "f5doublechn.h"
+
+#include "f5chn.h"
+
+F5DoubleChn::F5DoubleChn(QWidget *parent)
+    : DoubleChannel(OutputProfiles::f5(), parent)
+{
+    attach(new F5chn(this), new F5chn(this));
+}

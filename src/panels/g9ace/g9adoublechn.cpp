@@ -1,0 +1,9 @@
+#include "g9adoublechn.h"
+
+#include "g9achn.h"
+
+G9Adoublechn::G9Adoublechn(QWidget *parent)
+    : DoubleChannel(OutputProfiles::g9ace(), parent)
+{
+    attach(new G9Achn(this), new G9Achn(this));
+}

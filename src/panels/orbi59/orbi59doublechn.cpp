@@ -1,0 +1,9 @@
+#include "orbi59doublechn.h"
+
+#include "orbi59chn.h"
+
+Orbi59DoubleChn::Orbi59DoubleChn(QWidget *parent)
+    : DoubleChannel(OutputProfiles::orbi59(), parent)
+{
+    attach(new Orbi59Chn(this), new Orbi59Chn(this));
+}

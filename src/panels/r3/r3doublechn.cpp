@@ -1,0 +1,9 @@
+#include "r3doublechn.h"
+
+#include "r3chn.h"
+
+R3DoubleChn::R3DoubleChn(QWidget *parent)
+    : DoubleChannel(OutputProfiles::r3(), parent)
+{
+    attach(new R3chn(this), new R3chn(this));
+}

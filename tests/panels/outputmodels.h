@@ -1,0 +1,142 @@
+#pragma once
+
+// The six output sections as the panel tests build them, and small helpers
+// shared by those tests.
+
+#include "allchannelpanel.h"
+#include "ccconfirmbox.h"
+#include "doublechannel.h"
+#include "f5allchnpanel.h"
+#include "f5chn.h"
+#include "f5chnpanel.h"
+#include "g9aallchnpanel.h"
+#include "g9achn.h"
+#include "g9achnpanel.h"
+#include "g9allchnspanel.h"
+#include "g9chn.h"
+#include "g9chnpanel.h"
+#include "orbi59allchnpanel.h"
+#include "orbi59chn.h"
+#include "orbi59panel.h"
+#include "outputstrip.h"
+#include "pairpanel.h"
+#include "r3allchnpanel.h"
+#include "r3chn.h"
+#include "r3chnpanel.h"
+#include "w47allchnpanel.h"
+#include "w47chn.h"
+#include "w47chnpanel.h"
+
+#include <functional>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QTranslator>
+#include <QVector>
+#include <QtTest>
+
+struct OutputModel
+{
+    const char *name;
+    const OutputSectionProfile *profile;
+    std::function<OutputStrip *()> strip;
+    std::function<PairPanel *(bool bridgeable)> pair;
+    std::function<AllChannelPanel *()> panel;
+};
+
+// R3, G9, F5, ORBI59, W47, G9Ace; the G9 panel in its G9 variant.
+inline const QVector<OutputModel> &outputModels()
+{
+    static const QVector<OutputModel> models{
+            {"R3", &OutputProfiles::r3(), [] { return new R3chn; },
+             [](bool b) { return new R3ChnPanel(nullptr, b); }, [] { return new R3AllchnPanel; }},
+            {"G9", &OutputProfiles::g9(), [] { return new G9chn; },
+             [](bool b) { return new G9ChnPanel(nullptr, b); },
+             [] { return new G9AllChnsPanel(0); }},
+            {"F5", &OutputProfiles::f5(), [] { return new F5chn; },
+             [](bool b) { return new F5ChnPanel(nullptr, b); }, [] { return new F5AllChnPanel; }},
+            {"ORBI59", &OutputProfiles::orbi59(), [] { return new Orbi59Chn; },
+             [](bool b) { return new Orbi59Panel(nullptr, b); },
+             [] { return new Orbi59AllchnPanel; }},
+            {"W47", &OutputProfiles::w47(), [] { return new W47Chn; },
+             [](bool b) { return new W47ChnPanel(nullptr, b); }, [] { return new W47AllChnPanel; }},
+            {"G9Ace", &OutputProfiles::g9ace(), [] { return new G9Achn; },
+             [](bool b) { return new G9Achnpanel(nullptr, b); }, [] { return new G9Aallchnpanel; }},
+    };
+    return models;
+}
+
+// A data row named after the model and `name`, its first column the model.
+inline QTestData &modelRow(const OutputModel &m, const char *name)
+{
+    return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(m.name, name))) << QString(m.name);
+}
+
+inline const OutputModel &outputModel(const QString &name)
+{
+    for (const OutputModel &m : outputModels()) {
+        if (name == QLatin1String(m.name))
+            return m;
+    }
+    qFatal("no output model %s", qPrintable(name));
+    return outputModels().front();
+}
+
+// Answers every confirmation box that opens while it lives: accepts or
+// cancels it and counts it; `during` runs first, with the box still open.
+class BoxAnswer
+{
+public:
+    explicit BoxAnswer(bool accept, std::function<void(CCConfirmBox *)> during = nullptr)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this, accept, during] {
+            auto *box = qobject_cast<CCConfirmBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            ++shown;
+            text = box->textLabel()->text();
+            if (during)
+                during(box);
+            (accept ? box->okButton() : box->cancelButton())->click();
+        });
+        timer.start(5);
+    }
+    int shown = 0;
+    QString text;
+
+private:
+    QTimer timer;
+};
+
+// The colour of a link button's outline, empty when it shows no group.
+inline QString linkColour(const OutputStrip *s)
+{
+    const QRegularExpressionMatch m
+            = QRegularExpression(QStringLiteral("2px solid (#[0-9A-Fa-f]{6})"))
+                      .match(s->linkButton()->styleSheet());
+    return m.hasMatch() ? m.captured(1).toUpper() : QString();
+}
+
+// Installs the compiled translation of `language` ("de", ...) while it lives.
+class Language
+{
+public:
+    explicit Language(const QString &language)
+    {
+        loaded = translator.load(QStringLiteral(":/language/korvex_%1.qm").arg(language));
+        QCoreApplication::installTranslator(&translator);
+    }
+    ~Language() { QCoreApplication::removeTranslator(&translator); }
+    // Tells `w` and its children at once rather than through the event loop.
+    static void announce(QWidget *w)
+    {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(w, &change);
+    }
+    bool loaded = false;
+
+private:
+    QTranslator translator;
+};

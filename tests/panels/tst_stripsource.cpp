@@ -1,0 +1,272 @@
+#include "appvar.h"
+#include "messagecatcher.h"
+#include "outputmodels.h"
+
+#include <memory>
+#include <QCheckBox>
+#include <QSignalSpy>
+#include <QtTest>
+
+// Source boxes: which inputs a strip switches on, how it shows the inputs of
+// the music source, and how ORBI59 maps its boxes onto 22 source bits.
+class TestStripSource : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void musicSource_data();
+    void musicSource();
+    void clickAndData();
+    void channelLoadsTheImage();
+    void orbi59Map_data();
+    void orbi59Map();
+    void orbi59KeepsHiddenInputs();
+    void orbi59Labels();
+    void w47ToolTips();
+    void retranslation();
+};
+
+namespace {
+
+// Bit i: box i shows the white labels of the music source.
+quint32 litBoxes(const OutputStrip &s)
+{
+    quint32 lit = 0;
+    for (int i = 0; i < s.sourceBoxes().size(); ++i) {
+        if (s.sourceBoxes()[i]->styleSheet().startsWith("QCheckBox{color:#FFFFFF;"))
+            lit |= 1u << i;
+    }
+    return lit;
+}
+
+quint32 checkedBoxes(const OutputStrip &s)
+{
+    quint32 checked = 0;
+    for (int i = 0; i < s.sourceBoxes().size(); ++i) {
+        if (s.sourceBoxes()[i]->isChecked())
+            checked |= 1u << i;
+    }
+    return checked;
+}
+
+} // namespace
+
+void TestStripSource::init()
+{
+    liveAppVar = AppVar();
+}
+
+void TestStripSource::musicSource_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<quint32>("lit");
+
+    QTest::newRow("R3 high") << "R3" << 0 << 0x0Fu;
+    QTest::newRow("R3 AUX") << "R3" << 1 << 0x30u;
+    QTest::newRow("R3 2 is Bluetooth") << "R3" << 2 << 0xC0u;
+    QTest::newRow("R3 has no 3") << "R3" << 3 << 0u;
+    QTest::newRow("G9 high/low") << "G9" << 0 << 0x3Fu;
+    QTest::newRow("G9 2 is optical") << "G9" << 2 << 0x300u;
+    QTest::newRow("G9 3 is Bluetooth") << "G9" << 3 << 0xC00u;
+    QTest::newRow("F5 high") << "F5" << 0 << 0xFFu;
+    QTest::newRow("F5 2 is optical") << "F5" << 2 << 0xC00u;
+    QTest::newRow("F5 3 is Bluetooth") << "F5" << 3 << 0x3000u;
+    QTest::newRow("ORBI59 AUX") << "ORBI59" << 1 << 0x300u;
+    QTest::newRow("ORBI59 low") << "ORBI59" << 4 << 0x3Fu;
+    QTest::newRow("ORBI59 coax") << "ORBI59" << 5 << 0xC00u;
+    QTest::newRow("W47 high") << "W47" << 0 << 0xFFFu;
+    QTest::newRow("W47 AUX") << "W47" << 1 << 0x3000u;
+    QTest::newRow("W47 optical") << "W47" << 2 << 0xC000u;
+    QTest::newRow("W47 Bluetooth") << "W47" << 3 << 0x30000u;
+    QTest::newRow("G9Ace optical") << "G9Ace" << 2 << 0x300u;
+    QTest::newRow("G9Ace Bluetooth") << "G9Ace" << 3 << 0xC00u;
+    for (const OutputModel &m : outputModels()) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 unknown").arg(m.name))) << m.name << 7 << 0u;
+        QTest::newRow(qPrintable(QStringLiteral("%1 negative").arg(m.name))) << m.name << -1 << 0u;
+    }
+}
+
+void TestStripSource::musicSource()
+{
+    QFETCH(QString, model);
+    QFETCH(int, index);
+    QFETCH(quint32, lit);
+
+    std::unique_ptr<OutputStrip> s(outputModel(model).strip());
+    QCOMPARE(litBoxes(*s), outputModel(model).profile->lit[0]);
+    s->setSrcFlags(0x2);
+    const QString name = s->sourceBoxes()[1]->text();
+    s->onMusicSrcChange(index);
+    QCOMPARE(litBoxes(*s), lit);
+    // Only the colours change.
+    QCOMPARE(checkedBoxes(*s), 0x2u);
+    if (model != "ORBI59")
+        QCOMPARE(s->sourceBoxes()[1]->text(), name);
+}
+
+void TestStripSource::clickAndData()
+{
+    QStringList lines;
+    MessageCatcher catcher(&lines);
+    R3chn s;
+    s.setChannel(2);
+    s.setSrcFlags(0x1);
+    QSignalSpy src(&s, &OutputStrip::srcChange);
+    s.sourceBoxes()[5]->click(); // AUX2
+    QCOMPARE(src.value(0), QVariantList({2, 0x21}));
+    QVERIFY(lines.contains("ch: 2 src: 33"));
+    s.sourceBoxes()[0]->click();
+    QCOMPARE(src.value(1), QVariantList({2, 0x20}));
+
+    // Data: boxes follow, nothing is sent.
+    G9chn g9;
+    g9.setChannel(3);
+    QSignalSpy g9src(&g9, &OutputStrip::srcChange);
+    g9.setSrcFlags(0x3);
+    QCOMPARE(checkedBoxes(g9), 0x3u);
+    g9.setSrcSync(2, 0xF00);
+    QCOMPARE(checkedBoxes(g9), 0x3u);
+    g9.setSrcSync(3, 0xF00);
+    QCOMPARE(checkedBoxes(g9), 0xF00u);
+    QCOMPARE(g9.sourceMask(), 0xF00);
+    QCOMPARE(g9src.count(), 0);
+}
+
+void TestStripSource::channelLoadsTheImage()
+{
+    liveAppVar.out[4].mixerSwitches = 0xFF21;
+    W47Chn w47;
+    w47.setChannel(4);
+    QCOMPARE(w47.sourceMask(), 0xFF21);
+    QCOMPARE(checkedBoxes(w47), 0xFF21u);
+    R3chn r3;
+    r3.setChannel(4);
+    // R3 has eight inputs.
+    QCOMPARE(r3.sourceMask(), 0x21);
+    QCOMPARE(checkedBoxes(r3), 0x21u);
+}
+
+void TestStripSource::orbi59Map_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("arg");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<quint32>("checked");
+
+    // Box i stands for bit i, for bit i + 14 (low-level inputs under 4) or for
+    // bit i + 10 (coaxial under 5); above 5 for nothing.
+    QTest::newRow("high, click box 0") << 0 << 0 << "click" << 0 << 0x1 << 0x1u;
+    QTest::newRow("low, click box 0") << 4 << 0x1 << "click" << 0 << 0x4001 << 0x1u;
+    QTest::newRow("low, click box 8 (AUX1)") << 4 << 0 << "click" << 8 << 0x100 << 0x100u;
+    QTest::newRow("low, data") << 4 << 0 << "set" << 0x8001 << 0x8001 << 0x2u;
+    QTest::newRow("coax, data") << 5 << 0 << "set" << 0x100000 << 0x100000 << 0x400u;
+    QTest::newRow("coax, click box 11") << 5 << 0x800 << "click" << 11 << 0x200800 << 0x800u;
+    QTest::newRow("optical, coax data") << 2 << 0 << "set" << 0x100000 << 0x100000 << 0x0u;
+    QTest::newRow("unknown, click") << 7 << 0x5 << "click" << 3 << 0x5 << 0x8u;
+    QTest::newRow("unknown, data") << 7 << 0 << "set" << 0xFF << 0xFF << 0x0u;
+}
+
+void TestStripSource::orbi59Map()
+{
+    QFETCH(int, source);
+    QFETCH(int, start);
+    QFETCH(QString, action);
+    QFETCH(int, arg);
+    QFETCH(int, mask);
+    QFETCH(quint32, checked);
+
+    Orbi59Chn s;
+    s.setChannel(0);
+    liveAppVar.inputSource = quint8(source);
+    s.setSrcFlags(start);
+    QSignalSpy src(&s, &OutputStrip::srcChange);
+    if (action == "click") {
+        s.sourceBoxes()[arg]->click();
+        QCOMPARE(src.count(), 1);
+        QCOMPARE(src[0][1].toInt(), mask);
+    } else {
+        s.setSrcFlags(arg);
+        QCOMPARE(src.count(), 0);
+    }
+    QCOMPARE(s.sourceMask(), mask);
+    QCOMPARE(checkedBoxes(s), checked);
+}
+
+void TestStripSource::orbi59KeepsHiddenInputs()
+{
+    // Input 1, the six low-level inputs and the coaxial input are on.
+    liveAppVar.out[7].mixerSwitches = 0x3FC001;
+    liveAppVar.inputSource = 0;
+    Orbi59Chn s;
+    s.setChannel(7);
+    QCOMPARE(s.sourceMask(), 0x3FC001);
+    QCOMPARE(checkedBoxes(s), 0x1u);
+    QSignalSpy src(&s, &OutputStrip::srcChange);
+    s.sourceBoxes()[1]->click();
+    QCOMPARE(src[0][1].toInt(), 0x3FC003);
+
+    // Under the low-level source the same boxes show the low-level inputs.
+    liveAppVar.inputSource = 4;
+    s.setChannel(7);
+    QCOMPARE(checkedBoxes(s), 0x3Fu);
+}
+
+void TestStripSource::orbi59Labels()
+{
+    Orbi59Chn s;
+    auto text = [&](int box) { return s.sourceBoxes()[box]->text(); };
+    s.onMusicSrcChange(4);
+    QCOMPARE(text(0), QStringLiteral("低1"));
+    QCOMPARE(text(5), QStringLiteral("低6"));
+    QCOMPARE(text(6), QStringLiteral("高7"));
+    QCOMPARE(text(10), QStringLiteral("光左"));
+    s.onMusicSrcChange(9); // unknown: labels stay
+    QCOMPARE(text(0), QStringLiteral("低1"));
+    s.onMusicSrcChange(5);
+    QCOMPARE(text(0), QStringLiteral("高1"));
+    QCOMPARE(text(10), QStringLiteral("同左"));
+    QCOMPARE(text(11), QStringLiteral("同右"));
+    QCOMPARE(text(12), QStringLiteral("蓝左"));
+    s.onMusicSrcChange(0);
+    QCOMPARE(text(10), QStringLiteral("光左"));
+    QCOMPARE(litBoxes(s), 0xFFu);
+}
+
+void TestStripSource::w47ToolTips()
+{
+    W47Chn s;
+    for (QCheckBox *box : s.sourceBoxes())
+        QVERIFY(box->text().isEmpty());
+    QCOMPARE(s.sourceBoxes()[0]->toolTip(), QStringLiteral("高/低1"));
+    QCOMPARE(s.sourceBoxes()[11]->toolTip(), QStringLiteral("高12"));
+    QCOMPARE(s.sourceBoxes()[12]->toolTip(), QStringLiteral("AUX1"));
+    QCOMPARE(s.sourceBoxes()[17]->toolTip(), QStringLiteral("蓝右"));
+}
+
+void TestStripSource::retranslation()
+{
+    W47Chn w47;
+    Orbi59Chn orbi;
+    G9chn g9;
+    g9.phaseButton()->click();
+    liveAppVar.inputSource = 5;
+    const Language german(QStringLiteral("de"));
+    QVERIFY(german.loaded);
+    for (QWidget *w : std::initializer_list<QWidget *>{&w47, &orbi, &g9})
+        Language::announce(w);
+    QCOMPARE(w47.sourceBoxes()[0]->toolTip(), QStringLiteral("HP/NP1"));
+    QVERIFY(w47.sourceBoxes()[0]->text().isEmpty());
+    QCOMPARE(w47.linkButton()->text(), QStringLiteral("Koppeln"));
+    QCOMPARE(w47.phaseButton()->text(), QStringLiteral("Normal"));
+    QCOMPARE(g9.phaseButton()->text(), QStringLiteral("Invers"));
+    QCOMPARE(g9.sourceBoxes()[8]->text(), QStringLiteral("Opt. L"));
+    // ORBI59 names its boxes by the music source of the live image.
+    QCOMPARE(orbi.sourceBoxes()[10]->text(), QStringLiteral("Koax L"));
+    QCOMPARE(orbi.sourceBoxes()[0]->text(), QStringLiteral("HP1"));
+}
+
+QTEST_MAIN(TestStripSource)
+#include "tst_stripsource.moc"
