@@ -1,10 +1,12 @@
 #include "../frame/modaldriver.h"
 #include "appsettings.h"
 #include "apptranslator.h"
+#include "ccframeless.h"
 #include "ccpopupframelesstitlebar.h"
 #include "emulatedupdatemode.h"
 #include "emulatorfixture.h"
 #include "modelselectionpanel.h"
+#include "protocol.h"
 #include "singlecopylock.h"
 #include "startup.h"
 
@@ -26,6 +28,7 @@ private slots:
     void language();
     void lockLivesInTheRuntimeDirectory();
     void secondCopyOnlyWarns();
+    void identifiedWithOneOpen();
     void updateStartCancelled();
     void updateStartRefusesBadImages_data();
     void updateStartRefusesBadImages();
@@ -167,6 +170,32 @@ void TestStartUp::secondCopyOnlyWarns()
     QVERIFY(emu->received().isEmpty());
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<ModelSelectionPanel *>(w));
+}
+
+// The normal start as main runs it, with the panel's own timer: the device is
+// opened once and the answer to the first identification request decides.
+void TestStartUp::identifiedWithOneOpen()
+{
+    EmulatorFixture emu(Model::W47);
+    QString windowName;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, [&watch, &windowName] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<CCFrameless *>(w) && w->isVisible()) {
+                windowName = w->objectName();
+                watch.stop();
+                QCoreApplication::exit(0);
+            }
+        }
+    });
+    watch.start();
+    QCOMPARE(runKorvex(*qApp, QString()), 0);
+    QCOMPARE(windowName, QStringLiteral("W47Window"));
+    QCOMPARE(emu->openCount(), 1);
+    QCOMPARE(emu.requests(Cmd::DeviceModel).size(), 1);
+    QCOMPARE(emu->openHandleCount(), 0);
+    QVERIFY2(emu->violations().isEmpty(), emu.violationText());
 }
 
 void TestStartUp::updateStartCancelled()
