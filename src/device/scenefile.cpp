@@ -24,11 +24,6 @@ qint64 integer(const QJsonValue &v)
     return qint64(std::trunc(qBound(-limit, d, limit)));
 }
 
-QString text(const char *field, int width)
-{
-    return QString::fromUtf8(fieldBytes(field, width));
-}
-
 QJsonArray bits(quint32 value, int count)
 {
     QJsonArray a;
@@ -102,7 +97,7 @@ template<typename Record> void commonToJson(const Record &rec, QJsonObject &o)
     o["volume"] = int(rec.levelWord & LevelWord::ValueMask);
     o["isZX"] = bool(rec.phaseDelayWord & LevelWord::FlagBit);
     o["delay"] = int(rec.phaseDelayWord & LevelWord::ValueMask);
-    o["name"] = text(rec.name, AppVarLimits::ChannelNameSize);
+    o["name"] = fieldText(rec.name, AppVarLimits::ChannelNameSize);
 }
 
 template<typename Record> void commonFrom(const QJsonObject &o, Record &rec)
@@ -227,15 +222,9 @@ bool modelMatches(const QString &productModel)
 
 void storeUtf8(char *field, int width, int maxBytes, const QString &value)
 {
-    QByteArray bytes = value.toUtf8();
-    int cut = qMin(bytes.size(), qMin(width, maxBytes));
-    // Never leave half of a multi-byte character behind.
-    if (cut < bytes.size()) {
-        while (cut > 0 && (quint8(bytes[cut]) & 0xC0) == 0x80)
-            --cut;
-    }
+    const QByteArray bytes = utf8Field(value, qMin(width, maxBytes));
     std::memset(field, 0, size_t(width));
-    std::memcpy(field, bytes.constData(), size_t(cut));
+    std::memcpy(field, bytes.constData(), size_t(bytes.size()));
 }
 
 QString deviceIdText(const quint8 id[2])
@@ -268,7 +257,7 @@ QJsonObject appVarToJson(const AppVar &image)
 {
     QJsonObject s;
     s["currentSoundEffect"] = int(image.currentSoundEffect);
-    s["name"] = text(image.name, AppVarLimits::SceneNameSize);
+    s["name"] = terminatedText(image.name);
     s["masterLevel"] = int(image.masterLevelWord & LevelWord::ValueMask);
     s["isMasterLevel"] = bool(image.masterLevelWord & LevelWord::FlagBit);
     s["isHiLevel"] = bool(image.flags & AppVarFlags::HiLevelMixed);
@@ -279,11 +268,11 @@ QJsonObject appVarToJson(const AppVar &image)
     s["bridgeSupports"] = bits(image.bridgeSupports, 16);
     s["delayLinkGroups"] = words(image.delayLinkGroups, 16);
     s["deviceId"] = deviceIdText(image.deviceId);
-    s["deviceModel"] = text(image.deviceModel, sizeof image.deviceModel);
-    s["deviceNo"] = text(image.deviceNo, sizeof image.deviceNo);
-    s["deviceDate"] = text(image.deviceDate, sizeof image.deviceDate);
-    s["deviceVersion"] = text(image.deviceVersion, sizeof image.deviceVersion);
-    s["softwareVersion"] = text(image.softwareVersion, sizeof image.softwareVersion);
+    s["deviceModel"] = terminatedText(image.deviceModel, sizeof image.deviceModel);
+    s["deviceNo"] = terminatedText(image.deviceNo, sizeof image.deviceNo);
+    s["deviceDate"] = terminatedText(image.deviceDate, sizeof image.deviceDate);
+    s["deviceVersion"] = terminatedText(image.deviceVersion, sizeof image.deviceVersion);
+    s["softwareVersion"] = terminatedText(image.softwareVersion, sizeof image.softwareVersion);
     s["inputSource"] = int(image.inputSource);
     s["outChDisplaySet"] = int(image.outChDisplaySet);
     s["inChDisplaySet"] = int(image.inChDisplaySet);
@@ -349,7 +338,7 @@ AppVar jsonToAppVar(const QJsonObject &s)
     image.inputSource = quint8(integer(s["inputSource"]));
     image.outChDisplaySet = quint16(integer(s["outChDisplaySet"]));
     image.inChDisplaySet = quint16(integer(s["inChDisplaySet"]));
-    storeUtf8(image.name, AppVarLimits::SceneNameSize, AppVarLimits::SceneNameSize,
+    storeUtf8(image.name, AppVarLimits::SceneNameSize, AppVarLimits::SceneNameText,
               s["name"].toString());
 
     const QJsonArray outs = s["channels"].toArray();
@@ -425,7 +414,7 @@ bool writeSceneFile(const QString &fileName, const QJsonValue &prefs)
     }
     QJsonObject root;
     root["prefs"] = prefs;
-    root["ProductModel"] = text(liveAppVar.deviceModel, sizeof liveAppVar.deviceModel);
+    root["ProductModel"] = terminatedText(liveAppVar.deviceModel, sizeof liveAppVar.deviceModel);
     const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Indented);
     if (file.write(json) != json.size() || !file.commit()) {
         qDebug() << "Failed to write file:" << fileName << file.errorString();

@@ -130,7 +130,7 @@ void TestSceneFile::sceneRoundTrip()
         std::memset(field, 0, size_t(width));
         std::memcpy(field, text.constData(), size_t(qMin(width, text.size())));
     };
-    setText(img.name, 20, "Scene with 20 chars!"); // fills the field, no terminator
+    setText(img.name, 20, "Scene with 20 chars!"); // read back with 19 and a zero
     for (int c = 0; c < AppVarLimits::MaxOutputs; ++c)
         setText(img.out[c].name, 10, "OUT" + QByteArray::number(c + 1));
     setText(img.out[9].name, 10, "0123456789");
@@ -146,6 +146,7 @@ void TestSceneFile::sceneRoundTrip()
 
     // What a file does not carry reads back as zero.
     AppVar expected = img;
+    expected.name[19] = 0;
     std::memset(expected.thresholds, 0, sizeof expected.thresholds);
     expected.flags &= AppVarFlags::HiLevelMixed;
     expected.bridgeWord &= 0xFF;
@@ -204,11 +205,11 @@ void TestSceneFile::namesAreUtf8_data()
     QTest::addColumn<QByteArray>("sceneField"); // bytes stored, before the zero fill
     QTest::addColumn<QString>("channelName");
     QTest::addColumn<QByteArray>("channelField");
-    QTest::newRow("ASCII filling both fields")
-            << "ABCDEFGHIJKLMNOPQRST" << QByteArray("ABCDEFGHIJKLMNOPQRST") << "0123456789"
-            << QByteArray("0123456789");
-    QTest::newRow("umlauts filling both fields") << "ÄÖÜäöüßÄÖÜ" << QString("ÄÖÜäöüßÄÖÜ").toUtf8()
-                                                 << "ÄÖÜäö" << QString("ÄÖÜäö").toUtf8();
+    // A scene name keeps its twentieth byte zero; a channel name fills its ten.
+    QTest::newRow("ASCII") << "ABCDEFGHIJKLMNOPQRST" << QByteArray("ABCDEFGHIJKLMNOPQRS")
+                           << "0123456789" << QByteArray("0123456789");
+    QTest::newRow("umlauts") << "ÄÖÜäöüßÄÖÜ" << QString("ÄÖÜäöüßÄÖ").toUtf8() << "ÄÖÜäö"
+                             << QString("ÄÖÜäö").toUtf8();
     QTest::newRow("cut before a split character") << "aÄÄÄÄÄÄÄÄÄÄ" << QString("aÄÄÄÄÄÄÄÄÄ").toUtf8()
                                                   << "a中文字" << QString("a中文字").toUtf8();
     QTest::newRow("three-byte characters cut")
