@@ -777,6 +777,10 @@
         <source>数据传输进行中,请稍后再试！</source>
         <translation>数据传输进行中,请稍后再试！</translation>
     </message>
+    <message>
+        <source>恢复出厂设置中断了场景传输,传输未完成！</source>
+        <translation>恢复出厂设置中断了场景传输,传输未完成！</translation>
+    </message>
 </context>
 <context>
     <name>ModelSelectionPanel</name>

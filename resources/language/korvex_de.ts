@@ -777,6 +777,10 @@
         <source>数据传输进行中,请稍后再试！</source>
         <translation>Eine Übertragung läuft. Bitte später erneut versuchen!</translation>
     </message>
+    <message>
+        <source>恢复出厂设置中断了场景传输,传输未完成！</source>
+        <translation>Das Zurücksetzen auf Werkseinstellungen hat die Szenenübertragung unterbrochen. Die Übertragung wurde nicht abgeschlossen!</translation>
+    </message>
 </context>
 <context>
     <name>ModelSelectionPanel</name>

@@ -777,6 +777,10 @@
         <source>数据传输进行中,请稍后再试！</source>
         <translation>A transfer is in progress. Please try again later!</translation>
     </message>
+    <message>
+        <source>恢复出厂设置中断了场景传输,传输未完成！</source>
+        <translation>The factory reset interrupted the scene transfer. The transfer did not complete!</translation>
+    </message>
 </context>
 <context>
     <name>ModelSelectionPanel</name>

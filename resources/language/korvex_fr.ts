@@ -777,6 +777,10 @@
         <source>数据传输进行中,请稍后再试！</source>
         <translation>Un transfert est en cours. Veuillez réessayer plus tard !</translation>
     </message>
+    <message>
+        <source>恢复出厂设置中断了场景传输,传输未完成！</source>
+        <translation>La réinitialisation d&apos;usine a interrompu le transfert des scènes. Le transfert n&apos;est pas terminé !</translation>
+    </message>
 </context>
 <context>
     <name>ModelSelectionPanel</name>

@@ -777,6 +777,10 @@
         <source>数据传输进行中,请稍后再试！</source>
         <translation>Trasferimento in corso. Riprovare più tardi!</translation>
     </message>
+    <message>
+        <source>恢复出厂设置中断了场景传输,传输未完成！</source>
+        <translation>Il ripristino delle impostazioni di fabbrica ha interrotto il trasferimento delle scene. Il trasferimento non è stato completato!</translation>
+    </message>
 </context>
 <context>
     <name>ModelSelectionPanel</name>

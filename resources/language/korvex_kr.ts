@@ -777,6 +777,10 @@
         <source>数据传输进行中,请稍后再试！</source>
         <translation>전송이 진행 중입니다. 잠시 후 다시 시도하세요!</translation>
     </message>
+    <message>
+        <source>恢复出厂设置中断了场景传输,传输未完成！</source>
+        <translation>공장 초기화로 장면 전송이 중단되었습니다. 전송이 완료되지 않았습니다!</translation>
+    </message>
 </context>
 <context>
     <name>ModelSelectionPanel</name>

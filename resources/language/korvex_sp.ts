@@ -777,6 +777,10 @@
         <source>数据传输进行中,请稍后再试！</source>
         <translation>Hay una transferencia en curso. ¡Inténtelo de nuevo más tarde!</translation>
     </message>
+    <message>
+        <source>恢复出厂设置中断了场景传输,传输未完成！</source>
+        <translation>El restablecimiento de fábrica ha interrumpido la transferencia de escenas. ¡La transferencia no se ha completado!</translation>
+    </message>
 </context>
 <context>
     <name>ModelSelectionPanel</name>
