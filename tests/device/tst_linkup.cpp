@@ -3,6 +3,7 @@
 #include "emulatorcodec.h"
 #include "linkharness.h"
 #include "modelflags.h"
+#include "modelrows.h"
 #include "protocol.h"
 #include "report.h"
 
@@ -104,9 +105,7 @@ void TestLinkUp::init()
 
 void TestLinkUp::linkUpPerModel_data()
 {
-    QTest::addColumn<quint32>("model");
-    for (int k = 0; k < Model::Count; ++k)
-        QTest::newRow(modelTable()[k].label) << quint32(modelTable()[k].flag);
+    addModelRows();
 }
 
 void TestLinkUp::linkUpPerModel()
