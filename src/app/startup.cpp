@@ -18,7 +18,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -26,18 +25,6 @@
 #include <QTranslator>
 
 namespace {
-const char *const StoredCodes[] = {"cn", "en", "de", "fr", "it", "sp", "kr"};
-
-struct SystemLanguage
-{
-    const char *name;
-    const char *code;
-};
-const SystemLanguage SystemLanguages[] = {
-        {"Chinese", "cn"}, {"English", "en"}, {"French", "fr"}, {"German", "de"},
-        {"Italian", "it"}, {"Spanish", "sp"}, {"Korean", "kr"},
-};
-
 const char *const Fonts[]
         = {":/language/font/Roboto-Regular.ttf", ":/language/font/Roboto-Bold.ttf"};
 
@@ -95,33 +82,25 @@ QString readLanguageSetting()
     return AppSettings::store().value(QStringLiteral("Language"), QStringLiteral("EN")).toString();
 }
 
-QString languageFileCode(const QString &stored, const QString &systemLanguage, bool *storeAuto)
+QString languageFileCode(const QString &stored, bool *storeAuto)
 {
+    // One digit names a listed language; anything else (no setting yet
+    // included) means automatic, which follows the system language.
+    const bool listed = stored.size() == 1 && stored.at(0) >= QLatin1Char('1')
+            && stored.at(0) <= QLatin1Char('7');
     if (storeAuto)
-        *storeAuto = false;
-    if (stored == QLatin1String("0")) {
-        for (const SystemLanguage &l : SystemLanguages) {
-            if (systemLanguage == QLatin1String(l.name))
-                return QLatin1String(l.code);
-        }
-        return QStringLiteral("en");
-    }
-    if (stored.size() == 1 && stored.at(0) >= QLatin1Char('1') && stored.at(0) <= QLatin1Char('7'))
-        return QLatin1String(StoredCodes[stored.at(0).unicode() - '1']);
-    if (storeAuto)
-        *storeAuto = true;
-    return QStringLiteral("en");
+        *storeAuto = !listed && stored != QLatin1String("0");
+    return languageCode(listed ? stored.toInt() : 0);
 }
 
 void installTranslation(QApplication &app)
 {
     appTranslator = new QTranslator(&app);
     bool storeAuto = false;
-    const QString code = languageFileCode(
-            readLanguageSetting(), QLocale::languageToString(QLocale().language()), &storeAuto);
+    const QString code = languageFileCode(readLanguageSetting(), &storeAuto);
     if (storeAuto)
         AppSettings::store().setValue(QStringLiteral("Language"), QStringLiteral("0"));
-    if (!appTranslator->load(QStringLiteral(":/language/korvex_") + code + QStringLiteral(".qm")))
+    if (!appTranslator->load(translationFile(code)))
         qDebug() << "installTranslation"
                  << "cannot load" << code;
     app.installTranslator(appTranslator);

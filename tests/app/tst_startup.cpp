@@ -81,8 +81,11 @@ void TestStartUp::language_data()
     QTest::addColumn<QString>("file"); // language of the loaded translation
     QTest::addColumn<QString>("storedAfter");
     const QLocale::Language de = QLocale::German;
-    QTest::newRow("first start") << QString() << int(de) << "en_US"
+    // No setting yet is automatic, like every value that names no language.
+    QTest::newRow("first start") << QString() << int(de) << "de_DE"
                                  << "0";
+    QTest::newRow("first start, Korean system") << QString() << int(QLocale::Korean) << "ko_KR"
+                                                << "0";
     QTest::newRow("1 Chinese") << "1" << int(de) << "zh_CN"
                                << "1";
     QTest::newRow("2 English") << "2" << int(de) << "en_US"
@@ -97,11 +100,11 @@ void TestStartUp::language_data()
                                << "6";
     QTest::newRow("7 Korean") << "7" << int(de) << "ko_KR"
                               << "7";
-    QTest::newRow("8") << "8" << int(de) << "en_US"
+    QTest::newRow("8") << "8" << int(de) << "de_DE"
                        << "0";
-    QTest::newRow("abc") << "abc" << int(de) << "en_US"
+    QTest::newRow("abc") << "abc" << int(de) << "de_DE"
                          << "0";
-    QTest::newRow("EN") << "EN" << int(de) << "en_US"
+    QTest::newRow("EN") << "EN" << int(de) << "de_DE"
                         << "0";
     QTest::newRow("auto Chinese") << "0" << int(QLocale::Chinese) << "zh_CN"
                                   << "0";
