@@ -499,6 +499,10 @@
         <source>错误校验和,升级失败</source>
         <translation>错误校验和,升级失败</translation>
     </message>
+    <message>
+        <source>设备无应答,恢复出厂设置未完成！</source>
+        <translation>设备无应答,恢复出厂设置未完成！</translation>
+    </message>
 </context>
 <context>
     <name>CCLoaderSingleSceneOnMachine</name>

@@ -499,6 +499,10 @@
         <source>错误校验和,升级失败</source>
         <translation>Wrong checksum, update failed</translation>
     </message>
+    <message>
+        <source>设备无应答,恢复出厂设置未完成！</source>
+        <translation>The device did not answer. The factory reset did not complete!</translation>
+    </message>
 </context>
 <context>
     <name>CCLoaderSingleSceneOnMachine</name>

@@ -499,6 +499,10 @@
         <source>错误校验和,升级失败</source>
         <translation>Somme de contrôle erronée, échec de la mise à jour</translation>
     </message>
+    <message>
+        <source>设备无应答,恢复出厂设置未完成！</source>
+        <translation>L&apos;appareil n&apos;a pas répondu. La réinitialisation d&apos;usine n&apos;est pas terminée !</translation>
+    </message>
 </context>
 <context>
     <name>CCLoaderSingleSceneOnMachine</name>

@@ -499,6 +499,10 @@
         <source>错误校验和,升级失败</source>
         <translation>Checksum errato, aggiornamento non riuscito</translation>
     </message>
+    <message>
+        <source>设备无应答,恢复出厂设置未完成！</source>
+        <translation>Il dispositivo non ha risposto. Il ripristino delle impostazioni di fabbrica non è stato completato!</translation>
+    </message>
 </context>
 <context>
     <name>CCLoaderSingleSceneOnMachine</name>

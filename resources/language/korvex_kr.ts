@@ -499,6 +499,10 @@
         <source>错误校验和,升级失败</source>
         <translation>체크섬 오류, 업데이트 실패</translation>
     </message>
+    <message>
+        <source>设备无应答,恢复出厂设置未完成！</source>
+        <translation>장치가 응답하지 않았습니다. 공장 초기화가 완료되지 않았습니다!</translation>
+    </message>
 </context>
 <context>
     <name>CCLoaderSingleSceneOnMachine</name>

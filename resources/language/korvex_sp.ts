@@ -499,6 +499,10 @@
         <source>错误校验和,升级失败</source>
         <translation>Suma de comprobación incorrecta, la actualización falló</translation>
     </message>
+    <message>
+        <source>设备无应答,恢复出厂设置未完成！</source>
+        <translation>El dispositivo no ha respondido. ¡El restablecimiento de fábrica no se ha completado!</translation>
+    </message>
 </context>
 <context>
     <name>CCLoaderSingleSceneOnMachine</name>

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QTranslator>
 #include <QWheelEvent>
 
@@ -375,11 +376,23 @@ void CCG9Config::onBtnDefault()
             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton);
     if (answer != QMessageBox::Yes)
         return;
-    if (linked)
-        emit resetDSP();
     accept();
     CCFactoryGoingBox box(nullptr);
+    resetBox = &box;
+    // Sent from inside the box's loop, so the acknowledgement finds it waiting.
+    if (linked)
+        QTimer::singleShot(0, &box, [this] { emit resetDSP(); });
     box.exec();
+    if (box.timedOut()) {
+        CCNoticeBox silence(tr("设备无应答,恢复出厂设置未完成！"), nullptr);
+        silence.exec();
+    }
+}
+
+void CCG9Config::onFactoryResetDone()
+{
+    if (resetBox)
+        resetBox->onResetDone();
 }
 
 void CCG9Config::onLang(int lang)

@@ -366,6 +366,7 @@ void CCTitleBar::onConfig()
         emit OptThresDb(optThresDb);
     });
     connect(dlg, &CCG9Config::updateFire, this, &CCTitleBar::updateFire);
+    connect(this, &CCTitleBar::factoryResetDone, dlg, &CCG9Config::onFactoryResetDone);
 
     dlg->exec();
     delete dlg;

@@ -68,6 +68,8 @@ signals:
     void HLThresDb(int db);
     void AuxThresDb(int db);
     void OptThresDb(int db);
+    // From the frame: the device acknowledged a factory reset.
+    void factoryResetDone();
 
 public slots:
     void onCloseBtnClick();
