@@ -797,4 +797,19 @@
         <translation>Loading, please wait ......</translation>
     </message>
 </context>
+<context>
+    <name>UpdatePanel</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
+        <translation>The firmware update did not complete and the amplifier is still in update mode. Choose the firmware file again to repeat the update; the program also asks for it whenever it starts.</translation>
+    </message>
+    <message>
+        <source>设备无应答，固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
+        <translation>The device did not answer: the firmware update did not complete and the amplifier is still in update mode. Choose the firmware file again to repeat the update; the program also asks for it whenever it starts.</translation>
+    </message>
+</context>
 </TS>

@@ -797,4 +797,19 @@
         <translation>Chargement, veuillez patienter ......</translation>
     </message>
 </context>
+<context>
+    <name>UpdatePanel</name>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
+        <translation>La mise à jour du firmware n&apos;est pas terminée et l&apos;amplificateur est toujours en mode mise à jour. Choisissez à nouveau le fichier firmware pour recommencer la mise à jour ; le programme le demande aussi à chaque démarrage.</translation>
+    </message>
+    <message>
+        <source>设备无应答，固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
+        <translation>L&apos;appareil n&apos;a pas répondu : la mise à jour du firmware n&apos;est pas terminée et l&apos;amplificateur est toujours en mode mise à jour. Choisissez à nouveau le fichier firmware pour recommencer la mise à jour ; le programme le demande aussi à chaque démarrage.</translation>
+    </message>
+</context>
 </TS>

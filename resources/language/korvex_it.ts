@@ -797,4 +797,19 @@
         <translation>Caricamento, attendere ......</translation>
     </message>
 </context>
+<context>
+    <name>UpdatePanel</name>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
+        <translation>L&apos;aggiornamento del firmware non è stato completato e l&apos;amplificatore è ancora in modalità aggiornamento. Scegliere di nuovo il file del firmware per ripetere l&apos;aggiornamento; il programma lo chiede anche a ogni avvio.</translation>
+    </message>
+    <message>
+        <source>设备无应答，固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
+        <translation>Il dispositivo non ha risposto: l&apos;aggiornamento del firmware non è stato completato e l&apos;amplificatore è ancora in modalità aggiornamento. Scegliere di nuovo il file del firmware per ripetere l&apos;aggiornamento; il programma lo chiede anche a ogni avvio.</translation>
+    </message>
+</context>
 </TS>

@@ -121,13 +121,14 @@ bool runUpdateModeStart(int pauseMs)
         qDebug() << "[main] open fail";
         return true;
     }
-    QString fileName;
+    // Until an update completes the amplifier stays in update mode, so the
+    // file is asked for again; cancelling ends the program.
     for (;;) {
         const QString dir = AppSettings::store()
                                     .value(QStringLiteral("fireWarePath"), QDir::currentPath())
                                     .toString();
-        fileName = QFileDialog::getOpenFileName(nullptr, QStringLiteral("open update file"), dir,
-                                                QStringLiteral("*.img"));
+        const QString fileName = QFileDialog::getOpenFileName(
+                nullptr, QStringLiteral("open update file"), dir, QStringLiteral("*.img"));
         const QString chosenDir = QFileInfo(fileName).path();
         if (!fileName.isEmpty() && !chosenDir.isEmpty())
             AppSettings::store().setValue(QStringLiteral("fireWarePath"), chosenDir);
@@ -135,18 +136,23 @@ bool runUpdateModeStart(int pauseMs)
             return false;
         // Nothing reaches the device before the image's checksum holds.
         QFile file(fileName);
-        if (file.open(QIODevice::ReadOnly) && imageChecksumOk(file.readAll()))
-            break;
+        if (!file.open(QIODevice::ReadOnly) || !imageChecksumOk(file.readAll())) {
+            qDebug() << "runUpdateModeStart"
+                     << "image refused" << fileName;
+            refuseImage();
+            continue;
+        }
+        auto *panel = new UpdatePanel(fileName, nullptr);
+        panel->exec();
+        const bool complete = panel->transferComplete();
         qDebug() << "runUpdateModeStart"
-                 << "image refused" << fileName;
-        refuseImage();
+                 << "update" << (complete ? "done" : "failed");
+        panel->close();
+        delete panel;
+        // The device restarts after a complete image; it was told otherwise.
+        if (complete)
+            break;
     }
-    auto *panel = new UpdatePanel(fileName, nullptr);
-    panel->exec();
-    qDebug() << "runUpdateModeStart"
-             << "update" << (panel->transferComplete() ? "done" : "failed");
-    panel->close();
-    delete panel;
     QThread::msleep(unsigned(pauseMs));
     return true;
 }

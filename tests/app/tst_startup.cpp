@@ -3,6 +3,7 @@
 #include "apptranslator.h"
 #include "ccframeless.h"
 #include "ccpopupframelesstitlebar.h"
+#include "ccusbloading.h"
 #include "emulatedupdatemode.h"
 #include "emulatorfixture.h"
 #include "modelselectionpanel.h"
@@ -24,6 +25,7 @@ class TestStartUp : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void cleanup();
     void language_data();
     void language();
     void lockLivesInTheRuntimeDirectory();
@@ -32,6 +34,7 @@ private slots:
     void updateStartCancelled();
     void updateStartRefusesBadImages_data();
     void updateStartRefusesBadImages();
+    void updateStartAsksAgainAfterAnIncompleteUpdate();
     void selectionClosedEndsWithMinus2();
     void restartReleasesTheLockFirst();
 
@@ -72,6 +75,16 @@ static QString writeFile(const QString &path, const QByteArray &bytes)
 void TestStartUp::init()
 {
     AppSettings::store().clear();
+}
+
+// A run leaves its translator installed; the next test starts untranslated.
+void TestStartUp::cleanup()
+{
+    if (appTranslator) {
+        QCoreApplication::removeTranslator(appTranslator);
+        delete appTranslator;
+        appTranslator = nullptr;
+    }
 }
 
 void TestStartUp::language_data()
@@ -141,9 +154,6 @@ void TestStartUp::language()
     QVERIFY(appTranslator);
     QCOMPARE(appTranslator->language(), file);
     QCOMPARE(readLanguageSetting(), storedAfter);
-    QCoreApplication::removeTranslator(appTranslator);
-    delete appTranslator;
-    appTranslator = nullptr;
 }
 
 void TestStartUp::lockLivesInTheRuntimeDirectory()
@@ -253,6 +263,36 @@ void TestStartUp::updateStartRefusesBadImages()
     QCOMPARE(device.completedUpdates(), 1);
     QCOMPARE(device.receivedImage().left(299), good.left(299));
     QVERIFY(!emu->inUpdateMode());
+}
+
+// Cancelled part-way: the user is told, and the file is asked for again.
+void TestStartUp::updateStartAsksAgainAfterAnIncompleteUpdate()
+{
+    EmulatorFixture emu(Model::F5);
+    emu->setBootInUpdateMode(true);
+    const QString goodPath = writeFile(dir.filePath("again.img"), image(56 * 200));
+    QString notice;
+    int dialogs = 0;
+    whenModal<QFileDialog>([&](QFileDialog *fd) {
+        ++dialogs;
+        whenModal<CCUsbLoading>([&](CCUsbLoading *box) {
+            whenModal<QMessageBox>([&](QMessageBox *message) {
+                notice = message->text();
+                whenModal<QFileDialog>([&](QFileDialog *second) {
+                    ++dialogs;
+                    second->reject();
+                });
+                message->button(QMessageBox::Ok)->click();
+            });
+            box->reject();
+        });
+        fd->selectFile(goodPath);
+        QMetaObject::invokeMethod(fd, "accept", Qt::DirectConnection);
+    });
+    QVERIFY(!runUpdateModeStart(0));
+    QCOMPARE(dialogs, 2);
+    QVERIFY(notice.contains(QStringLiteral("固件升级未完成")));
+    QVERIFY(emu->inUpdateMode());
 }
 
 void TestStartUp::selectionClosedEndsWithMinus2()
