@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "appfonts.h"
 #include "appsettings.h"
 #include "apptranslator.h"
 #include "hidbackend.h"
@@ -16,8 +17,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFont>
-#include <QFontDatabase>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -25,24 +24,6 @@
 #include <QTranslator>
 
 namespace {
-const char *const Fonts[]
-        = {":/language/font/Roboto-Regular.ttf", ":/language/font/Roboto-Bold.ttf"};
-
-void addFonts(QApplication &app)
-{
-    for (const char *path : Fonts) {
-        if (QFontDatabase::addApplicationFont(QLatin1String(path)) < 0)
-            qDebug() << "failed to add font:" << path;
-        else
-            qDebug() << "font added successfull:" << path;
-    }
-    QFont font = app.font();
-    font.setStyleStrategy(QFont::PreferAntialias);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setFamily(QStringLiteral("Roboto"));
-    app.setFont(font);
-}
-
 // The image check's own refusal text, so both update paths say the same.
 void refuseImage()
 {
@@ -159,7 +140,7 @@ bool runUpdateModeStart(int pauseMs)
 
 int runKorvex(QApplication &app, const QString &restartProgram)
 {
-    addFonts(app);
+    installAppFonts(app);
 
     SingleCopyLock lock;
     if (!lock.tryLock()) {

@@ -91,6 +91,7 @@ protected:
 
 private:
     void buildMusicSrcCombo(const QStringList &names);
+    void fitTexts();
     void retranslate();
     void layoutChildren();
     void followMusicSrc(int index);
