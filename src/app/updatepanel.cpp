@@ -307,10 +307,11 @@ void UpdatePanel::done(int result)
     qDebug() << "UpdatePanel::done"
              << "transfer incomplete, device left in update mode";
     QMessageBox::warning(nullptr, tr("提示"),
-                         noAnswer ? tr("设备无应答，固件升级未完成，功放仍处于升级模式。"
-                                       "请重新选择固件文件再次升级，本软件启动时也会提示选择文件。")
-                                  : tr("固件升级未完成，功放仍处于升级模式。"
-                                       "请重新选择固件文件再次升级，本软件启动时也会提示选择文件。"),
+                         noAnswer
+                                 ? tr("设备无应答，固件升级未完成，功放仍处于升级模式。"
+                                      "请重新选择固件文件再次升级，本软件启动时也会提示选择文件。")
+                                 : tr("固件升级未完成，功放仍处于升级模式。"
+                                      "请重新选择固件文件再次升级，本软件启动时也会提示选择文件。"),
                          QMessageBox::Ok);
 }
 

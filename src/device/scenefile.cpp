@@ -114,14 +114,14 @@ template<typename Record> void commonFrom(const QJsonObject &o, Record &rec)
 // value the tool's own controls can set; arrays have the length it writes.
 
 // The ranges of the controls.
-constexpr int MaxLevel = 600;     // 0 to -60 dB in tenths
-constexpr int MaxMixVolume = 60;  // whole dB of attenuation
+constexpr int MaxLevel = 600; // 0 to -60 dB in tenths
+constexpr int MaxMixVolume = 60; // whole dB of attenuation
 constexpr int MaxSource = 5;
 constexpr int MinFreq = 20;
 constexpr int MaxFreq = 20000;
-constexpr int MaxGainCode = 300;  // -15 dB; 0 is +15 dB
-constexpr int MinQCode = 20;      // Q 0.2
-constexpr int MaxQCode = 1600;    // Q 16
+constexpr int MaxGainCode = 300; // -15 dB; 0 is +15 dB
+constexpr int MinQCode = 20; // Q 0.2
+constexpr int MaxQCode = 1600; // Q 16
 constexpr int MaxEqKind = 5;
 constexpr int MaxFilterType = 2;
 constexpr int MaxSlope = 8;
@@ -194,12 +194,8 @@ private:
             problem = what;
         return false;
     }
-    static QString at(const QString &where, const char *key)
-    {
-        return where + QLatin1String(key);
-    }
-    bool present(const QJsonObject &o, const char *key, QJsonValue::Type type,
-                 const QString &where)
+    static QString at(const QString &where, const char *key) { return where + QLatin1String(key); }
+    bool present(const QJsonObject &o, const char *key, QJsonValue::Type type, const QString &where)
     {
         const QJsonValue v = o.value(QLatin1String(key));
         if (v.isUndefined())

@@ -24,4 +24,3 @@ void installAppFonts(QApplication &app)
     font.setFamily(QStringLiteral("Roboto"));
     app.setFont(font);
 }
-

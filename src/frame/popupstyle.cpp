@@ -96,8 +96,9 @@ bool textRoom(const QWidget *w, int *need, int *room)
         *need = 0;
         for (int i = 0; i < c->count(); ++i)
             *need = qMax(*need, fm.horizontalAdvance(c->itemText(i)));
-        *room = c->style()->subControlRect(QStyle::CC_ComboBox, &opt,
-                                           QStyle::SC_ComboBoxEditField, c).width();
+        *room = c->style()
+                        ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c)
+                        .width();
         return true;
     }
     return false;

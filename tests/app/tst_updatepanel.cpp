@@ -40,10 +40,10 @@ private:
 using ReportBytes::hex;
 using ReportBytes::padded;
 
-const QString IncompleteText = QStringLiteral(
-        "固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。");
-const QString SilentText = QStringLiteral(
-        "设备无应答，固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。");
+const QString IncompleteText = QStringLiteral("固件升级未完成，功放仍处于升级模式。请重新选择固件文"
+                                              "件再次升级，本软件启动时也会提示选择文件。");
+const QString SilentText = QStringLiteral("设备无应答，固件升级未完成，功放仍处于升级模式。请重新选"
+                                          "择固件文件再次升级，本软件启动时也会提示选择文件。");
 
 // Image bytes of a recognisable pattern followed by their 8-bit sum.
 static QByteArray image(int size)

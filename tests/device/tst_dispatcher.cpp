@@ -227,12 +227,13 @@ void TestDispatcher::chunkBounds_data()
             << 10 << 8 << withLength(chunkAnswer(0, 0, 0, 0), 6) << 0 << 0 << true;
     QTest::newRow("N 40: 33 of 48 bytes")
             << 10 << 8 << withLength(chunkAnswer(0, 0, 0, 0), 40) << 0 << 0 << true;
-    QTest::newRow("last header chunk: 32 bytes") << 10 << 8 << chunkAnswer(0, 0, 0, 2) << 96 << 128 << true;
+    QTest::newRow("last header chunk: 32 bytes")
+            << 10 << 8 << chunkAnswer(0, 0, 0, 2) << 96 << 128 << true;
     QTest::newRow("last output chunk: 32 bytes")
             << 10 << 8 << chunkAnswer(0, 0, 10, 5) << 128 + 9 * 272 + 240 << 128 + 10 * 272 << true;
     // The 22nd input ends 16 bytes before the counts and the device id.
-    QTest::newRow("last chunk of input 22")
-            << 16 << 22 << chunkAnswer(0, 22, 0, 2) << 4480 + 21 * 128 + 96 << 4480 + 22 * 128 << true;
+    QTest::newRow("last chunk of input 22") << 16 << 22 << chunkAnswer(0, 22, 0, 2)
+                                            << 4480 + 21 * 128 + 96 << 4480 + 22 * 128 << true;
     QTest::newRow("N 0xFFFF is read inside the report")
             << 10 << 8 << withLength(chunkAnswer(0, 0, 0, 1), 0xFFFF) << 48 << 96 << true;
     // Nothing asked for them: no sequence starts or moves.

@@ -304,36 +304,41 @@ void TestLinkUp::answersOutOfTurn_data()
 {
     QTest::addColumn<int>("failures"); // transferFailed reports expected
     QTest::addColumn<Scenario>("scenario");
-    QTest::newRow("stray threshold answer before the link-up") << 0 << Scenario([](LinkHarness &link) {
-        link.comm()._recv_data_handle(EmulatorCodec::framedAnswer(
-                Report::AnswerRead, Cmd::Threshold, QByteArray::fromHex("0300003C00")));
-        QVERIFY(!link.comm().isInitDone());
-        QCOMPARE(link.worker().UsbInit(), 0);
-        QVERIFY(link.linkUp());
-    });
-    QTest::newRow("second link-up on the same communicator") << 0 << Scenario([](LinkHarness &link) {
-        QCOMPARE(link.worker().UsbInit(), 0);
-        QVERIFY(link.linkUp());
-        fillDevice(link.amp(), 21);
-        QCOMPARE(link.worker().UsbInit(), 0);
-        QVERIFY(link.linkUp());
-        QCOMPARE(link.emulator().requests(Cmd::PresetChunk).size(), 2 * (3 + 6 * 10 + 3 * 8));
-    });
-    QTest::newRow("unasked last chunk of preset 6 after a fetch") << 0 << Scenario([](LinkHarness &link) {
-        QCOMPARE(link.worker().UsbInit(), 0);
-        QVERIFY(link.linkUp());
-        QTemporaryDir dir;
-        const QString file = dir.filePath("device.ini");
-        QSignalSpy fetch(&link.comm(), &DSPCommunicator::fetchPrefsUpdated);
-        QVERIFY(link.comm().dsp_fetch_prefs(file));
-        QVERIFY(link.pump([&] { return !fetch.isEmpty() && fetch.last().at(0).toBool(); }));
-        const QByteArray written = fileBytes(file);
-        const int steps = fetch.count();
-        link.amp().injectAnswer(strayChunk(6, 8, 0, 2));
-        link.pump([] { return false; }, 500);
-        QCOMPARE(fetch.count(), steps);
-        QCOMPARE(fileBytes(file), written);
-    });
+    QTest::newRow("stray threshold answer before the link-up")
+            << 0 << Scenario([](LinkHarness &link) {
+                   link.comm()._recv_data_handle(EmulatorCodec::framedAnswer(
+                           Report::AnswerRead, Cmd::Threshold, QByteArray::fromHex("0300003C00")));
+                   QVERIFY(!link.comm().isInitDone());
+                   QCOMPARE(link.worker().UsbInit(), 0);
+                   QVERIFY(link.linkUp());
+               });
+    QTest::newRow("second link-up on the same communicator")
+            << 0 << Scenario([](LinkHarness &link) {
+                   QCOMPARE(link.worker().UsbInit(), 0);
+                   QVERIFY(link.linkUp());
+                   fillDevice(link.amp(), 21);
+                   QCOMPARE(link.worker().UsbInit(), 0);
+                   QVERIFY(link.linkUp());
+                   QCOMPARE(link.emulator().requests(Cmd::PresetChunk).size(),
+                            2 * (3 + 6 * 10 + 3 * 8));
+               });
+    QTest::newRow("unasked last chunk of preset 6 after a fetch")
+            << 0 << Scenario([](LinkHarness &link) {
+                   QCOMPARE(link.worker().UsbInit(), 0);
+                   QVERIFY(link.linkUp());
+                   QTemporaryDir dir;
+                   const QString file = dir.filePath("device.ini");
+                   QSignalSpy fetch(&link.comm(), &DSPCommunicator::fetchPrefsUpdated);
+                   QVERIFY(link.comm().dsp_fetch_prefs(file));
+                   QVERIFY(link.pump(
+                           [&] { return !fetch.isEmpty() && fetch.last().at(0).toBool(); }));
+                   const QByteArray written = fileBytes(file);
+                   const int steps = fetch.count();
+                   link.amp().injectAnswer(strayChunk(6, 8, 0, 2));
+                   link.pump([] { return false; }, 500);
+                   QCOMPARE(fetch.count(), steps);
+                   QCOMPARE(fileBytes(file), written);
+               });
     QTest::newRow("unasked chunk of another preset") << 0 << Scenario([](LinkHarness &link) {
         QCOMPARE(link.worker().UsbInit(), 0);
         QVERIFY(link.linkUp());

@@ -86,7 +86,8 @@ static AppVar sceneImage(int seed)
         OutChannelRecord &r = img.out[c];
         const int v = c * 13 + seed;
         bands(r.bands, AppVarLimits::OutputBands, c);
-        r.hpType = quint8(v % 3), r.hpFreq = quint16(20 + v * 211 % 19981), r.hpSlope = quint8(v % 9);
+        r.hpType = quint8(v % 3), r.hpFreq = quint16(20 + v * 211 % 19981),
+        r.hpSlope = quint8(v % 9);
         r.lpType = quint8((v + 1) % 3), r.lpFreq = quint16(v * 499 % 20001);
         r.lpSlope = quint8((v + 4) % 9);
         r.mixerSwitches = quint32(v) * 2654435761u;
@@ -391,20 +392,16 @@ void TestSceneFile::badFileChangesNothing_data()
     row("scene not an object", true, [](QJsonObject &r) { setElement(r, "prefs", 2, 7); });
 
     // Keys the tool writes, missing.
-    row("no channels", true, [](QJsonObject &r) {
-        editScene(r, [](QJsonObject &s) { s.remove("channels"); });
-    });
-    row("single: no inChannels", false, [](QJsonObject &r) {
-        editScene(r, [](QJsonObject &s) { s.remove("inChannels"); });
-    });
-    row("no master level", true, [](QJsonObject &r) {
-        editScene(r, [](QJsonObject &s) { s.remove("masterLevel"); });
-    });
+    row("no channels", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s.remove("channels"); }); });
+    row("single: no inChannels", false,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s.remove("inChannels"); }); });
+    row("no master level", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s.remove("masterLevel"); }); });
     row("no scene name", true,
         [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s.remove("name"); }); });
-    row("no link groups", true, [](QJsonObject &r) {
-        editScene(r, [](QJsonObject &s) { s.remove("linkGroups"); });
-    });
+    row("no link groups", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s.remove("linkGroups"); }); });
     row("channel without eq", true, [](QJsonObject &r) {
         editChannel(r, "channels", 4, [](QJsonObject &ch) { ch.remove("eq"); });
     });
@@ -435,12 +432,10 @@ void TestSceneFile::badFileChangesNothing_data()
         [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { resize(s, "channels", 11); }); });
     row("seventeen channels", true,
         [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { resize(s, "channels", 17); }); });
-    row("single: seven inputs", false, [](QJsonObject &r) {
-        editScene(r, [](QJsonObject &s) { resize(s, "inChannels", 7); });
-    });
-    row("twenty-three inputs", true, [](QJsonObject &r) {
-        editScene(r, [](QJsonObject &s) { resize(s, "inChannels", 23); });
-    });
+    row("single: seven inputs", false,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { resize(s, "inChannels", 7); }); });
+    row("twenty-three inputs", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { resize(s, "inChannels", 23); }); });
     row("32 bands", true, [](QJsonObject &r) {
         editChannel(r, "channels", 3, [](QJsonObject &ch) { resize(ch, "eq", 32); });
     });
@@ -503,7 +498,8 @@ void TestSceneFile::badFileChangesNothing_data()
                     [](QJsonObject &ch) { setElement(ch, "mixer_volume", 23, 61); });
     });
     row("mixer switch 2", true, [](QJsonObject &r) {
-        editChannel(r, "channels", 2, [](QJsonObject &ch) { setElement(ch, "mixer_switch", 0, 2); });
+        editChannel(r, "channels", 2,
+                    [](QJsonObject &ch) { setElement(ch, "mixer_switch", 0, 2); });
     });
     row("filter type 3", true, [](QJsonObject &r) {
         editChannel(r, "channels", 7, [](QJsonObject &ch) {

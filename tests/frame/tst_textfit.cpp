@@ -99,12 +99,15 @@ void TestTextFit::textsFit()
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!w->isVisibleTo(window.get()))
             continue;
-        const QString name = QStringLiteral("%1 \"%2\"").arg(
-                QLatin1String(w->metaObject()->className()),
-                qobject_cast<QLabel *>(w)              ? qobject_cast<QLabel *>(w)->text()
-                        : qobject_cast<QAbstractButton *>(w) ? qobject_cast<QAbstractButton *>(w)->text()
-                        : qobject_cast<QComboBox *>(w)       ? qobject_cast<QComboBox *>(w)->currentText()
-                                                             : w->objectName());
+        const QString name
+                = QStringLiteral("%1 \"%2\"")
+                          .arg(QLatin1String(w->metaObject()->className()),
+                               qobject_cast<QLabel *>(w) ? qobject_cast<QLabel *>(w)->text()
+                                       : qobject_cast<QAbstractButton *>(w)
+                                       ? qobject_cast<QAbstractButton *>(w)->text()
+                                       : qobject_cast<QComboBox *>(w)
+                                       ? qobject_cast<QComboBox *>(w)->currentText()
+                                       : w->objectName());
         if (const int missing = PopupStyle::textShortfall(w))
             cut << name + QStringLiteral(" lacks %1 px").arg(missing);
         if (w->parentWidget() == window.get() && !window->rect().contains(w->geometry()))
