@@ -144,6 +144,7 @@ int EmulatedAmplifier::open(quint16 vendorId, quint16 productId)
         updater.restart();
     const int id = nextHandle++;
     handles.insert(id, Handle());
+    ++openTotal;
     return id;
 }
 
@@ -235,6 +236,12 @@ int EmulatedAmplifier::openHandleCount() const
 {
     QMutexLocker locker(&lock);
     return handles.size();
+}
+
+int EmulatedAmplifier::openCount() const
+{
+    QMutexLocker locker(&lock);
+    return openTotal;
 }
 
 void EmulatedAmplifier::killHandles()

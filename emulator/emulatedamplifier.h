@@ -55,6 +55,8 @@ public:
     int write(int handle, const unsigned char *data, size_t length);
     void close(int handle);
     int openHandleCount() const;
+    // Successful opens since construction.
+    int openCount() const;
 
     // Observation.
     QVector<AmpRequest> received() const;
@@ -172,6 +174,7 @@ private:
 
     QMap<int, Handle> handles;
     int nextHandle = 1;
+    int openTotal = 0;
     int initCount = 0;
     bool plugged = true;
     bool bootUpdate = false;

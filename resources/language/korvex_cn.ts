@@ -514,6 +514,10 @@
         <source>错误校验和,升级失败</source>
         <translation>错误校验和,升级失败</translation>
     </message>
+    <message>
+        <source>设备无应答,恢复出厂设置未完成！</source>
+        <translation>设备无应答,恢复出厂设置未完成！</translation>
+    </message>
 </context>
 <context>
     <name>CCLoaderSingleSceneOnMachine</name>
@@ -814,6 +818,10 @@
     <message>
         <source>数据传输进行中,请稍后再试！</source>
         <translation>数据传输进行中,请稍后再试！</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置中断了场景传输,传输未完成！</source>
+        <translation>恢复出厂设置中断了场景传输,传输未完成！</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1211,21 @@
     <message>
         <source>IN</source>
         <translation>IN</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePanel</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
+        <translation>固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</translation>
+    </message>
+    <message>
+        <source>设备无应答，固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
+        <translation>设备无应答，固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</translation>
     </message>
 </context>
 </TS>

@@ -514,6 +514,10 @@
         <source>错误校验和,升级失败</source>
         <translation>Somme de contrôle erronée, échec de la mise à jour</translation>
     </message>
+    <message>
+        <source>设备无应答,恢复出厂设置未完成！</source>
+        <translation>L&apos;appareil n&apos;a pas répondu. La réinitialisation d&apos;usine n&apos;est pas terminée !</translation>
+    </message>
 </context>
 <context>
     <name>CCLoaderSingleSceneOnMachine</name>
@@ -814,6 +818,10 @@
     <message>
         <source>数据传输进行中,请稍后再试！</source>
         <translation>Un transfert est en cours. Veuillez réessayer plus tard !</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置中断了场景传输,传输未完成！</source>
+        <translation>La réinitialisation d&apos;usine a interrompu le transfert des scènes. Le transfert n&apos;est pas terminé !</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1211,21 @@
     <message>
         <source>IN</source>
         <translation>ENTR.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePanel</name>
+    <message>
+        <source>提示</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
+        <translation>La mise à jour du firmware n&apos;est pas terminée et l&apos;amplificateur est toujours en mode mise à jour. Choisissez à nouveau le fichier firmware pour recommencer la mise à jour ; le programme le demande aussi à chaque démarrage.</translation>
+    </message>
+    <message>
+        <source>设备无应答，固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
+        <translation>L&apos;appareil n&apos;a pas répondu : la mise à jour du firmware n&apos;est pas terminée et l&apos;amplificateur est toujours en mode mise à jour. Choisissez à nouveau le fichier firmware pour recommencer la mise à jour ; le programme le demande aussi à chaque démarrage.</translation>
     </message>
 </context>
 </TS>

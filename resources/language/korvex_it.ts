@@ -514,6 +514,10 @@
         <source>错误校验和,升级失败</source>
         <translation>Checksum errato, aggiornamento non riuscito</translation>
     </message>
+    <message>
+        <source>设备无应答,恢复出厂设置未完成！</source>
+        <translation>Il dispositivo non ha risposto. Il ripristino delle impostazioni di fabbrica non è stato completato!</translation>
+    </message>
 </context>
 <context>
     <name>CCLoaderSingleSceneOnMachine</name>
@@ -814,6 +818,10 @@
     <message>
         <source>数据传输进行中,请稍后再试！</source>
         <translation>Trasferimento in corso. Riprovare più tardi!</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置中断了场景传输,传输未完成！</source>
+        <translation>Il ripristino delle impostazioni di fabbrica ha interrotto il trasferimento delle scene. Il trasferimento non è stato completato!</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1211,21 @@
     <message>
         <source>IN</source>
         <translation>IN</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePanel</name>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
+        <translation>L&apos;aggiornamento del firmware non è stato completato e l&apos;amplificatore è ancora in modalità aggiornamento. Scegliere di nuovo il file del firmware per ripetere l&apos;aggiornamento; il programma lo chiede anche a ogni avvio.</translation>
+    </message>
+    <message>
+        <source>设备无应答，固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
+        <translation>Il dispositivo non ha risposto: l&apos;aggiornamento del firmware non è stato completato e l&apos;amplificatore è ancora in modalità aggiornamento. Scegliere di nuovo il file del firmware per ripetere l&apos;aggiornamento; il programma lo chiede anche a ogni avvio.</translation>
     </message>
 </context>
 </TS>

@@ -514,6 +514,10 @@
         <source>错误校验和,升级失败</source>
         <translation>체크섬 오류, 업데이트 실패</translation>
     </message>
+    <message>
+        <source>设备无应答,恢复出厂设置未完成！</source>
+        <translation>장치가 응답하지 않았습니다. 공장 초기화가 완료되지 않았습니다!</translation>
+    </message>
 </context>
 <context>
     <name>CCLoaderSingleSceneOnMachine</name>
@@ -814,6 +818,10 @@
     <message>
         <source>数据传输进行中,请稍后再试！</source>
         <translation>전송이 진행 중입니다. 잠시 후 다시 시도하세요!</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置中断了场景传输,传输未完成！</source>
+        <translation>공장 초기화로 장면 전송이 중단되었습니다. 전송이 완료되지 않았습니다!</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1211,21 @@
     <message>
         <source>IN</source>
         <translation>입력</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePanel</name>
+    <message>
+        <source>提示</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
+        <translation>펌웨어 업데이트가 완료되지 않았으며 앰프가 아직 업데이트 모드에 있습니다. 펌웨어 파일을 다시 선택하여 업데이트를 다시 진행하십시오. 프로그램을 시작할 때마다 파일 선택을 요청합니다.</translation>
+    </message>
+    <message>
+        <source>设备无应答，固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
+        <translation>장치가 응답하지 않았습니다. 펌웨어 업데이트가 완료되지 않았으며 앰프가 아직 업데이트 모드에 있습니다. 펌웨어 파일을 다시 선택하여 업데이트를 다시 진행하십시오. 프로그램을 시작할 때마다 파일 선택을 요청합니다.</translation>
     </message>
 </context>
 </TS>

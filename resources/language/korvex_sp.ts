@@ -514,6 +514,10 @@
         <source>错误校验和,升级失败</source>
         <translation>Suma de comprobación incorrecta, la actualización falló</translation>
     </message>
+    <message>
+        <source>设备无应答,恢复出厂设置未完成！</source>
+        <translation>El dispositivo no ha respondido. ¡El restablecimiento de fábrica no se ha completado!</translation>
+    </message>
 </context>
 <context>
     <name>CCLoaderSingleSceneOnMachine</name>
@@ -814,6 +818,10 @@
     <message>
         <source>数据传输进行中,请稍后再试！</source>
         <translation>Hay una transferencia en curso. ¡Inténtelo de nuevo más tarde!</translation>
+    </message>
+    <message>
+        <source>恢复出厂设置中断了场景传输,传输未完成！</source>
+        <translation>El restablecimiento de fábrica ha interrumpido la transferencia de escenas. ¡La transferencia no se ha completado!</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1211,21 @@
     <message>
         <source>IN</source>
         <translation>ENTR.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdatePanel</name>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
+        <translation>La actualización del firmware no se ha completado y el amplificador sigue en modo de actualización. Elija de nuevo el archivo de firmware para repetir la actualización; el programa también lo pide cada vez que se inicia.</translation>
+    </message>
+    <message>
+        <source>设备无应答，固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
+        <translation>El dispositivo no ha respondido: la actualización del firmware no se ha completado y el amplificador sigue en modo de actualización. Elija de nuevo el archivo de firmware para repetir la actualización; el programa también lo pide cada vez que se inicia.</translation>
     </message>
 </context>
 </TS>

@@ -123,7 +123,11 @@ ModelSelectionPanel::ModelSelectionPanel(QWidget *parent)
     worker = new UsbThread;
     worker->moveToThread(workerThread);
     workerThread->start();
-    if (worker->UsbInit() == 0) {
+    // The open reports itself before the panel listens, so its result is the
+    // link state: a re-open now would drop the identification answer on its
+    // way in.
+    const bool opened = worker->UsbInit() == 0;
+    if (opened) {
         resize(1080, 720);
         autoPicture->show();
         autoPicture->raise();
@@ -131,7 +135,7 @@ ModelSelectionPanel::ModelSelectionPanel(QWidget *parent)
 
     pollTimer = new QTimer(this);
     pollTimer->setInterval(PollMs);
-    linked = false;
+    linked = opened;
     retryCount = 0;
     connect(pollTimer, &QTimer::timeout, this, &ModelSelectionPanel::onTimerOut);
     connect(this, &ModelSelectionPanel::usbTask, worker, &UsbThread::UsbReadAndHandshake,

@@ -1,5 +1,6 @@
 #include "startup.h"
 
+#include "appfonts.h"
 #include "appsettings.h"
 #include "apptranslator.h"
 #include "hidbackend.h"
@@ -16,9 +17,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFont>
-#include <QFontDatabase>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
@@ -26,36 +24,6 @@
 #include <QTranslator>
 
 namespace {
-const char *const StoredCodes[] = {"cn", "en", "de", "fr", "it", "sp", "kr"};
-
-struct SystemLanguage
-{
-    const char *name;
-    const char *code;
-};
-const SystemLanguage SystemLanguages[] = {
-        {"Chinese", "cn"}, {"English", "en"}, {"French", "fr"}, {"German", "de"},
-        {"Italian", "it"}, {"Spanish", "sp"}, {"Korean", "kr"},
-};
-
-const char *const Fonts[]
-        = {":/language/font/Roboto-Regular.ttf", ":/language/font/Roboto-Bold.ttf"};
-
-void addFonts(QApplication &app)
-{
-    for (const char *path : Fonts) {
-        if (QFontDatabase::addApplicationFont(QLatin1String(path)) < 0)
-            qDebug() << "failed to add font:" << path;
-        else
-            qDebug() << "font added successfull:" << path;
-    }
-    QFont font = app.font();
-    font.setStyleStrategy(QFont::PreferAntialias);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setFamily(QStringLiteral("Roboto"));
-    app.setFont(font);
-}
-
 // The image check's own refusal text, so both update paths say the same.
 void refuseImage()
 {
@@ -95,33 +63,25 @@ QString readLanguageSetting()
     return AppSettings::store().value(QStringLiteral("Language"), QStringLiteral("EN")).toString();
 }
 
-QString languageFileCode(const QString &stored, const QString &systemLanguage, bool *storeAuto)
+QString languageFileCode(const QString &stored, bool *storeAuto)
 {
+    // One digit names a listed language; anything else (no setting yet
+    // included) means automatic, which follows the system language.
+    const bool listed = stored.size() == 1 && stored.at(0) >= QLatin1Char('1')
+            && stored.at(0) <= QLatin1Char('7');
     if (storeAuto)
-        *storeAuto = false;
-    if (stored == QLatin1String("0")) {
-        for (const SystemLanguage &l : SystemLanguages) {
-            if (systemLanguage == QLatin1String(l.name))
-                return QLatin1String(l.code);
-        }
-        return QStringLiteral("en");
-    }
-    if (stored.size() == 1 && stored.at(0) >= QLatin1Char('1') && stored.at(0) <= QLatin1Char('7'))
-        return QLatin1String(StoredCodes[stored.at(0).unicode() - '1']);
-    if (storeAuto)
-        *storeAuto = true;
-    return QStringLiteral("en");
+        *storeAuto = !listed && stored != QLatin1String("0");
+    return languageCode(listed ? stored.toInt() : 0);
 }
 
 void installTranslation(QApplication &app)
 {
     appTranslator = new QTranslator(&app);
     bool storeAuto = false;
-    const QString code = languageFileCode(
-            readLanguageSetting(), QLocale::languageToString(QLocale().language()), &storeAuto);
+    const QString code = languageFileCode(readLanguageSetting(), &storeAuto);
     if (storeAuto)
         AppSettings::store().setValue(QStringLiteral("Language"), QStringLiteral("0"));
-    if (!appTranslator->load(QStringLiteral(":/language/korvex_") + code + QStringLiteral(".qm")))
+    if (!appTranslator->load(translationFile(code)))
         qDebug() << "installTranslation"
                  << "cannot load" << code;
     app.installTranslator(appTranslator);
@@ -142,13 +102,14 @@ bool runUpdateModeStart(int pauseMs)
         qDebug() << "[main] open fail";
         return true;
     }
-    QString fileName;
+    // Until an update completes the amplifier stays in update mode, so the
+    // file is asked for again; cancelling ends the program.
     for (;;) {
         const QString dir = AppSettings::store()
                                     .value(QStringLiteral("fireWarePath"), QDir::currentPath())
                                     .toString();
-        fileName = QFileDialog::getOpenFileName(nullptr, QStringLiteral("open update file"), dir,
-                                                QStringLiteral("*.img"));
+        const QString fileName = QFileDialog::getOpenFileName(
+                nullptr, QStringLiteral("open update file"), dir, QStringLiteral("*.img"));
         const QString chosenDir = QFileInfo(fileName).path();
         if (!fileName.isEmpty() && !chosenDir.isEmpty())
             AppSettings::store().setValue(QStringLiteral("fireWarePath"), chosenDir);
@@ -156,25 +117,30 @@ bool runUpdateModeStart(int pauseMs)
             return false;
         // Nothing reaches the device before the image's checksum holds.
         QFile file(fileName);
-        if (file.open(QIODevice::ReadOnly) && imageChecksumOk(file.readAll()))
-            break;
+        if (!file.open(QIODevice::ReadOnly) || !imageChecksumOk(file.readAll())) {
+            qDebug() << "runUpdateModeStart"
+                     << "image refused" << fileName;
+            refuseImage();
+            continue;
+        }
+        auto *panel = new UpdatePanel(fileName, nullptr);
+        panel->exec();
+        const bool complete = panel->transferComplete();
         qDebug() << "runUpdateModeStart"
-                 << "image refused" << fileName;
-        refuseImage();
+                 << "update" << (complete ? "done" : "failed");
+        panel->close();
+        delete panel;
+        // The device restarts after a complete image; it was told otherwise.
+        if (complete)
+            break;
     }
-    auto *panel = new UpdatePanel(fileName, nullptr);
-    panel->exec();
-    qDebug() << "runUpdateModeStart"
-             << "update" << (panel->transferComplete() ? "done" : "failed");
-    panel->close();
-    delete panel;
     QThread::msleep(unsigned(pauseMs));
     return true;
 }
 
 int runKorvex(QApplication &app, const QString &restartProgram)
 {
-    addFonts(app);
+    installAppFonts(app);
 
     SingleCopyLock lock;
     if (!lock.tryLock()) {

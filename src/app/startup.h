@@ -16,10 +16,10 @@ constexpr int PauseAfterUpdateMs = 5000;
 // The stored "Language" value; "EN" when the key is absent.
 QString readLanguageSetting();
 
-// The translation file code for a stored "Language" value and the system's
-// language name (automatic mode, "0").  `storeAuto` is set when the value
-// names no language and "0" must be stored.
-QString languageFileCode(const QString &stored, const QString &systemLanguage, bool *storeAuto);
+// The translation file code for a stored "Language" value: "1" to "7" a
+// listed language, anything else automatic (the system language).
+// `storeAuto` is set when the value was not "0" and "0" must be stored.
+QString languageFileCode(const QString &stored, bool *storeAuto);
 
 // Creates appTranslator, loads the language the settings ask for and installs it.
 void installTranslation(QApplication &app);

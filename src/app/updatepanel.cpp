@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QThread>
 #include <QTimer>
@@ -27,6 +28,8 @@ const Select GridOrder[]
 const int GridColumns[] = {160, 320, 480};
 const int GridRows[] = {192, 252, 312, 372};
 constexpr QPoint OkPlace(320, 432);
+
+int waitMs = UpdatePanel::DefaultAnswerWaitMs;
 } // namespace
 
 UpdatePanel::UpdatePanel(QString file, QWidget *parent)
@@ -72,6 +75,10 @@ UpdatePanel::UpdatePanel(QString file, QWidget *parent)
     connect(worker, &UsbThreadUpdate::usbInitFinish, this, &UpdatePanel::onUsbInitFinish);
     connect(this, &UpdatePanel::updateStart, this, &UpdatePanel::onUpdateStart);
     pollTimer->start();
+    answerWait = new QTimer(this);
+    answerWait->setSingleShot(true);
+    connect(answerWait, &QTimer::timeout, this, &UpdatePanel::onAnswerWaitOver);
+    answerWait->start(waitMs);
 
     QFile f(fileName);
     if (f.open(QIODevice::ReadOnly))
@@ -153,6 +160,16 @@ int UpdatePanel::progressFor(int block, int size)
     return int(block * 100 / (size / double(BlockBytes)));
 }
 
+void UpdatePanel::setAnswerWaitMs(int ms)
+{
+    waitMs = qMax(1, ms);
+}
+
+int UpdatePanel::answerWaitMs()
+{
+    return waitMs;
+}
+
 int UpdatePanel::pollInterval() const
 {
     return pollTimer ? pollTimer->interval() : 0;
@@ -189,6 +206,9 @@ void UpdatePanel::onUsbRead(const QByteArray &data)
                  << "error!!!!" << data.size();
         return;
     }
+    // Reports already on their way when the panel ended serve nothing.
+    if (ended)
+        return;
     linked = true;
     const auto *p = reinterpret_cast<const quint8 *>(data.constData());
     if (p[1] != BlockRequest)
@@ -197,6 +217,7 @@ void UpdatePanel::onUsbRead(const QByteArray &data)
     requestedBlock = n;
     if (n != expectedBlock)
         return;
+    answerWait->start(waitMs);
     if (n == FinalBlock) {
         emit usbTxData(finalFrame());
         finalSent = true;
@@ -246,8 +267,52 @@ void UpdatePanel::onUpdateStart()
     auto *box = new CCUsbLoading;
     loadingBox = box;
     connect(this, &UpdatePanel::progress, box, &CCUsbLoading::onProgress);
-    box->exec();
+    const bool cancelled = box->exec() == QDialog::Rejected;
     delete loadingBox.data();
+    if (cancelled && !finalSent)
+        abandon();
+}
+
+void UpdatePanel::onAnswerWaitOver()
+{
+    if (finalSent || ended)
+        return;
+    qDebug() << "UpdatePanel::onAnswerWaitOver"
+             << "no block request for" << waitMs << "ms";
+    noAnswer = true;
+    abandon();
+}
+
+void UpdatePanel::abandon()
+{
+    if (ended)
+        return;
+    if (loadingBox)
+        loadingBox->reject();
+    reject();
+}
+
+void UpdatePanel::done(int result)
+{
+    const bool first = !ended;
+    ended = true;
+    answerWait->stop();
+    if (pollTimer)
+        pollTimer->stop();
+    CCPopupFrameless::done(result);
+    if (!first || finalSent)
+        return;
+    // The device holds a partial image and stays in update mode until it gets
+    // a whole one; the program asks for the file whenever it finds it so.
+    qDebug() << "UpdatePanel::done"
+             << "transfer incomplete, device left in update mode";
+    QMessageBox::warning(nullptr, tr("提示"),
+                         noAnswer
+                                 ? tr("设备无应答，固件升级未完成，功放仍处于升级模式。"
+                                      "请重新选择固件文件再次升级，本软件启动时也会提示选择文件。")
+                                 : tr("固件升级未完成，功放仍处于升级模式。"
+                                      "请重新选择固件文件再次升级，本软件启动时也会提示选择文件。"),
+                         QMessageBox::Ok);
 }
 
 void UpdatePanel::onSelect(bool check)
@@ -259,17 +324,10 @@ void UpdatePanel::onOk()
 {
     delete pollTimer;
     pollTimer = nullptr;
-    if (finalSent) {
+    if (finalSent)
         accept();
-    } else {
-        // The device holds a partial image and stays in update mode; the next
-        // start finds it there and runs the update again.
-        qDebug() << "UpdatePanel::onOk"
-                 << "transfer incomplete, device left in update mode";
-        if (loadingBox)
-            loadingBox->reject();
-        reject();
-    }
+    else
+        abandon();
     emit model(select);
 }
 

@@ -28,6 +28,8 @@ public:
     static constexpr int FinalBlock = 0xFFFF;
     static constexpr int WaitPollMs = 200;
     static constexpr int TransferPollMs = 20;
+    // The longest the panel waits for the device's next block request.
+    static constexpr int DefaultAnswerWaitMs = 15000;
 
     UpdatePanel(QString fileName, QWidget *parent = nullptr);
     ~UpdatePanel() override;
@@ -37,6 +39,10 @@ public:
     static QByteArray endFrame(quint8 checksum);
     static QByteArray finalFrame();
     static int progressFor(int block, int imageSize);
+
+    // How long every panel waits for the device; tests shorten it.
+    static void setAnswerWaitMs(int ms);
+    static int answerWaitMs();
 
     Select selection() const { return select; }
     int imageBytes() const { return imageSize; }
@@ -50,6 +56,8 @@ public:
     CCUpdateModelButtonOK *okButton() const { return okBtn; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // Ending without the final frame tells the user what that leaves.
+    void done(int result) override;
 
 signals:
     void model(Select model);
@@ -72,6 +80,9 @@ protected:
 private:
     void onOk();
     void onUpdateStart();
+    void onAnswerWaitOver();
+    // Ends an update that cannot complete (cancelled, or the device silent).
+    void abandon();
     void stopWorker();
     void releaseImage();
 
@@ -83,6 +94,9 @@ private:
     int expectedBlock = 0;
     bool linked = false;
     bool finalSent = false;
+    bool ended = false;
+    bool noAnswer = false;
+    QTimer *answerWait = nullptr;
     QThread *workerThread = nullptr;
     UsbThreadUpdate *worker = nullptr;
     QTimer *pollTimer = nullptr;

@@ -140,3 +140,15 @@ QString fieldText(const char *field, int width)
 {
     return QString::fromUtf8(fieldBytes(field, width));
 }
+
+QByteArray sceneNameField(const QString &name)
+{
+    QByteArray field = utf8Field(name, AppVarLimits::SceneNameText);
+    return field.append('\0');
+}
+
+QString terminatedText(const char *field, int width)
+{
+    const QByteArray cut = utf8Field(fieldText(field, width), width - 1);
+    return fieldText(cut.constData(), cut.size());
+}

@@ -16,6 +16,8 @@ constexpr int OutputBands = 31;
 constexpr int InputBands = 10;
 constexpr int MixerInputs = 24;
 constexpr int SceneNameSize = 20;
+// A scene name keeps its last byte zero: the device relies on the terminator.
+constexpr int SceneNameText = SceneNameSize - 1;
 constexpr int ChannelNameSize = 10;
 constexpr int SceneCount = 7; // 0 = the current state, 1..6 the device scenes
 } // namespace AppVarLimits
@@ -152,3 +154,10 @@ QByteArray fieldBytes(const char *field, int width);
 QByteArray utf8Field(const QString &text, int width);
 // The text of such a field; bytes after a cut are ignored.
 QString fieldText(const char *field, int width);
+
+// A scene name as it goes to the device or into a file: at most 19 UTF-8
+// bytes, cut at a character boundary, in a zero-filled 20-byte field.
+QByteArray sceneNameField(const QString &name);
+// The text of a scene-name field (or any text field of `width` bytes), cut
+// the same way to `width` - 1 bytes.
+QString terminatedText(const char *field, int width = AppVarLimits::SceneNameSize);

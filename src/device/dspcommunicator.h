@@ -115,6 +115,8 @@ signals:
     // The device confirmed a scene save / a scene delete (the finish boxes).
     void sceneSaved();
     void scenesDeleted();
+    // The device acknowledged a factory reset; the state is read again.
+    void factoryResetDone();
     // A transfer ended without its result; the text is for the user.
     void transferFailed(QString message);
     // A scene file was refused before anything was touched or sent.

@@ -142,13 +142,17 @@ void DSPCommunicator::writeChunk(int preset, const ChunkSlot &slot)
                  });
 }
 
-// While a transfer runs only the answers it waits for move it on; anything
-// else (a stale echo, a duplicate, another sequence's answer) is dropped.
+// Only the answers a running transfer waits for move it on; anything else (a
+// stale echo, a duplicate, another sequence's answer, an answer nothing asked
+// for) is dropped, so it can neither start a sequence nor end one.
 bool DSPCommunicator::acceptAnswer(quint8 type, quint8 command, int selector, int in, int out,
                                    int chunk, const char *who)
 {
-    if (!isTransferRunning())
-        return true;
+    if (!isTransferRunning()) {
+        qDebug() << who << "unasked answer dropped:" << Qt::hex << type << command << Qt::dec
+                 << selector << in << out << chunk;
+        return false;
+    }
     auto matches = [](int want, int got) { return want < 0 || want == got; };
     for (int k = 0; k < expected.size(); ++k) {
         const Expected &e = expected[k];
@@ -207,6 +211,8 @@ void DSPCommunicator::expectLinkUpRead()
         failTransfer(tr("设备无应答,数据传输失败！"));
     const QByteArray frame
             = buildFramedRequest(Report::DirRead, Cmd::PresetChunk, 0, 0, 0, QByteArray(1, '\0'));
+    // A link-up read is a complete read of the state, whatever was read before.
+    initDone = false;
     resends = 0;
     multiTransfer = false;
     state = TransferState::Reading;
@@ -339,9 +345,14 @@ void DSPCommunicator::handleWriteAnswer(const uchar *r, int length)
         break;
     case Cmd::FactoryReset: {
         qDebug() << "DSP_FACTORY:" << (length >= 4 ? int(r[7]) : -1);
-        if (isTransferRunning())
+        // The device dropped what a scene transfer was moving: that transfer
+        // ends as failed instead of waiting for answers that never come.
+        if (state == TransferState::Uploading || state == TransferState::Fetching)
+            failTransfer(tr("恢复出厂设置中断了场景传输,传输未完成！"));
+        else if (isTransferRunning())
             qDebug() << "DSPCommunicator::_recv_data_handle"
-                     << "factory reset ends the running transfer";
+                     << "factory reset restarts the state read";
+        emit factoryResetDone();
         expected.clear();
         multiTransfer = false;
         state = TransferState::Idle;

@@ -24,11 +24,6 @@ qint64 integer(const QJsonValue &v)
     return qint64(std::trunc(qBound(-limit, d, limit)));
 }
 
-QString text(const char *field, int width)
-{
-    return QString::fromUtf8(fieldBytes(field, width));
-}
-
 QJsonArray bits(quint32 value, int count)
 {
     QJsonArray a;
@@ -102,7 +97,7 @@ template<typename Record> void commonToJson(const Record &rec, QJsonObject &o)
     o["volume"] = int(rec.levelWord & LevelWord::ValueMask);
     o["isZX"] = bool(rec.phaseDelayWord & LevelWord::FlagBit);
     o["delay"] = int(rec.phaseDelayWord & LevelWord::ValueMask);
-    o["name"] = text(rec.name, AppVarLimits::ChannelNameSize);
+    o["name"] = fieldText(rec.name, AppVarLimits::ChannelNameSize);
 }
 
 template<typename Record> void commonFrom(const QJsonObject &o, Record &rec)
@@ -115,13 +110,83 @@ template<typename Record> void commonFrom(const QJsonObject &o, Record &rec)
               o["name"].toString());
 }
 
-// ---- validation: a present key must have its type; arrays fit their field.
+// ---- validation: every key the tool writes is there, with its type and a
+// value the tool's own controls can set; arrays have the length it writes.
 
-enum class Kind { Number, Bool, String, Object };
+// The ranges of the controls.
+constexpr int MaxLevel = 600; // 0 to -60 dB in tenths
+constexpr int MaxMixVolume = 60; // whole dB of attenuation
+constexpr int MaxSource = 5;
+constexpr int MinFreq = 20;
+constexpr int MaxFreq = 20000;
+constexpr int MaxGainCode = 300; // -15 dB; 0 is +15 dB
+constexpr int MinQCode = 20; // Q 0.2
+constexpr int MaxQCode = 1600; // Q 16
+constexpr int MaxEqKind = 5;
+constexpr int MaxFilterType = 2;
+constexpr int MaxSlope = 8;
+constexpr int MaxBassChannels = 4;
+constexpr int MixerSwitches = 32;
+constexpr int BridgePairs = 8;
+constexpr int GroupMasks = 16;
 
-struct Checker
+class Checker
 {
+public:
+    explicit Checker(const SceneLimits &limits)
+        : limits(limits)
+    {
+    }
+
     QString problem;
+
+    void scene(const QJsonObject &s)
+    {
+        integer(s, "currentSoundEffect", 0, MaxScenes, QString());
+        integer(s, "masterLevel", 0, MaxLevel, QString());
+        integer(s, "hiLevelVolume", 0, MaxMixVolume, QString());
+        integer(s, "inputSource", 0, MaxSource, QString());
+        mask(s, "outChDisplaySet", limits.outputs, QString());
+        mask(s, "inChDisplaySet", limits.inputs, QString());
+        for (const char *key : {"isMasterLevel", "isHiLevel"})
+            present(s, key, QJsonValue::Bool, QString());
+        for (const char *key : {"name", "deviceId", "deviceModel", "deviceNo", "deviceDate",
+                                "deviceVersion", "softwareVersion"})
+            present(s, key, QJsonValue::String, QString());
+
+        QJsonArray a;
+        if (flags(s, "subWooferValues", GroupMasks, QString(), &a)) {
+            int bass = 0;
+            for (int i = 0; i < a.size(); ++i) {
+                if (a[i].toInt() == 1 && (++bass > MaxBassChannels || i >= limits.outputs))
+                    fail(QStringLiteral("subWooferValues[%1]: no such subwoofer channel").arg(i));
+            }
+        }
+        QJsonArray supports;
+        if (flags(s, "bridgeSupports", GroupMasks, QString(), &supports)) {
+            for (int i = 0; i < supports.size(); ++i) {
+                if (supports[i].toInt() == 1 && (i >= BridgePairs || 2 * i + 2 > limits.outputs))
+                    fail(QStringLiteral("bridgeSupports[%1]: no such pair").arg(i));
+            }
+        }
+        if (flags(s, "bridges", BridgePairs, QString(), &a)) {
+            for (int i = 0; i < a.size(); ++i) {
+                if (a[i].toInt() == 1 && supports.at(i).toInt() != 1)
+                    fail(QStringLiteral("bridges[%1]: pair cannot be bridged").arg(i));
+            }
+        }
+        for (const char *key : {"linkGroups", "delayLinkGroups"}) {
+            if (array(s, key, GroupMasks, QString(), &a)) {
+                for (int i = 0; i < a.size(); ++i)
+                    maskValue(a[i], limits.outputs, QStringLiteral("%1[%2]").arg(key).arg(i));
+            }
+        }
+        channels(s, "channels", limits.outputs, true);
+        channels(s, "inChannels", limits.inputs, false);
+    }
+
+private:
+    const SceneLimits limits;
 
     bool fail(const QString &what)
     {
@@ -129,91 +194,131 @@ struct Checker
             problem = what;
         return false;
     }
-    bool is(const QJsonValue &v, Kind kind)
+    static QString at(const QString &where, const char *key) { return where + QLatin1String(key); }
+    bool present(const QJsonObject &o, const char *key, QJsonValue::Type type, const QString &where)
     {
-        switch (kind) {
-        case Kind::Number:
-            return v.isDouble();
-        case Kind::Bool:
-            return v.isBool();
-        case Kind::String:
-            return v.isString();
-        case Kind::Object:
-            return v.isObject();
-        }
-        return false;
-    }
-    bool key(const QJsonObject &o, const char *name, Kind kind, const QString &where)
-    {
-        const QJsonValue v = o.value(QLatin1String(name));
-        if (v.isUndefined() || is(v, kind))
-            return true;
-        return fail(QStringLiteral("%1%2: wrong type").arg(where, QLatin1String(name)));
-    }
-    // An optional array of at most `bound` elements of one kind.
-    bool array(const QJsonObject &o, const char *name, int bound, Kind kind, const QString &where)
-    {
-        const QJsonValue v = o.value(QLatin1String(name));
+        const QJsonValue v = o.value(QLatin1String(key));
         if (v.isUndefined())
-            return true;
-        if (!v.isArray())
-            return fail(QStringLiteral("%1%2: not an array").arg(where, QLatin1String(name)));
-        const QJsonArray a = v.toArray();
-        if (a.size() > bound)
-            return fail(QStringLiteral("%1%2: %3 elements, at most %4")
-                                .arg(where, QLatin1String(name))
-                                .arg(a.size())
-                                .arg(bound));
-        for (const QJsonValue &e : a) {
-            if (!is(e, kind))
-                return fail(QStringLiteral("%1%2: element of wrong type")
-                                    .arg(where, QLatin1String(name)));
-        }
+            return fail(at(where, key) + QStringLiteral(": missing"));
+        if (v.type() != type)
+            return fail(at(where, key) + QStringLiteral(": wrong type"));
         return true;
     }
-    bool keys(const QJsonObject &o, std::initializer_list<const char *> names, Kind kind,
-              const QString &where)
+    bool integerValue(const QJsonValue &v, int lo, int hi, const QString &what)
     {
+        if (!v.isDouble())
+            return fail(what + QStringLiteral(": not a number"));
+        const double d = v.toDouble();
+        if (d != std::floor(d))
+            return fail(what + QStringLiteral(": %1 not a whole number").arg(d));
+        if (d < lo || d > hi)
+            return fail(what + QStringLiteral(": %1 outside %2..%3").arg(d).arg(lo).arg(hi));
+        return true;
+    }
+    bool integer(const QJsonObject &o, const char *key, int lo, int hi, const QString &where)
+    {
+        return present(o, key, QJsonValue::Double, where)
+                && integerValue(o.value(QLatin1String(key)), lo, hi, at(where, key));
+    }
+    // A channel mask: only channels the model has.
+    bool maskValue(const QJsonValue &v, int channels, const QString &what)
+    {
+        return integerValue(v, 0, (1 << channels) - 1, what);
+    }
+    bool mask(const QJsonObject &o, const char *key, int channels, const QString &where)
+    {
+        return present(o, key, QJsonValue::Double, where)
+                && maskValue(o.value(QLatin1String(key)), channels, at(where, key));
+    }
+    bool array(const QJsonObject &o, const char *key, int size, const QString &where,
+               QJsonArray *out)
+    {
+        if (!present(o, key, QJsonValue::Array, where))
+            return false;
+        *out = o.value(QLatin1String(key)).toArray();
+        if (out->size() != size)
+            return fail(at(where, key)
+                        + QStringLiteral(": %1 elements, not %2").arg(out->size()).arg(size));
+        return true;
+    }
+    bool integers(const QJsonObject &o, const char *key, int size, int lo, int hi,
+                  const QString &where, QJsonArray *out)
+    {
+        if (!array(o, key, size, where, out))
+            return false;
         bool ok = true;
-        for (const char *n : names)
-            ok = key(o, n, kind, where) && ok;
+        for (int i = 0; i < out->size(); ++i)
+            ok = integerValue(out->at(i), lo, hi, at(where, key) + QStringLiteral("[%1]").arg(i))
+                    && ok;
         return ok;
     }
-    bool bands(const QJsonObject &o, int bound, const QString &where)
+    bool flags(const QJsonObject &o, const char *key, int size, const QString &where,
+               QJsonArray *out)
     {
-        if (!array(o, "eq", bound, Kind::Object, where))
+        return integers(o, key, size, 0, 1, where, out);
+    }
+    bool object(const QJsonObject &o, const char *key, const QString &where, QJsonObject *out)
+    {
+        if (!present(o, key, QJsonValue::Object, where))
             return false;
-        const QJsonArray a = o["eq"].toArray();
-        for (int b = 0; b < a.size(); ++b) {
-            if (!keys(a[b].toObject(), {"lx", "zy", "qz", "pl"}, Kind::Number,
-                      QStringLiteral("%1eq[%2].").arg(where).arg(b)))
-                return false;
-        }
+        *out = o.value(QLatin1String(key)).toObject();
         return true;
     }
-    bool channels(const QJsonObject &scene, const char *name, int bound, bool outputs)
+    void bands(const QJsonObject &channel, int count, const QString &where)
     {
-        if (!array(scene, name, bound, Kind::Object, QString()))
-            return false;
-        const QJsonArray a = scene[QLatin1String(name)].toArray();
+        QJsonArray eq;
+        if (!array(channel, "eq", count, where, &eq))
+            return;
+        for (int b = 0; b < eq.size(); ++b) {
+            const QString band = QStringLiteral("%1eq[%2].").arg(where).arg(b);
+            if (!eq[b].isObject()) {
+                fail(band + QStringLiteral(": not an object"));
+                continue;
+            }
+            const QJsonObject o = eq[b].toObject();
+            if (integer(o, "lx", 0, 0xFF, band) && (o["lx"].toInt() & 0x7F) > MaxEqKind)
+                fail(band + QStringLiteral("lx: no such kind"));
+            integer(o, "zy", 0, MaxGainCode, band);
+            integer(o, "qz", MinQCode, MaxQCode, band);
+            integer(o, "pl", MinFreq, MaxFreq, band);
+        }
+    }
+    void channels(const QJsonObject &scene, const char *key, int count, bool outputs)
+    {
+        QJsonArray a;
+        if (!array(scene, key, count, QString(), &a))
+            return;
         for (int c = 0; c < a.size(); ++c) {
+            const QString where = QStringLiteral("%1[%2].").arg(QLatin1String(key)).arg(c);
+            if (!a[c].isObject()) {
+                fail(where + QStringLiteral(": not an object"));
+                continue;
+            }
             const QJsonObject ch = a[c].toObject();
-            const QString where = QStringLiteral("%1[%2].").arg(QLatin1String(name)).arg(c);
-            if (!bands(ch, outputs ? AppVarLimits::OutputBands : AppVarLimits::InputBands, where)
-                || !keys(ch, {"isMute", "isZX"}, Kind::Bool, where)
-                || !keys(ch, {"volume", "delay"}, Kind::Number, where)
-                || !key(ch, "name", Kind::String, where))
-                return false;
+            bands(ch, outputs ? AppVarLimits::OutputBands : AppVarLimits::InputBands, where);
+            present(ch, "isMute", QJsonValue::Bool, where);
+            present(ch, "isZX", QJsonValue::Bool, where);
+            present(ch, "name", QJsonValue::String, where);
+            integer(ch, "volume", 0, MaxLevel, where);
+            integer(ch, "delay", 0, limits.delaySamples, where);
             if (!outputs)
                 continue;
-            if (!key(ch, "cut", Kind::Object, where)
-                || !keys(ch["cut"].toObject(), {"gq", "gq_pl", "gq_xl", "dq", "dq_pl", "dq_xl"},
-                         Kind::Number, where + QStringLiteral("cut."))
-                || !array(ch, "mixer_switch", 32, Kind::Number, where)
-                || !array(ch, "mixer_volume", AppVarLimits::MixerInputs, Kind::Number, where))
-                return false;
+            QJsonObject cut;
+            if (object(ch, "cut", where, &cut)) {
+                const QString in = where + QStringLiteral("cut.");
+                for (const char *type : {"gq", "dq"})
+                    integer(cut, type, 0, MaxFilterType, in);
+                // An editor reads a frequency it cannot parse as 0.
+                for (const char *freq : {"gq_pl", "dq_pl"})
+                    integer(cut, freq, 0, MaxFreq, in);
+                for (const char *slope : {"gq_xl", "dq_xl"})
+                    integer(cut, slope, 0, MaxSlope, in);
+            }
+            QJsonArray values;
+            flags(ch, "mixer_switch", MixerSwitches, where, &values);
+            integers(ch, "mixer_volume", AppVarLimits::MixerInputs, 0, MaxMixVolume, where,
+                     &values);
         }
-        return true;
     }
 };
 
@@ -227,15 +332,14 @@ bool modelMatches(const QString &productModel)
 
 void storeUtf8(char *field, int width, int maxBytes, const QString &value)
 {
-    QByteArray bytes = value.toUtf8();
-    int cut = qMin(bytes.size(), qMin(width, maxBytes));
-    // Never leave half of a multi-byte character behind.
-    if (cut < bytes.size()) {
-        while (cut > 0 && (quint8(bytes[cut]) & 0xC0) == 0x80)
-            --cut;
-    }
+    const QByteArray bytes = utf8Field(value, qMin(width, maxBytes));
     std::memset(field, 0, size_t(width));
-    std::memcpy(field, bytes.constData(), size_t(cut));
+    std::memcpy(field, bytes.constData(), size_t(bytes.size()));
+}
+
+int delayLimit(Select model)
+{
+    return model == Model::R3 ? 600 : 1000;
 }
 
 QString deviceIdText(const quint8 id[2])
@@ -268,7 +372,7 @@ QJsonObject appVarToJson(const AppVar &image)
 {
     QJsonObject s;
     s["currentSoundEffect"] = int(image.currentSoundEffect);
-    s["name"] = text(image.name, AppVarLimits::SceneNameSize);
+    s["name"] = terminatedText(image.name);
     s["masterLevel"] = int(image.masterLevelWord & LevelWord::ValueMask);
     s["isMasterLevel"] = bool(image.masterLevelWord & LevelWord::FlagBit);
     s["isHiLevel"] = bool(image.flags & AppVarFlags::HiLevelMixed);
@@ -279,11 +383,11 @@ QJsonObject appVarToJson(const AppVar &image)
     s["bridgeSupports"] = bits(image.bridgeSupports, 16);
     s["delayLinkGroups"] = words(image.delayLinkGroups, 16);
     s["deviceId"] = deviceIdText(image.deviceId);
-    s["deviceModel"] = text(image.deviceModel, sizeof image.deviceModel);
-    s["deviceNo"] = text(image.deviceNo, sizeof image.deviceNo);
-    s["deviceDate"] = text(image.deviceDate, sizeof image.deviceDate);
-    s["deviceVersion"] = text(image.deviceVersion, sizeof image.deviceVersion);
-    s["softwareVersion"] = text(image.softwareVersion, sizeof image.softwareVersion);
+    s["deviceModel"] = terminatedText(image.deviceModel, sizeof image.deviceModel);
+    s["deviceNo"] = terminatedText(image.deviceNo, sizeof image.deviceNo);
+    s["deviceDate"] = terminatedText(image.deviceDate, sizeof image.deviceDate);
+    s["deviceVersion"] = terminatedText(image.deviceVersion, sizeof image.deviceVersion);
+    s["softwareVersion"] = terminatedText(image.softwareVersion, sizeof image.softwareVersion);
     s["inputSource"] = int(image.inputSource);
     s["outChDisplaySet"] = int(image.outChDisplaySet);
     s["inChDisplaySet"] = int(image.inChDisplaySet);
@@ -349,7 +453,7 @@ AppVar jsonToAppVar(const QJsonObject &s)
     image.inputSource = quint8(integer(s["inputSource"]));
     image.outChDisplaySet = quint16(integer(s["outChDisplaySet"]));
     image.inChDisplaySet = quint16(integer(s["inChDisplaySet"]));
-    storeUtf8(image.name, AppVarLimits::SceneNameSize, AppVarLimits::SceneNameSize,
+    storeUtf8(image.name, AppVarLimits::SceneNameSize, AppVarLimits::SceneNameText,
               s["name"].toString());
 
     const QJsonArray outs = s["channels"].toArray();
@@ -394,25 +498,10 @@ AppVar jsonToAppVar(const QJsonObject &s)
     return image;
 }
 
-QString sceneJsonProblem(const QJsonObject &s)
+QString sceneJsonProblem(const QJsonObject &s, const SceneLimits &limits)
 {
-    Checker check;
-    check.keys(s,
-               {"currentSoundEffect", "masterLevel", "hiLevelVolume", "inputSource",
-                "outChDisplaySet", "inChDisplaySet"},
-               Kind::Number, QString());
-    check.keys(s, {"isMasterLevel", "isHiLevel"}, Kind::Bool, QString());
-    check.keys(s,
-               {"name", "deviceId", "deviceModel", "deviceNo", "deviceDate", "deviceVersion",
-                "softwareVersion"},
-               Kind::String, QString());
-    check.array(s, "subWooferValues", 16, Kind::Number, QString());
-    check.array(s, "linkGroups", 16, Kind::Number, QString());
-    check.array(s, "bridges", 8, Kind::Number, QString());
-    check.array(s, "bridgeSupports", 16, Kind::Number, QString());
-    check.array(s, "delayLinkGroups", 16, Kind::Number, QString());
-    check.channels(s, "channels", AppVarLimits::MaxOutputs, true);
-    check.channels(s, "inChannels", AppVarLimits::MaxInputs, false);
+    Checker check(limits);
+    check.scene(s);
     return check.problem;
 }
 
@@ -425,7 +514,7 @@ bool writeSceneFile(const QString &fileName, const QJsonValue &prefs)
     }
     QJsonObject root;
     root["prefs"] = prefs;
-    root["ProductModel"] = text(liveAppVar.deviceModel, sizeof liveAppVar.deviceModel);
+    root["ProductModel"] = terminatedText(liveAppVar.deviceModel, sizeof liveAppVar.deviceModel);
     const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Indented);
     if (file.write(json) != json.size() || !file.commit()) {
         qDebug() << "Failed to write file:" << fileName << file.errorString();
@@ -509,15 +598,17 @@ bool DSPCommunicator::loadSceneFile(const QString &fileName, bool wholeDevice)
         for (const QJsonValue &v : prefs.toArray())
             scenes.append(v.toObject());
         const QJsonArray a = prefs.toArray();
-        if (a.isEmpty() || a.size() > MaxScenes
+        // The tool writes all six device scenes.
+        if (a.size() != MaxScenes
             || std::any_of(a.begin(), a.end(), [](const QJsonValue &v) { return !v.isObject(); }))
             scenes.clear();
     } else if (!wholeDevice && prefs.isObject()) {
         scenes.append(prefs.toObject());
     }
+    const SceneLimits limits{int(outChnCount), int(inChnCount), delayLimit(selectedModel)};
     QString problem = scenes.isEmpty() ? QStringLiteral("prefs: missing or wrong form") : QString();
     for (int k = 0; k < scenes.size() && problem.isEmpty(); ++k) {
-        problem = sceneJsonProblem(scenes[k]);
+        problem = sceneJsonProblem(scenes[k], limits);
         if (!problem.isEmpty() && wholeDevice)
             problem = QStringLiteral("prefs[%1].%2").arg(k).arg(problem);
     }
@@ -549,8 +640,7 @@ bool DSPCommunicator::loadSceneFile(const QString &fileName, bool wholeDevice)
         images[k + 1] = jsonToAppVar(scenes[k]);
         std::memcpy(sceneNames[k + 1], images[k + 1].name, AppVarLimits::SceneNameSize);
     }
-    // Only the scenes the file holds go to the device.
-    lastPreset = scenes.size();
+    lastPreset = MaxScenes;
     multiTransfer = true;
     startUpload(1);
     emit sceneNameUpadted();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appvar.h"
+#include "modelflags.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -16,9 +17,21 @@ QJsonObject appVarToJson(const AppVar &image);
 // the empty text.  Call sceneJsonProblem first: this reads whatever it finds.
 AppVar jsonToAppVar(const QJsonObject &scene);
 
-// Why a scene object cannot be loaded (a key of the wrong type, an array
-// longer than its field), or an empty text when it can.
-QString sceneJsonProblem(const QJsonObject &scene);
+// What a scene file must fit: the running model's channel counts and the
+// longest delay its editors set.
+struct SceneLimits
+{
+    int outputs;
+    int inputs;
+    int delaySamples;
+};
+// The delay limit of a model: 600 samples on R3, 1000 on every other model.
+int delayLimit(Select model);
+
+// Why a scene object cannot be loaded (a key missing or of the wrong type, an
+// array not of the length the tool writes, a value no control can set, other
+// channel counts than the model's), or an empty text when it can.
+QString sceneJsonProblem(const QJsonObject &scene, const SceneLimits &limits);
 
 // Writes {"prefs": prefs, "ProductModel": the device model text of
 // liveAppVar} as indented UTF-8 JSON.  An existing file is replaced only

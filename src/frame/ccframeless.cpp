@@ -155,6 +155,11 @@ void CCFrameless::onSubWidgetEnter()
     resizeMode = 0;
 }
 
+void CCFrameless::onFactoryResetDone()
+{
+    emit titleBar->factoryResetDone();
+}
+
 void CCFrameless::onSetPresetPwd(int id, int enable, QString pwd)
 {
     Q_UNUSED(id)

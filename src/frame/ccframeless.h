@@ -64,6 +64,9 @@ public slots:
     void OnMaxSlot();
     void OnMinSlot();
     void onSubWidgetEnter();
+    // The window connects the device's factory-reset acknowledgement here; it
+    // ends the settings dialog's wait.
+    void onFactoryResetDone();
 
     virtual void onSetPresetPwd(int id, int enable, QString pwd);
     virtual void onReadPresetPwd(int id);

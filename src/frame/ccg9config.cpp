@@ -21,9 +21,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QTranslator>
 #include <QWheelEvent>
 
@@ -47,7 +47,7 @@ const char *const DialogStyle
           "QComboBox::down-arrow{image:url(:/icons/updown.png);width:25px;height:25px;"
           "right:6px;}"
           "QComboBox QAbstractItemView{border:1px solid #EB6100;font:14px Roboto;color:#00B7EE;"
-          "outline:0px;}"
+          "background-color:rgb(38,37,37);outline:0px;}"
           "QComboBox QAbstractItemView::item{height:25px;width:200px;}"
           "QComboBox QAbstractItemView::item:selected{background-color:#000000;"
           "border:1px solid rgb(0,183,238);border-radius:5px;}";
@@ -87,28 +87,6 @@ QString dbText(int value)
 QString secondsText(int value)
 {
     return QString::number(value) + QStringLiteral("s");
-}
-
-// The file code of a language item; empty for an index with no file.
-QString languageCode(int lang)
-{
-    static const char *const Codes[] = {"cn", "en", "de", "fr", "it", "sp", "kr"};
-    if (lang >= 1 && lang <= 7)
-        return QLatin1String(Codes[lang - 1]);
-    if (lang != 0)
-        return QString();
-    const QString system = QLocale::languageToString(QLocale().language());
-    static const struct
-    {
-        const char *name;
-        const char *code;
-    } Automatic[] = {{"Chinese", "cn"}, {"English", "en"}, {"French", "fr"}, {"German", "de"},
-                     {"Italian", "it"}, {"Spanish", "sp"}, {"Korean", "kr"}};
-    for (const auto &a : Automatic) {
-        if (system == QLatin1String(a.name))
-            return QLatin1String(a.code);
-    }
-    return QStringLiteral("en");
 }
 
 } // namespace
@@ -398,11 +376,23 @@ void CCG9Config::onBtnDefault()
             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton);
     if (answer != QMessageBox::Yes)
         return;
-    if (linked)
-        emit resetDSP();
     accept();
     CCFactoryGoingBox box(nullptr);
+    resetBox = &box;
+    // Sent from inside the box's loop, so the acknowledgement finds it waiting.
+    if (linked)
+        QTimer::singleShot(0, &box, [this] { emit resetDSP(); });
     box.exec();
+    if (box.timedOut()) {
+        CCNoticeBox silence(tr("设备无应答,恢复出厂设置未完成！"), nullptr);
+        silence.exec();
+    }
+}
+
+void CCG9Config::onFactoryResetDone()
+{
+    if (resetBox)
+        resetBox->onResetDone();
 }
 
 void CCG9Config::onLang(int lang)
@@ -418,7 +408,7 @@ void CCG9Config::onLang(int lang)
     const QString code = languageCode(lang);
     if (code.isEmpty())
         return;
-    const QString file = QStringLiteral(":/language/korvex_") + code + QStringLiteral(".qm");
+    const QString file = translationFile(code);
     if (!appTranslator->load(file))
         qDebug() << "CCG9Config::onLang cannot load" << file;
     QCoreApplication::installTranslator(appTranslator);

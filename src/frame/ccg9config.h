@@ -3,9 +3,12 @@
 
 #include "ccpopupframeless.h"
 
+#include <QPointer>
+
 #include <QByteArray>
 #include <QString>
 
+class CCFactoryGoingBox;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -45,6 +48,8 @@ signals:
 
 public slots:
     void onBtnDefault();
+    // The device acknowledged the factory reset: the waiting box closes.
+    void onFactoryResetDone();
     void onLang(int lang);
     void onMuteTime(int time);
     void onPowerTime();
@@ -60,6 +65,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    QPointer<CCFactoryGoingBox> resetBox;
     enum DbField { MixField, HLField, AuxField, OptField, DbFieldCount };
 
     void retranslate();

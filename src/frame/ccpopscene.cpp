@@ -87,11 +87,6 @@ void CCPopScene::setSceneName(int index, const QString &name)
         names[index] = name;
 }
 
-QByteArray CCPopScene::sceneNameField(const QString &name)
-{
-    return utf8Field(name, AppVarLimits::SceneNameSize);
-}
-
 void CCPopScene::onSetProgressNum(int i)
 {
     progress->setValue(i);

@@ -23,11 +23,6 @@ public:
 
     void setSceneName(int index, const QString &name);
 
-    // The 20-byte name field of a scene: Latin-1 codes, zero-filled, cut at
-    // the first character beyond Latin-1 and after 20 characters; no
-    // terminating zero when all 20 bytes are used.
-    static QByteArray sceneNameField(const QString &name);
-
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:

@@ -4,6 +4,7 @@
 #include "ccbutton.h"
 #include "ccg9config.h"
 #include "ccpopscene.h"
+#include "popupstyle.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -162,6 +163,22 @@ CCTitleBar::CCTitleBar(QWidget *parent)
     connect(settingsButton, &CCButton::mouseClicked, this, &CCTitleBar::onConfig);
     connect(sceneButton, &QPushButton::clicked, this, &CCTitleBar::onBtnScene);
     connect(hlMixCheck, &QCheckBox::stateChanged, this, &CCTitleBar::onHLMixChange);
+    fitTexts();
+}
+
+// The sizes of the style sheets were made for the Chinese texts: a control
+// grows to its translated text, never below them.
+void CCTitleBar::fitTexts()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{sourceLabel, musicSrcCombo, hlMixCheck}) {
+        w->ensurePolished();
+        w->adjustSize();
+    }
+    linkText->resize(100, 30);
+    sceneButton->setFixedWidth(100);
+    presetLabel->adjustSize();
+    PopupStyle::fitTexts(this);
+    update();
 }
 
 void CCTitleBar::buildMusicSrcCombo(const QStringList &names)
@@ -195,6 +212,7 @@ void CCTitleBar::setMusicSrcList(const QStringList &names)
     }
     musicSrcNames = names;
     buildMusicSrcCombo(names);
+    fitTexts();
 }
 
 void CCTitleBar::setMusicSrcNames(const QStringList &names)
@@ -253,10 +271,12 @@ void CCTitleBar::setPresetNumber(int scene)
     }
     if (scene == 0) {
         presetLabel->setText(tr("当前"));
+        fitTexts();
         return;
     }
     const QString &name = sceneNameTexts[scene];
     presetLabel->setText(tr("预设 ") + (name.isEmpty() ? QString::number(scene) : name));
+    fitTexts();
 }
 
 void CCTitleBar::setSceneName(int index, const QString &name)
@@ -334,6 +354,7 @@ void CCTitleBar::onUsbLinked(bool flg)
     linkIcon->setStyleSheet(QLatin1String(flg ? LinkedIconStyle : UnlinkedIconStyle));
     linkText->setText(flg ? tr("已连接") : tr("未连接"));
     presetLabel->setVisible(flg);
+    fitTexts();
 }
 
 void CCTitleBar::onConfig()
@@ -366,6 +387,7 @@ void CCTitleBar::onConfig()
         emit OptThresDb(optThresDb);
     });
     connect(dlg, &CCG9Config::updateFire, this, &CCTitleBar::updateFire);
+    connect(this, &CCTitleBar::factoryResetDone, dlg, &CCG9Config::onFactoryResetDone);
 
     dlg->exec();
     delete dlg;
@@ -476,6 +498,7 @@ void CCTitleBar::retranslate()
     for (int i = 0; i < n; ++i)
         musicSrcCombo->setItemText(i, musicSrcNames.at(i));
     setPresetNumber(liveAppVar.currentSoundEffect);
+    fitTexts();
 }
 
 void CCTitleBar::changeEvent(QEvent *event)

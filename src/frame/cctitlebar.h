@@ -68,6 +68,8 @@ signals:
     void HLThresDb(int db);
     void AuxThresDb(int db);
     void OptThresDb(int db);
+    // From the frame: the device acknowledged a factory reset.
+    void factoryResetDone();
 
 public slots:
     void onCloseBtnClick();
@@ -89,6 +91,7 @@ protected:
 
 private:
     void buildMusicSrcCombo(const QStringList &names);
+    void fitTexts();
     void retranslate();
     void layoutChildren();
     void followMusicSrc(int index);

@@ -1,8 +1,12 @@
 #include "popupstyle.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace PopupStyle {
 
@@ -48,6 +52,87 @@ void centreAt(QWidget *child, int y)
 {
     const int parentWidth = child->parentWidget() ? child->parentWidget()->width() : 0;
     child->move((parentWidth - child->width()) / 2, y);
+}
+
+namespace {
+int advance(const QFontMetrics &fm, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        widest = qMax(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+// The text and the room the widget's style leaves for it.
+bool textRoom(const QWidget *w, int *need, int *room)
+{
+    const QFontMetrics fm(w->font());
+    if (auto *l = qobject_cast<const QLabel *>(w)) {
+        if (l->wordWrap() || l->text().isEmpty())
+            return false;
+        *need = advance(fm, l->text());
+        *room = l->contentsRect().width() - 2 * l->margin() - qMax(0, l->indent());
+        return true;
+    }
+    if (auto *b = qobject_cast<const QAbstractButton *>(w)) {
+        if (b->text().isEmpty())
+            return false;
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const bool check = qobject_cast<const QCheckBox *>(b);
+        const QRect r = b->style()->subElementRect(
+                check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &opt, b);
+        *need = advance(fm, b->text());
+        *room = r.width();
+        return true;
+    }
+    if (auto *c = qobject_cast<const QComboBox *>(w)) {
+        if (c->count() == 0)
+            return false;
+        QStyleOptionComboBox opt;
+        opt.initFrom(c);
+        opt.editable = c->isEditable();
+        *need = 0;
+        for (int i = 0; i < c->count(); ++i)
+            *need = qMax(*need, fm.horizontalAdvance(c->itemText(i)));
+        *room = c->style()
+                        ->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c)
+                        .width();
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+int textShortfall(const QWidget *w)
+{
+    const_cast<QWidget *>(w)->ensurePolished();
+    int need = 0;
+    int room = 0;
+    if (!textRoom(w, &need, &room))
+        return 0;
+    return qMax(0, need - room);
+}
+
+void fitText(QWidget *w)
+{
+    const int missing = textShortfall(w);
+    if (missing == 0)
+        return;
+    const int width = w->width() + missing;
+    if (w->minimumWidth() == w->maximumWidth())
+        w->setFixedWidth(width);
+    else
+        w->setMinimumWidth(width);
+    w->resize(width, w->height());
+}
+
+void fitTexts(QWidget *root)
+{
+    fitText(root);
+    for (QWidget *w : root->findChildren<QWidget *>())
+        fitText(w);
 }
 
 } // namespace PopupStyle

@@ -43,6 +43,15 @@ void paintBody(QWidget *widget, int top, const QColor &color = QColor(BodyColor)
 // Moves `child` so that it is centred horizontally in its parent, top at `y`.
 void centreAt(QWidget *child, int y);
 
+// How many pixels the widest text of a label, button, check box or combo box
+// item lacks in the room its widget's contents leave it (0 when it fits),
+// measured with the widget's own font and style.
+int textShortfall(const QWidget *w);
+// Widens `w` by its shortfall; sizes the layout gave it are kept as minimums.
+void fitText(QWidget *w);
+// fitText for every such widget in `root`, `root` included.
+void fitTexts(QWidget *root);
+
 } // namespace PopupStyle
 
 #endif // POPUPSTYLE_H

@@ -1,10 +1,13 @@
 #include "../frame/modaldriver.h"
 #include "appsettings.h"
 #include "apptranslator.h"
+#include "ccframeless.h"
 #include "ccpopupframelesstitlebar.h"
+#include "ccusbloading.h"
 #include "emulatedupdatemode.h"
 #include "emulatorfixture.h"
 #include "modelselectionpanel.h"
+#include "protocol.h"
 #include "singlecopylock.h"
 #include "startup.h"
 
@@ -22,13 +25,16 @@ class TestStartUp : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void cleanup();
     void language_data();
     void language();
     void lockLivesInTheRuntimeDirectory();
     void secondCopyOnlyWarns();
+    void identifiedWithOneOpen();
     void updateStartCancelled();
     void updateStartRefusesBadImages_data();
     void updateStartRefusesBadImages();
+    void updateStartAsksAgainAfterAnIncompleteUpdate();
     void selectionClosedEndsWithMinus2();
     void restartReleasesTheLockFirst();
 
@@ -71,6 +77,16 @@ void TestStartUp::init()
     AppSettings::store().clear();
 }
 
+// A run leaves its translator installed; the next test starts untranslated.
+void TestStartUp::cleanup()
+{
+    if (appTranslator) {
+        QCoreApplication::removeTranslator(appTranslator);
+        delete appTranslator;
+        appTranslator = nullptr;
+    }
+}
+
 void TestStartUp::language_data()
 {
     QTest::addColumn<QString>("stored"); // empty: key absent
@@ -78,8 +94,11 @@ void TestStartUp::language_data()
     QTest::addColumn<QString>("file"); // language of the loaded translation
     QTest::addColumn<QString>("storedAfter");
     const QLocale::Language de = QLocale::German;
-    QTest::newRow("first start") << QString() << int(de) << "en_US"
+    // No setting yet is automatic, like every value that names no language.
+    QTest::newRow("first start") << QString() << int(de) << "de_DE"
                                  << "0";
+    QTest::newRow("first start, Korean system") << QString() << int(QLocale::Korean) << "ko_KR"
+                                                << "0";
     QTest::newRow("1 Chinese") << "1" << int(de) << "zh_CN"
                                << "1";
     QTest::newRow("2 English") << "2" << int(de) << "en_US"
@@ -94,11 +113,11 @@ void TestStartUp::language_data()
                                << "6";
     QTest::newRow("7 Korean") << "7" << int(de) << "ko_KR"
                               << "7";
-    QTest::newRow("8") << "8" << int(de) << "en_US"
+    QTest::newRow("8") << "8" << int(de) << "de_DE"
                        << "0";
-    QTest::newRow("abc") << "abc" << int(de) << "en_US"
+    QTest::newRow("abc") << "abc" << int(de) << "de_DE"
                          << "0";
-    QTest::newRow("EN") << "EN" << int(de) << "en_US"
+    QTest::newRow("EN") << "EN" << int(de) << "de_DE"
                         << "0";
     QTest::newRow("auto Chinese") << "0" << int(QLocale::Chinese) << "zh_CN"
                                   << "0";
@@ -135,9 +154,6 @@ void TestStartUp::language()
     QVERIFY(appTranslator);
     QCOMPARE(appTranslator->language(), file);
     QCOMPARE(readLanguageSetting(), storedAfter);
-    QCoreApplication::removeTranslator(appTranslator);
-    delete appTranslator;
-    appTranslator = nullptr;
 }
 
 void TestStartUp::lockLivesInTheRuntimeDirectory()
@@ -167,6 +183,32 @@ void TestStartUp::secondCopyOnlyWarns()
     QVERIFY(emu->received().isEmpty());
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<ModelSelectionPanel *>(w));
+}
+
+// The normal start as main runs it, with the panel's own timer: the device is
+// opened once and the answer to the first identification request decides.
+void TestStartUp::identifiedWithOneOpen()
+{
+    EmulatorFixture emu(Model::W47);
+    QString windowName;
+    QTimer watch;
+    watch.setInterval(10);
+    connect(&watch, &QTimer::timeout, [&watch, &windowName] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<CCFrameless *>(w) && w->isVisible()) {
+                windowName = w->objectName();
+                watch.stop();
+                QCoreApplication::exit(0);
+            }
+        }
+    });
+    watch.start();
+    QCOMPARE(runKorvex(*qApp, QString()), 0);
+    QCOMPARE(windowName, QStringLiteral("W47Window"));
+    QCOMPARE(emu->openCount(), 1);
+    QCOMPARE(emu.requests(Cmd::DeviceModel).size(), 1);
+    QCOMPARE(emu->openHandleCount(), 0);
+    QVERIFY2(emu->violations().isEmpty(), emu.violationText());
 }
 
 void TestStartUp::updateStartCancelled()
@@ -221,6 +263,36 @@ void TestStartUp::updateStartRefusesBadImages()
     QCOMPARE(device.completedUpdates(), 1);
     QCOMPARE(device.receivedImage().left(299), good.left(299));
     QVERIFY(!emu->inUpdateMode());
+}
+
+// Cancelled part-way: the user is told, and the file is asked for again.
+void TestStartUp::updateStartAsksAgainAfterAnIncompleteUpdate()
+{
+    EmulatorFixture emu(Model::F5);
+    emu->setBootInUpdateMode(true);
+    const QString goodPath = writeFile(dir.filePath("again.img"), image(56 * 200));
+    QString notice;
+    int dialogs = 0;
+    whenModal<QFileDialog>([&](QFileDialog *fd) {
+        ++dialogs;
+        whenModal<CCUsbLoading>([&](CCUsbLoading *box) {
+            whenModal<QMessageBox>([&](QMessageBox *message) {
+                notice = message->text();
+                whenModal<QFileDialog>([&](QFileDialog *second) {
+                    ++dialogs;
+                    second->reject();
+                });
+                message->button(QMessageBox::Ok)->click();
+            });
+            box->reject();
+        });
+        fd->selectFile(goodPath);
+        QMetaObject::invokeMethod(fd, "accept", Qt::DirectConnection);
+    });
+    QVERIFY(!runUpdateModeStart(0));
+    QCOMPARE(dialogs, 2);
+    QVERIFY(notice.contains(QStringLiteral("固件升级未完成")));
+    QVERIFY(emu->inUpdateMode());
 }
 
 void TestStartUp::selectionClosedEndsWithMinus2()

@@ -24,6 +24,8 @@ private slots:
     void transfersWholeImage();
     void unplugRestartsAtBlockZero();
     void okDuringTransferIsAFailure();
+    void incompleteUpdateIsReported_data();
+    void incompleteUpdateIsReported();
     void answersOnlyTheExpectedBlock();
     void nothingToSendFromAMissingOrReleasedImage();
     void destroyingClosesTheDevice();
@@ -37,6 +39,11 @@ private:
 
 using ReportBytes::hex;
 using ReportBytes::padded;
+
+const QString IncompleteText = QStringLiteral("固件升级未完成，功放仍处于升级模式。请重新选择固件文"
+                                              "件再次升级，本软件启动时也会提示选择文件。");
+const QString SilentText = QStringLiteral("设备无应答，固件升级未完成，功放仍处于升级模式。请重新选"
+                                          "择固件文件再次升级，本软件启动时也会提示选择文件。");
 
 // Image bytes of a recognisable pattern followed by their 8-bit sum.
 static QByteArray image(int size)
@@ -200,9 +207,11 @@ void TestUpdatePanel::okDuringTransferIsAFailure()
         UpdatePanel panel(writeImage(56 * 400));
         QSignalSpy chosen(&panel, &UpdatePanel::model);
         int blocksAtOk = -1;
-        whenModal<CCUsbLoading>([&panel, &blocksAtOk](CCUsbLoading *) {
-            QTimer::singleShot(100, &panel, [&panel, &blocksAtOk]() {
+        QString notice;
+        whenModal<CCUsbLoading>([&panel, &blocksAtOk, &notice](CCUsbLoading *) {
+            QTimer::singleShot(100, &panel, [&panel, &blocksAtOk, &notice]() {
                 blocksAtOk = panel.expected();
+                answerMessageBox(QMessageBox::Ok, &notice);
                 emit panel.okButton()->checkChange(true);
             });
         });
@@ -212,6 +221,7 @@ void TestUpdatePanel::okDuringTransferIsAFailure()
         QCOMPARE(chosen.count(), 1);
         QCOMPARE(chosen.first().at(0).value<Select>(), Model::F5);
         QVERIFY(blocksAtOk > 0 && blocksAtOk < 400);
+        QCOMPARE(notice, IncompleteText);
         const int sent = emu->received().size();
         QTest::qWait(100);
         QCOMPARE(emu->received().size(), sent);
@@ -224,13 +234,50 @@ void TestUpdatePanel::okDuringTransferIsAFailure()
     QCOMPARE(again->open(Usb::VendorId, Usb::ProductNormal), -1);
 }
 
+void TestUpdatePanel::incompleteUpdateIsReported_data()
+{
+    QTest::addColumn<bool>("silent"); // the device stops asking; else the user cancels
+    QTest::newRow("cancelled in the progress box") << false;
+    QTest::newRow("device stops asking") << true;
+}
+
+void TestUpdatePanel::incompleteUpdateIsReported()
+{
+    QFETCH(bool, silent);
+    EmulatorFixture emu(Model::F5);
+    emu->setBootInUpdateMode(true);
+    const int wait = UpdatePanel::answerWaitMs();
+    UpdatePanel::setAnswerWaitMs(1000);
+    UpdatePanel panel(writeImage(56 * 300));
+    QString notice;
+    whenModal<CCUsbLoading>([&emu, &notice, silent](CCUsbLoading *box) {
+        answerMessageBox(QMessageBox::Ok, &notice);
+        if (silent)
+            emu->unplug(); // gone for good: no request comes any more
+        else
+            QTimer::singleShot(50, box, [box] { box->reject(); });
+    });
+    watchdog(&panel);
+    QCOMPARE(panel.exec(), int(QDialog::Rejected));
+    UpdatePanel::setAnswerWaitMs(wait);
+    QVERIFY(!panel.transferComplete());
+    QCOMPARE(notice, silent ? SilentText : IncompleteText);
+    QVERIFY(emu->inUpdateMode());
+    QCOMPARE(emu->updateMode().completedUpdates(), 0);
+    // Nothing more goes out once the panel has ended.
+    const int sent = emu->received().size();
+    QTest::qWait(100);
+    QCOMPARE(emu->received().size(), sent);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
 // A panel without a device, fed requests directly.
 void TestUpdatePanel::answersOnlyTheExpectedBlock()
 {
     EmulatorFixture emu(Model::F5); // normal mode: the panel's opens fail
     UpdatePanel panel(writeImage(58));
     QSignalSpy tx(&panel, &UpdatePanel::usbTxData);
-    whenModal<CCUsbLoading>([](CCUsbLoading *box) { box->reject(); });
+    whenModal<CCUsbLoading>([](CCUsbLoading *box) { box->accept(); });
     panel.onUsbRead(EmulatedUpdateMode::blockRequest(0));
     QCOMPARE(tx.count(), 1);
     QCOMPARE(panel.pollInterval(), UpdatePanel::TransferPollMs);
@@ -266,7 +313,7 @@ void TestUpdatePanel::nothingToSendFromAMissingOrReleasedImage()
     // back to block 0, which must not read from it.
     UpdatePanel panel(writeImage(56));
     QSignalSpy tx(&panel, &UpdatePanel::usbTxData);
-    whenModal<CCUsbLoading>([](CCUsbLoading *box) { box->reject(); });
+    whenModal<CCUsbLoading>([](CCUsbLoading *box) { box->accept(); });
     panel.onUsbRead(EmulatedUpdateMode::blockRequest(0));
     panel.onUsbRead(EmulatedUpdateMode::blockRequest(1));
     QCOMPARE(tx.count(), 2);

@@ -31,7 +31,9 @@ private slots:
     void acknowledgements();
 };
 
-// Exposes the transfer fields the file loads normally set.
+// Exposes the transfer fields the file loads normally set, and lets a test
+// stand in for the request an answer belongs to: only answers a running
+// transfer waits for are taken.
 class Probe : public DSPCommunicator
 {
 public:
@@ -42,6 +44,16 @@ public:
         lastPreset = last;
     }
     bool multi() const { return multiTransfer; }
+    void expect(quint8 type, quint8 command, int selector = -1, int in = -1, int out = -1,
+                int chunk = -1, TransferState kind = TransferState::Reading)
+    {
+        state = kind;
+        expected.append({type, command, selector, in, out, chunk, QByteArray()});
+    }
+    void expectChunk(int p, int in, int out, int chunk)
+    {
+        expect(Report::AnswerRead, Cmd::PresetChunk, p, in, out, chunk);
+    }
 };
 
 using ReportBytes::hex;
@@ -135,12 +147,13 @@ void TestDispatcher::stateReadSteps()
         QCOMPARE(request(sent, 0).left(12), hex("A5 5A 06 00 01 80 00 00 00 00 BB E7"));
         QCOMPARE(progress.count(), 0);
     }
-    DSPCommunicator c(10, 8);
+    Probe c(10, 8);
     QSignalSpy sent(&c, &DSPCommunicator::eqParams_0x16);
     QSignalSpy progress(&c, &DSPCommunicator::loadingProgressUpdated);
     QSignalSpy ready(&c, &DSPCommunicator::initUsbReady);
 
     // Name of preset 6: all three threshold reads at once.
+    c.expect(Report::AnswerRead, Cmd::PresetName, 6);
     feed(c, answer(Report::AnswerRead, Cmd::PresetName, hex("06 00 00") + "Scene six"));
     QCOMPARE(QByteArray(sceneNames[6]), QByteArray("Scene six"));
     QCOMPARE(sent.count(), 3);
@@ -159,9 +172,10 @@ void TestDispatcher::stateReadSteps()
         QCOMPARE(quint8(request(sent, k)[5]), quint8(Cmd::DeviceId + k));
     sent.clear();
 
-    // While the state is read, preset-0 chunks change nothing.
+    // Once the state is read, preset-0 chunks change nothing.
     const int steps = progress.count();
     const AppVar before = c.image(0);
+    c.expectChunk(0, 0, 0, 0);
     feed(c, chunkAnswer(0, 0, 0, 0));
     QCOMPARE(progress.count(), steps);
     QCOMPARE(sent.count(), 0);
@@ -182,8 +196,10 @@ void TestDispatcher::stateReadSteps()
 // What a threshold sender stores is what the read-back stores.
 void TestDispatcher::thresholdSignReadsBack()
 {
-    DSPCommunicator c(10, 8);
+    Probe c(10, 8);
     QSignalSpy sent(&c, &DSPCommunicator::eqParams_0x16);
+    c.expect(Report::AnswerRead, Cmd::Threshold, 1);
+    c.expect(Report::AnswerRead, Cmd::Threshold, 2);
     feed(c, answer(Report::AnswerRead, Cmd::Threshold, hex("01 00 00 E2 FF")));
     QCOMPARE(liveAppVar.thresholds[0], -30);
     c.dsp_send_Mute_Thres_dB_para(1, -30);
@@ -199,25 +215,33 @@ void TestDispatcher::chunkBounds_data()
     QTest::addColumn<QByteArray>("report");
     QTest::addColumn<int>("from"); // bytes of image 0 that may change
     QTest::addColumn<int>("to");
-    QTest::newRow("header chunk 3") << 10 << 8 << chunkAnswer(0, 0, 0, 3) << 0 << 0;
-    QTest::newRow("output chunk 6") << 10 << 8 << chunkAnswer(0, 0, 1, 6) << 0 << 0;
-    QTest::newRow("output 11 of 10") << 10 << 8 << chunkAnswer(0, 0, 11, 0) << 0 << 0;
-    QTest::newRow("input 9 of 8") << 10 << 8 << chunkAnswer(0, 9, 0, 0) << 0 << 0;
-    QTest::newRow("input 0xFF") << 10 << 8 << chunkAnswer(0, 0xFF, 0, 0) << 0 << 0;
-    QTest::newRow("input chunk 200") << 10 << 8 << chunkAnswer(0, 1, 0, 200) << 0 << 0;
-    QTest::newRow("preset 7") << 10 << 8 << chunkAnswer(7, 0, 1, 0) << 0 << 0;
+    QTest::addColumn<bool>("asked"); // a running read waits for this chunk
+    QTest::newRow("header chunk 3") << 10 << 8 << chunkAnswer(0, 0, 0, 3) << 0 << 0 << true;
+    QTest::newRow("output chunk 6") << 10 << 8 << chunkAnswer(0, 0, 1, 6) << 0 << 0 << true;
+    QTest::newRow("output 11 of 10") << 10 << 8 << chunkAnswer(0, 0, 11, 0) << 0 << 0 << true;
+    QTest::newRow("input 9 of 8") << 10 << 8 << chunkAnswer(0, 9, 0, 0) << 0 << 0 << true;
+    QTest::newRow("input 0xFF") << 10 << 8 << chunkAnswer(0, 0xFF, 0, 0) << 0 << 0 << true;
+    QTest::newRow("input chunk 200") << 10 << 8 << chunkAnswer(0, 1, 0, 200) << 0 << 0 << true;
+    QTest::newRow("preset 7") << 10 << 8 << chunkAnswer(7, 0, 1, 0) << 0 << 0 << true;
     QTest::newRow("N 6: no chunk number")
-            << 10 << 8 << withLength(chunkAnswer(0, 0, 0, 0), 6) << 0 << 0;
+            << 10 << 8 << withLength(chunkAnswer(0, 0, 0, 0), 6) << 0 << 0 << true;
     QTest::newRow("N 40: 33 of 48 bytes")
-            << 10 << 8 << withLength(chunkAnswer(0, 0, 0, 0), 40) << 0 << 0;
-    QTest::newRow("last header chunk: 32 bytes") << 10 << 8 << chunkAnswer(0, 0, 0, 2) << 96 << 128;
+            << 10 << 8 << withLength(chunkAnswer(0, 0, 0, 0), 40) << 0 << 0 << true;
+    QTest::newRow("last header chunk: 32 bytes")
+            << 10 << 8 << chunkAnswer(0, 0, 0, 2) << 96 << 128 << true;
     QTest::newRow("last output chunk: 32 bytes")
-            << 10 << 8 << chunkAnswer(0, 0, 10, 5) << 128 + 9 * 272 + 240 << 128 + 10 * 272;
+            << 10 << 8 << chunkAnswer(0, 0, 10, 5) << 128 + 9 * 272 + 240 << 128 + 10 * 272 << true;
     // The 22nd input ends 16 bytes before the counts and the device id.
-    QTest::newRow("last chunk of input 22")
-            << 16 << 22 << chunkAnswer(0, 22, 0, 2) << 4480 + 21 * 128 + 96 << 4480 + 22 * 128;
+    QTest::newRow("last chunk of input 22") << 16 << 22 << chunkAnswer(0, 22, 0, 2)
+                                            << 4480 + 21 * 128 + 96 << 4480 + 22 * 128 << true;
     QTest::newRow("N 0xFFFF is read inside the report")
-            << 10 << 8 << withLength(chunkAnswer(0, 0, 0, 1), 0xFFFF) << 48 << 96;
+            << 10 << 8 << withLength(chunkAnswer(0, 0, 0, 1), 0xFFFF) << 48 << 96 << true;
+    // Nothing asked for them: no sequence starts or moves.
+    QTest::newRow("unasked header chunk") << 10 << 8 << chunkAnswer(0, 0, 0, 0) << 0 << 0 << false;
+    QTest::newRow("unasked chunk of preset 3")
+            << 10 << 8 << chunkAnswer(3, 0, 2, 1) << 0 << 0 << false;
+    QTest::newRow("unasked last chunk of preset 6")
+            << 10 << 8 << chunkAnswer(6, 8, 0, 2) << 0 << 0 << false;
 }
 
 void TestDispatcher::chunkBounds()
@@ -227,7 +251,10 @@ void TestDispatcher::chunkBounds()
     QFETCH(QByteArray, report);
     QFETCH(int, from);
     QFETCH(int, to);
-    DSPCommunicator c{unsigned(outs), unsigned(ins)};
+    QFETCH(bool, asked);
+    Probe c{unsigned(outs), unsigned(ins)};
+    if (asked)
+        c.expectChunk(quint8(report[7]), quint8(report[8]), quint8(report[9]), quint8(report[10]));
     QSignalSpy sent(&c, &DSPCommunicator::eqParams_0x16);
     QSignalSpy progress(&c, &DSPCommunicator::loadingProgressUpdated);
     const AppVar before = c.image(0);
@@ -259,7 +286,8 @@ void TestDispatcher::overlongTextsStayInTheirFields_data()
 void TestDispatcher::overlongTextsStayInTheirFields()
 {
     QFETCH(QByteArray, report);
-    DSPCommunicator c(10, 8);
+    Probe c(10, 8);
+    c.expect(Report::AnswerRead, quint8(report[6]));
     const AppVar before = liveAppVar;
     feed(c, report);
     QCOMPARE(QByteArray(sceneNames[2], 20),
@@ -324,6 +352,8 @@ void TestDispatcher::uploadMovesToTheNextPreset()
 {
     Probe c(10, 8);
     c.setMulti(true, 6);
+    const auto uploading = DSPCommunicator::TransferState::Uploading;
+    c.expect(Report::AnswerWrite, Cmd::PresetChunk, 3, 8, 0, 2, uploading);
     QSignalSpy sent(&c, &DSPCommunicator::eqParams_0x16);
     QSignalSpy uploads(&c, &DSPCommunicator::uploadPrefsUpdated);
     feed(c, answer(Report::AnswerWrite, Cmd::PresetChunk, hex("03 08 00 02")));
@@ -336,6 +366,7 @@ void TestDispatcher::uploadMovesToTheNextPreset()
     // The last preset ends the transfer.
     Probe last(10, 8);
     last.setMulti(true, 3);
+    last.expect(Report::AnswerWrite, Cmd::PresetChunk, 3, 8, 0, 2, uploading);
     QSignalSpy lastUploads(&last, &DSPCommunicator::uploadPrefsUpdated);
     feed(last, answer(Report::AnswerWrite, Cmd::PresetChunk, hex("03 08 00 02")));
     QCOMPARE(lastUploads.count(), 2);
@@ -364,7 +395,7 @@ void TestDispatcher::secondTransferIsRefused()
 
 void TestDispatcher::acknowledgements()
 {
-    DSPCommunicator c(10, 8);
+    Probe c(10, 8);
     QSignalSpy sent(&c, &DSPCommunicator::eqParams_0x16);
     QSignalSpy saved(&c, &DSPCommunicator::sceneSaved);
     QSignalSpy deleted(&c, &DSPCommunicator::scenesDeleted);
@@ -380,10 +411,13 @@ void TestDispatcher::acknowledgements()
     QCOMPARE(deleted.count(), 1);
     QCOMPARE(names.count(), 1);
 
+    c.expect(Report::AnswerRead, Cmd::Threshold, 3);
     feed(c, answer(Report::AnswerRead, Cmd::Threshold, hex("03 00 00 3C 00")));
     QVERIFY(c.isInitDone());
     sent.clear();
+    QSignalSpy reset(&c, &DSPCommunicator::factoryResetDone);
     feed(c, answer(Report::AnswerWrite, Cmd::FactoryReset, hex("01")));
+    QCOMPARE(reset.count(), 1);
     QVERIFY(!c.isInitDone());
     QCOMPARE(sent.count(), 1);
     QCOMPARE(request(sent, 0).left(12), hex("A5 5A 06 00 01 80 00 00 00 00 BB E7"));

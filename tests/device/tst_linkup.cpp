@@ -3,11 +3,14 @@
 #include "emulatorcodec.h"
 #include "linkharness.h"
 #include "modelflags.h"
+#include "modelrows.h"
 #include "protocol.h"
 #include "report.h"
 
 #include <cstring>
+#include <functional>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The link-up read against the emulated amplifier for every model, and the
@@ -25,6 +28,8 @@ private slots:
     void lostForGoodEndsWithError();
     void damagedChunkEcho_data();
     void damagedChunkEcho();
+    void answersOutOfTurn_data();
+    void answersOutOfTurn();
 };
 
 static QByteArray bytesOf(const AppVar &image, int offset, int length)
@@ -100,9 +105,7 @@ void TestLinkUp::init()
 
 void TestLinkUp::linkUpPerModel_data()
 {
-    QTest::addColumn<quint32>("model");
-    for (int k = 0; k < Model::Count; ++k)
-        QTest::newRow(modelTable()[k].label) << quint32(modelTable()[k].flag);
+    addModelRows();
 }
 
 void TestLinkUp::linkUpPerModel()
@@ -181,7 +184,9 @@ void TestLinkUp::answerTimerResendsByItself()
     QVERIFY(pumpToStep(link, progress, 5));
     link.amp().dropAnswers(1, Cmd::PresetName);
     QVERIFY(!link.linkUp());
-    QTest::qWait(100);
+    // The timer asks again by itself; the link then carries on.
+    QSignalSpy sent(&link.comm(), &DSPCommunicator::eqParams_0x16);
+    QTRY_VERIFY(!sent.isEmpty());
     QVERIFY(link.linkUp());
     QCOMPARE(count(progress, false), 13 + 6 * 6 + 3 * 4);
 }
@@ -273,6 +278,117 @@ void TestLinkUp::damagedChunkEcho()
     QVERIFY(link.linkUp());
     compareWithDevice(link.amp(), 10, 8);
     QCOMPARE(count(progress, false), 13 + 6 * 10 + 3 * 8);
+}
+
+// Answers that arrive when no sequence asked for them, or a sequence cut by
+// the device, on an F5 (10 outputs, 8 inputs).
+using Scenario = std::function<void(LinkHarness &link)>;
+Q_DECLARE_METATYPE(Scenario)
+
+// A chunk answer whose bytes differ from everything the device holds.
+static QByteArray strayChunk(int p, int in, int out, int c)
+{
+    return EmulatorCodec::framedAnswer(
+            Report::AnswerRead, Cmd::PresetChunk,
+            QByteArray().append(char(p)).append(char(in)).append(char(out)).append(char(c))
+                    + QByteArray(48, 'Z'));
+}
+
+static QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestLinkUp::answersOutOfTurn_data()
+{
+    QTest::addColumn<int>("failures"); // transferFailed reports expected
+    QTest::addColumn<Scenario>("scenario");
+    QTest::newRow("stray threshold answer before the link-up")
+            << 0 << Scenario([](LinkHarness &link) {
+                   link.comm()._recv_data_handle(EmulatorCodec::framedAnswer(
+                           Report::AnswerRead, Cmd::Threshold, QByteArray::fromHex("0300003C00")));
+                   QVERIFY(!link.comm().isInitDone());
+                   QCOMPARE(link.worker().UsbInit(), 0);
+                   QVERIFY(link.linkUp());
+               });
+    QTest::newRow("second link-up on the same communicator")
+            << 0 << Scenario([](LinkHarness &link) {
+                   QCOMPARE(link.worker().UsbInit(), 0);
+                   QVERIFY(link.linkUp());
+                   fillDevice(link.amp(), 21);
+                   QCOMPARE(link.worker().UsbInit(), 0);
+                   QVERIFY(link.linkUp());
+                   QCOMPARE(link.emulator().requests(Cmd::PresetChunk).size(),
+                            2 * (3 + 6 * 10 + 3 * 8));
+               });
+    QTest::newRow("unasked last chunk of preset 6 after a fetch")
+            << 0 << Scenario([](LinkHarness &link) {
+                   QCOMPARE(link.worker().UsbInit(), 0);
+                   QVERIFY(link.linkUp());
+                   QTemporaryDir dir;
+                   const QString file = dir.filePath("device.ini");
+                   QSignalSpy fetch(&link.comm(), &DSPCommunicator::fetchPrefsUpdated);
+                   QVERIFY(link.comm().dsp_fetch_prefs(file));
+                   QVERIFY(link.pump(
+                           [&] { return !fetch.isEmpty() && fetch.last().at(0).toBool(); }));
+                   const QByteArray written = fileBytes(file);
+                   const int steps = fetch.count();
+                   link.amp().injectAnswer(strayChunk(6, 8, 0, 2));
+                   link.pump([] { return false; }, 500);
+                   QCOMPARE(fetch.count(), steps);
+                   QCOMPARE(fileBytes(file), written);
+               });
+    QTest::newRow("unasked chunk of another preset") << 0 << Scenario([](LinkHarness &link) {
+        QCOMPARE(link.worker().UsbInit(), 0);
+        QVERIFY(link.linkUp());
+        const int asked = link.emulator().requests(Cmd::PresetChunk).size();
+        link.amp().injectAnswer(strayChunk(3, 0, 0, 0));
+        link.pump([] { return false; }, 500);
+        QCOMPARE(link.emulator().requests(Cmd::PresetChunk).size(), asked);
+        QCOMPARE(link.comm().transferState(), DSPCommunicator::TransferState::Idle);
+        // The user's upload is not refused as if a transfer ran.
+        QSignalSpy upload(&link.comm(), &DSPCommunicator::UploadSinglePcToDsp);
+        QVERIFY(link.comm().dsp_upload_preset(0));
+        QVERIFY(link.pump([&] { return !upload.isEmpty() && upload.last().at(0).toBool(); }));
+    });
+    QTest::newRow("reset acknowledgement mid-upload") << 1 << Scenario([](LinkHarness &link) {
+        QCOMPARE(link.worker().UsbInit(), 0);
+        QVERIFY(link.linkUp());
+        QSignalSpy upload(&link.comm(), &DSPCommunicator::UploadSinglePcToDsp);
+        QSignalSpy failed(&link.comm(), &DSPCommunicator::transferFailed);
+        QSignalSpy reset(&link.comm(), &DSPCommunicator::factoryResetDone);
+        QVERIFY(link.comm().dsp_upload_preset(0));
+        QVERIFY(link.pump([&] { return upload.count() >= 10; }));
+        link.worker().onResetDSP();
+        QVERIFY(link.linkUp()); // the state is read again after the reset
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().at(0).toString(),
+                 QStringLiteral("恢复出厂设置中断了场景传输,传输未完成！"));
+        for (const QList<QVariant> &args : upload)
+            QVERIFY(!args.at(0).toBool());
+        QCOMPARE(link.comm().transferState(), DSPCommunicator::TransferState::Idle);
+        QVERIFY(link.comm().isInitDone());
+        QVERIFY(link.comm().dsp_upload_preset(0));
+    });
+}
+
+void TestLinkUp::answersOutOfTurn()
+{
+    QFETCH(Scenario, scenario);
+    QFETCH(int, failures);
+    LinkHarness link(Model::F5, false);
+    fillDevice(link.amp(), 7);
+    QSignalSpy failed(&link.comm(), &DSPCommunicator::transferFailed);
+    scenario(link);
+    if (QTest::currentTestFailed())
+        return;
+    // The state read ended complete, with the device's data.
+    compareWithDevice(link.amp(), 10, 8);
+    QVERIFY(link.comm().isInitDone());
+    QCOMPARE(failed.count(), failures);
+    QVERIFY2(link.amp().violations().isEmpty(), link.emulator().violationText());
 }
 
 QTEST_MAIN(TestLinkUp)

@@ -1,6 +1,8 @@
 #include "appvar.h"
 #include "dspcommunicator.h"
 #include "linkharness.h"
+#include "modelflags.h"
+#include "modelrows.h"
 #include "protocol.h"
 #include "report.h"
 #include "scenefile.h"
@@ -30,8 +32,9 @@ private slots:
     void modelCheckUsesEightBytes_data();
     void modelCheckUsesEightBytes();
     void wholeDeviceRoundTrip();
+    void ownFilesLoadForEveryModel_data();
+    void ownFilesLoadForEveryModel();
     void singleSceneRoundTrip();
-    void fewerScenesUploadOnlyThose();
     void failedSaveIsReported();
     void unplugMidUpload();
 
@@ -50,28 +53,63 @@ static QByteArray bytesOf(const AppVar &image, int offset, int length)
     return QByteArray(reinterpret_cast<const char *>(&image) + offset, length);
 }
 
-// An image whose every carried byte differs from its neighbours, already in
-// the form a file can hold (uncarried bytes zero).
+// An F5 scene whose values vary with the seed and lie where the controls can
+// set them, already in the form a file holds (uncarried bytes zero).
 static AppVar sceneImage(int seed)
 {
     AppVar img;
-    auto *raw = reinterpret_cast<quint8 *>(&img);
-    for (int i = 0; i < int(sizeof img); ++i)
-        raw[i] = quint8((i * 13 + (i >> 8) * 7 + seed * 29) & 0xFF);
+    std::memset(&img, 0, sizeof img);
+    img.currentSoundEffect = quint8(seed % 7);
+    const QByteArray name = "Bühne " + QByteArray::number(seed);
+    std::memcpy(img.name, name.constData(), size_t(name.size()));
+    img.masterLevelWord = quint16((seed * 37 % 601) | (seed & 1 ? 0x8000 : 0));
+    img.flags = seed & 2 ? AppVarFlags::HiLevelMixed : 0;
+    img.hiLevelVolume = quint8(seed % 61);
+    img.subwooferWord = quint16(0x0300 >> (seed % 3));
+    for (int k = 0; k < 16; ++k) {
+        img.linkGroups[k] = quint16((k * 97 + seed * 11) & 0x3FF);
+        img.delayLinkGroups[k] = quint16((k * 53 + seed * 5) & 0x3FF);
+    }
+    img.bridgeSupports = 0x0F; // four pairs
+    img.bridgeWord = quint16(seed & 0x0F);
+    img.inputSource = quint8(seed % 6);
+    img.outChDisplaySet = quint16((seed * 131) & 0x3FF);
+    img.inChDisplaySet = quint16((seed * 17) & 0xFF);
+    auto bands = [seed](EqBandRecord *b, int count, int c) {
+        for (int k = 0; k < count; ++k) {
+            const int v = k * 31 + c * 7 + seed;
+            b[k] = {quint8(v % 6 | (v % 5 == 0 ? 0x80 : 0)), quint16(20 + v * 613 % 19981),
+                    qint16(v * 37 % 301), quint16(20 + v * 53 % 1581)};
+        }
+    };
+    for (int c = 0; c < Outs; ++c) {
+        OutChannelRecord &r = img.out[c];
+        const int v = c * 13 + seed;
+        bands(r.bands, AppVarLimits::OutputBands, c);
+        r.hpType = quint8(v % 3), r.hpFreq = quint16(20 + v * 211 % 19981),
+        r.hpSlope = quint8(v % 9);
+        r.lpType = quint8((v + 1) % 3), r.lpFreq = quint16(v * 499 % 20001);
+        r.lpSlope = quint8((v + 4) % 9);
+        r.mixerSwitches = quint32(v) * 2654435761u;
+        for (int i = 0; i < AppVarLimits::MixerInputs; ++i)
+            r.mixerVolumes[i] = quint8((i + v) % 61);
+        r.levelWord = quint16((v * 41 % 601) | (v & 1 ? 0x8000 : 0));
+        r.phaseDelayWord = quint16((v * 71 % 1001) | (v & 2 ? 0x8000 : 0));
+        std::memcpy(r.name, "Höhe L", 7);
+    }
+    for (int c = 0; c < Ins; ++c) {
+        InChannelRecord &r = img.in[c];
+        const int v = c * 17 + seed;
+        bands(r.bands, AppVarLimits::InputBands, c + 40);
+        r.levelWord = quint16((v * 43 % 601) | (v & 1 ? 0x8000 : 0));
+        r.phaseDelayWord = quint16((v * 73 % 1001) | (v & 2 ? 0x8000 : 0));
+        std::memcpy(r.name, "Eingang", 8);
+    }
     img.outChannelCount = Outs;
     img.inChannelCount = Ins;
-    const QByteArray name = "Bühne " + QByteArray::number(seed);
-    std::memset(img.name, 0, sizeof img.name);
-    std::memcpy(img.name, name.constData(), size_t(name.size()));
-    for (auto *field : {img.deviceModel, img.deviceNo, img.deviceDate})
-        std::memset(field, 'a' + seed % 20, 12), field[12] = 0;
-    for (auto &rec : img.out)
-        std::memcpy(rec.name, "Höhe L", 7);
-    for (auto &rec : img.in)
-        std::memcpy(rec.name, "Eingang", 8);
-    std::memset(img.deviceVersion, 0, 30);
-    std::memset(img.softwareVersion, 0, 30);
     img.deviceId[0] = 4, img.deviceId[1] = 2;
+    for (auto *field : {img.deviceModel, img.deviceNo, img.deviceDate})
+        std::memset(field, 'a' + seed % 20, 12);
     return jsonToAppVar(appVarToJson(img));
 }
 
@@ -130,7 +168,7 @@ void TestSceneFile::sceneRoundTrip()
         std::memset(field, 0, size_t(width));
         std::memcpy(field, text.constData(), size_t(qMin(width, text.size())));
     };
-    setText(img.name, 20, "Scene with 20 chars!"); // fills the field, no terminator
+    setText(img.name, 20, "Scene with 20 chars!"); // read back with 19 and a zero
     for (int c = 0; c < AppVarLimits::MaxOutputs; ++c)
         setText(img.out[c].name, 10, "OUT" + QByteArray::number(c + 1));
     setText(img.out[9].name, 10, "0123456789");
@@ -146,6 +184,7 @@ void TestSceneFile::sceneRoundTrip()
 
     // What a file does not carry reads back as zero.
     AppVar expected = img;
+    expected.name[19] = 0;
     std::memset(expected.thresholds, 0, sizeof expected.thresholds);
     expected.flags &= AppVarFlags::HiLevelMixed;
     expected.bridgeWord &= 0xFF;
@@ -204,11 +243,11 @@ void TestSceneFile::namesAreUtf8_data()
     QTest::addColumn<QByteArray>("sceneField"); // bytes stored, before the zero fill
     QTest::addColumn<QString>("channelName");
     QTest::addColumn<QByteArray>("channelField");
-    QTest::newRow("ASCII filling both fields")
-            << "ABCDEFGHIJKLMNOPQRST" << QByteArray("ABCDEFGHIJKLMNOPQRST") << "0123456789"
-            << QByteArray("0123456789");
-    QTest::newRow("umlauts filling both fields") << "ÄÖÜäöüßÄÖÜ" << QString("ÄÖÜäöüßÄÖÜ").toUtf8()
-                                                 << "ÄÖÜäö" << QString("ÄÖÜäö").toUtf8();
+    // A scene name keeps its twentieth byte zero; a channel name fills its ten.
+    QTest::newRow("ASCII") << "ABCDEFGHIJKLMNOPQRST" << QByteArray("ABCDEFGHIJKLMNOPQRS")
+                           << "0123456789" << QByteArray("0123456789");
+    QTest::newRow("umlauts") << "ÄÖÜäöüßÄÖÜ" << QString("ÄÖÜäöüßÄÖ").toUtf8() << "ÄÖÜäö"
+                             << QString("ÄÖÜäö").toUtf8();
     QTest::newRow("cut before a split character") << "aÄÄÄÄÄÄÄÄÄÄ" << QString("aÄÄÄÄÄÄÄÄÄ").toUtf8()
                                                   << "a中文字" << QString("a中文字").toUtf8();
     QTest::newRow("three-byte characters cut")
@@ -271,6 +310,60 @@ void TestSceneFile::readerRules()
 }
 
 using Edit = void (*)(QJsonObject &root);
+using ObjectEdit = std::function<void(QJsonObject &)>;
+
+// Edits scene 3 of a whole-device file, or the scene of a single-scene file.
+static void editScene(QJsonObject &root, const ObjectEdit &f)
+{
+    if (root["prefs"].isObject()) {
+        QJsonObject s = root["prefs"].toObject();
+        f(s);
+        root["prefs"] = s;
+        return;
+    }
+    QJsonArray a = root["prefs"].toArray();
+    QJsonObject s = a[2].toObject();
+    f(s);
+    a[2] = s;
+    root["prefs"] = a;
+}
+
+static void editElement(QJsonObject &o, const char *key, int index, const ObjectEdit &f)
+{
+    QJsonArray a = o[QLatin1String(key)].toArray();
+    QJsonObject e = a[index].toObject();
+    f(e);
+    a[index] = e;
+    o[QLatin1String(key)] = a;
+}
+
+// Channel c of "channels" or "inChannels".
+static void editChannel(QJsonObject &root, const char *key, int c, const ObjectEdit &f)
+{
+    editScene(root, [&](QJsonObject &s) { editElement(s, key, c, f); });
+}
+
+static void editBand(QJsonObject &root, const char *key, int c, int b, const ObjectEdit &f)
+{
+    editChannel(root, key, c, [&](QJsonObject &ch) { editElement(ch, "eq", b, f); });
+}
+
+static void resize(QJsonObject &o, const char *key, int size)
+{
+    QJsonArray a = o[QLatin1String(key)].toArray();
+    while (a.size() > size)
+        a.removeLast();
+    while (a.size() < size)
+        a.append(a[0]);
+    o[QLatin1String(key)] = a;
+}
+
+static void setElement(QJsonObject &o, const char *key, int index, const QJsonValue &v)
+{
+    QJsonArray a = o[QLatin1String(key)].toArray();
+    a[index] = v;
+    o[QLatin1String(key)] = a;
+}
 
 void TestSceneFile::badFileChangesNothing_data()
 {
@@ -284,6 +377,7 @@ void TestSceneFile::badFileChangesNothing_data()
     row("malformed JSON", true, none, "{\"prefs\": [");
     row("not an object", true, none, "[1, 2]");
     row("single: malformed JSON", false, none, "{\"prefs\": {");
+    row("single: empty scene", false, none, "{\"ProductModel\":\"F5    01\",\"prefs\":{}}");
     row("no ProductModel", true, [](QJsonObject &r) { r.remove("ProductModel"); });
     row("ProductModel a number", true, [](QJsonObject &r) { r["ProductModel"] = 5; });
     row("other model", true, [](QJsonObject &r) { r["ProductModel"] = "W47   01"; });
@@ -293,85 +387,171 @@ void TestSceneFile::badFileChangesNothing_data()
     row("single: prefs an array", false,
         [](QJsonObject &r) { r["prefs"] = QJsonArray{r["prefs"]}; });
     row("no scenes", true, [](QJsonObject &r) { r["prefs"] = QJsonArray(); });
-    row("seven scenes", true, [](QJsonObject &r) {
-        QJsonArray a = r["prefs"].toArray();
-        a.append(a[0]);
-        r["prefs"] = a;
+    row("two scenes", true, [](QJsonObject &r) { resize(r, "prefs", 2); });
+    row("seven scenes", true, [](QJsonObject &r) { resize(r, "prefs", 7); });
+    row("scene not an object", true, [](QJsonObject &r) { setElement(r, "prefs", 2, 7); });
+
+    // Keys the tool writes, missing.
+    row("no channels", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s.remove("channels"); }); });
+    row("single: no inChannels", false,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s.remove("inChannels"); }); });
+    row("no master level", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s.remove("masterLevel"); }); });
+    row("no scene name", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s.remove("name"); }); });
+    row("no link groups", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s.remove("linkGroups"); }); });
+    row("channel without eq", true, [](QJsonObject &r) {
+        editChannel(r, "channels", 4, [](QJsonObject &ch) { ch.remove("eq"); });
     });
-    auto editScene = [](QJsonObject &r, int k, const std::function<void(QJsonObject &)> &f) {
-        QJsonArray a = r["prefs"].toArray();
-        QJsonObject s = a[k].toObject();
-        f(s);
-        a[k] = s;
-        r["prefs"] = a;
-    };
-    static auto es = editScene;
-    row("scene not an object", true, [](QJsonObject &r) {
-        QJsonArray a = r["prefs"].toArray();
-        a[2] = 7;
-        r["prefs"] = a;
+    row("single: channel without isMute", false, [](QJsonObject &r) {
+        editChannel(r, "channels", 0, [](QJsonObject &ch) { ch.remove("isMute"); });
     });
-    row("channels not an array", true,
-        [](QJsonObject &r) { es(r, 5, [](QJsonObject &s) { s["channels"] = 10; }); });
-    row("seventeen channels", true, [](QJsonObject &r) {
-        es(r, 1, [](QJsonObject &s) {
-            QJsonArray a = s["channels"].toArray();
-            while (a.size() < 17)
-                a.append(a[0]);
-            s["channels"] = a;
+    row("channel without cut", true, [](QJsonObject &r) {
+        editChannel(r, "channels", 9, [](QJsonObject &ch) { ch.remove("cut"); });
+    });
+    row("cut without a slope", true, [](QJsonObject &r) {
+        editChannel(r, "channels", 1, [](QJsonObject &ch) {
+            QJsonObject cut = ch["cut"].toObject();
+            cut.remove("dq_xl");
+            ch["cut"] = cut;
         });
     });
-    row("twenty-three inputs", true, [](QJsonObject &r) {
-        es(r, 1, [](QJsonObject &s) {
-            QJsonArray a = s["inChannels"].toArray();
-            while (a.size() < 23)
-                a.append(a[0]);
-            s["inChannels"] = a;
-        });
+    row("input without volume", true, [](QJsonObject &r) {
+        editChannel(r, "inChannels", 7, [](QJsonObject &ch) { ch.remove("volume"); });
     });
+    row("band without gain", true, [](QJsonObject &r) {
+        editBand(r, "channels", 2, 30, [](QJsonObject &b) { b.remove("zy"); });
+    });
+
+    // Record and array counts other than the model's and the tool's.
+    row("nine channels", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { resize(s, "channels", 9); }); });
+    row("eleven channels", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { resize(s, "channels", 11); }); });
+    row("seventeen channels", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { resize(s, "channels", 17); }); });
+    row("single: seven inputs", false,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { resize(s, "inChannels", 7); }); });
+    row("twenty-three inputs", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { resize(s, "inChannels", 23); }); });
     row("32 bands", true, [](QJsonObject &r) {
-        es(r, 0, [](QJsonObject &s) {
-            QJsonArray chs = s["channels"].toArray();
-            QJsonObject ch = chs[3].toObject();
-            QJsonArray eq = ch["eq"].toArray();
-            eq.append(eq[0]);
-            ch["eq"] = eq;
-            chs[3] = ch;
-            s["channels"] = chs;
-        });
+        editChannel(r, "channels", 3, [](QJsonObject &ch) { resize(ch, "eq", 32); });
     });
+    row("30 bands", true, [](QJsonObject &r) {
+        editChannel(r, "channels", 3, [](QJsonObject &ch) { resize(ch, "eq", 30); });
+    });
+    row("23 mixer volumes", true, [](QJsonObject &r) {
+        editChannel(r, "channels", 5, [](QJsonObject &ch) { resize(ch, "mixer_volume", 23); });
+    });
+
+    // Types.
+    row("channels not an array", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["channels"] = 10; }); });
     row("band frequency a text", true, [](QJsonObject &r) {
-        es(r, 0, [](QJsonObject &s) {
-            QJsonArray chs = s["channels"].toArray();
-            QJsonObject ch = chs[0].toObject();
-            QJsonArray eq = ch["eq"].toArray();
-            QJsonObject band = eq[4].toObject();
-            band["pl"] = "1000";
-            eq[4] = band;
-            ch["eq"] = eq;
-            chs[0] = ch;
-            s["channels"] = chs;
-        });
+        editBand(r, "channels", 0, 4, [](QJsonObject &b) { b["pl"] = "1000"; });
     });
     row("name a number", true,
-        [](QJsonObject &r) { es(r, 3, [](QJsonObject &s) { s["name"] = 3; }); });
-    row("isMute a text", false, [](QJsonObject &r) {
-        QJsonObject s = r["prefs"].toObject();
-        QJsonArray ins = s["inChannels"].toArray();
-        QJsonObject in = ins[1].toObject();
-        in["isMute"] = "true";
-        ins[1] = in;
-        s["inChannels"] = ins;
-        r["prefs"] = s;
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["name"] = 3; }); });
+    row("single: isMute a text", false, [](QJsonObject &r) {
+        editChannel(r, "inChannels", 1, [](QJsonObject &ch) { ch["isMute"] = "true"; });
     });
-    row("cut not an object", false, [](QJsonObject &r) {
-        QJsonObject s = r["prefs"].toObject();
-        QJsonArray chs = s["channels"].toArray();
-        QJsonObject ch = chs[1].toObject();
-        ch["cut"] = QJsonArray();
-        chs[1] = ch;
-        s["channels"] = chs;
-        r["prefs"] = s;
+    row("single: cut not an object", false, [](QJsonObject &r) {
+        editChannel(r, "channels", 1, [](QJsonObject &ch) { ch["cut"] = QJsonArray(); });
+    });
+    row("fractional frequency", true, [](QJsonObject &r) {
+        editBand(r, "channels", 0, 4, [](QJsonObject &b) { b["pl"] = 1000.5; });
+    });
+
+    // Values no control can set.
+    row("gain above +15 dB", true, [](QJsonObject &r) {
+        editBand(r, "channels", 6, 12, [](QJsonObject &b) { b["zy"] = -1; });
+    });
+    row("single: gain below -15 dB", false, [](QJsonObject &r) {
+        editBand(r, "inChannels", 2, 3, [](QJsonObject &b) { b["zy"] = 301; });
+    });
+    row("Q 0", true,
+        [](QJsonObject &r) { editBand(r, "channels", 0, 0, [](QJsonObject &b) { b["qz"] = 0; }); });
+    row("Q above 16", true, [](QJsonObject &r) {
+        editBand(r, "channels", 0, 0, [](QJsonObject &b) { b["qz"] = 1601; });
+    });
+    row("band frequency 0", true, [](QJsonObject &r) {
+        editBand(r, "inChannels", 0, 9, [](QJsonObject &b) { b["pl"] = 0; });
+    });
+    row("band frequency 20001 Hz", true, [](QJsonObject &r) {
+        editBand(r, "channels", 8, 30, [](QJsonObject &b) { b["pl"] = 20001; });
+    });
+    row("band kind 6", true,
+        [](QJsonObject &r) { editBand(r, "channels", 1, 1, [](QJsonObject &b) { b["lx"] = 6; }); });
+    row("bypassed band kind 6", true, [](QJsonObject &r) {
+        editBand(r, "channels", 1, 1, [](QJsonObject &b) { b["lx"] = 0x86; });
+    });
+    row("channel level below -60 dB", true, [](QJsonObject &r) {
+        editChannel(r, "channels", 2, [](QJsonObject &ch) { ch["volume"] = 601; });
+    });
+    row("delay beyond the editors' limit", true, [](QJsonObject &r) {
+        editChannel(r, "inChannels", 3, [](QJsonObject &ch) { ch["delay"] = 1001; });
+    });
+    row("mixer volume below -60 dB", true, [](QJsonObject &r) {
+        editChannel(r, "channels", 2,
+                    [](QJsonObject &ch) { setElement(ch, "mixer_volume", 23, 61); });
+    });
+    row("mixer switch 2", true, [](QJsonObject &r) {
+        editChannel(r, "channels", 2,
+                    [](QJsonObject &ch) { setElement(ch, "mixer_switch", 0, 2); });
+    });
+    row("filter type 3", true, [](QJsonObject &r) {
+        editChannel(r, "channels", 7, [](QJsonObject &ch) {
+            QJsonObject cut = ch["cut"].toObject();
+            cut["gq"] = 3;
+            ch["cut"] = cut;
+        });
+    });
+    row("slope index 9", true, [](QJsonObject &r) {
+        editChannel(r, "channels", 7, [](QJsonObject &ch) {
+            QJsonObject cut = ch["cut"].toObject();
+            cut["dq_xl"] = 9;
+            ch["cut"] = cut;
+        });
+    });
+    row("filter frequency 20001 Hz", true, [](QJsonObject &r) {
+        editChannel(r, "channels", 7, [](QJsonObject &ch) {
+            QJsonObject cut = ch["cut"].toObject();
+            cut["gq_pl"] = 20001;
+            ch["cut"] = cut;
+        });
+    });
+    row("master level below -60 dB", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["masterLevel"] = 601; }); });
+    row("mix volume below -60 dB", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["hiLevelVolume"] = 61; }); });
+    row("music source 6", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["inputSource"] = 6; }); });
+    row("current scene 7", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["currentSoundEffect"] = 7; }); });
+    row("link to an eleventh channel", true, [](QJsonObject &r) {
+        editScene(r, [](QJsonObject &s) { setElement(s, "linkGroups", 0, 0x400); });
+    });
+    row("delay group of an eleventh channel", true, [](QJsonObject &r) {
+        editScene(r, [](QJsonObject &s) { setElement(s, "delayLinkGroups", 15, 0x401); });
+    });
+    row("display set beyond the inputs", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["inChDisplaySet"] = 0x100; }); });
+    row("bridge of a pair that cannot be bridged", true, [](QJsonObject &r) {
+        editScene(r, [](QJsonObject &s) { setElement(s, "bridges", 4, 1); });
+    });
+    row("bridgeable pair beyond the channels", true, [](QJsonObject &r) {
+        editScene(r, [](QJsonObject &s) { setElement(s, "bridgeSupports", 5, 1); });
+    });
+    row("five subwoofer channels", true, [](QJsonObject &r) {
+        editScene(r, [](QJsonObject &s) {
+            for (int i = 0; i < 5; ++i)
+                setElement(s, "subWooferValues", i, 1);
+        });
+    });
+    row("subwoofer channel eleven", true, [](QJsonObject &r) {
+        editScene(r, [](QJsonObject &s) { setElement(s, "subWooferValues", 10, 1); });
     });
 }
 
@@ -483,6 +663,38 @@ void TestSceneFile::wholeDeviceRoundTrip()
     QVERIFY2(second.amp().violations().isEmpty(), second.emulator().violationText());
 }
 
+void TestSceneFile::ownFilesLoadForEveryModel_data()
+{
+    addModelRows();
+}
+
+// What the tool writes from a linked amplifier of each model, it loads again.
+void TestSceneFile::ownFilesLoadForEveryModel()
+{
+    QFETCH(quint32, model);
+    const Select previous = selectedModel;
+    selectedModel = model;
+    LinkHarness link(model);
+    QVERIFY(link.linkUp());
+    const QString all = path("own.ini");
+    const QString one = path("own.txt");
+    QSignalSpy fetch(&link.comm(), &DSPCommunicator::fetchPrefsUpdated);
+    QVERIFY(link.comm().dsp_fetch_prefs(all));
+    QVERIFY(link.pump([&] { return seen(fetch); }));
+    QVERIFY(saveSingleSceneFile(one, liveAppVar));
+
+    QSignalSpy rejected(&link.comm(), &DSPCommunicator::sceneFileRejected);
+    QSignalSpy uploads(&link.comm(), &DSPCommunicator::uploadPrefsUpdated);
+    QSignalSpy single(&link.comm(), &DSPCommunicator::UploadSinglePcToDsp);
+    QVERIFY(link.comm().loadPrefsFromFile(all));
+    QVERIFY(link.pump([&] { return seen(uploads); }));
+    QVERIFY(link.comm().loadSinglePrefFromFile(one));
+    QVERIFY(link.pump([&] { return seen(single); }));
+    QCOMPARE(rejected.count(), 0);
+    selectedModel = previous;
+    QVERIFY2(link.amp().violations().isEmpty(), link.emulator().violationText());
+}
+
 void TestSceneFile::singleSceneRoundTrip()
 {
     const QString file = path("scene.txt");
@@ -509,34 +721,6 @@ void TestSceneFile::singleSceneRoundTrip()
     QCOMPARE(QByteArray(liveAppVar.deviceVersion), QByteArray(device.deviceVersion));
     QCOMPARE(liveAppVar.thresholds[1], device.thresholds[1]);
     QVERIFY2(second.amp().violations().isEmpty(), second.emulator().violationText());
-}
-
-void TestSceneFile::fewerScenesUploadOnlyThose()
-{
-    LinkHarness link(Model::F5);
-    QVERIFY(link.linkUp());
-    QVERIFY(writeJson(path("two.ini"), wholeDeviceFile(2, 40)));
-    QVector<AppVar> before;
-    for (int p = 0; p <= 6; ++p)
-        before.append(link.amp().image(p));
-    const QByteArray namesBefore(&sceneNames[0][0], sizeof sceneNames);
-    link.amp().clearLog();
-    QSignalSpy upload(&link.comm(), &DSPCommunicator::uploadPrefsUpdated);
-
-    QVERIFY(link.comm().loadPrefsFromFile(path("two.ini")));
-    QVERIFY(link.pump([&] { return seen(upload); }));
-
-    QCOMPARE(count(upload, false), 2 * Chunks);
-    for (const AmpRequest &r : link.emulator().requests(Cmd::PresetChunk))
-        QVERIFY(r.selector == 1 || r.selector == 2);
-    for (int p = 1; p <= 2; ++p)
-        QVERIFY(bytesOf(link.amp().image(p), 0, UploadedBytes)
-                == bytesOf(sceneImage(39 + p), 0, UploadedBytes));
-    for (int p = 3; p <= 6; ++p)
-        QVERIFY(bytesOf(link.amp().image(p), 0, sizeof(AppVar))
-                == bytesOf(before[p], 0, sizeof(AppVar)));
-    QCOMPARE(QByteArray(sceneNames[2], 20), QByteArray(sceneImage(41).name, 20));
-    QCOMPARE(QByteArray(&sceneNames[3][0], 4 * 20), namesBefore.mid(3 * 20, 4 * 20));
 }
 
 void TestSceneFile::failedSaveIsReported()

@@ -25,6 +25,8 @@ private slots:
     void senderBytes();
     void senderStores();
     void commandTableAgreesWithRequests();
+    void sceneNameWrite_data();
+    void sceneNameWrite();
     void edits_data();
     void edits();
 };
@@ -341,6 +343,34 @@ void TestSenders::commandTableAgreesWithRequests()
         }
     }
     QVERIFY(!DSPCommunicator::commandInfo(Cmd::Eq, Report::DirWrite, 12));
+}
+
+// The scene dialog's name field, stored by the worker and sent with the save
+// of the scene: 19 name bytes at most and a zero.
+void TestSenders::sceneNameWrite_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // name bytes before the zero fill
+    QTest::newRow("short") << "Club" << QByteArray("Club");
+    QTest::newRow("19 letters") << "ABCDEFGHIJKLMNOPQRS" << QByteArray("ABCDEFGHIJKLMNOPQRS");
+    QTest::newRow("25 letters") << "ABCDEFGHIJKLMNOPQRSTUVWXY" << QByteArray("ABCDEFGHIJKLMNOPQRS");
+    QTest::newRow("three-byte characters") << QString::fromUtf8("中文场景名称测试用例")
+                                           << QString::fromUtf8("中文场景名称").toUtf8();
+}
+
+void TestSenders::sceneNameWrite()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    EmulatorFixture amp(Model::F5);
+    UsbThread worker;
+    QCOMPARE(worker.UsbInit(), 0);
+    worker.onSetSingleSceneName(sceneNameField(name), 3);
+    worker.onSaveSingleScene(3);
+    QCOMPARE(worker.pendingCount(), 1);
+    const QByteArray field = bytes + QByteArray(20 - bytes.size(), '\0');
+    QCOMPARE(worker.pendingSlot(0).mid(1, Report::Size).toHex(' '),
+             framed(hex("02 80 03 FF FF 00") + field).toHex(' '));
 }
 
 // One edit per row: the action stores into liveAppVar and calls senders (or

@@ -4,10 +4,13 @@
 #include "ccfactorygoingbox.h"
 #include "ccframeless.h"
 #include "ccg9config.h"
+#include "cctitlebar.h"
 #include "deviceinfo.h"
+#include "linkharness.h"
 #include "modaldriver.h"
 #include "modelflags.h"
 #include "namedchild.h"
+#include "protocol.h"
 #include "settingsstore.h"
 
 #include <cstring>
@@ -43,6 +46,8 @@ private slots:
     void openingKeepsLanguage();
     void factoryReset_data();
     void factoryReset();
+    void factoryResetWaitsForTheDevice_data();
+    void factoryResetWaitsForTheDevice();
     void aboutShowsFirmwareVersion();
     void firmwareImage_data();
     void firmwareImage();
@@ -408,11 +413,14 @@ void TstG9Config::factoryReset()
     int result = -1;
     whenModal<CCG9Config>([&](CCG9Config *d) {
         answerMessageBox(yes ? QMessageBox::Yes : QMessageBox::Cancel, &question);
-        whenModal<CCFactoryGoingBox>([&](CCFactoryGoingBox *box) {
-            boxShown = true;
-            QCOMPARE(spy.count(), resets); // sent before the notice shows
-            box->accept();
-        });
+        // Only when a box will come: a waiting action would outlive this test.
+        if (yes) {
+            whenModal<CCFactoryGoingBox>([&](CCFactoryGoingBox *box) {
+                boxShown = true;
+                QCOMPARE(spy.count(), resets); // sent as the notice shows
+                box->accept();
+            });
+        }
         child<QPushButton>(d, "defaultButton")->click();
         if (d->isVisible())
             d->reject();
@@ -423,6 +431,61 @@ void TstG9Config::factoryReset()
     QCOMPARE(spy.count(), resets);
     QCOMPARE(boxShown, yes);
     QCOMPARE(result, closed ? int(QDialog::Accepted) : int(QDialog::Rejected));
+}
+
+void TstG9Config::factoryResetWaitsForTheDevice_data()
+{
+    QTest::addColumn<bool>("dropped"); // the amplifier drops its acknowledgement
+    QTest::newRow("acknowledged") << false;
+    QTest::newRow("no answer") << true;
+}
+
+// From the settings button of a window's title bar to the emulated amplifier
+// and back: the waiting notice ends with the acknowledgement, or after its
+// bound with the word that the device did not answer.
+void TstG9Config::factoryResetWaitsForTheDevice()
+{
+    QFETCH(bool, dropped);
+    LinkHarness link(Model::F5);
+    QVERIFY(link.linkUp());
+    if (dropped)
+        link.amp().dropAnswers(1, Cmd::FactoryReset);
+    const int wait = CCFactoryGoingBox::answerWaitMs();
+    CCFactoryGoingBox::setAnswerWaitMs(1500);
+    CCFrameless frame;
+    connect(&frame, &CCFrameless::resetDSP, &link.worker(), &UsbThread::onResetDSP);
+    connect(&link.comm(), &DSPCommunicator::factoryResetDone, &frame,
+            &CCFrameless::onFactoryResetDone);
+    emit frame.usbLinked(true);
+    // The window's timer: the worker ticks while the dialogs run.
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, &link.worker(), &UsbThread::UsbReadAnd);
+    ticker.start(1);
+
+    int boxResult = -1;
+    QString notice;
+    QTimer watch; // the notice that follows the box is a plain notice box
+    connect(&watch, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<CCNoticeBox *>(QApplication::activeModalWidget());
+        if (box && box->isVisible() && !qobject_cast<CCFactoryGoingBox *>(box)) {
+            notice = box->textLabel()->text();
+            box->accept();
+        }
+    });
+    watch.start(5);
+    whenModal<CCG9Config>([&](CCG9Config *d) {
+        answerMessageBox(QMessageBox::Yes);
+        whenModal<CCFactoryGoingBox>([&](CCFactoryGoingBox *box) {
+            connect(box, &QDialog::finished, [&](int r) { boxResult = r; });
+        });
+        child<QPushButton>(d, "defaultButton")->click();
+    });
+    frame.findChild<CCTitleBar *>()->onConfig();
+    CCFactoryGoingBox::setAnswerWaitMs(wait);
+
+    QCOMPARE(link.emulator().requests(Cmd::FactoryReset).size(), 1);
+    QCOMPARE(boxResult, dropped ? int(QDialog::Rejected) : int(QDialog::Accepted));
+    QCOMPARE(notice, dropped ? QStringLiteral("设备无应答,恢复出厂设置未完成！") : QString());
 }
 
 void TstG9Config::aboutShowsFirmwareVersion()

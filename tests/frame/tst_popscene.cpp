@@ -83,22 +83,25 @@ void TstPopScene::nameField_data()
 
     auto padded = [](const QByteArray &b) { return b + QByteArray(20 - b.size(), '\0'); };
     QTest::newRow("four letters") << "Club" << padded("Club");
-    QTest::newRow("exactly 20, no terminator")
-            << "ABCDEFGHIJKLMNOPQRST" << QByteArray("ABCDEFGHIJKLMNOPQRST");
-    QTest::newRow("21 cut to 20") << "ABCDEFGHIJKLMNOPQRSTU" << QByteArray("ABCDEFGHIJKLMNOPQRST");
+    QTest::newRow("exactly 19") << "ABCDEFGHIJKLMNOPQRS" << padded("ABCDEFGHIJKLMNOPQRS");
+    // The twentieth byte stays zero: the device relies on the terminator.
+    QTest::newRow("20 cut to 19") << "ABCDEFGHIJKLMNOPQRST" << padded("ABCDEFGHIJKLMNOPQRS");
     QTest::newRow("UTF-8") << QString::fromUtf8("Café 中") << padded("Caf\xC3\xA9 \xE4\xB8\xAD");
-    // 18 ASCII bytes leave no room for a 3-byte character: cut before it.
+    // 17 ASCII bytes leave no room for a 3-byte character: cut before it.
     QTest::newRow("cut at a character boundary")
-            << QString::fromUtf8("ABCDEFGHIJKLMNOPQR中") << padded("ABCDEFGHIJKLMNOPQR");
-    QTest::newRow("four-byte character")
-            << QString::fromUtf8("ABCDEFGHIJKLMNOP\U0001F50A") << QByteArray("ABCDEFGHIJKLMNOP\xF0\x9F\x94\x8A");
+            << QString::fromUtf8("ABCDEFGHIJKLMNOPQ中") << padded("ABCDEFGHIJKLMNOPQ");
+    QTest::newRow("four-byte character fits")
+            << QString::fromUtf8("ABCDEFGHIJKLMNO\U0001F50A")
+            << padded("ABCDEFGHIJKLMNO\xF0\x9F\x94\x8A");
+    QTest::newRow("four-byte character cut")
+            << QString::fromUtf8("ABCDEFGHIJKLMNOP\U0001F50A") << padded("ABCDEFGHIJKLMNOP");
 }
 
 void TstPopScene::nameField()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, field);
-    QCOMPARE(CCPopScene::sceneNameField(name), field);
+    QCOMPARE(sceneNameField(name), field);
 }
 
 // Save into a device slot through both dialogs.
