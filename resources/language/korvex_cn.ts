@@ -871,6 +871,44 @@
     </message>
 </context>
 <context>
+    <name>G9InputChn</name>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>正相</source>
+        <translation>正相</translation>
+    </message>
+    <message>
+        <source>反相</source>
+        <translation>反相</translation>
+    </message>
+</context>
+<context>
+    <name>HighInputPanel</name>
+    <message>
+        <source>输入设置</source>
+        <translation>输入设置</translation>
+    </message>
+    <message>
+        <source>重置均衡</source>
+        <translation>重置均衡</translation>
+    </message>
+    <message>
+        <source>直通均衡</source>
+        <translation>直通均衡</translation>
+    </message>
+    <message>
+        <source>恢复均衡</source>
+        <translation>恢复均衡</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
     <name>InputVolDialog</name>
     <message>
         <source>输入音量</source>

@@ -871,6 +871,44 @@
     </message>
 </context>
 <context>
+    <name>G9InputChn</name>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+    <message>
+        <source>正相</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>反相</source>
+        <translation>Invers</translation>
+    </message>
+</context>
+<context>
+    <name>HighInputPanel</name>
+    <message>
+        <source>输入设置</source>
+        <translation>Eingangseinstellungen</translation>
+    </message>
+    <message>
+        <source>重置均衡</source>
+        <translation>EQ zurücksetzen</translation>
+    </message>
+    <message>
+        <source>直通均衡</source>
+        <translation>EQ umgehen</translation>
+    </message>
+    <message>
+        <source>恢复均衡</source>
+        <translation>EQ wiederherstellen</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>InputVolDialog</name>
     <message>
         <source>输入音量</source>

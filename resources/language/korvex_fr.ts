@@ -871,6 +871,44 @@
     </message>
 </context>
 <context>
+    <name>G9InputChn</name>
+    <message>
+        <source>OFF</source>
+        <translation>ARRÊT</translation>
+    </message>
+    <message>
+        <source>正相</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>反相</source>
+        <translation>Inversé</translation>
+    </message>
+</context>
+<context>
+    <name>HighInputPanel</name>
+    <message>
+        <source>输入设置</source>
+        <translation>Réglages des entrées</translation>
+    </message>
+    <message>
+        <source>重置均衡</source>
+        <translation>Réinitialiser l&apos;EQ</translation>
+    </message>
+    <message>
+        <source>直通均衡</source>
+        <translation>Contourner l&apos;EQ</translation>
+    </message>
+    <message>
+        <source>恢复均衡</source>
+        <translation>Rétablir l&apos;EQ</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>InputVolDialog</name>
     <message>
         <source>输入音量</source>

@@ -871,6 +871,44 @@
     </message>
 </context>
 <context>
+    <name>G9InputChn</name>
+    <message>
+        <source>OFF</source>
+        <translation>APAGADO</translation>
+    </message>
+    <message>
+        <source>正相</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>反相</source>
+        <translation>Invertida</translation>
+    </message>
+</context>
+<context>
+    <name>HighInputPanel</name>
+    <message>
+        <source>输入设置</source>
+        <translation>Ajustes de entrada</translation>
+    </message>
+    <message>
+        <source>重置均衡</source>
+        <translation>Restablecer EQ</translation>
+    </message>
+    <message>
+        <source>直通均衡</source>
+        <translation>Omitir EQ</translation>
+    </message>
+    <message>
+        <source>恢复均衡</source>
+        <translation>Restaurar EQ</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
     <name>InputVolDialog</name>
     <message>
         <source>输入音量</source>

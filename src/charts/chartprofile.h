@@ -74,4 +74,7 @@ struct ChartProfile
 namespace ChartProfiles {
 const ChartProfile &base(); // CCSPlineChart, 8 channels
 const ChartProfile &f5(); // CCSPlineChart_f5, 10 channels
+// CCSPlineChart_input10 with one channel per input; a count outside 1..16
+// (the channel colours) is brought into that range.
+const ChartProfile &input10(int channels);
 } // namespace ChartProfiles

@@ -5,6 +5,7 @@
 #include "chartqhandle.h"
 #include "responsechart.h"
 
+#include <functional>
 #include <QPoint>
 #include <QVector>
 #include <QWidget>
@@ -15,7 +16,8 @@ class QPushButton;
 // the copy's own chart and handle classes.
 struct ChartPanelParts
 {
-    ResponseChart *(*chart)(QWidget *parent);
+    // A function object, so that a copy can pass the channel count it was given.
+    std::function<ResponseChart *(QWidget *parent)> chart;
     ChartBandHandle *(*band)(QWidget *parent);
     ChartPassHandle *(*pass)(QWidget *parent);
     ChartQHandle *(*q)(bool left, QWidget *parent);

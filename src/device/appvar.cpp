@@ -1,8 +1,10 @@
 #include "appvar.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <QByteArray>
 #include <QDebug>
-#include <cstring>
 
 AppVar liveAppVar{};
 
@@ -24,9 +26,26 @@ const double InputBandCentres[AppVarLimits::InputBands] = {
     20, 80, 160, 315, 630, 1250, 2500, 5000, 10000, 20000,
 };
 
+namespace {
+// The nearest whole number to v within [lo, hi]; NaN gives `nan`.
+int roundedCode(double v, int lo, int hi, int nan)
+{
+    if (std::isnan(v))
+        return nan;
+    return int(std::lround(std::clamp(v, double(lo), double(hi))));
+}
+} // namespace
+
+quint16 freqToCode(double hz)
+{
+    if (std::isnan(hz))
+        return 0;
+    return quint16(std::clamp(hz, 0.0, 65535.0));
+}
+
 qint16 gainToCode(double dB)
 {
-    return qint16(int(150.0 - 10.0 * dB));
+    return qint16(roundedCode(150.0 - 10.0 * dB, -32768, 32767, 150));
 }
 
 double codeToGain(int code)
@@ -36,12 +55,37 @@ double codeToGain(int code)
 
 quint16 qToCode(double q)
 {
-    return quint16(int(100.0 * q));
+    return quint16(roundedCode(100.0 * q, 0, 65535, 0));
 }
 
 double codeToQ(int code)
 {
     return code / 100.0;
+}
+
+quint8 kindToCode(int kind, bool bypass)
+{
+    return quint8((kind & 0x7F) | (bypass ? 0x80 : 0));
+}
+
+quint16 levelToCode(double dB)
+{
+    return quint16(roundedCode(-10.0 * dB, 0, LevelWord::ValueMask, 0));
+}
+
+double codeToLevel(int word)
+{
+    return (word & LevelWord::ValueMask) / -10.0 + 0.0;
+}
+
+quint16 withLevel(int word, double dB)
+{
+    return quint16((word & LevelWord::FlagBit) | levelToCode(dB));
+}
+
+quint16 withFlag(int word, bool on)
+{
+    return quint16((word & LevelWord::ValueMask) | (on ? LevelWord::FlagBit : 0));
 }
 
 OutChannelRecord *outChannel(AppVar &image, int channel)

@@ -129,11 +129,21 @@ extern char chnNames[16][AppVarLimits::SceneNameSize];
 extern const double IsoThirdOctaveCentres[AppVarLimits::OutputBands];
 extern const double InputBandCentres[AppVarLimits::InputBands];
 
-// Value codes.
-qint16 gainToCode(double dB);  // (int)(150 - 10 * dB), truncated toward zero
-double codeToGain(int code);   // (150 - code) / 10
-quint16 qToCode(double q);     // (int)(100 * Q)
-double codeToQ(int code);      // code / 100
+// Value codes of the band and level fields: the one conversion that every
+// panel and window uses.  Codes are rounded to the nearest step, so a value
+// shown with its step's decimals is stored as that value (Q 0.29 as 29, where
+// 100 * 0.29 truncates to 28); values beyond a field saturate, and NaN codes
+// as 0 dB, Q 0 or 0 Hz.
+quint16 freqToCode(double hz);            // whole hertz, truncated as the charts hold them
+qint16 gainToCode(double dB);             // 150 - 10 * dB
+double codeToGain(int code);              // (150 - code) / 10
+quint16 qToCode(double q);                // 100 * Q
+double codeToQ(int code);                 // code / 100
+quint8 kindToCode(int kind, bool bypass); // EqKind in bits 0-6, bit 7 = bypassed
+quint16 levelToCode(double dB);           // bits 0-14 of a level word: 0 dB = 0, -60 dB = 600
+double codeToLevel(int word);             // dB of a level word, its mute bit ignored
+quint16 withLevel(int word, double dB);   // bits 0-14 from dB, bit 15 (mute) kept
+quint16 withFlag(int word, bool on);      // bit 15 (mute, phase) set or cleared, bits 0-14 kept
 
 // Channel records by 0-based index; null (and "error!!!!" logged) out of range.
 OutChannelRecord *outChannel(AppVar &image, int channel);

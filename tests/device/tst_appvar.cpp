@@ -3,6 +3,7 @@
 #include "modelflags.h"
 
 #include <QtTest>
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -16,6 +17,7 @@ private slots:
     void defaultsRefuseOversizedCounts();
     void codes_data();
     void codes();
+    void kindAndWordCodes();
     void globals();
     void channelIndexChecked();
     void models_data();
@@ -177,26 +179,79 @@ void TestAppVar::defaultsRefuseOversizedCounts()
     QCOMPARE(fieldBytes(image->in[21].name, 10), QByteArray("CH22"));
 }
 
+// Every double-to-code conversion of band and level fields, and the value read
+// back where the field has one (NaN: nothing to read back).
 void TestAppVar::codes_data()
 {
-    QTest::addColumn<double>("dB");
-    QTest::addColumn<int>("gainCode");
-    QTest::newRow("0 dB") << 0.0 << 150;
-    QTest::newRow("-12.35 dB") << -12.35 << 273;
-    QTest::newRow("+2.05 dB") << 2.05 << 129;
-    QTest::newRow("+15 dB") << 15.0 << 0;
-    QTest::newRow("-15 dB") << -15.0 << 300;
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<double>("back");
+    const double none = std::nan("");
+    QTest::newRow("gain 0 dB") << "gain" << 0.0 << 150 << 0.0;
+    QTest::newRow("gain -3.3 dB") << "gain" << -3.3 << 183 << -3.3;
+    QTest::newRow("gain +15 dB") << "gain" << 15.0 << 0 << 15.0;
+    QTest::newRow("gain -15 dB") << "gain" << -15.0 << 300 << -15.0;
+    QTest::newRow("gain of a drag, shown as 3.2") << "gain" << 3.24 << 118 << 3.2;
+    QTest::newRow("gain half step rounds away") << "gain" << -12.35 << 274 << -12.4;
+    QTest::newRow("gain NaN is 0 dB") << "gain" << none << 150 << 0.0;
+    QTest::newRow("gain beyond the field") << "gain" << 1e300 << -32768 << none;
+    QTest::newRow("Q 4.32") << "q" << 4.32 << 432 << 4.32;
+    QTest::newRow("Q 0.29 rounds, not 28") << "q" << 0.29 << 29 << 0.29;
+    QTest::newRow("Q 1.15 rounds, not 114") << "q" << 1.15 << 115 << 1.15;
+    QTest::newRow("Q 16") << "q" << 16.0 << 1600 << 16.0;
+    QTest::newRow("Q negative") << "q" << -1.0 << 0 << none;
+    QTest::newRow("level 0 dB") << "level" << 0.0 << 0 << 0.0;
+    QTest::newRow("level -51.2 dB") << "level" << -51.2 << 512 << -51.2;
+    QTest::newRow("level of a slider, shown as -51.2")
+            << "level" << -60 * (512 / 600.0 - 1e-9) << 512 << -51.2;
+    QTest::newRow("level -60 dB") << "level" << -60.0 << 600 << -60.0;
+    QTest::newRow("level above 0 dB") << "level" << 3.0 << 0 << none;
+    QTest::newRow("level beyond 15 bits") << "level" << -5000.0 << 0x7FFF << none;
+    QTest::newRow("frequency truncated") << "freq" << 99.7 << 99 << none;
+    QTest::newRow("frequency 20 kHz") << "freq" << 20000.0 << 20000 << none;
+    QTest::newRow("frequency negative") << "freq" << -5.0 << 0 << none;
+    QTest::newRow("frequency beyond the field") << "freq" << 1e9 << 65535 << none;
+    QTest::newRow("frequency NaN") << "freq" << none << 0 << none;
 }
 
 void TestAppVar::codes()
 {
-    QFETCH(double, dB);
-    QFETCH(int, gainCode);
-    QCOMPARE(int(gainToCode(dB)), gainCode);
-    QCOMPARE(codeToGain(150), 0.0);
-    QCOMPARE(codeToGain(273), -12.3);
-    QCOMPARE(int(qToCode(4.32)), 432);
-    QCOMPARE(codeToQ(432), 4.32);
+    QFETCH(QString, field);
+    QFETCH(double, value);
+    QFETCH(int, code);
+    QFETCH(double, back);
+    double read = std::nan("");
+    if (field == "gain") {
+        QCOMPARE(int(gainToCode(value)), code);
+        read = codeToGain(code);
+    } else if (field == "q") {
+        QCOMPARE(int(qToCode(value)), code);
+        read = codeToQ(code);
+    } else if (field == "level") {
+        QCOMPARE(int(levelToCode(value)), code);
+        // the mute bit of the word is no part of the level
+        read = codeToLevel(code | LevelWord::FlagBit);
+    } else {
+        QCOMPARE(int(freqToCode(value)), code);
+    }
+    if (!std::isnan(back))
+        QCOMPARE(read, back);
+}
+
+void TestAppVar::kindAndWordCodes()
+{
+    QCOMPARE(int(kindToCode(3, false)), 3); // notch
+    QCOMPARE(int(kindToCode(3, true)), 0x83);
+    // a kind never spills into the bypass bit
+    QCOMPARE(int(kindToCode(0x85, false)), 5);
+    QCOMPARE(codeToLevel(0), 0.0);
+    QVERIFY(!std::signbit(codeToLevel(0)));
+    // a level keeps the mute bit, a mute or phase flag keeps the value
+    QCOMPARE(int(withLevel(0x8123, -51.2)), 0x8000 | 512);
+    QCOMPARE(int(withLevel(0x0123, 0.0)), 0);
+    QCOMPARE(int(withFlag(0x4258, true)), 0xC258);
+    QCOMPARE(int(withFlag(0xC258, false)), 0x4258);
 }
 
 void TestAppVar::globals()
