@@ -789,4 +789,11 @@
         <translation>加载中, 请等待 ......</translation>
     </message>
 </context>
+<context>
+    <name>UsbThread</name>
+    <message>
+        <source>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</source>
+        <translation>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</translation>
+    </message>
+</context>
 </TS>

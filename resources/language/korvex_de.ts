@@ -789,4 +789,11 @@
         <translation>Wird geladen, bitte warten ......</translation>
     </message>
 </context>
+<context>
+    <name>UsbThread</name>
+    <message>
+        <source>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</source>
+        <translation>Zu viele Einstellungen warten auf das Senden; einige haben das Gerät nicht erreicht. Bitte stellen Sie sie gleich noch einmal ein!</translation>
+    </message>
+</context>
 </TS>

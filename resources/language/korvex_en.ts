@@ -789,4 +789,11 @@
         <translation>Loading, please wait ......</translation>
     </message>
 </context>
+<context>
+    <name>UsbThread</name>
+    <message>
+        <source>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</source>
+        <translation>Too many settings are waiting to be sent; some did not reach the device. Please set them again in a moment!</translation>
+    </message>
+</context>
 </TS>

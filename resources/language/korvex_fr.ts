@@ -789,4 +789,11 @@
         <translation>Chargement, veuillez patienter ......</translation>
     </message>
 </context>
+<context>
+    <name>UsbThread</name>
+    <message>
+        <source>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</source>
+        <translation>Trop de réglages sont en attente d&apos;envoi ; certains ne sont pas parvenus à l&apos;appareil. Veuillez les refaire dans un instant !</translation>
+    </message>
+</context>
 </TS>

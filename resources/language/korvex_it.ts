@@ -789,4 +789,11 @@
         <translation>Caricamento, attendere ......</translation>
     </message>
 </context>
+<context>
+    <name>UsbThread</name>
+    <message>
+        <source>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</source>
+        <translation>Troppe impostazioni sono in attesa di invio; alcune non hanno raggiunto il dispositivo. Reimpostale tra un momento!</translation>
+    </message>
+</context>
 </TS>

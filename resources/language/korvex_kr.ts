@@ -789,4 +789,11 @@
         <translation>로딩 중입니다. 잠시 기다려 주세요 ......</translation>
     </message>
 </context>
+<context>
+    <name>UsbThread</name>
+    <message>
+        <source>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</source>
+        <translation>전송 대기 중인 설정이 너무 많아 일부 설정이 장치에 전달되지 않았습니다. 잠시 후 다시 설정하십시오!</translation>
+    </message>
+</context>
 </TS>

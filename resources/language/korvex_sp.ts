@@ -789,4 +789,11 @@
         <translation>Cargando, espere por favor ......</translation>
     </message>
 </context>
+<context>
+    <name>UsbThread</name>
+    <message>
+        <source>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</source>
+        <translation>Hay demasiados ajustes pendientes de envío; algunos no han llegado al dispositivo. ¡Vuelva a ajustarlos en un momento!</translation>
+    </message>
+</context>
 </TS>
