@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -112,10 +113,20 @@ int main(int argc, char *argv[])
     setHidBackend(&stub);
     auto *worker = new UsbThread;
     worker->UsbInit();
-    uint8_t slot[UsbThread::SlotSize] = {};
-    const QByteArray report
-            = toWriteForm(buildFramedRequest(2, 0xA3, 0, 0, 0, QByteArray(2, '\0')));
-    std::memcpy(slot, report.constData(), sizeof slot);
+    // EQ band writes of as many targets as the ring has slots, so none merges.
+    const int capacity = UsbThread::RingSlots - 1;
+    std::vector<uint8_t> slotBytes(size_t(capacity) * UsbThread::SlotSize);
+    std::vector<QByteArray> frames;
+    for (int i = 0; i < capacity; ++i) {
+        const QByteArray report = toWriteForm(
+                buildFramedRequest(2, 0x10, 0, 0, quint8(1 + i % 16),
+                                   QByteArray(1, char(i / 16)) + QByteArray(7, '\0')));
+        std::memcpy(&slotBytes[size_t(i) * UsbThread::SlotSize], report.constData(),
+                    UsbThread::SlotSize);
+        frames.push_back(report.mid(1));
+    }
+    auto slot = [&slotBytes](int i) { return &slotBytes[size_t(i) * UsbThread::SlotSize]; };
+    int next = 0;
 
     print("idle tick (nothing read, ring empty)",
           measure(
@@ -127,8 +138,8 @@ int main(int argc, char *argv[])
                   [&] {
                       stub.answer = false;
                       worker->UsbInit();
-                      for (int i = 0; i < UsbThread::RingSlots - 1; ++i)
-                          worker->usbEnqueue(slot);
+                      for (int i = 0; i < capacity; ++i)
+                          worker->usbEnqueue(slot(i));
                       stub.answer = true;
                   },
                   [&] { worker->UsbReadAnd(); }));
@@ -137,14 +148,44 @@ int main(int argc, char *argv[])
     stub.answer = false;
     print("push of one 65-byte slot (usbEnqueue)",
           measure(
-                  50, UsbThread::RingSlots - 1, [&] { worker->UsbInit(); },
-                  [&] { worker->usbEnqueue(slot); }));
+                  50, capacity,
+                  [&] {
+                      worker->UsbInit();
+                      next = 0;
+                  },
+                  [&] { worker->usbEnqueue(slot(next++)); }));
 
-    const QByteArray frame = report.mid(1);
     print("push through onInputMatric (window path)",
           measure(
-                  50, UsbThread::RingSlots - 1, [&] { worker->UsbInit(); },
-                  [&] { worker->onInputMatric(frame); }));
+                  50, capacity,
+                  [&] {
+                      worker->UsbInit();
+                      next = 0;
+                  },
+                  [&] { worker->onInputMatric(frames[size_t(next++)]); }));
+
+    // A drag: 16 targets wait and every push supersedes one of them.
+    print("push merging into 16 waiting targets",
+          measure(
+                  50, capacity,
+                  [&] {
+                      worker->UsbInit();
+                      for (int i = 0; i < 16; ++i)
+                          worker->usbEnqueue(slot(i));
+                      next = 0;
+                  },
+                  [&] { worker->usbEnqueue(slot(next++ % 16)); }));
+
+    // The worst case: the oldest of a full ring of targets is superseded.
+    print("push merging into a full ring, oldest target",
+          measure(
+                  20, 2000,
+                  [&] {
+                      worker->UsbInit();
+                      for (int i = 0; i < capacity; ++i)
+                          worker->usbEnqueue(slot(i));
+                  },
+                  [&] { worker->usbEnqueue(slot(0)); }));
 
     delete worker;
     setHidBackend(nullptr);
@@ -158,8 +199,9 @@ int main(int argc, char *argv[])
           measure(
                   20, 2000,
                   [&] {
-                      for (int i = 0; i < 1000; ++i)
-                          worker->onSrcChange(i % 6);
+                      // Valid on the W47: 16 outputs x 31 bands.
+                      for (int i = 0; i < 16 * 31; ++i)
+                          worker->usbEnqueue(slot(i));
                   },
                   [&] { worker->UsbReadAnd(); }));
     delete worker;

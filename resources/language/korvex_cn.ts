@@ -1266,4 +1266,11 @@
         <translation>设备无应答，固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</translation>
     </message>
 </context>
+<context>
+    <name>UsbThread</name>
+    <message>
+        <source>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</source>
+        <translation>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</translation>
+    </message>
+</context>
 </TS>

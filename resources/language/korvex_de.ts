@@ -1266,4 +1266,11 @@
         <translation>Das Gerät hat nicht geantwortet: Das Firmware-Update wurde nicht abgeschlossen, der Verstärker ist noch im Update-Modus. Wählen Sie die Firmware-Datei erneut, um das Update zu wiederholen; das Programm fragt auch bei jedem Start danach.</translation>
     </message>
 </context>
+<context>
+    <name>UsbThread</name>
+    <message>
+        <source>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</source>
+        <translation>Zu viele Einstellungen warten auf das Senden; einige haben das Gerät nicht erreicht. Bitte stellen Sie sie gleich noch einmal ein!</translation>
+    </message>
+</context>
 </TS>

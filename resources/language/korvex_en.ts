@@ -1266,4 +1266,11 @@
         <translation>The device did not answer: the firmware update did not complete and the amplifier is still in update mode. Choose the firmware file again to repeat the update; the program also asks for it whenever it starts.</translation>
     </message>
 </context>
+<context>
+    <name>UsbThread</name>
+    <message>
+        <source>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</source>
+        <translation>Too many settings are waiting to be sent; some did not reach the device. Please set them again in a moment!</translation>
+    </message>
+</context>
 </TS>

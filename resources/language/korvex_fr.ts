@@ -1266,4 +1266,11 @@
         <translation>L&apos;appareil n&apos;a pas répondu : la mise à jour du firmware n&apos;est pas terminée et l&apos;amplificateur est toujours en mode mise à jour. Choisissez à nouveau le fichier firmware pour recommencer la mise à jour ; le programme le demande aussi à chaque démarrage.</translation>
     </message>
 </context>
+<context>
+    <name>UsbThread</name>
+    <message>
+        <source>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</source>
+        <translation>Trop de réglages sont en attente d&apos;envoi ; certains ne sont pas parvenus à l&apos;appareil. Veuillez les refaire dans un instant !</translation>
+    </message>
+</context>
 </TS>

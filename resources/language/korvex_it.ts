@@ -1266,4 +1266,11 @@
         <translation>Il dispositivo non ha risposto: l&apos;aggiornamento del firmware non è stato completato e l&apos;amplificatore è ancora in modalità aggiornamento. Scegliere di nuovo il file del firmware per ripetere l&apos;aggiornamento; il programma lo chiede anche a ogni avvio.</translation>
     </message>
 </context>
+<context>
+    <name>UsbThread</name>
+    <message>
+        <source>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</source>
+        <translation>Troppe impostazioni sono in attesa di invio; alcune non hanno raggiunto il dispositivo. Reimpostale tra un momento!</translation>
+    </message>
+</context>
 </TS>

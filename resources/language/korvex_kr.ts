@@ -1266,4 +1266,11 @@
         <translation>장치가 응답하지 않았습니다. 펌웨어 업데이트가 완료되지 않았으며 앰프가 아직 업데이트 모드에 있습니다. 펌웨어 파일을 다시 선택하여 업데이트를 다시 진행하십시오. 프로그램을 시작할 때마다 파일 선택을 요청합니다.</translation>
     </message>
 </context>
+<context>
+    <name>UsbThread</name>
+    <message>
+        <source>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</source>
+        <translation>전송 대기 중인 설정이 너무 많아 일부 설정이 장치에 전달되지 않았습니다. 잠시 후 다시 설정하십시오!</translation>
+    </message>
+</context>
 </TS>

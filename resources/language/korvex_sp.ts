@@ -1266,4 +1266,11 @@
         <translation>El dispositivo no ha respondido: la actualización del firmware no se ha completado y el amplificador sigue en modo de actualización. Elija de nuevo el archivo de firmware para repetir la actualización; el programa también lo pide cada vez que se inicia.</translation>
     </message>
 </context>
+<context>
+    <name>UsbThread</name>
+    <message>
+        <source>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</source>
+        <translation>Hay demasiados ajustes pendientes de envío; algunos no han llegado al dispositivo. ¡Vuelva a ajustarlos en un momento!</translation>
+    </message>
+</context>
 </TS>

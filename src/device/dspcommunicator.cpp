@@ -5,7 +5,6 @@
 
 #include <cstring>
 #include <QDebug>
-#include <QThread>
 #include <QTimer>
 
 namespace {
@@ -297,8 +296,9 @@ void DSPCommunicator::dsp_send_eq_reset_para(int in, int out)
                  << "error!!!!" << in << out;
         return;
     }
+    // The worker holds the next write until the device has settled
+    // (Cmd::EqResetSettleMs); the caller never waits.
     sendRequest(Cmd::EqReset, W, 0, quint8(in), quint8(out), QByteArray(2, '\0'));
-    QThread::msleep(EqResetSettleMs);
 }
 
 void DSPCommunicator::dsp_send_chn_name(const char *name, char in, char out)

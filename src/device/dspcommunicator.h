@@ -60,9 +60,6 @@ public:
     void dsp_read_preset_name(int preset);
     void dsp_send_pref_chunk(int preset, int in, int out, int chunk, const uint8_t *data, int len);
 
-    // Milliseconds the EQ reset blocks its caller so the device can settle.
-    static constexpr int EqResetSettleMs = 200;
-
     // The answer side.  A running transfer (link-up read, six-scene read,
     // upload) accepts only the answers it asked for; a lost answer is asked
     // again up to MaxResends times, each after the answer timeout, and then

@@ -44,6 +44,40 @@ constexpr quint8 DeviceModel = 0xF1;
 constexpr quint8 DeviceNumber = 0xF2;
 constexpr quint8 DeviceDate = 0xF3;
 constexpr quint8 DeviceVersion = 0xF4;
+
+// Writes that only set a value: a newer write for the same target (the command
+// and its address fields; for 0x10 also the band) supersedes one still waiting
+// to be sent.  Names, scene operations, uploads, resets and reads never merge.
+constexpr bool mergesAsValueWrite(quint8 command)
+{
+    switch (command) {
+    case Eq:
+    case HighPass:
+    case LowPass:
+    case Volume:
+    case Mute:
+    case Delay:
+    case Phase:
+    case EqBypass:
+    case MixVolume:
+    case Source:
+    case MixIn:
+    case Subwoofer:
+    case DelayGroups:
+    case AutoMute:
+    case PowerSave:
+    case LinkGroups:
+    case Bridge:
+    case ActiveChannels:
+    case Threshold:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The device takes no report for this long after an EQ reset.
+constexpr int EqResetSettleMs = 200;
 } // namespace Cmd
 
 // Legacy update request 01 14 14: the only legacy report of the normal mode.

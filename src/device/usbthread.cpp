@@ -68,7 +68,51 @@ bool isVoid(const uint8_t *slot)
 {
     return slot[1] == 0xFF && slot[2] == 0xFF;
 }
+
+// Slot offsets of a framed request in write form (report id first).
+constexpr int SlotLength = 3;
+constexpr int SlotDirection = 5;
+constexpr int SlotCommand = 6;
+constexpr int SlotOut = 9;
+constexpr int SlotBand = 10;
+
+bool isFramedWrite(const uint8_t *slot)
+{
+    return slot[1] == Report::Head0 && slot[2] == Report::Head1
+            && slot[SlotDirection] == Report::DirWrite;
+}
+
+bool isValueWrite(const uint8_t *slot)
+{
+    return isFramedWrite(slot) && Cmd::mergesAsValueWrite(slot[SlotCommand]);
+}
+
+// Same length, command, selector and channels; an EQ band write also the band.
+bool sameTarget(const uint8_t *a, const uint8_t *b)
+{
+    return std::memcmp(a + SlotLength, b + SlotLength, SlotOut + 1 - SlotLength) == 0
+            && (a[SlotCommand] != Cmd::Eq || a[SlotBand] == b[SlotBand]);
+}
 } // namespace
+
+// The worker's lock for one slot or tick.  Signals raised meanwhile (a failed
+// write, a refused report) go out once it is released, so that a receiver may
+// call straight back into the worker.
+class UsbThread::SlotLock
+{
+public:
+    explicit SlotLock(UsbThread *worker)
+        : worker(worker)
+    {
+        worker->lock.lock();
+    }
+    ~SlotLock() { worker->releaseAndEmit(); }
+    SlotLock(const SlotLock &) = delete;
+    SlotLock &operator=(const SlotLock &) = delete;
+
+private:
+    UsbThread *worker;
+};
 
 UsbThread::UsbThread(QObject *parent)
     : QObject(parent)
@@ -76,6 +120,8 @@ UsbThread::UsbThread(QObject *parent)
     qRegisterMetaType<QVector<int>>("QVector<int>");
     std::memset(ring, 0, sizeof ring);
     fixedSlots();
+    monotonic.start();
+    clock = [this] { return monotonic.elapsed(); };
 }
 
 UsbThread::~UsbThread()
@@ -93,6 +139,35 @@ void UsbThread::resetLinkState()
     answerWait = 0;
     ringHead = 0;
     ringTail = 0;
+    writeWindow = false;
+    settling = false;
+    refusedReports = 0;
+    refusalAnnounced = false;
+}
+
+void UsbThread::releaseAndEmit()
+{
+    const bool error = deferredError;
+    const bool refusal = deferredRefusal;
+    deferredError = false;
+    deferredRefusal = false;
+    lock.unlock();
+    if (refusal)
+        emit reportRefused(tr("待发送的设置过多,部分设置未发送到设备,请稍后重新设置！"));
+    if (error)
+        emit usbError();
+}
+
+void UsbThread::setMergeSuperseded(bool merge)
+{
+    QMutexLocker locker(&lock);
+    mergeSuperseded = merge;
+}
+
+void UsbThread::setClock(std::function<qint64()> msNow)
+{
+    QMutexLocker locker(&lock);
+    clock = std::move(msNow);
 }
 
 int UsbThread::UsbInit()
@@ -165,23 +240,95 @@ quint32 UsbThread::handshake() const
     return handshakeState;
 }
 
-bool UsbThread::usbEnqueue(const uint8_t *slot65)
+int UsbThread::refusedCount() const
 {
     QMutexLocker locker(&lock);
+    return refusedReports;
+}
+
+bool UsbThread::usbEnqueue(const uint8_t *slot65)
+{
+    const SlotLock locker(this);
     return enqueueLocked(slot65);
 }
 
 bool UsbThread::enqueueLocked(const uint8_t *slot65)
 {
-    const int next = (ringTail + 1) % RingSlots;
-    if (next == ringHead) {
-        qDebug() << "UsbThread::usbEnqueue"
-                 << "ring full, report dropped";
-        return false;
+    const int superseded = supersededSlotLocked(slot65);
+    if (superseded >= 0) {
+        std::memcpy(ring[superseded], slot65, SlotSize);
+    } else {
+        const int next = (ringTail + 1) % RingSlots;
+        if (next == ringHead) {
+            // Nothing can wait here: the worker drains the ring on this very
+            // thread.  The user hears of it once per full spell.
+            ++refusedReports;
+            qDebug() << "UsbThread::usbEnqueue"
+                     << "ring full, report refused" << int(slot65[SlotCommand]);
+            if (!refusalAnnounced)
+                deferredRefusal = true;
+            refusalAnnounced = true;
+            return false;
+        }
+        std::memcpy(ring[next], slot65, SlotSize);
+        ringTail = next;
+        refusalAnnounced = false;
     }
-    std::memcpy(ring[next], slot65, SlotSize);
-    ringTail = next;
+    if (writeWindow && !awaitingAnswer && !settlingLocked()
+        && writeNextLocked() == RingWrite::Failed)
+        deferredError = true;
     return true;
+}
+
+int UsbThread::supersededSlotLocked(const uint8_t *slot65) const
+{
+    if (!mergeSuperseded || !isValueWrite(slot65))
+        return -1;
+    // Newest first; a report that does not merge keeps everything after it
+    // behind it (a band write after an EQ reset must follow the reset).
+    for (int i = ringTail; i != ringHead; i = (i + RingSlots - 1) % RingSlots) {
+        if (isVoid(ring[i]))
+            continue;
+        if (!isValueWrite(ring[i]))
+            return -1;
+        if (sameTarget(ring[i], slot65))
+            return i;
+    }
+    return -1;
+}
+
+UsbThread::RingWrite UsbThread::writeNextLocked()
+{
+    const uint8_t *slot = nullptr;
+    while (ringHead != ringTail) {
+        ringHead = (ringHead + 1) % RingSlots;
+        if (!isVoid(ring[ringHead])) {
+            slot = ring[ringHead];
+            break;
+        }
+    }
+    if (!slot)
+        return RingWrite::Nothing;
+    writeWindow = false;
+    awaitingAnswer = framedLink() ? 1 : 0;
+    if (writeSlot(slot) < 0)
+        return RingWrite::Failed;
+    answerWait = AnswerWaitTicks;
+    --answerWait;
+    if (isFramedWrite(slot) && slot[SlotCommand] == Cmd::EqReset) {
+        settling = true;
+        eqResetWrittenAt = clock();
+    }
+    return RingWrite::Written;
+}
+
+bool UsbThread::settlingLocked()
+{
+    // Whole milliseconds: the full pause has passed only once the count
+    // exceeds it.
+    if (settling && clock() - eqResetWrittenAt > Cmd::EqResetSettleMs)
+        settling = false;
+    return settling;
 }
 
 bool UsbThread::pushFramed(const QByteArray &report64)
@@ -224,9 +371,10 @@ void UsbThread::UsbReadAnd()
     bool received = false;
     bool failed = false;
     {
-        QMutexLocker locker(&lock);
+        const SlotLock locker(this);
         if (!link.isOpen())
             return;
+        writeWindow = false;
         std::memset(buffer, 0, sizeof buffer);
         const int result = link.read(buffer, Report::Size);
         if (result < 0) {
@@ -263,7 +411,7 @@ void UsbThread::UsbReadAnd()
                                                                    : QByteArray("\x01\x02", 2));
                     if (writeSlot(reinterpret_cast<const uint8_t *>(ka.constData())) < 0)
                         failed = true;
-                } else if (!awaitingAnswer) {
+                } else if (!awaitingAnswer && !settlingLocked()) {
                     if (writeSlot(fixedSlots().keepAlive) < 0) {
                         failed = true;
                     } else {
@@ -278,29 +426,19 @@ void UsbThread::UsbReadAnd()
                     handshakeState = 4;
                     queueLinkUpRead();
                 }
-            } else if (ringHead != ringTail) {
-                if (awaitingAnswer && framedLink()) {
-                    if (--answerWait <= 0)
-                        awaitingAnswer = 0;
-                } else {
-                    const uint8_t *slot = nullptr;
-                    while (ringHead != ringTail) {
-                        ringHead = (ringHead + 1) % RingSlots;
-                        if (!isVoid(ring[ringHead])) {
-                            slot = ring[ringHead];
-                            break;
-                        }
-                    }
-                    if (slot) {
-                        awaitingAnswer = framedLink() ? 1 : 0;
-                        if (writeSlot(slot) < 0) {
-                            failed = true;
-                        } else {
-                            answerWait = AnswerWaitTicks;
-                            --answerWait;
-                        }
+            } else {
+                RingWrite written = RingWrite::Nothing;
+                if (ringHead != ringTail) {
+                    if (awaitingAnswer && framedLink()) {
+                        if (--answerWait <= 0)
+                            awaitingAnswer = 0;
+                    } else if (!settlingLocked()) {
+                        written = writeNextLocked();
+                        failed = written == RingWrite::Failed;
                     }
                 }
+                // A report pushed before the next tick may still go out now.
+                writeWindow = written == RingWrite::Nothing && framedLink() && !awaitingAnswer;
             }
             if (!failed && ++tick >= CycleTicks)
                 tick = 0;
@@ -341,7 +479,9 @@ void UsbThread::UsbReadAndHandshake()
 
 void UsbThread::doWork(int job)
 {
-    QMutexLocker locker(&lock);
+    const SlotLock locker(this);
+    if (!link.isOpen())
+        return;
     switch (job) {
     case 88:
         queueLinkUpRead();
@@ -373,14 +513,14 @@ void UsbThread::onInputMatric(const QByteArray &data)
                  << "error!!!!" << data.size();
         return;
     }
-    QMutexLocker locker(&lock);
+    const SlotLock locker(this);
     // The window path carries bytes 0-61 only; 62 and 63 are always zero.
     pushRaw(data, 62);
 }
 
 void UsbThread::onSrcChange(int src)
 {
-    QMutexLocker locker(&lock);
+    const SlotLock locker(this);
     if (!link.isOpen())
         return;
     if (!framedLink()) {
@@ -405,7 +545,7 @@ void UsbThread::onChnRename(const QByteArray &name, int chn)
     onGuiThread([field, chn] {
         std::memcpy(liveAppVar.out[chn - 1].name, field.constData(), AppVarLimits::ChannelNameSize);
     });
-    QMutexLocker locker(&lock);
+    const SlotLock locker(this);
     if (!link.isOpen())
         return;
     if (!framedLink()) {
@@ -428,7 +568,7 @@ void UsbThread::onGroupsChange(const QVector<int> &groups)
         QByteArray bigEndian;
         for (int k = 0; k < 17; ++k)
             bigEndian.append(char((groups[k] >> 8) & 0xFF)).append(char(groups[k] & 0xFF));
-        QMutexLocker locker(&lock);
+        const SlotLock locker(this);
         if (link.isOpen())
             pushLegacy(QByteArray::fromHex("1E0000240000") + bigEndian);
         return;
@@ -438,7 +578,7 @@ void UsbThread::onGroupsChange(const QVector<int> &groups)
     QByteArray delays;
     for (int k = 1; k <= 16; ++k)
         delays.append(char(groups[k] & 0xFF)).append(char((groups[k] >> 8) & 0xFF));
-    QMutexLocker locker(&lock);
+    const SlotLock locker(this);
     if (!link.isOpen())
         return;
     pushRequest(Report::DirWrite, Cmd::Subwoofer, 0, 0, 0, bass);
@@ -453,7 +593,7 @@ void UsbThread::onGroupsChangeEnv(const QByteArray &gp)
         return;
     }
     if (!framedLink()) {
-        QMutexLocker locker(&lock);
+        const SlotLock locker(this);
         if (link.isOpen())
             pushLegacy(QByteArray::fromHex("1E0000240000") + gp.left(34));
         return;
@@ -463,7 +603,7 @@ void UsbThread::onGroupsChangeEnv(const QByteArray &gp)
     QByteArray delays;
     for (int k = 0; k < 16; ++k)
         delays.append(gp[3 + 2 * k]).append(gp[2 + 2 * k]);
-    QMutexLocker locker(&lock);
+    const SlotLock locker(this);
     if (!link.isOpen())
         return;
     pushRequest(Report::DirWrite, Cmd::Subwoofer, 0, 0, 0, bass);
@@ -477,7 +617,7 @@ void UsbThread::onLoadSingleScene(int sn)
                  << "error!!!!" << sn;
         return;
     }
-    QMutexLocker locker(&lock);
+    const SlotLock locker(this);
     if (!link.isOpen())
         return;
     if (!framedLink()) {
@@ -496,7 +636,7 @@ void UsbThread::onSaveSingleScene(int sn)
         return;
     }
     const QByteArray name(sceneNames[sn], AppVarLimits::SceneNameSize);
-    QMutexLocker locker(&lock);
+    const SlotLock locker(this);
     if (!link.isOpen())
         return;
     if (!framedLink()) {
@@ -525,14 +665,14 @@ void UsbThread::onSetSingleSceneName(const QByteArray &name, int scene)
     });
     if (framedLink())
         return;
-    QMutexLocker locker(&lock);
+    const SlotLock locker(this);
     if (link.isOpen())
         pushLegacy(fixedLength(QByteArray(1, 0x12).append(char(scene)).append(entry.left(10)), 22));
 }
 
 void UsbThread::onDeleteSingleScene(int flgs)
 {
-    QMutexLocker locker(&lock);
+    const SlotLock locker(this);
     if (!link.isOpen())
         return;
     if (!framedLink()) {
@@ -545,7 +685,7 @@ void UsbThread::onDeleteSingleScene(int flgs)
 
 void UsbThread::onResetDSP()
 {
-    QMutexLocker locker(&lock);
+    const SlotLock locker(this);
     if (!link.isOpen())
         return;
     if (!framedLink()) {
@@ -567,7 +707,7 @@ void UsbThread::onAutoMuteAndLp(const QByteArray &p)
                  << "error!!!!" << p.size();
         return;
     }
-    QMutexLocker locker(&lock);
+    const SlotLock locker(this);
     if (!link.isOpen())
         return;
     if (!framedLink()) {
@@ -609,7 +749,7 @@ void UsbThread::onChnEqChange(const QByteArray &data)
                  << "error!!!!" << data.size();
         return;
     }
-    QMutexLocker locker(&lock);
+    const SlotLock locker(this);
     for (int i = ringHead; i != ringTail;) {
         i = (i + 1) % RingSlots;
         if (std::memcmp(ring[i] + 1, data.constData(), 5) == 0) {
@@ -627,7 +767,7 @@ void UsbThread::onFirstFrameLoadAllScene(const QByteArray &data)
                  << "error!!!!" << data.size();
         return;
     }
-    QMutexLocker locker(&lock);
+    const SlotLock locker(this);
     if (!link.isOpen())
         return;
     pushRaw(data, 37);
@@ -640,13 +780,13 @@ void UsbThread::onSetScenePassword(const QByteArray &dat)
                  << "error!!!!" << dat.size();
         return;
     }
-    QMutexLocker locker(&lock);
+    const SlotLock locker(this);
     pushRaw(dat, 62);
 }
 
 void UsbThread::onFetchAllScene()
 {
-    QMutexLocker locker(&lock);
+    const SlotLock locker(this);
     if (!link.isOpen())
         return;
     pushLegacy(QByteArray::fromHex("1800"));

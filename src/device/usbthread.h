@@ -3,7 +3,9 @@
 #include "hidlink.h"
 
 #include <cstdint>
+#include <functional>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -13,6 +15,15 @@
 // a worker thread; its owner opens the device (UsbInit) on its own thread and
 // drives the ticks from a timer.  Reports cross threads as 64-byte QByteArray
 // copies, so no receiver ever owns or frees a raw buffer.
+//
+// Pacing of the framed protocol: at most one write per tick period, none while
+// an answer is awaited and none within Cmd::EqResetSettleMs after an EQ reset.
+// A report pushed between two ticks goes out at once when the period has not
+// written yet (so a chain of requests, each sent on the answer to the one
+// before, costs one tick per request).  A value write replaces a waiting one
+// for the same target in place (see Cmd::mergesAsValueWrite), as long as no
+// report that does not merge waits between them, so a drag never queues more
+// than one report per target.
 class UsbThread : public QObject
 {
     Q_OBJECT
@@ -32,8 +43,16 @@ public:
     int UsbInit();
     void UsbClose();
 
-    // Queues one 65-byte slot (write form); false (logged) when the ring is full.
+    // Queues one 65-byte slot (write form), merged into a superseded one where
+    // it may.  False when the ring is full: the report is refused, logged and
+    // announced once per full spell through reportRefused.
     bool usbEnqueue(const uint8_t *slot65);
+
+    // Merging of superseded value writes, on by default; off only to compare.
+    void setMergeSuperseded(bool merge);
+    // Milliseconds of a monotonic clock, for the EQ-reset pause; tests set
+    // their own.  Call before the worker runs.
+    void setClock(std::function<qint64()> msNow);
 
     // Introspection for tests and diagnostics.
     bool isOpen() const;
@@ -43,10 +62,13 @@ public:
     bool isAwaitingAnswer() const;
     int answerWaitLeft() const;
     quint32 handshake() const;
+    int refusedCount() const; // reports refused on a full ring since UsbInit
 
 signals:
     void readData(QByteArray report);
     void usbError();
+    // A report was refused on a full ring; the text is for the user.
+    void reportRefused(QString message);
     void usbInitFinish();
     void UpdateFire_14Cmd();
 
@@ -75,9 +97,17 @@ public slots:
     void onSetGroups(const QByteArray &groups);
 
 private:
+    class SlotLock;
+    enum class RingWrite { Nothing, Written, Failed };
+
     void resetLinkState();
     void queueLinkUpRead(); // lock held
     bool enqueueLocked(const uint8_t *slot65);
+    int supersededSlotLocked(const uint8_t *slot65) const;
+    // Pops the next report that is not void and writes it.
+    RingWrite writeNextLocked();
+    bool settlingLocked();
+    void releaseAndEmit();
     bool pushFramed(const QByteArray &report64);
     bool pushRequest(quint8 direction, quint8 command, quint8 selector, quint8 in, quint8 out,
                      const QByteArray &data);
@@ -98,4 +128,17 @@ private:
     uint8_t ring[RingSlots][SlotSize];
     int ringHead = 0;
     int ringTail = 0;
+
+    // The period since the last tick may still write one report.
+    bool writeWindow = false;
+    bool settling = false;
+    qint64 eqResetWrittenAt = 0;
+    bool mergeSuperseded = true;
+    int refusedReports = 0;
+    bool refusalAnnounced = false;
+    // Raised under the lock, emitted once it is released.
+    bool deferredError = false;
+    bool deferredRefusal = false;
+    QElapsedTimer monotonic;
+    std::function<qint64()> clock;
 };

@@ -250,15 +250,17 @@ void TestLinkUp::damagedChunkEcho()
     LinkHarness link(Model::F5);
     fillDevice(link.amp(), 9);
     QSignalSpy progress(&link.comm(), &DSPCommunicator::loadingProgressUpdated);
-    QVERIFY(pumpToStep(link, progress, step));
-
-    // The next request waits in the ring; its real answer is lost and a
-    // damaged one arrives instead.
-    QCOMPARE(link.worker().pendingCount(), 1);
-    const QByteArray slot = link.worker().pendingSlot(0);
-    const int p = quint8(slot[7]), in = quint8(slot[8]), out = quint8(slot[9]),
-              c = quint8(slot[10]);
-    QCOMPARE(quint8(slot[6]), Cmd::PresetChunk);
+    // The chunk request after `step` answers loses its real answer (it goes
+    // out on the tick that reads the answer before it) and a damaged one
+    // arrives instead.
+    auto chunkRequests = [&] { return link.emulator().requests(Cmd::PresetChunk); };
+    QVERIFY(link.pump([&] { return chunkRequests().size() >= step; }));
+    link.amp().dropAnswers(1, Cmd::PresetChunk);
+    QVERIFY(link.pump([&] { return chunkRequests().size() > step; }));
+    QCOMPARE(progress.count(), step);
+    const QByteArray request = chunkRequests().last().report;
+    const int p = quint8(request[6]), in = quint8(request[7]), out = quint8(request[8]),
+              c = quint8(request[9]);
     const int base = out ? 128 + (out - 1) * 272 : in ? 4480 + (in - 1) * 128 : 0;
     QByteArray answer = EmulatorCodec::framedAnswer(
             Report::AnswerRead, Cmd::PresetChunk,
@@ -266,7 +268,6 @@ void TestLinkUp::damagedChunkEcho()
                     + link.amp().imageBytes(p, base + c * 48, 48));
     reinterpret_cast<Damage>(damage)(answer, 10, 8);
     link.amp().injectAnswer(answer);
-    link.amp().dropAnswers(1, Cmd::PresetChunk);
     const AppVar image0 = link.comm().image(0);
 
     QVERIFY(!link.linkUp());

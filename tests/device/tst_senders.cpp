@@ -9,7 +9,6 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -326,11 +325,6 @@ void TestSenders::senderStores()
     comm.dsp_send_mix_vol_para(0x85);
     QCOMPARE(int(liveAppVar.flags), int(AppVarFlags::HiLevelMixed));
     QCOMPARE(int(liveAppVar.hiLevelVolume), 5);
-
-    QElapsedTimer timer;
-    timer.start();
-    comm.dsp_send_eq_reset_para(0, 1);
-    QVERIFY(timer.elapsed() >= DSPCommunicator::EqResetSettleMs);
 }
 
 void TestSenders::commandTableAgreesWithRequests()

@@ -1,5 +1,6 @@
 #include "appvar.h"
 #include "deviceinfo.h"
+#include "dspcommunicator.h"
 #include "emulatorfixture.h"
 #include "modelflags.h"
 #include "protocol.h"
@@ -9,6 +10,8 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
@@ -20,7 +23,6 @@ class TestUsbThread : public QObject
     Q_OBJECT
 private slots:
     void init();
-    void ringCapacity();
     void linkUpAtTick51();
     void ticks0And50NeverWriteRing();
     void waitEndsOn499thServicingTick();
@@ -28,6 +30,9 @@ private slots:
     void voidSlotSkippedSameTick();
     void errorsLeaveTick_data();
     void errorsLeaveTick();
+    void dueReportGoesOutBetweenTicks();
+    void chainCostsOneTickPerRequest();
+    void eqResetPause();
     void slotReports_data();
     void slotReports();
     void legacyForms_data();
@@ -65,25 +70,25 @@ static void pushSources(UsbThread &worker, int count)
         worker.onSrcChange(i % 6);
 }
 
+// An EQ band write of its own target for each i below 310 (10 outputs x 31
+// bands), so that none merges with another.
+static QByteArray distinctWrite(int i)
+{
+    return framed(hex("02 10 00 00") + QByteArray(1, char(1 + i % 10)) + QByteArray(1, char(i / 10))
+                  + hex("00 E8 03 B0 01 96 00"));
+}
+
+static void pushDistinct(UsbThread &worker, int count, int first = 0)
+{
+    for (int i = first; i < first + count; ++i)
+        worker.onInputMatric(distinctWrite(i));
+}
+
 void TestUsbThread::init()
 {
     linkType = Report::LinkFramed;
     deviceInfo.clear();
     selectedModel = 0;
-}
-
-void TestUsbThread::ringCapacity()
-{
-    UsbThread worker;
-    const QByteArray report = framed("02 A3 00 00 00 01 00");
-    for (int i = 0; i < 2047; ++i)
-        worker.onInputMatric(report);
-    QCOMPARE(worker.pendingCount(), 2047);
-    QTest::ignoreMessage(QtDebugMsg, "UsbThread::usbEnqueue ring full, report dropped");
-    worker.onInputMatric(report);
-    QCOMPARE(worker.pendingCount(), 2047);
-    // The window path carries bytes 0-61 only, behind report id 0.
-    QCOMPARE(worker.pendingSlot(2046), QByteArray(1, '\0') + report);
 }
 
 void TestUsbThread::linkUpAtTick51()
@@ -125,7 +130,7 @@ void TestUsbThread::ticks0And50NeverWriteRing()
     EmulatorFixture amp(Model::F5);
     UsbThread worker;
     worker.UsbInit();
-    pushSources(worker, 300);
+    pushDistinct(worker, 300);
     int ringWrites = 0;
     for (int n = 0; n < 2 * UsbThread::CycleTicks + 5; ++n) {
         const int tick = worker.currentTick();
@@ -153,7 +158,8 @@ void TestUsbThread::waitEndsOn499thServicingTick()
     worker.UsbInit();
     step(worker, amp.amp()); // tick 0: keep-alive
     amp->dropAnswers(1, Cmd::Source);
-    pushSources(worker, 2);
+    worker.onSrcChange(1);
+    pushDistinct(worker, 1);
     QCOMPARE(step(worker, amp.amp()).size(), 1); // tick 1: first report, never answered
     QCOMPARE(worker.answerWaitLeft(), 499);
     int servicing = 0;
@@ -171,7 +177,7 @@ void TestUsbThread::waitEndsOn499thServicingTick()
         }
         if (servicing == 500) {
             QCOMPARE(written.size(), 1);
-            QCOMPARE(int(written[0].command), int(Cmd::Source));
+            QCOMPARE(int(written[0].command), int(Cmd::Eq));
             return;
         }
     }
@@ -187,8 +193,13 @@ void TestUsbThread::anyReportEndsWait()
     step(worker, amp.amp());
     step(worker, amp.amp()); // keep-alive answer read
     amp->dropAnswers(1, Cmd::Source);
-    pushSources(worker, 2);
-    QCOMPARE(step(worker, amp.amp()).size(), 1);
+    // The first goes out at once (the last tick wrote nothing) and is never
+    // answered; the second waits.
+    const int before = amp->received().size();
+    worker.onSrcChange(1);
+    pushDistinct(worker, 1);
+    QCOMPARE(amp->received().size(), before + 1);
+    QVERIFY(step(worker, amp.amp()).isEmpty());
     QVERIFY(step(worker, amp.amp()).isEmpty());
     QVERIFY(worker.isAwaitingAnswer());
     // A legacy report with a wrong sum is dropped, yet ends the wait on this tick.
@@ -215,17 +226,17 @@ void TestUsbThread::voidSlotSkippedSameTick()
     voidSlot[1] = char(0xFF);
     voidSlot[2] = char(0xFF);
     worker.usbEnqueue(reinterpret_cast<const uint8_t *>(voidSlot.constData()));
-    worker.onSrcChange(2);
+    worker.onAutoMuteAndLp(hex("07 57 82"));
     QCOMPARE(step(worker, amp.amp()).size(), 1);
-    QCOMPARE(worker.pendingCount(), 2);
+    QCOMPARE(worker.pendingCount(), 3);
     const QVector<AmpRequest> written = step(worker, amp.amp());
     QCOMPARE(written.size(), 1);
-    QCOMPARE(written[0].data.at(0), char(2));
-    QCOMPARE(worker.pendingCount(), 0);
+    QCOMPARE(int(written[0].command), int(Cmd::AutoMute));
+    QCOMPARE(worker.pendingCount(), 1);
+    QCOMPARE(step(worker, amp.amp()).size(), 1); // the power-save report
 
     // A ring of void slots only ends empty, with nothing written.
     worker.usbEnqueue(reinterpret_cast<const uint8_t *>(voidSlot.constData()));
-    step(worker, amp.amp());
     QVERIFY(step(worker, amp.amp()).isEmpty());
     QCOMPARE(worker.pendingCount(), 0);
     QVERIFY2(amp->violations().isEmpty(), amp.violationText());
@@ -257,6 +268,158 @@ void TestUsbThread::errorsLeaveTick()
         QCOMPARE(step(worker, amp.amp()).size(), 1);
         QCOMPARE(worker.currentTick(), 1);
     }
+}
+
+// Between two ticks a push goes out at once when the period may still write:
+// its tick wrote nothing, was not tick 0 or 50, and nothing is awaited.
+void TestUsbThread::dueReportGoesOutBetweenTicks()
+{
+    EmulatorFixture amp(Model::F5);
+    UsbThread worker;
+    QSignalSpy error(&worker, &UsbThread::usbError);
+    worker.UsbInit();
+    auto pushed = [&](const std::function<void()> &push) {
+        const int before = amp->received().size();
+        push();
+        return amp->received().mid(before);
+    };
+    // Before the first tick nothing goes out.
+    QVERIFY(pushed([&] { worker.onSrcChange(1); }).isEmpty());
+    QCOMPARE(step(worker, amp.amp()).size(), 1); // tick 0: the keep-alive only
+    QVERIFY(pushed([&] { pushDistinct(worker, 1); }).isEmpty());
+    QCOMPARE(step(worker, amp.amp()).size(), 1); // tick 1: the source
+    QCOMPARE(step(worker, amp.amp()).size(), 1); // tick 2: the band
+    QVERIFY(step(worker, amp.amp()).isEmpty()); // tick 3: ring empty, period open
+
+    // One write per period: the first push goes out, the second waits.
+    const QVector<AmpRequest> first = pushed([&] { pushDistinct(worker, 2, 10); });
+    QCOMPARE(first.size(), 1);
+    QCOMPARE(first[0].report, distinctWrite(10));
+    QCOMPARE(worker.pendingCount(), 1);
+    QCOMPARE(step(worker, amp.amp()).size(), 1);
+    QVERIFY(step(worker, amp.amp()).isEmpty());
+
+    // Never in the period of tick 50 (which starts the link-up read) or of tick 0.
+    tickTo(worker, amp.amp(), 50);
+    step(worker, amp.amp());
+    QVERIFY(pushed([&] { pushDistinct(worker, 1, 20); }).isEmpty());
+    QCOMPARE(step(worker, amp.amp())[0].report, padded(hex("A5 5A 06 00 01 80 00 00 00 00 BB E7")));
+    QCOMPARE(step(worker, amp.amp())[0].report, distinctWrite(20));
+    tickTo(worker, amp.amp(), 0);
+    QCOMPARE(step(worker, amp.amp())[0].command, Cmd::KeepAlive);
+    QVERIFY(pushed([&] { pushDistinct(worker, 1, 21); }).isEmpty());
+    QCOMPARE(step(worker, amp.amp())[0].report, distinctWrite(21));
+
+    // Never while an answer is awaited.
+    QVERIFY(step(worker, amp.amp()).isEmpty());
+    amp->dropAnswers(1);
+    QCOMPARE(pushed([&] { pushDistinct(worker, 1, 22); }).size(), 1);
+    QVERIFY(step(worker, amp.amp()).isEmpty());
+    QVERIFY(worker.isAwaitingAnswer());
+    QVERIFY(pushed([&] { pushDistinct(worker, 1, 23); }).isEmpty());
+    QCOMPARE(worker.pendingCount(), 1);
+
+    // Any report read ends the wait; the waiting report goes out on that tick.
+    amp->injectAnswer(hex("03 01 02 03 06"));
+    QCOMPARE(step(worker, amp.amp())[0].report, distinctWrite(23));
+
+    // A failed write between ticks is reported like one on a tick.
+    QVERIFY(step(worker, amp.amp()).isEmpty());
+    QCOMPARE(error.size(), 0);
+    amp->setShortWrites(-1, 1);
+    pushDistinct(worker, 1, 24);
+    QCOMPARE(error.size(), 1);
+    QCOMPARE(worker.pendingCount(), 0);
+    QVERIFY2(amp->violations().isEmpty(), amp.violationText());
+}
+
+// A chain in which each request is sent on the answer to the one before (the
+// shape of the link-up read) costs one tick per request: only the keep-alive
+// at tick 0 and the start of the link-up read at tick 50 take a tick of their own.
+void TestUsbThread::chainCostsOneTickPerRequest()
+{
+    EmulatorFixture amp(Model::W47);
+    UsbThread worker;
+    worker.UsbInit();
+    tickTo(worker, amp.amp(), 80); // past the first tick 50 and its link-up read
+    QCOMPARE(worker.pendingCount(), 0);
+    const int requests = 100; // across one tick 0 and one tick 50
+    int sent = 0;
+    int acknowledged = 0;
+    connect(&worker, &UsbThread::readData, this, [&](const QByteArray &r) {
+        if (quint8(r[4]) != Report::AnswerWrite)
+            return;
+        ++acknowledged;
+        if (sent < requests)
+            worker.onInputMatric(distinctWrite(sent++));
+    });
+    worker.onInputMatric(distinctWrite(sent++)); // goes out at once: tick 79 wrote nothing
+    int steps = 0;
+    while (acknowledged < requests && steps < 1000) {
+        const int tick = worker.currentTick();
+        const bool allSent = sent == requests && !worker.pendingCount();
+        const QVector<AmpRequest> written = step(worker, amp.amp());
+        ++steps;
+        QVERIFY(written.size() <= 1);
+        if (tick == 0) {
+            QCOMPARE(written.size(), 1);
+            QCOMPARE(written[0].command, Cmd::KeepAlive);
+        } else {
+            QCOMPARE(written.size(), tick == 50 || allSent ? 0 : 1);
+        }
+    }
+    QCOMPARE(acknowledged, requests);
+    QCOMPARE(steps, requests + 2);
+    QVERIFY2(amp->violations().isEmpty(), amp.violationText());
+}
+
+// The device gets 200 ms after an EQ reset before any further report, while
+// the sender returns at once.  Both clocks are the emulator's manual one.
+void TestUsbThread::eqResetPause()
+{
+    EmulatorFixture amp(Model::F5);
+    amp->setManualClock(true);
+    UsbThread worker;
+    worker.setClock([&amp] { return amp->now(); });
+    DSPCommunicator comm(10, 8);
+    connect(&comm, &DSPCommunicator::eqParams_0x16, &worker, &UsbThread::onInputMatric);
+    QCOMPARE(worker.UsbInit(), 0);
+    constexpr int TickMs = 10;
+    auto tickOnce = [&] {
+        worker.UsbReadAnd();
+        amp->advanceClock(TickMs);
+    };
+    // Tick 0 of the next cycle falls inside the pause: its keep-alive waits too.
+    for (int guard = 0; guard < 200 && worker.currentTick() != 92; ++guard)
+        tickOnce();
+    QSignalSpy sent(&comm, &DSPCommunicator::eqParams_0x16);
+    QElapsedTimer sender;
+    sender.start();
+    comm.dsp_send_eq_reset_para(0, 1);
+    QVERIFY(sender.elapsed() < Cmd::EqResetSettleMs);
+    QCOMPARE(sent.size(), 1);
+    comm.dsp_send_out_eq_para(0, 3);
+    comm.dsp_send_out_eq_para(1, 3);
+    for (int guard = 0; guard < 100 && amp.requests(Cmd::Eq).size() < 2; ++guard)
+        tickOnce();
+
+    const QVector<AmpRequest> resets = amp.requests(Cmd::EqReset);
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(resets[0].report, framed("02 A1 00 00 01 00 00"));
+    const QVector<AmpRequest> log = amp->received();
+    int after = 0;
+    for (const AmpRequest &r : log) {
+        if (r.time > resets[0].time || (r.command != Cmd::EqReset && r.time == resets[0].time)) {
+            QVERIFY2(r.time - resets[0].time >= Cmd::EqResetSettleMs,
+                     qPrintable(QString::number(r.time - resets[0].time)));
+            ++after;
+        }
+    }
+    QVERIFY(after >= 2);
+    // Held no longer than the first tick after the pause.
+    const QVector<AmpRequest> bands = amp.requests(Cmd::Eq);
+    QVERIFY(bands[0].time - resets[0].time <= Cmd::EqResetSettleMs + TickMs);
+    QVERIFY2(amp->violations().isEmpty(), amp.violationText());
 }
 
 void TestUsbThread::slotReports_data()
@@ -489,6 +652,8 @@ void TestUsbThread::closedHandle()
     worker.onSrcChange(1);
     worker.onResetDSP();
     worker.onAutoMuteAndLp(hex("00 1E 00"));
+    for (int job : {88, 1, 2, 3})
+        worker.doWork(job);
     worker.UsbReadAnd();
     QCOMPARE(worker.pendingCount(), 0);
     // The window path queues regardless; its reports wait for the device.
