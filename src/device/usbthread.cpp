@@ -654,12 +654,12 @@ void UsbThread::onSetSingleSceneName(const QByteArray &name, int scene)
                  << "error!!!!" << scene;
         return;
     }
-    // The dialog hands a full-width UTF-8 field; keep all 20 bytes.
-    QByteArray entry = name.left(AppVarLimits::SceneNameSize);
-    const int nul = entry.indexOf('\0');
+    // The device relies on a terminated name: at most 19 UTF-8 bytes.
+    QByteArray text = name.left(AppVarLimits::SceneNameSize);
+    const int nul = text.indexOf('\0');
     if (nul >= 0)
-        entry.truncate(nul);
-    entry.append(QByteArray(AppVarLimits::SceneNameSize - entry.size(), '\0'));
+        text.truncate(nul);
+    const QByteArray entry = sceneNameField(QString::fromUtf8(text));
     onGuiThread([entry, scene] {
         std::memcpy(sceneNames[scene], entry.constData(), AppVarLimits::SceneNameSize);
     });

@@ -668,9 +668,11 @@ void TestUsbThread::nameTables()
     const QByteArray before(sceneNames[6], 20);
     worker.onSetSingleSceneName(QByteArray(20, 'x'), 7);
     QCOMPARE(QByteArray(sceneNames[6], 20), before);
-    // The full 20-byte field is kept, with no terminator.
+    // At most 19 bytes and a terminator, cut at a character boundary.
     worker.onSetSingleSceneName(QByteArray(20, 'y'), 1);
-    QCOMPARE(QByteArray(sceneNames[1], 20), QByteArray(20, 'y'));
+    QCOMPARE(QByteArray(sceneNames[1], 20), QByteArray(19, 'y') + QByteArray(1, '\0'));
+    worker.onSetSingleSceneName(QByteArray(18, 'z') + QString::fromUtf8("\u00e9").toUtf8(), 1);
+    QCOMPARE(QByteArray(sceneNames[1], 20), QByteArray(18, 'z') + QByteArray(2, '\0'));
     worker.onSetSingleSceneName(QByteArray("Hall"), 1);
     QCOMPARE(QByteArray(sceneNames[1], 20), QByteArray("Hall") + QByteArray(16, '\0'));
     // The rename stores the name even with the device closed; chnNames stays.
