@@ -450,6 +450,9 @@ void TstG9Config::factoryResetWaitsForTheDevice()
     QVERIFY(link.linkUp());
     if (dropped)
         link.amp().dropAnswers(1, Cmd::FactoryReset);
+    // A report goes out as soon as it is pushed: let the acknowledgement take
+    // long enough for the test to see the waiting box.
+    link.amp().setLatency(100);
     const int wait = CCFactoryGoingBox::answerWaitMs();
     CCFactoryGoingBox::setAnswerWaitMs(1500);
     CCFrameless frame;
