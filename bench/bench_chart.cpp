@@ -1,46 +1,48 @@
-// Full repaint of a response chart showing 16 channels at the chart size of
-// the W47 window (panel 1161 x 232 at its minimum size), and what a one-band
-// drag step costs: the chart slot (curve rebuild) and the repaint after it.
+// The W47 response chart at the chart size of the W47 window (panel 1161 x 232
+// at its minimum size) with all 16 channels shown: full repaints, one-band drag
+// steps and resizes.  Each figure is the median of single timed runs, so that
+// other work on the machine moves it less than it would move a mean.
 #include "appvar.h"
-#include "chartprofile.h"
-#include "responsechart.h"
+#include "ccsplinechart_w47.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QImage>
-#include <QPainter>
 
 namespace {
 
-// The sixteen-channel copy's numbers (six bridgeable pairs).
-const ChartProfile &sixteenChannels()
+// Median in microseconds of `runs` timed calls of `timed`, each after an
+// untimed call of `prepare`.
+template<class P, class F> double medianUs(int runs, P prepare, F timed)
 {
-    static const ChartProfile p = [] {
-        ChartProfile w = ChartProfile::output();
-        w.chartClass = "CCSPlineChart_w47";
-        w.panelClass = "CCSPlineEqPanel_w47";
-        w.channels = w.buttons = w.rebuildChannels = 16;
-        w.bridgePairs = 6;
-        w.linkMasksWritten = w.linkMasksSearched = w.linkChangeSearched = w.linkMembers = 16;
-        w.column = ChartProfile::ButtonColumn::Extended;
-        w.columnXFromFirst = true;
-        w.panelResetsGainDrag = false;
-        w.logs = 0;
-        return w;
-    }();
-    return p;
+    std::vector<double> us;
+    us.reserve(size_t(runs));
+    prepare();
+    timed(); // warm-up
+    QElapsedTimer t;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        t.start();
+        timed();
+        us.push_back(t.nsecsElapsed() / 1000.0);
+    }
+    std::nth_element(us.begin(), us.begin() + runs / 2, us.end());
+    return us[size_t(runs / 2)];
 }
 
-template<class F> double timeIt(int runs, F f)
+template<class F> double medianUs(int runs, F timed)
 {
-    f();
-    QElapsedTimer t;
-    t.start();
-    for (int i = 0; i < runs; ++i)
-        f();
-    return t.nsecsElapsed() / 1000.0 / runs;
+    return medianUs(
+            runs, [] {}, timed);
+}
+
+void print(const char *what, double us, const char *note = "")
+{
+    std::printf("%-44s %9.1f us%s\n", what, us, note);
 }
 
 } // namespace
@@ -54,7 +56,7 @@ int main(int argc, char **argv)
     const int lw = QFontMetrics(font).horizontalAdvance("0dB");
     const QSize size(1161 - lw - 116, 232 - 50);
 
-    ResponseChart chart(sixteenChannels(), nullptr);
+    CCSPlineChart_w47 chart;
     chart.resize(size);
     chart.show();
     for (int ch = 0; ch < 16; ++ch)
@@ -72,27 +74,24 @@ int main(int argc, char **argv)
         image.fill(Qt::black);
         chart.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     };
-    std::printf("chart %dx%d, 16 channels shown\n", size.width(), size.height());
-    std::printf("%-48s %9.1f us\n", "full repaint (other curves unchanged)", timeIt(200, paint));
-    // A change of the active set redraws every curve: timed with the paint
-    // and alone, the difference is a paint that strokes all 16 curves.
-    const double activeAndPaint = timeIt(100, [&] {
-        chart.onChnActiveChange(0xFFFF);
-        paint();
-    });
-    const double activeAlone = timeIt(100, [&] { chart.onChnActiveChange(0xFFFF); });
-    std::printf("%-48s %9.1f us\n", "full repaint, all 16 curves stroked anew",
-                activeAndPaint - activeAlone);
+    std::printf("chart %dx%d, 16 channels shown, medians\n", size.width(), size.height());
+    print("full repaint, other curves unchanged", medianUs(300, paint));
+    // The active-set slot rebuilds every shown curve, so the paint after it
+    // strokes all 16 anew.
+    auto rebuildShown = [&] { chart.onChnActiveChange(0xFFFF); };
+    print("full repaint, all 16 curves stroked anew", medianUs(300, rebuildShown, paint));
     int step = 0;
-    const double drag
-            = timeIt(500, [&] { chart.onEqDragFreqAndGain(17, 1000, (++step % 30) - 15.0); });
-    std::printf("%-48s %9.1f us (%d band row re-evaluated)\n", "drag step: chart slot", drag,
-                chart.lastEvaluatedRows(chart.currentChannel));
-    std::printf("%-48s %9.1f us\n", "drag step: slot and repaint", timeIt(200, [&] {
-                    chart.onEqDragFreqAndGain(17, 1000, (++step % 30) - 15.0);
-                    paint();
-                }));
-    std::printf("%-48s %9.1f us\n", "resize: all 16 curves laid out again",
-                timeIt(200, [&] { chart.resize(size.width() - (++step % 2), size.height()); }));
+    auto drag = [&] { chart.onEqDragFreqAndGain(17, 1000, (++step % 30) - 15.0); };
+    char rows[40];
+    const double slot = medianUs(500, drag);
+    std::snprintf(rows, sizeof rows, " (%d band row re-evaluated)",
+                  chart.lastEvaluatedRows(chart.currentChannel));
+    print("drag step: chart slot", slot, rows);
+    print("drag step: slot and repaint", medianUs(300, [&] {
+              drag();
+              paint();
+          }));
+    print("resize: all 16 curves laid out again",
+          medianUs(300, [&] { chart.resize(size.width() - (++step % 2), size.height()); }));
     return 0;
 }

@@ -9,11 +9,5 @@ void CCSPlineChart_f5::onLinkGroupChange(int chn, ushort l1, ushort l2, ushort l
                                          ushort l5, ushort l6, ushort l7, ushort l8, ushort l9,
                                          ushort l10)
 {
-    const quint16 masks[] = {l1, l2, l3, l4, l5, l6, l7, l8, l9, l10};
-    applyLinkGroups(chn, masks, 10);
-}
-
-void CCSPlineChart_f5::onSaveRestoreAllGain(bool flg)
-{
-    saveRestoreAllGain(flg);
+    applyLinkGroups(chn, {l1, l2, l3, l4, l5, l6, l7, l8, l9, l10});
 }

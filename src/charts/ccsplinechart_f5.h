@@ -12,5 +12,4 @@ public:
 public slots:
     void onLinkGroupChange(int chn, ushort l1, ushort l2, ushort l3, ushort l4, ushort l5,
                            ushort l6, ushort l7, ushort l8, ushort l9, ushort l10);
-    void onSaveRestoreAllGain(bool flg);
 };

@@ -17,8 +17,3 @@ CCSPlineChart_input10::CCSPlineChart_input10(int channelCount, QWidget *parent)
     : ResponseChart(ChartProfiles::input10(checkedCount(channelCount)), parent)
 {
 }
-
-void CCSPlineChart_input10::onSaveRestoreAllGain(bool flg)
-{
-    saveRestoreAllGain(flg);
-}

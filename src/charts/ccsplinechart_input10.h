@@ -10,7 +10,4 @@ class CCSPlineChart_input10 : public ResponseChart
 public:
     // A count outside 1..16 is logged and brought into that range.
     explicit CCSPlineChart_input10(int channelCount, QWidget *parent = nullptr);
-
-public slots:
-    void onSaveRestoreAllGain(bool flg);
 };

@@ -1,16 +1,18 @@
 #pragma once
 
+#include "ccdragbutton.h"
+#include "ccpassbutton.h"
+#include "ccqvaluebutton.h"
+#include "ccsplinechart.h"
 #include "responsechartpanel.h"
 
-class CCSPlineChart;
-
 // Chart panel of the eight-channel windows (G9, R3Lite): CH1 to CH8.
-class CCSPlineEqPanel : public ResponseChartPanel
+class CCSPlineEqPanel
+    : public ChartPanelCopy<CCSPlineChart, CCDragButton, CCPassButton, CCQValueButton>
 {
     Q_OBJECT
 public:
     explicit CCSPlineEqPanel(QWidget *parent = nullptr);
-    CCSPlineChart *splineChart() const;
 
 signals:
     void linkGroupChange(int chn, ushort l1, ushort l2, ushort l3, ushort l4, ushort l5, ushort l6,

@@ -14,23 +14,36 @@ public:
     explicit ChannelResponse(int bandCount);
 
     // Re-evaluates the rows whose record differs from the one they were
-    // computed from and returns the 481 summed levels in dB.
+    // computed from and returns the 481 summed levels in dB.  A few changed
+    // rows move the sum by their difference; more, or a row with an infinite
+    // level (a notch on a sample), sum every row again.
     const double *update(const EqParams *bands, const FilterParams &hp, const FilterParams &lp,
                          bool withFilters);
     // Rows evaluated by the last update (bands and filters).
     int lastEvaluated() const { return m_lastEvaluated; }
 
 private:
+    struct Row
+    {
+        bool valid = false; // computed for the key below
+        bool summed = false; // part of the levels (not bypassed, not a left-out filter)
+        bool finite = true; // every value finite
+    };
+
     double *row(int r) { return m_rows.data() + r * ChartCurve::SampleCount; }
-    void evaluateBand(int b, const EqParams &band);
-    void evaluateFilter(int r, const FilterParams &filter, bool highpass);
+    void evaluate(int r, const EqParams *band, const FilterParams *filter, bool highpass,
+                  double *into);
+    bool changed(int r, const EqParams *bands, const FilterParams *filters, bool withFilters) const;
+    void take(int r, const EqParams *bands, const FilterParams *filters, bool withFilters,
+              double *into);
 
     int m_bandCount;
     std::vector<double> m_rows; // bands, then high-pass, then low-pass
+    std::vector<Row> m_state;
     std::vector<EqParams> m_bandKeys;
-    std::vector<bool> m_bandValid;
     FilterParams m_filterKeys[2];
-    bool m_filterValid[2] = {false, false};
     std::vector<double> m_levels;
+    std::vector<int> m_changed; // rows changed in this update
+    bool m_levelsValid = false;
     int m_lastEvaluated = 0;
 };

@@ -8,10 +8,10 @@
 
 namespace ChartCurve {
 
-const std::array<double, SampleCount> &sampleFrequencies()
+const SampleRow &sampleFrequencies()
 {
-    static const std::array<double, SampleCount> table = [] {
-        std::array<double, SampleCount> t{};
+    static const SampleRow table = [] {
+        SampleRow t{};
         int n = 0;
         for (double f = 20.0; int(f) < 50; f += 0.5)
             t[n++] = f;
@@ -31,26 +31,31 @@ const std::array<double, SampleCount> &sampleFrequencies()
     return table;
 }
 
-double levelToY(double db, int h)
+SampleRow sampleXs(int w)
 {
-    return (h / 2) - (h * 0.5) * (db / 15.0);
+    const SampleRow &freqs = sampleFrequencies();
+    SampleRow xs;
+    for (int i = 0; i < SampleCount; ++i)
+        xs[size_t(i)] = freqToCurveXAt(freqs[size_t(i)], 0, w);
+    return xs;
 }
 
 void appendLevels(QPainterPath &path, const double *levelsDb, int w, int h)
 {
-    const auto &freqs = sampleFrequencies();
-    bool started = false;
+    QPolygonF points;
+    levelPoints(points, levelsDb, sampleXs(w), h);
+    path.addPolygon(points);
+}
+
+void levelPoints(QPolygonF &points, const double *levelsDb, const SampleRow &xs, int h)
+{
+    points.clear();
+    points.reserve(SampleCount);
     for (int i = 0; i < SampleCount; ++i) {
-        const double x = freqToCurveXAt(freqs[i], 0, w);
+        const double x = xs[size_t(i)];
         const double y = levelToY(levelsDb[i], h);
-        if (!std::isfinite(x) || !std::isfinite(y))
-            continue;
-        if (started) {
-            path.lineTo(x, y);
-        } else {
-            path.moveTo(x, y);
-            started = true;
-        }
+        if (std::isfinite(x) && std::isfinite(y))
+            points.append(QPointF(x, y));
     }
 }
 
@@ -79,46 +84,60 @@ void buildFromBands(QPainterPath &path, const FilterParams &lp, const FilterPara
 }
 
 // The directions from a segment's start that keep each dropped point within
-// the tolerance form a shrinking window; the segment ends where the next point
-// leaves it.  Curves run left to right, so directions stay within a half turn
-// and need no wrap-around.
-QVector<QLineF> strokeSegments(const QPainterPath &path, double tolerance)
+// the tolerance form a shrinking window, bounded by the tangents from the start
+// to the tolerance circles of the points; the segment ends where the next point
+// leaves it.  Curves run left to right, so the window stays within a half turn
+// and its bounds compare by the sign of a cross product.
+QVector<QPointF> strokePoints(const QVector<QPointF> &points, double tolerance)
 {
-    QVector<QLineF> lines;
-    const int n = path.elementCount();
-    if (n < 2)
-        return lines;
-    QPointF from = path.elementAt(0);
-    QPointF last;
-    double lo = 0, hi = 0;
-    // Directions from `from` that pass within the tolerance of p.
-    auto cone = [&](const QPointF &p, double &a, double &b) {
-        const QPointF v = p - from;
-        const double r = std::hypot(v.x(), v.y());
-        const double theta = std::atan2(v.y(), v.x());
-        const double spread = r > tolerance ? std::asin(tolerance / r) : M_PI;
-        a = theta - spread;
-        b = theta + spread;
-        return theta;
-    };
-    last = path.elementAt(1);
-    cone(last, lo, hi);
-    for (int i = 2; i < n; ++i) {
-        const QPointF next = path.elementAt(i);
-        double a, b;
-        const double theta = cone(next, a, b);
-        if (theta >= lo && theta <= hi) {
-            lo = std::max(lo, a);
-            hi = std::min(hi, b);
-        } else {
-            lines.append(QLineF(from, last));
-            from = last;
-            cone(next, lo, hi);
+    QVector<QPointF> kept;
+    const int n = points.size();
+    if (n == 0)
+        return kept;
+    auto cross = [](const QPointF &a, const QPointF &b) { return a.x() * b.y() - a.y() * b.x(); };
+    QPointF from = points[0];
+    kept.append(from);
+    // The window: from lo counter-clockwise to hi; open while every point
+    // since `from` lies within the tolerance of `from` itself.
+    QPointF lo, hi;
+    bool open = true;
+    // Narrows the window to the directions that pass within the tolerance of v
+    // (relative to `from`).
+    auto narrow = [&](const QPointF &v) {
+        const double r2 = QPointF::dotProduct(v, v);
+        if (r2 <= tolerance * tolerance)
+            return;
+        const double c = std::sqrt(r2 - tolerance * tolerance);
+        const QPointF side(-v.y() * tolerance, v.x() * tolerance);
+        const QPointF a = v * c - side;
+        const QPointF b = v * c + side;
+        if (open) {
+            lo = a;
+            hi = b;
+            open = false;
+            return;
         }
+        if (cross(lo, a) > 0)
+            lo = a;
+        if (cross(hi, b) < 0)
+            hi = b;
+    };
+    QPointF last = from;
+    for (int i = 1; i < n; ++i) {
+        const QPointF next = points[i];
+        QPointF v = next - from;
+        if (!open && (cross(lo, v) < 0 || cross(v, hi) < 0)) {
+            kept.append(last);
+            from = last;
+            open = true;
+            v = next - from;
+        }
+        narrow(v);
         last = next;
     }
-    lines.append(QLineF(from, last));
-    return lines;
+    if (n > 1)
+        kept.append(last);
+    return kept;
 }
 
 } // namespace ChartCurve

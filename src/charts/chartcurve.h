@@ -3,7 +3,8 @@
 #include "eqtypes.h"
 
 #include <array>
-#include <QLineF>
+#include <QPointF>
+#include <QPolygonF>
 #include <QVector>
 
 class QPainterPath;
@@ -13,15 +14,24 @@ class QPainterPath;
 namespace ChartCurve {
 
 constexpr int SampleCount = 481;
-const std::array<double, SampleCount> &sampleFrequencies();
+using SampleRow = std::array<double, SampleCount>;
+const SampleRow &sampleFrequencies();
+// x of every sample in a chart of width w (chart pixels).
+SampleRow sampleXs(int w);
 
 // y of a level: +15 dB on the top edge, 0 dB on row h div 2, not clamped.
-double levelToY(double db, int h);
+inline double levelToY(double db, int h)
+{
+    return (h / 2) - (h * 0.5) * (db / 15.0);
+}
 
 // Appends the polyline of `levelsDb` (one per sample) for a chart of w x h.
 // Non-finite points are left out, and the path starts at the first finite one
 // (so a notch at 20 Hz cannot pull a line in from the origin).
 void appendLevels(QPainterPath &path, const double *levelsDb, int w, int h);
+// The points of that polyline, with the samples' x positions given (sampleXs
+// of the width); they replace what `points` held.
+void levelPoints(QPolygonF &points, const double *levelsDb, const SampleRow &xs, int h);
 
 // The direct form: evaluates every sample of the product of the given bands
 // (records brought into range first) and the two filters, and appends it.
@@ -29,9 +39,9 @@ void appendLevels(QPainterPath &path, const double *levelsDb, int w, int h);
 void buildFromBands(QPainterPath &path, const FilterParams &lp, const FilterParams &hp,
                     const EqParams *bands, int bandCount, int w, int h, bool withFilters = true);
 
-// The polyline of `path` (points in increasing x) as contiguous segments from
-// its first to its last point, leaving out points that the segment replacing
-// them passes within `tolerance` pixels of.
-QVector<QLineF> strokeSegments(const QPainterPath &path, double tolerance);
+// The points of a polyline (points in increasing x) that are drawn: its first
+// and last point and those between that the segment replacing them would not
+// pass within `tolerance` pixels of.
+QVector<QPointF> strokePoints(const QVector<QPointF> &points, double tolerance);
 
 } // namespace ChartCurve

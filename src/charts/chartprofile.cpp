@@ -14,6 +14,19 @@ ChartProfile ChartProfile::output()
     return p;
 }
 
+ChartProfile ChartProfile::outputCopy(const char *chartClass, const char *panelClass, int channels,
+                                      int pairs)
+{
+    ChartProfile p = output();
+    p.chartClass = chartClass;
+    p.panelClass = panelClass;
+    p.channels = p.buttons = p.rebuildChannels = channels;
+    p.bridgePairs = pairs;
+    p.columnXFromFirst = true;
+    p.logs = 0;
+    return p;
+}
+
 namespace ChartProfiles {
 
 const ChartProfile &base()
@@ -25,16 +38,75 @@ const ChartProfile &base()
 const ChartProfile &f5()
 {
     static const ChartProfile p = [] {
-        ChartProfile f = ChartProfile::output();
-        f.chartClass = "CCSPlineChart_f5";
-        f.panelClass = "CCSPlineEqPanel_f5";
-        f.channels = f.buttons = f.rebuildChannels = 10;
-        f.bridgePairs = 4;
-        f.linkMasksWritten = f.linkMasksSearched = f.linkChangeSearched = f.linkMembers = 10;
+        ChartProfile f = ChartProfile::outputCopy("CCSPlineChart_f5", "CCSPlineEqPanel_f5", 10, 4);
+        f.columnXFromFirst = false;
         f.logs = ChartProfile::LogLinkGroupChange | ChartProfile::LogSaveRestore
                 | ChartProfile::LogPanelPaintEnd;
         return f;
     }();
+    return p;
+}
+
+const ChartProfile &w47()
+{
+    static const ChartProfile p = [] {
+        ChartProfile w
+                = ChartProfile::outputCopy("CCSPlineChart_w47", "CCSPlineEqPanel_w47", 16, 6);
+        w.column = ChartProfile::ButtonColumn::Extended;
+        w.logs = ChartProfile::LogLinkGroupProc | ChartProfile::LogLinkGroupMask
+                | ChartProfile::LogFilterDragFreq | ChartProfile::LogPassMove;
+        return w;
+    }();
+    return p;
+}
+
+const ChartProfile &j35()
+{
+    static const ChartProfile p = [] {
+        ChartProfile j
+                = ChartProfile::outputCopy("CCSPlineChart_j35", "CCSPlineEqPanel_j35", 14, 5);
+        j.column = ChartProfile::ButtonColumn::Extended;
+        j.logs = ChartProfile::LogLinkGroupFound | ChartProfile::LogFilterDragFreq
+                | ChartProfile::LogPassMove;
+        return j;
+    }();
+    return p;
+}
+
+const ChartProfile &r3()
+{
+    static const ChartProfile p
+            = ChartProfile::outputCopy("CCSPlineChart_r3", "CCSPlineEqPanel_r3", 6, 2);
+    return p;
+}
+
+const ChartProfile &v7()
+{
+    static const ChartProfile p = [] {
+        ChartProfile v = ChartProfile::outputCopy("CCSPlineChart_v7", "CCSPlineEqPanel_v7", 9, 2);
+        v.logs = ChartProfile::LogLinkGroupChange | ChartProfile::LogSaveRestore
+                | ChartProfile::LogPanelPaintEnd;
+        return v;
+    }();
+    return p;
+}
+
+const ChartProfile &h2()
+{
+    static const ChartProfile p = [] {
+        ChartProfile h = ChartProfile::outputCopy("CCSPlineChart_h2", "CCSPlineEqPanel_h2", 12, 4);
+        h.links = ChartProfile::LinkStore::Own;
+        h.logs = ChartProfile::LogLinkGroupChange | ChartProfile::LogSaveRestore
+                | ChartProfile::LogPanelPaintEnd;
+        return h;
+    }();
+    return p;
+}
+
+const ChartProfile &orbi59()
+{
+    static const ChartProfile p
+            = ChartProfile::outputCopy("CCSPlineChart_orbi59", "CCSPlineEqPanel_orbi59", 12, 3);
     return p;
 }
 
@@ -54,9 +126,7 @@ const ChartProfile &input10(int channels)
             p.filters = false;
             p.selectedBand = 4;
             p.links = ChartProfile::LinkStore::None;
-            p.linkMasksWritten = p.linkMasksSearched = p.linkChangeSearched = p.linkMembers = 0;
             p.column = ChartProfile::ButtonColumn::Spread;
-            p.panelResetsGainDrag = false;
             p.frameLeft = 0;
             p.logs = ChartProfile::LogSaveRestore;
         }

@@ -3,18 +3,20 @@
 // What distinguishes one copy of the response chart from another: plain data
 // read by the chart engine (ResponseChart), its panel (ResponseChartPanel) and
 // their handles.  Every chart copy is a thin class that hands its profile to
-// the engine.  How the copies differ, besides their tags and logs:
-//   copy     slots buttons pairs links         masks written/searched  column
-//   base       8      8      3   global        8 / 8                   span
-//   f5        10     10      4   global        10 / 10                 span
-//   w47       16     16      6   global        16 / 16                 extended, CH1 width
-//   j35       14     14      5   global        14 / 16 after an edit   extended, CH1 width
-//   r3         6      6      2   global        6 / 6                   span
-//   v7        10      9      2   global        9 / 10, members 0..8    span; reset keeps kinds
-//   h2        12     12      4   own           12 / 12                 span
-//   orbi59    12     12      3   global        12 / 12                 span
-//   input   2..12  = slots   0   none          -                       spread; 10 bands, no
-//                                                                      crossovers, band 5 first
+// the engine.  Every copy searches, writes and copies to its own channels'
+// link masks only, and its panel's reset makes every band a peaking band that
+// can move vertically again.  How the copies differ, besides their tags and
+// logs:
+//   copy     channels pairs links    column
+//   base       8       3   global   span
+//   f5        10       4   global   span
+//   w47       16       6   global   extended, CH1 width
+//   j35       14       5   global   extended, CH1 width
+//   r3         6       2   global   span, CH1 width
+//   v7         9       2   global   span, CH1 width
+//   h2        12       4   own      span, CH1 width
+//   orbi59    12       3   global   span, CH1 width
+//   input    2..12     0   none     spread; 10 bands, no crossovers, band 5 first
 
 struct ChartProfile
 {
@@ -44,7 +46,7 @@ struct ChartProfile
     const char *chartClass = "CCSPlineChart"; // log tag of the chart
     const char *panelClass = "CCSPlineEqPanel"; // log tag of the panel
     int channels = 8; // channel slots of the chart
-    int buttons = 8; // channel buttons of the panel
+    int buttons = 8; // channel buttons of the panel, one per channel
     int rebuildChannels = 8; // channels rebuilt by active, restore and reset-all changes
     int bridgePairs = 3; // pairs (0,1), (2,3), ... that mirror edits
     int bands = 31; // bands per channel
@@ -52,21 +54,19 @@ struct ChartProfile
     bool filters = true; // crossovers shape the curve and have handles
     int selectedBand = 18; // band the Q handles flank at start
 
-    LinkStore links = LinkStore::Global;
-    int linkMasksWritten = 8; // masks carried by onLinkGroupChange
-    int linkMasksSearched = 8; // masks searched by the copy after an edit
-    int linkChangeSearched = 8; // masks searched by onLinkGroupChange
-    int linkMembers = 8; // channels that can receive a group copy
+    LinkStore links = LinkStore::Global; // mask g of channel g, for the first `channels` masks
 
     ButtonColumn column = ButtonColumn::SpanChart;
     bool columnXFromFirst = false; // every button's x from CH1's width, not its own
-    bool panelResetsKinds = true; // the panel's reset makes every band peaking again
-    bool panelResetsGainDrag = true; // ... and lets every band handle move vertically again
     double frameLeft = 0.5; // left edge of the chart's frame rectangle
     int logs = LogEqChange | LogSaveRestore;
 
     // The base form's values with the output band centres.
     static ChartProfile output();
+    // An output copy with its log tags, channels and bridgeable pairs: the
+    // button column spans the chart and is placed by CH1's width; no logs.
+    static ChartProfile outputCopy(const char *chartClass, const char *panelClass, int channels,
+                                   int pairs);
 
     bool writes(Log l) const { return logs & l; }
 };
@@ -74,6 +74,12 @@ struct ChartProfile
 namespace ChartProfiles {
 const ChartProfile &base(); // CCSPlineChart, 8 channels
 const ChartProfile &f5(); // CCSPlineChart_f5, 10 channels
+const ChartProfile &w47(); // CCSPlineChart_w47, 16 channels
+const ChartProfile &j35(); // CCSPlineChart_j35, 14 channels
+const ChartProfile &r3(); // CCSPlineChart_r3, 6 channels
+const ChartProfile &v7(); // CCSPlineChart_v7, 9 channels
+const ChartProfile &h2(); // CCSPlineChart_h2, 12 channels
+const ChartProfile &orbi59(); // CCSPlineChart_orbi59, 12 channels
 // CCSPlineChart_input10 with one channel per input; a count outside 1..16
 // (the channel colours) is brought into that range.
 const ChartProfile &input10(int channels);

@@ -3,9 +3,11 @@
 #include "appvar.h"
 #include "chartchannelcolours.h"
 #include "chartcurve.h"
+#include "chartstroke.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <QDebug>
 #include <QPaintEvent>
 #include <QPainter>
@@ -51,11 +53,10 @@ ResponseChart::ResponseChart(const ChartProfile &profile, QWidget *parent)
     paths.resize(n);
     m_strokes.resize(size_t(n));
     m_responses.assign(size_t(n), ChannelResponse(profile.bands));
+    // The link masks in liveAppVar are left as they are: a chart built after
+    // a link-up must not wipe the groups the device supplied.
     for (int c = 0; c < n; ++c)
         rebuild(c);
-    if (profile.links != ChartProfile::LinkStore::None)
-        for (int g = 0; g < LinkMaskSlots; ++g)
-            liveAppVar.linkGroups[g] = 0;
 }
 
 ResponseChart::~ResponseChart() = default;
@@ -87,9 +88,10 @@ quint16 ResponseChart::linkMask(int g) const
     return 0;
 }
 
-int ResponseChart::groupOf(int ch, int searched) const
+// The first of the copy's own masks (one per channel) that holds ch.
+int ResponseChart::groupOf(int ch) const
 {
-    for (int g = 0; g < searched; ++g)
+    for (int g = 0; g < std::min(channelCount(), LinkMaskSlots); ++g)
         if (linkMask(g) & (1u << ch))
             return g;
     return -1;
@@ -127,16 +129,27 @@ bool ResponseChart::validBand(int index, const char *slot) const
     return false;
 }
 
+bool ResponseChart::shown(int ch) const
+{
+    return ch != currentChannel && (activeMask & (1 << ch));
+}
+
 void ResponseChart::rebuild(int ch)
 {
-    QPainterPath &path = paths[ch];
-    if (!path.isEmpty())
-        path = QPainterPath();
+    if (m_sampleXsWidth != width()) {
+        m_sampleXs = ChartCurve::sampleXs(width());
+        m_sampleXsWidth = width();
+    }
     const double *levels = m_responses[size_t(ch)].update(bands[size_t(ch)].data(), hp[ch], lp[ch],
                                                           m_profile.filters);
-    ChartCurve::appendLevels(path, levels, width(), height());
-    m_strokes[size_t(ch)] = ChartCurve::strokeSegments(path, 0.2);
-    if (ch != currentChannel)
+    ChartCurve::levelPoints(m_points, levels, m_sampleXs, height());
+    QPainterPath &path = paths[ch];
+    path.clear();
+    path.addPolygon(m_points);
+    m_strokes[size_t(ch)] = ChartCurve::strokePoints(m_points, 0.2);
+    if (ch == currentChannel)
+        m_currentValid = false;
+    else if (shown(ch))
         m_othersValid = false;
 }
 
@@ -144,6 +157,7 @@ void ResponseChart::setCurrent(int ch)
 {
     currentChannel = ch;
     m_othersValid = false;
+    m_currentValid = false;
 }
 
 void ResponseChart::copyChannel(int from, int to)
@@ -172,13 +186,17 @@ void ResponseChart::filterChange(bool highpass, int chn, int type, int freq, int
     QVector<FilterParams> &records = highpass ? hp : lp;
     records[chn] = FilterParams{type, freq, oct};
     rebuild(chn);
-    // Only an edit of the current channel follows its bridge.
-    const int partner = chn == currentChannel ? bridgePartner(chn) : -1;
-    if (partner >= 0) {
-        records[partner] = records[chn];
-        rebuild(partner);
+    // Only an edit of the current channel follows its bridge and its group:
+    // another channel's record (from its own crossover control) must not copy
+    // the current channel's over its group.
+    if (chn == currentChannel) {
+        const int partner = bridgePartner(chn);
+        if (partner >= 0) {
+            records[partner] = records[chn];
+            rebuild(partner);
+        }
+        linkGroupProc(highpass ? 1 : 2);
     }
-    linkGroupProc(highpass ? 1 : 2);
     update();
 }
 
@@ -203,21 +221,24 @@ void ResponseChart::onEqChange(int ch, int index, int kind, double freq, double 
     EqParams &stored = bands[size_t(ch)][size_t(index)];
     if (ch != currentChannel) {
         // Rebuilt at once: a channel loaded band by band keeps a drawn curve,
-        // and each step re-evaluates only the band that changed.
+        // and each step re-evaluates only the band that changed.  Neither
+        // mirrored nor followed by a group copy: a load of another channel
+        // must not write the current channel's bands over its group.
         stored = band;
         rebuild(ch);
-    } else {
-        if (!bandEquals(stored, kind, freq, q, gain, bypass)) {
-            stored = band;
-            rebuild(ch);
-        }
-        const int partner = bridgePartner(ch);
-        if (partner >= 0) {
-            EqParams &mirror = bands[size_t(partner)][size_t(index)];
-            if (!bandEquals(mirror, kind, freq, q, gain, bypass)) {
-                mirror = band;
-                rebuild(partner);
-            }
+        update();
+        return;
+    }
+    if (!bandEquals(stored, kind, freq, q, gain, bypass)) {
+        stored = band;
+        rebuild(ch);
+    }
+    const int partner = bridgePartner(ch);
+    if (partner >= 0) {
+        EqParams &mirror = bands[size_t(partner)][size_t(index)];
+        if (!bandEquals(mirror, kind, freq, q, gain, bypass)) {
+            mirror = band;
+            rebuild(partner);
         }
     }
     linkGroupProc(3);
@@ -319,8 +340,9 @@ void ResponseChart::onEqReset(int flgs)
 
 void ResponseChart::onChnActiveChange(int flgs)
 {
+    if (flgs != activeMask)
+        m_othersValid = false;
     activeMask = flgs;
-    m_othersValid = false;
     for (int ch = 0; ch < m_profile.rebuildChannels; ++ch)
         if (flgs & (1 << ch))
             rebuild(ch);
@@ -349,7 +371,7 @@ void ResponseChart::applyLinkGroups(int chn, const quint16 *masks, int count)
 {
     if (m_profile.writes(ChartProfile::LogLinkGroupChange))
         qDebug() << slotTag(m_profile, "onLinkGroupChange").constData() << chn;
-    count = std::min({count, m_profile.linkMasksWritten, LinkMaskSlots});
+    count = std::min({count, channelCount(), LinkMaskSlots});
     for (int g = 0; g < count; ++g) {
         if (m_profile.links == ChartProfile::LinkStore::Global)
             liveAppVar.linkGroups[g] = masks[g];
@@ -358,11 +380,11 @@ void ResponseChart::applyLinkGroups(int chn, const quint16 *masks, int count)
     }
     if (chn == -1)
         return;
-    const int g = groupOf(currentChannel, m_profile.linkChangeSearched);
+    const int g = groupOf(currentChannel);
     if (g < 0)
         return;
     const quint16 mask = linkMask(g);
-    for (int j = 0; j < m_profile.linkMembers; ++j)
+    for (int j = 0; j < channelCount(); ++j)
         if (j != currentChannel && (mask & (1u << j)))
             copyChannel(currentChannel, j);
 }
@@ -371,7 +393,7 @@ void ResponseChart::linkGroupProc(int type)
 {
     if (m_profile.writes(ChartProfile::LogLinkGroupProc))
         qDebug() << slotTag(m_profile, "linkGroupProc").constData() << currentChannel;
-    const int g = groupOf(currentChannel, m_profile.linkMasksSearched);
+    const int g = groupOf(currentChannel);
     if (g < 0)
         return;
     const quint16 mask = linkMask(g);
@@ -379,7 +401,7 @@ void ResponseChart::linkGroupProc(int type)
         qDebug() << "current ch in group:" << g << mask;
     else if (m_profile.writes(ChartProfile::LogLinkGroupFound))
         qDebug() << "current ch in group:" << g;
-    for (int j = 0; j < m_profile.linkMembers; ++j) {
+    for (int j = 0; j < channelCount(); ++j) {
         if (j == currentChannel || !(mask & (1u << j)))
             continue;
         if (type == 1)
@@ -392,7 +414,7 @@ void ResponseChart::linkGroupProc(int type)
     }
 }
 
-void ResponseChart::saveRestoreAllGain(bool flg)
+void ResponseChart::onSaveRestoreAllGain(bool flg)
 {
     if (m_profile.writes(ChartProfile::LogSaveRestore))
         qDebug() << slotTag(m_profile, "onSaveRestoreAllGain").constData() << "flg:" << flg;
@@ -412,39 +434,17 @@ void ResponseChart::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
-QPen ResponseChart::curvePen(int ch)
+void ResponseChart::paintGrid(const QSize &pixels, qreal dpr)
 {
-    return QPen(QColor(ChannelColours[ch]), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-}
-
-void ResponseChart::paintOthers()
-{
-    const qreal dpr = devicePixelRatioF();
-    const QSize pixels = size() * dpr;
-    if (m_othersValid && m_others.size() == pixels)
-        return;
-    if (m_others.size() != pixels)
-        m_others = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    m_others.setDevicePixelRatio(dpr);
-    m_others.fill(Qt::transparent);
-    QPainter painter(&m_others);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    for (int ch = 0; ch < channelCount(); ++ch) {
-        if (ch == currentChannel || !(activeMask & (1 << ch)))
-            continue;
-        painter.setPen(curvePen(ch));
-        painter.drawLines(m_strokes[size_t(ch)]);
+    for (QImage *layer : {&m_grid, &m_others, &m_current}) {
+        *layer = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        layer->setDevicePixelRatio(dpr);
     }
-    m_othersValid = true;
-}
-
-void ResponseChart::paintEvent(QPaintEvent *event)
-{
+    m_grid.fill(Qt::transparent);
     const int w = width();
     const int h = height();
     const double d = w / 3.0;
-    QPainter painter(this);
-
+    QPainter painter(&m_grid);
     painter.setPen(QPen(QColor(0x2C, 0x63, 0x38), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(m_profile.frameLeft, 0.5, w - m_profile.frameLeft, h - 0.5));
@@ -467,24 +467,57 @@ void ResponseChart::paintEvent(QPaintEvent *event)
             const int x = int((Log10Of[m] - 0.30102999566) * d + j * d);
             painter.drawLine(x, 0, x, h);
         }
+    m_othersValid = false;
+    m_currentValid = false;
+}
 
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    if (activeMask) {
-        paintOthers();
-        painter.drawImage(0, 0, m_others);
-    }
-    const QPainterPath &current = paths[currentChannel];
-    if (!current.isEmpty()) {
-        painter.setPen(curvePen(currentChannel));
-        painter.drawLines(m_strokes[size_t(currentChannel)]);
-        QPainterPath fill = current;
-        fill.lineTo(w, h / 2);
-        fill.lineTo(0, h / 2);
-        QColor tint(ChannelColours[currentChannel]);
-        tint.setAlpha(35);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(tint);
-        painter.drawPath(fill);
-    }
+void ResponseChart::paintOthers()
+{
+    std::memcpy(m_others.bits(), m_grid.constBits(), size_t(m_grid.sizeInBytes()));
+    const qreal dpr = m_others.devicePixelRatio();
+    for (int ch = 0; ch < channelCount(); ++ch)
+        if (shown(ch))
+            ChartStroke::polyline(m_others, m_strokes[size_t(ch)], dpr, 2, ChannelColours[ch]);
+    m_othersValid = true;
+}
+
+void ResponseChart::paintCurrent()
+{
+    m_current.fill(Qt::transparent);
+    m_currentValid = true;
+    const QVector<QPointF> &points = m_strokes[size_t(currentChannel)];
+    if (points.isEmpty())
+        return;
+    const QRgb colour = ChannelColours[currentChannel];
+    ChartStroke::polyline(m_current, points, m_current.devicePixelRatio(), 2, colour);
+    // The tint between the curve and the 0 dB row, over the curve's line.  Not
+    // antialiased: its edge along the curve lies under the line's opaque
+    // middle, where a tint of the line's own colour changes nothing, and an
+    // antialiased fill of that area costs several times the whole curve.
+    QPolygonF fill = points;
+    fill << QPointF(width(), height() / 2) << QPointF(0, height() / 2);
+    QColor tint(colour);
+    tint.setAlpha(35);
+    QPainter painter(&m_current);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(tint);
+    painter.drawPolygon(fill);
+}
+
+void ResponseChart::paintEvent(QPaintEvent *event)
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = size() * dpr;
     event->accept();
+    if (pixels.isEmpty())
+        return;
+    if (m_grid.size() != pixels || m_grid.devicePixelRatio() != dpr)
+        paintGrid(pixels, dpr);
+    if (!m_othersValid)
+        paintOthers();
+    if (!m_currentValid)
+        paintCurrent();
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_others);
+    painter.drawImage(0, 0, m_current);
 }

@@ -4,17 +4,18 @@
 #include "chartprofile.h"
 #include "eqtypes.h"
 
+#include <initializer_list>
 #include <vector>
 #include <QImage>
-#include <QLineF>
 #include <QPainterPath>
+#include <QPointF>
 #include <QVector>
 #include <QWidget>
 
 // The response chart engine shared by every chart copy: per channel the
 // crossover records, the band records and the curve; edits of the current
 // channel are mirrored to its bridge partner and its link group, only the
-// curves concerned are rebuilt, and painting only draws the prebuilt paths.
+// curves concerned are rebuilt, and painting only draws the prebuilt curves.
 // It sends nothing and emits no signals.  A copy is a thin subclass that
 // passes its profile and declares the link-group slot with its mask count.
 class ResponseChart : public QWidget
@@ -32,7 +33,12 @@ public:
     // Stores `count` masks; unless chn is -1, copies the current channel to
     // the other members of its group.
     void applyLinkGroups(int chn, const quint16 *masks, int count);
-    void saveRestoreAllGain(bool flg);
+    void applyLinkGroups(int chn, std::initializer_list<quint16> masks)
+    {
+        applyLinkGroups(chn, masks.begin(), int(masks.size()));
+    }
+    // The gain switch's slot under the name of a plain call.
+    void saveRestoreAllGain(bool flg) { onSaveRestoreAllGain(flg); }
     // Rows evaluated by the last rebuild of channel ch's curve.
     int lastEvaluatedRows(int ch) const;
 
@@ -58,6 +64,7 @@ public slots:
     void onChnActiveChange(int flgs);
     void onBridgeSlot(int mask, bool on);
     void onBridgeFromEnvSlot(int flags);
+    void onSaveRestoreAllGain(bool flg);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -67,25 +74,35 @@ private:
     EqParams defaultBand(int i) const;
     void rebuild(int ch);
     void linkGroupProc(int type);
-    int groupOf(int ch, int searched) const;
+    int groupOf(int ch) const;
     bool validChannel(int ch, const char *slot) const;
     bool validBand(int index, const char *slot) const;
     bool validArray(int ch, const void *array, const char *slot) const;
     void copyChannel(int from, int to);
     void filterChange(bool highpass, int chn, int type, int freq, int oct);
     void setCurrent(int ch);
+    bool shown(int ch) const;
+    void paintGrid(const QSize &pixels, qreal dpr);
     void paintOthers();
-    static QPen curvePen(int ch);
+    void paintCurrent();
 
     const ChartProfile &m_profile;
     std::vector<ChannelResponse> m_responses;
-    // What painting draws of each curve: its segments, with the points that
-    // a segment passes within a fifth of a pixel of left out (stroking one
-    // long polyline with joins costs several times as much).
-    std::vector<QVector<QLineF>> m_strokes;
-    // The curves besides the current one, drawn once and reused until one
-    // of them, the active set, the current channel or the size changes.
+    // x of every sample at the width the curves were last laid out for.
+    ChartCurve::SampleRow m_sampleXs;
+    int m_sampleXsWidth = -1;
+    QPolygonF m_points; // of the curve being rebuilt
+    // What painting draws of each curve: its points, less those that the
+    // segment replacing them passes within a fifth of a pixel of.
+    std::vector<QVector<QPointF>> m_strokes;
+    // Painting composes three layers of the chart's size: the frame and grid,
+    // drawn again only when the size changes; a copy of them with the curves
+    // besides the current one, drawn again when one of those, the active set
+    // or the current channel changes; and the current curve with its tint.
+    QImage m_grid;
     QImage m_others;
+    QImage m_current;
     bool m_othersValid = false;
+    bool m_currentValid = false;
     quint16 m_ownLinkMasks[16] = {};
 };

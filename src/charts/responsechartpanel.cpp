@@ -99,7 +99,7 @@ ResponseChartPanel::ResponseChartPanel(const ChartPanelParts &parts, QWidget *pa
     connect(this, &ResponseChartPanel::bridgeSignalFromEnv, chart,
             &ResponseChart::onBridgeFromEnvSlot);
     connect(this, &ResponseChartPanel::saveRestoreAllGain, chart,
-            &ResponseChart::saveRestoreAllGain);
+            &ResponseChart::onSaveRestoreAllGain);
     connect(this, &ResponseChartPanel::allEqGain, this, &ResponseChartPanel::onAllEqGain);
     connect(this, &ResponseChartPanel::allEqGain, chart, &ResponseChart::onAllEqGain);
     for (QPushButton *b : qAsConst(channelButtons))
@@ -170,12 +170,17 @@ void ResponseChartPanel::selectBand(int i)
     selectedHandle = bandHandles[i];
 }
 
+void ResponseChartPanel::takeKind(int i, int kind)
+{
+    bandHandles[i]->gainDragEnabled = !fixedGain(kind);
+    bandKinds[i] = kind;
+}
+
 void ResponseChartPanel::takeBand(int i, int kind, double freq, double gain)
 {
     placeBand(i, freq, gain);
     bandOrigins[i] = bandHandles[i]->pos();
-    bandHandles[i]->gainDragEnabled = !fixedGain(kind);
-    bandKinds[i] = kind;
+    takeKind(i, kind);
 }
 
 void ResponseChartPanel::setActiveChannels(int mask)
@@ -188,6 +193,11 @@ void ResponseChartPanel::setActiveChannels(int mask)
 void ResponseChartPanel::onChannelChange(int chn)
 {
     emit channelChange(chn);
+    // The Q limits and the drag directions follow the bands now shown, not
+    // those of the channel before.
+    const auto &shown = chart->bands[size_t(chart->currentChannel)];
+    for (int i = 0; i < bandHandles.size(); ++i)
+        takeKind(i, shown[size_t(i)].kind);
     replaceHandles = true;
     update();
 }
@@ -254,18 +264,23 @@ void ResponseChartPanel::onAllEqGain(int ch, void *g)
     update();
 }
 
-void ResponseChartPanel::onEqReset(int)
+// Connected after the chart's reset, so a real reset (1 the current channel,
+// 2 every channel) has already made the chart's bands the defaults.
+void ResponseChartPanel::onEqReset(int flgs)
 {
     const ChartProfile &p = profile();
+    selectBand(std::min(p.selectedBand, p.bands - 1));
+    if (flgs != 1 && flgs != 2) {
+        // Nothing was reset: handles at the defaults would make the next drag
+        // send a jump to values the band never had.
+        placeFromData();
+        return;
+    }
     for (int i = 0; i < bandHandles.size(); ++i) {
         placeBand(i, p.centres[i], 0.0);
         bandOrigins[i] = bandHandles[i]->pos();
-        if (p.panelResetsKinds)
-            bandKinds[i] = EqPeaking;
-        if (p.panelResetsGainDrag)
-            bandHandles[i]->gainDragEnabled = true;
+        takeKind(i, EqPeaking);
     }
-    selectBand(std::min(p.selectedBand, p.bands - 1));
     const int sx = selectedHandle->x();
     const int sy = selectedHandle->y();
     qLeft->move(pixel(sx - DefaultQOffset), sy);

@@ -107,6 +107,7 @@ private:
     void placeBand(int i, double freq, double gain);
     void placeCorner(ChartPassHandle *handle, double freq);
     void placeQ(double q);
+    void takeKind(int i, int kind);
     void takeBand(int i, int kind, double freq, double gain);
     void selectBand(int i);
     void layoutButtons(int left, int cy, int h);
@@ -114,4 +115,17 @@ private:
     void placeFromData();
     bool chartHasArea() const;
     bool validBand(int index, const char *slot) const;
+};
+
+// What a copy's panel adds to the engine: its own chart and handle classes.
+// The copy itself declares its link-group signal, whose arity is its own.
+template<class Chart, class Band, class Pass, class Q>
+class ChartPanelCopy : public ResponseChartPanel
+{
+public:
+    explicit ChartPanelCopy(QWidget *parent)
+        : ResponseChartPanel(ChartPanelParts::of<Chart, Band, Pass, Q>(), parent)
+    {
+    }
+    Chart *splineChart() const { return static_cast<Chart *>(chart); }
 };

@@ -1,4 +1,5 @@
 #include "appvar.h"
+#include "channelresponse.h"
 #include "chartcurve.h"
 #include "chartgeometry.h"
 #include "messagecatcher.h"
@@ -56,7 +57,8 @@ private slots:
     void notchOnSampleIsLeftOut_data();
     void notchOnSampleIsLeftOut();
     void outOfRangeRecordsStayFinite();
-    void strokeSegmentsStayWithinTolerance();
+    void strokePointsStayWithinTolerance();
+    void responseCacheFollowsEdits();
 
 private:
     QWidget *parent = nullptr;
@@ -321,8 +323,8 @@ void TestChartGeometry::outOfRangeRecordsStayFinite()
 }
 
 // The drawn segments replace the curve's points: every point must lie within
-// the tolerance of them, and they run unbroken from the first to the last point.
-void TestChartGeometry::strokeSegmentsStayWithinTolerance()
+// the tolerance of them, and they run from the first to the last point.
+void TestChartGeometry::strokePointsStayWithinTolerance()
 {
     std::vector<EqParams> busy;
     for (int i = 0; i < 31; ++i)
@@ -335,25 +337,78 @@ void TestChartGeometry::strokeSegmentsStayWithinTolerance()
     const auto def = defaultBands();
     ChartCurve::buildFromBands(flat, FilterParams{0, 20000, 0}, FilterParams{0, 20, 0}, def.data(),
                                31, 1015, 182);
-    QCOMPARE(ChartCurve::strokeSegments(flat, 0.2).size(), 1);
+    auto pointsOf = [](const QPainterPath &path) {
+        QVector<QPointF> p;
+        for (int i = 0; i < path.elementCount(); ++i)
+            p << path.elementAt(i);
+        return p;
+    };
+    QCOMPARE(ChartCurve::strokePoints(pointsOf(flat), 0.2).size(), 2);
+    QCOMPARE(ChartCurve::strokePoints({}, 0.2).size(), 0);
 
-    const QVector<QLineF> lines = ChartCurve::strokeSegments(curve, 0.2);
-    QVERIFY(lines.size() > 10 && lines.size() < 480);
-    QCOMPARE(lines.first().p1(), QPointF(curve.elementAt(0)));
-    QCOMPARE(lines.last().p2(), QPointF(curve.elementAt(curve.elementCount() - 1)));
-    for (int i = 1; i < lines.size(); ++i)
-        QCOMPARE(lines[i].p1(), lines[i - 1].p2());
-    int seg = 0;
+    const QVector<QPointF> points = ChartCurve::strokePoints(pointsOf(curve), 0.2);
+    QVERIFY(points.size() > 10 && points.size() < 481);
+    QCOMPARE(points.first(), QPointF(curve.elementAt(0)));
+    QCOMPARE(points.last(), QPointF(curve.elementAt(curve.elementCount() - 1)));
+    int seg = 1;
     for (int i = 0; i < curve.elementCount(); ++i) {
         const QPointF p = curve.elementAt(i);
-        while (seg < lines.size() - 1 && p.x() > lines[seg].p2().x())
+        while (seg < points.size() - 1 && p.x() > points[seg].x())
             ++seg;
-        const QLineF &l = lines[seg];
-        const QPointF d = l.p2() - l.p1();
-        const QPointF v = p - l.p1();
+        const QPointF a = points[seg - 1];
+        const QPointF d = points[seg] - a;
+        const QPointF v = p - a;
         const double dist = std::abs(d.x() * v.y() - d.y() * v.x()) / std::hypot(d.x(), d.y());
         QVERIFY2(dist <= 0.2 + 1e-9, qPrintable(QString("point %1 off by %2").arg(i).arg(dist)));
     }
+}
+
+// The summed levels after any sequence of edits equal a direct evaluation of
+// the records, whichever way the sum was brought up to date: by the
+// difference of a few rows, by a full pass after many, and around a row with
+// an infinite level (a notch on a sample) or a bypassed one.
+void TestChartGeometry::responseCacheFollowsEdits()
+{
+    auto bands = defaultBands();
+    FilterParams hp{0, 20, 0};
+    FilterParams lp{1, 12000, 4};
+    ChannelResponse response(31);
+    auto check = [&](const char *step, int evaluated) {
+        const double *got = response.update(bands.data(), hp, lp, true);
+        QCOMPARE(response.lastEvaluated(), evaluated);
+        QPainterPath expected;
+        ChartCurve::buildFromBands(expected, lp, hp, bands.data(), 31, 700, 250);
+        QPainterPath drawn;
+        ChartCurve::appendLevels(drawn, got, 700, 250);
+        QVERIFY2(drawn.elementCount() == expected.elementCount(), step);
+        for (int i = 0; i < drawn.elementCount(); ++i)
+            QVERIFY2(std::abs(drawn.elementAt(i).y - expected.elementAt(i).y) < 1e-6,
+                     qPrintable(QString("%1, sample %2").arg(step).arg(i)));
+    };
+    check("first", 33);
+    check("nothing changed", 0);
+    bands[4].gain = 9;
+    check("one band", 1);
+    bands[7].bypass = true;
+    check("bypassed", 0);
+    bands[7].gain = -3; // a bypassed band's values do not count
+    check("bypassed band edited", 0);
+    bands[7].bypass = false;
+    check("back", 1);
+    bands[17] = EqParams{EqNotch, 1000, 3.0, 0.0, false};
+    check("notch on a sample", 1);
+    bands[17].freq = 1010;
+    check("notch moved off it", 1);
+    for (int i = 0; i < 10; ++i)
+        bands[size_t(i)].gain = i - 5.0;
+    hp = FilterParams{2, 80, 3};
+    check("many rows", 10); // band 5 keeps its 0 dB
+    check("settled", 0);
+    ChannelResponse noFilters(31);
+    const double *flat = noFilters.update(defaultBands().data(), hp, lp, false);
+    QCOMPARE(noFilters.lastEvaluated(), 31);
+    for (int i = 0; i < ChartCurve::SampleCount; ++i)
+        QCOMPARE(flat[i] + 1.0, 1.0);
 }
 
 QTEST_MAIN(TestChartGeometry)

@@ -280,11 +280,11 @@ void TestInputChart::relays()
     emit panel->saveRestoreAllGain(false);
     QVERIFY(log.contains("CCSPlineChart_input10::onSaveRestoreAllGain flg: false"));
 
-    // a reset puts every handle back and makes every kind peaking, but leaves
-    // a notch's handle without gain drags until its band says otherwise
+    // a reset puts every handle back and makes every kind peaking, so the
+    // former notch's handle moves vertically again
     emit panel->eqReset(1);
     QCOMPARE(panel->bandKinds[3], int(EqPeaking));
-    QVERIFY(!band(3)->gainDragEnabled);
+    QVERIFY(band(3)->gainDragEnabled);
     QCOMPARE(band(5)->y(), c->y() + c->height() / 2 - 10);
     QCOMPARE(panel->selectedBand, 4);
     QCOMPARE(c->bands[11][5].gain, 0.0);

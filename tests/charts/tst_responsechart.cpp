@@ -1,4 +1,5 @@
 #include "appvar.h"
+#include "bandcompare.h"
 #include "ccsplinechart.h"
 #include "ccsplinechart_f5.h"
 #include "chartchannelcolours.h"
@@ -101,6 +102,7 @@ class TestResponseChart : public QObject
 {
     Q_OBJECT
 private slots:
+    void init();
     void construction();
     void editsRebuildFromOwnRecords();
     void singleBandEditEvaluatesOneRow();
@@ -113,6 +115,7 @@ private slots:
     void linkGroupCopy_data();
     void linkGroupCopy();
     void linkGroupChangeStoresAndCopies();
+    void loadOfAnotherChannelKeepsItsGroup();
     void resetAndActive();
     void saveRestoreRebuildsActiveOthers();
     void badIndexesAreRefused();
@@ -120,16 +123,24 @@ private slots:
     void slotOrder();
 };
 
+// The charts leave the global masks alone; every case starts without groups.
+void TestResponseChart::init()
+{
+    for (int g = 0; g < 16; ++g) // packed: no references into it
+        liveAppVar.linkGroups[g] = 0;
+}
+
 void TestResponseChart::construction()
 {
+    // masks from a link-up before the chart exists stay as the device gave them
     for (int g = 0; g < 16; ++g)
-        liveAppVar.linkGroups[g] = 0x1234;
+        liveAppVar.linkGroups[g] = quint16(0x1234 + g);
     for (bool f5 : {false, true}) {
         auto c = makeChart(f5);
         QCOMPARE(c->channelCount(), f5 ? 10 : 8);
         QCOMPARE(c->paths.size(), c->channelCount());
         for (int g = 0; g < 16; ++g)
-            QCOMPARE(int(liveAppVar.linkGroups[g]), 0);
+            QCOMPARE(int(liveAppVar.linkGroups[g]), 0x1234 + g);
         for (int ch = 0; ch < c->channelCount(); ++ch) {
             QVERIFY(isDefault(*c, ch));
             QCOMPARE(c->hp[ch].freq, 20);
@@ -409,6 +420,35 @@ void TestResponseChart::linkGroupChangeStoresAndCopies()
     QCOMPARE(int(liveAppVar.linkGroups[9]), 0x7);
 }
 
+// The device's (or a scene's) records of a channel that is not the current
+// one, band by band and crossover by crossover: each stays where it was put,
+// although the channel shares a group with the current one.
+void TestResponseChart::loadOfAnotherChannelKeepsItsGroup()
+{
+    auto c = makeChart(false);
+    setLinks(*c, -1, {0x0009}); // group 0: channels 0 (current) and 3
+    c->onEqChange(0, 2, EqPeaking, 32.0, 1.0, 5.0, false); // copied to 3 ...
+    QCOMPARE(c->bands[3][2].gain, 5.0);
+    std::vector<EqParams> loaded(31);
+    for (int i = 0; i < 31; ++i) {
+        loaded[size_t(i)] = EqParams{i % 3, int(IsoThirdOctaveCentres[i]), 1.5, i % 5 - 2.0, false};
+        const EqParams &b = loaded[size_t(i)];
+        c->onEqChange(3, i, b.kind, b.freq, b.q, b.gain, b.bypass); // ... but not at load
+    }
+    c->onHighpassChange(3, FilterLinkwitz, 90, 3);
+    c->onLowpassChange(3, FilterBessel, 9000, 2);
+    for (int i = 0; i < 31; ++i)
+        compareBand(c->bands[3][size_t(i)], loaded[size_t(i)]);
+    QCOMPARE(c->hp[3].freq, 90);
+    QCOMPARE(c->lp[3].freq, 9000);
+    QCOMPARE(c->bands[0][2].gain, 5.0);
+    QCOMPARE(c->hp[0].freq, 20);
+    VERIFY_CURVE(*c, 3);
+    // the next edit of the current channel copies to the group again
+    c->onHighpassChange(0, FilterBessel, 70, 1);
+    QCOMPARE(c->hp[3].freq, 70);
+}
+
 void TestResponseChart::resetAndActive()
 {
     auto c = makeChart(true);
@@ -431,11 +471,11 @@ void TestResponseChart::saveRestoreRebuildsActiveOthers()
     c->bands[4][3].gain = 9; // written behind the chart's back
     c->bands[0][3].gain = 9;
     QTest::ignoreMessage(QtDebugMsg, "CCSPlineChart_f5::onSaveRestoreAllGain flg: true");
-    static_cast<CCSPlineChart_f5 *>(c.get())->onSaveRestoreAllGain(true);
+    c->onSaveRestoreAllGain(true);
     QVERIFY(!curveMatchesRecords(*c, 4)); // no active channel: nothing rebuilt
     c->activeMask = 0x11;
     QTest::ignoreMessage(QtDebugMsg, "CCSPlineChart_f5::onSaveRestoreAllGain flg: false");
-    static_cast<CCSPlineChart_f5 *>(c.get())->onSaveRestoreAllGain(false);
+    c->onSaveRestoreAllGain(false);
     VERIFY_CURVE(*c, 4);
     QVERIFY(!curveMatchesRecords(*c, 0)); // the current one is not rebuilt
 }
@@ -502,14 +542,16 @@ void TestResponseChart::painting()
     QVERIFY(!near(img.pixel(x, dipY), ChannelColours[4]));
 }
 
-// Windows and later copies find the slots by these names in this order.
+// The engine's slots in their order, then the copy's link-group slot with
+// its own count of masks.
 void TestResponseChart::slotOrder()
 {
-    const QStringList expected = {
-            "onChannelChange",     "onHighpassChange",  "onLowpassChange",     "onEqChange",
-            "onEqChAllFromUsb",    "onAllEqGain",       "onEqDragFreqAndGain", "onFilterDragFreq",
-            "onQValDrag",          "onEqReset",         "onChnActiveChange",   "onBridgeSlot",
-            "onBridgeFromEnvSlot", "onLinkGroupChange", "onSaveRestoreAllGain"};
+    const QStringList expected
+            = {"onChannelChange",     "onHighpassChange",     "onLowpassChange",
+               "onEqChange",          "onEqChAllFromUsb",     "onAllEqGain",
+               "onEqDragFreqAndGain", "onFilterDragFreq",     "onQValDrag",
+               "onEqReset",           "onChnActiveChange",    "onBridgeSlot",
+               "onBridgeFromEnvSlot", "onSaveRestoreAllGain", "onLinkGroupChange"};
     for (bool f5 : {false, true}) {
         auto c = makeChart(f5);
         const QMetaObject *mo = c->metaObject();

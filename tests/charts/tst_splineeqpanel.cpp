@@ -1,9 +1,7 @@
 #include "appvar.h"
-#include "ccdragbutton_f5.h"
-#include "ccpassbutton_f5.h"
-#include "ccsplinechart_f5.h"
 #include "ccsplineeqpanel.h"
 #include "ccsplineeqpanel_f5.h"
+#include "ccsplineeqpanel_w47.h"
 #include "chartgeometry.h"
 #include "chartpanellayout.h"
 
@@ -83,15 +81,18 @@ private slots:
     void cornerDrag();
     void zeroSizeChartSendsNothing();
     void relays();
+    void channelChangeTakesNewKinds();
+    void resetOfNothingKeepsHandles();
     void activeChannels();
     void handlesReportFromPress();
 
 private:
     void paint();
-    CCSPlineEqPanel_f5 *makePanel(int w = 1120, int h = 242);
+    // The W47 panel at the size the W47 window gives it at its minimum size.
+    CCSPlineEqPanel_w47 *makePanel(int w = 1161, int h = 232);
     ChartBandHandle *band(int i) const { return panel->bandHandles[i]; }
-    std::unique_ptr<CCSPlineEqPanel_f5> owner;
-    CCSPlineEqPanel_f5 *panel = nullptr;
+    std::unique_ptr<CCSPlineEqPanel_w47> owner;
+    CCSPlineEqPanel_w47 *panel = nullptr;
 };
 
 void TestSplineEqPanel::initTestCase()
@@ -117,9 +118,9 @@ void TestSplineEqPanel::paint()
     panel->repaint();
 }
 
-CCSPlineEqPanel_f5 *TestSplineEqPanel::makePanel(int w, int h)
+CCSPlineEqPanel_w47 *TestSplineEqPanel::makePanel(int w, int h)
 {
-    owner.reset(new CCSPlineEqPanel_f5);
+    owner.reset(new CCSPlineEqPanel_w47);
     owner->resize(w, h);
     owner->show();
     if (!QTest::qWaitForWindowExposed(owner.get()))
@@ -424,9 +425,18 @@ void TestSplineEqPanel::cornerDrag()
     }
     const int y = h->y();
     QSignalSpy spy(panel, &ResponseChartPanel::filterDragFreq);
+    messages.clear();
     Drag d(h);
     d.moveBy(dx, dy);
     d.release();
+    // the chart stores and logs the step before the panel logs the position
+    QCOMPARE(messages.size(), 3);
+    QCOMPARE(messages[0],
+             QString("CCSPlineChart_w47::onFilterDragFreq index: %1  freq: %2")
+                     .arg(!high)
+                     .arg(freq));
+    QCOMPARE(messages[1], QString("CCSPlineChart_w47::linkGroupProc 0"));
+    QVERIFY2(messages[2].startsWith(high ? "hp: " : "lp: "), qPrintable(messages[2]));
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy[0].at(0).toInt(), high ? 0 : 1);
     QCOMPARE(spy[0].at(1).toInt(), freq);
@@ -514,12 +524,66 @@ void TestSplineEqPanel::relays()
     // reset: defaults at once, kinds peaking again, band 18 selected
     panel->onChannelChange(1);
     paint();
-    emit panel->eqReset(0);
+    QVERIFY(!band(2)->gainDragEnabled); // channel 0's all-pass
+    emit panel->eqReset(1);
+    QCOMPARE(c->bands[0][2].kind, int(EqPeaking));
     QCOMPARE(panel->bandKinds[2], int(EqPeaking));
     QVERIFY(band(2)->gainDragEnabled);
     QCOMPARE(band(2)->y(), c->y() + c->height() / 2 - 10);
     QCOMPARE(panel->selectedBand, 18);
     QCOMPARE(panel->qRight->x(), int(band(18)->x() + 42.93));
+}
+
+// A notch on one channel's band fixes that handle's height; the band of the
+// same number on the next channel shown moves both ways again, and the Q
+// limits follow the kinds of the channel shown.
+void TestSplineEqPanel::channelChangeTakesNewKinds()
+{
+    emit panel->eqChange(0, 5, EqNotch, 63.0, 4.32, 0.0, false);
+    emit panel->eqChange(1, 7, EqLowShelf, 100.0, 0.7, 3.0, false);
+    QVERIFY(!band(5)->gainDragEnabled);
+    QCOMPARE(panel->bandKinds[7], int(EqPeaking)); // CH2's band is not shown yet
+    panel->onChannelChange(2);
+    paint();
+    QVERIFY(band(5)->gainDragEnabled);
+    QCOMPARE(panel->bandKinds[5], int(EqPeaking));
+    QCOMPARE(panel->bandKinds[7], int(EqLowShelf));
+    QSignalSpy spy(panel, &ResponseChartPanel::eqDragFreqAndGain);
+    Drag d(band(5));
+    d.moveBy(0, -30);
+    d.release();
+    QCOMPARE(spy.size(), 1);
+    QVERIFY(spy[0].at(2).toDouble() > 4.0);
+    panel->onChannelChange(1);
+    QVERIFY(!band(5)->gainDragEnabled);
+    QCOMPARE(panel->bandKinds[5], int(EqNotch));
+    QCOMPARE(panel->bandKinds[7], int(EqPeaking));
+}
+
+// A reset with another flag resets nothing in the chart: the handles stay on
+// the data, so that the next drag sends no jump to the default values.
+void TestSplineEqPanel::resetOfNothingKeepsHandles()
+{
+    const ResponseChart *c = panel->chart;
+    emit panel->eqChange(0, 12, EqHighShelf, 315.0, 2.0, 6.0, false);
+    paint();
+    const QPoint placed = band(12)->pos();
+    for (int flag : {0, 3}) {
+        emit panel->eqReset(flag);
+        QCOMPARE(c->bands[0][12].gain, 6.0);
+        QCOMPARE(band(12)->pos(), placed);
+        QCOMPARE(panel->bandOrigins[12], placed);
+        QCOMPARE(panel->bandKinds[12], int(EqHighShelf));
+        QCOMPARE(panel->selectedBand, 18);
+    }
+    QSignalSpy spy(panel, &ResponseChartPanel::eqDragFreqAndGain);
+    Drag d(band(12));
+    d.moveBy(0, 0);
+    d.release();
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy[0].at(1).toInt(), 315);
+    QVERIFY2(std::abs(spy[0].at(2).toDouble() - 6.0) < 30.0 / c->height(),
+             qPrintable(QString::number(spy[0].at(2).toDouble())));
 }
 
 void TestSplineEqPanel::activeChannels()
@@ -538,14 +602,16 @@ void TestSplineEqPanel::activeChannels()
     QCOMPARE(order, QStringList({"chn 5", "chn 517", "usb 517"}));
     QCOMPARE(panel->chart->activeMask, 517);
 
-    // link masks reach the chart with the form's count
-    emit panel->linkGroupChange(-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0x300);
-    QCOMPARE(int(liveAppVar.linkGroups[9]), 0x300);
+    // link masks reach the chart with the copy's count
+    emit panel->linkGroupChange(-1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0xC000);
+    QCOMPARE(int(liveAppVar.linkGroups[15]), 0xC000);
+    for (int g = 0; g < 16; ++g)
+        liveAppVar.linkGroups[g] = 0;
 }
 
 void TestSplineEqPanel::handlesReportFromPress()
 {
-    CCDragButton_f5 b;
+    CCDragButton_w47 b;
     b.resize(16, 20);
     QSignalSpy moves(&b, &ChartBandHandle::mouseMoveDistance);
     QSignalSpy dones(&b, &ChartBandHandle::mouseMoveDone);
@@ -568,7 +634,7 @@ void TestSplineEqPanel::handlesReportFromPress()
     g.release();
     QCOMPARE(moves.last().at(0).toPointF(), QPointF(4, 0));
 
-    CCPassButton_f5 p;
+    CCPassButton_w47 p;
     QCOMPARE(p.text, QString("L"));
     QSignalSpy px(&p, &ChartPassHandle::mouseMoveDistance);
     Drag down(&p);

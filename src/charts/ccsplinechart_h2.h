@@ -1,0 +1,17 @@
+#pragma once
+
+#include "responsechart.h"
+
+// Response chart of the H2 window: 12 channels, four bridgeable pairs, link
+// masks of its own.
+class CCSPlineChart_h2 : public ResponseChart
+{
+    Q_OBJECT
+public:
+    explicit CCSPlineChart_h2(QWidget *parent = nullptr);
+
+public slots:
+    void onLinkGroupChange(int chn, ushort l1, ushort l2, ushort l3, ushort l4, ushort l5,
+                           ushort l6, ushort l7, ushort l8, ushort l9, ushort l10, ushort l11,
+                           ushort l12);
+};
