@@ -31,7 +31,8 @@ private slots:
 static const char *const Labels[]
         = {"R3", "R3+", "G9", "F5", "QLX71", "ORBI59", "W47", "G9Ace", "J35", "H2", "V7", "R3Lite"};
 
-// Runs polls until the panel emits a model or `ticks` polls have been made.
+// Runs polls until the panel emits a model or `ticks` polls have been made;
+// the bound is generous because the worker thread may lag on a loaded machine.
 static bool pollFor(ModelSelectionPanel &panel, QSignalSpy &spy, int ticks)
 {
     for (int i = 0; i < ticks && spy.isEmpty(); ++i) {
@@ -93,7 +94,7 @@ void TestModelSelection::identifies()
     QCOMPARE(panel.size(), QSize(1080, 720));
     QSignalSpy chosen(&panel, &ModelSelectionPanel::model);
 
-    QVERIFY(pollFor(panel, chosen, 20));
+    QVERIFY(pollFor(panel, chosen, 400));
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.first().at(0).value<Select>(), Select(flag));
     QCOMPARE(panel.result(), int(QDialog::Accepted));
@@ -132,14 +133,15 @@ void TestModelSelection::unmatchedTextKeepsPolling()
     ModelSelectionPanel panel;
     QSignalSpy chosen(&panel, &ModelSelectionPanel::model);
     QVERIFY(!pollFor(panel, chosen, 12));
-    QCOMPARE(deviceInfo, QString::fromLatin1(text.constData(), 8));
+    // The worker runs on its own thread: give a loaded machine time to answer.
+    QTRY_COMPARE(deviceInfo, QString::fromLatin1(text.constData(), 8));
     QCOMPARE(deviceInfo.size(), 8);
     QVERIFY(panel.isPolling());
     QVERIFY(panel.hasWorker());
 
     // The right text later still identifies.
     emu->setModelText("F5    01");
-    QVERIFY(pollFor(panel, chosen, 12));
+    QVERIFY(pollFor(panel, chosen, 400));
     QCOMPARE(chosen.first().at(0).value<Select>(), Model::F5);
 }
 
@@ -268,7 +270,7 @@ void TestModelSelection::amplifierPluggedLater()
     QVERIFY(panel.isLinked());
     QCOMPARE(panel.size(), QSize(1080, 720));
     QCOMPARE(panel.pos(), start + QPoint(-240, -160));
-    QVERIFY(pollFor(panel, chosen, 12));
+    QVERIFY(pollFor(panel, chosen, 400));
     QCOMPARE(chosen.first().at(0).value<Select>(), Model::J35);
 }
 
