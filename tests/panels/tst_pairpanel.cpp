@@ -167,6 +167,17 @@ void TestPairPanel::bridgeFromData()
     QCOMPARE(bridge.count(), 0);
     QCOMPARE(channel.count(), 0);
 
+    // V7 bridges pairs 0 and 1 only: with the window on channel 2, channel 3
+    // is the partner, channel 5 (a pair that cannot be bridged) has none.
+    for (int ch : {3, 5}) {
+        V7chn strip;
+        strip.setChannel(ch);
+        strip.setActiveChannel(ch == 3 ? 2 : 4);
+        strip.setBridged(true);
+        QVERIFY(strip.channelButton()->isBridgeEnabled());
+        QCOMPARE(strip.channelButton()->isBridgeHighlighted(), ch == 3);
+    }
+
     // A pair that cannot be bridged ignores data too (G9 in the R3+ variant).
     G9ChnPanel fixed(nullptr, false);
     fixed.setBridge(true);
