@@ -10,8 +10,8 @@
 #include "appvar.h"
 #include "dspcommunicator.h"
 #include "fuzzcheck.h"
-#include "linkharness.h"
 #include "modelflags.h"
+#include "ownscenefiles.h"
 #include "scenefile.h"
 
 #include <cmath>
@@ -57,6 +57,8 @@ struct Linked
 };
 QVector<Linked> linked;
 int f5Index = 0;
+// The files the tool wrote for each model, compact.
+QVector<QByteArray> ownFiles;
 
 // How often a reader took its file, said when the run ends: the round trip
 // is only checked on those.
@@ -226,6 +228,10 @@ public:
     {
     }
 
+    // Gentle edits keep every key, type and array length: a number moves
+    // near its value, a text or a flag changes.
+    bool gentle = false;
+
     int below(int n) { return n <= 1 ? 0 : int(rng() % unsigned(n)); }
     bool oneIn(int n) { return below(n) == 0; }
 
@@ -304,6 +310,19 @@ public:
 private:
     std::minstd_rand rng;
 
+    QJsonValue kept(const QJsonValue &v)
+    {
+        if (v.isDouble()) {
+            const double old = v.toDouble();
+            return oneIn(2) ? old + below(3) - 1 : below(int(qMin(2 * std::fabs(old), 1e6)) + 3);
+        }
+        if (v.isString())
+            return text();
+        if (v.isBool())
+            return !v.toBool();
+        return v;
+    }
+
     QJsonValue number(double old)
     {
         static const double edges[]
@@ -372,6 +391,8 @@ private:
 
     QJsonValue apply(const QJsonValue &v)
     {
+        if (gentle)
+            return kept(v);
         if (v.isObject() && !v.toObject().isEmpty() && !oneIn(4)) {
             QJsonObject o = v.toObject();
             const QStringList keys = o.keys();
@@ -421,16 +442,27 @@ private:
 };
 } // namespace
 
+QByteArray compactFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        propertyFailed(QStringLiteral("cannot read ") + path);
+    return QJsonDocument::fromJson(file.readAll()).toJson(QJsonDocument::Compact);
+}
+
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     initFuzzTarget(argc, argv);
+    const QString scenes = scratchPath(QStringLiteral("own.ini"));
+    const QString scene = scratchPath(QStringLiteral("own.txt"));
     for (int k = 0; k < Model::Count; ++k) {
         const Select model = modelTable()[k].flag;
-        LinkHarness link(model);
-        if (!link.linkUp())
-            propertyFailed(QStringLiteral("no link-up with ")
+        if (!writeOwnSceneFiles(model, scenes, scene))
+            propertyFailed(QStringLiteral("no scene files of ")
                            + QLatin1String(modelTable()[k].label));
-        linked.append({liveAppVar, namesBytes(), link.profile().outputs, link.profile().inputs});
+        linked.append(
+                {liveAppVar, namesBytes(), liveAppVar.outChannelCount, liveAppVar.inChannelCount});
+        ownFiles << compactFile(scenes) << compactFile(scene);
         if (model == Model::F5)
             f5Index = k;
     }
@@ -457,13 +489,27 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
     Mutation m(seed);
     if (m.oneIn(8))
         return LLVMFuzzerMutate(data, size, maxSize);
+    QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size));
+    int edits = 1 + m.below(3);
+    // A quarter start again from a file the tool wrote, of any model, with
+    // one gentle edit: most of those still load, so that the round trip is
+    // checked on many different files, not only on the seeds.
+    QVector<const QByteArray *> fitting;
+    for (const QByteArray &own : qAsConst(ownFiles)) {
+        if (size_t(own.size()) <= maxSize)
+            fitting.append(&own);
+    }
+    if (m.oneIn(4) && !fitting.isEmpty()) {
+        input = *fitting[m.below(fitting.size())];
+        edits = 1;
+        m.gentle = true;
+    }
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(
-            QByteArray::fromRawData(reinterpret_cast<const char *>(data), int(size)), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(input, &error);
     if (error.error != QJsonParseError::NoError || doc.isNull())
         return LLVMFuzzerMutate(data, size, maxSize);
     QJsonValue root = doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(doc.array());
-    for (int edits = 1 + m.below(3); edits > 0; --edits) {
+    for (; edits > 0; --edits) {
         int index = m.below(Mutation::count(root));
         root = m.at(root, index);
     }
