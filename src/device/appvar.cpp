@@ -168,7 +168,9 @@ QByteArray utf8Field(const QString &text, int width)
 {
     QByteArray field(qMax(width, 0), '\0');
     int used = 0;
-    for (int i = 0; i < text.size();) {
+    // A field's text ends at its first zero byte, so a text ends at its
+    // first U+0000: what follows could be stored but never read back.
+    for (int i = 0; i < text.size() && !text.at(i).isNull();) {
         const int len = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QByteArray bytes = text.mid(i, len).toUtf8();
         if (used + bytes.size() > width)

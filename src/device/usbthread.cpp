@@ -274,7 +274,9 @@ bool UsbThread::enqueueLocked(const uint8_t *slot65)
         ringTail = next;
         refusalAnnounced = false;
     }
-    if (writeWindow && !awaitingAnswer && !settlingLocked()
+    // The window may outlive the link (closed by the owner, or by a re-open
+    // that failed): then the report waits for the next opening.
+    if (writeWindow && link.isOpen() && !awaitingAnswer && !settlingLocked()
         && writeNextLocked() == RingWrite::Failed)
         deferredError = true;
     return true;

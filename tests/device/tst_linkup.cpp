@@ -1,4 +1,5 @@
 #include "appvar.h"
+#include "devicestate.h"
 #include "dspcommunicator.h"
 #include "emulatorcodec.h"
 #include "linkharness.h"
@@ -32,60 +33,10 @@ private slots:
     void answersOutOfTurn();
 };
 
-static QByteArray bytesOf(const AppVar &image, int offset, int length)
-{
-    return QByteArray(reinterpret_cast<const char *>(&image) + offset, length);
-}
-
-// Every byte distinct enough that a chunk stored at a wrong offset shows.
-static void fillDevice(EmulatedAmplifier &amp, int seed)
-{
-    for (int p = 0; p < AppVarLimits::SceneCount; ++p) {
-        AppVar img = amp.image(p);
-        auto *raw = reinterpret_cast<quint8 *>(&img);
-        for (int i = 0; i < int(offsetof(AppVar, outChannelCount)); ++i)
-            raw[i] = quint8((i * 7 + (i >> 8) * 13 + p * 31 + seed) & 0xFF);
-        std::memset(img.name, 0, sizeof img.name);
-        const QByteArray name = "Szene " + QByteArray::number(p) + " \xC3\xA4";
-        std::memcpy(img.name, name.constData(), size_t(name.size()));
-        if (p == 0) {
-            img.thresholds[0] = 60;
-            img.thresholds[1] = 0xFFE2; // -30 dB as the device keeps it
-            img.thresholds[2] = 45;
-        }
-        amp.setImage(p, img);
-    }
-}
-
-struct Span
-{
-    const char *what;
-    int offset;
-    int length;
-};
-
-static QVector<Span> readSpans(int outs, int ins)
-{
-    return {{"header", 0, 128},
-            {"outputs", 128, outs * 272},
-            {"inputs", 4480, ins * 128},
-            {"device information", 7298, 7420 - 7298}};
-}
-
 static void compareWithDevice(EmulatedAmplifier &amp, int outs, int ins)
 {
-    const AppVar device = amp.image(0);
-    for (const Span &s : readSpans(outs, ins)) {
-        if (s.offset == 7298)
-            continue; // the device answers these from its identity, not its image
-        QVERIFY2(bytesOf(liveAppVar, s.offset, s.length) == bytesOf(device, s.offset, s.length),
-                 s.what);
-    }
-    for (int t = 0; t < 3; ++t)
-        QCOMPARE(liveAppVar.thresholds[t], int(qint16(device.thresholds[t])));
-    for (int p = 0; p < AppVarLimits::SceneCount; ++p)
-        QCOMPARE(QByteArray(sceneNames[p], AppVarLimits::SceneNameSize),
-                 QByteArray(amp.image(p).name, AppVarLimits::SceneNameSize));
+    const QString difference = linkUpDifference(amp, outs, ins);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
 static int count(const QSignalSpy &spy, bool last)

@@ -253,6 +253,10 @@ void TestSceneFile::namesAreUtf8_data()
     QTest::newRow("three-byte characters cut")
             << "场景文件型号错误加载失败" << QString("场景文件型号").toUtf8() << "低音炮左声道"
             << QString("低音炮").toUtf8();
+    // A zero would be stored, yet the text read back ends before it.
+    QTest::newRow("a zero ends the text")
+            << QStringLiteral("AB") + QChar(0) + QStringLiteral("CD") << QByteArray("AB")
+            << QStringLiteral("C") + QChar(0) + QStringLiteral("D") << QByteArray("C");
 }
 
 void TestSceneFile::namesAreUtf8()

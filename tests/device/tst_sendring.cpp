@@ -1,4 +1,5 @@
 #include "appvar.h"
+#include "devicestate.h"
 #include "emulatorfixture.h"
 #include "eqdrag.h"
 #include "linkharness.h"
@@ -239,26 +240,6 @@ void TestSendRing::fullRingRefuses()
     QCOMPARE(refused.size(), 2);
 }
 
-static QString liveImageDifference(const EmulatedAmplifier &amp, int outs, int ins)
-{
-    const AppVar device = amp.image(0);
-    const struct
-    {
-        const char *what;
-        int offset;
-        int length;
-    } spans[] = {{"header", 0, 128}, {"outputs", 128, outs * 272}, {"inputs", 4480, ins * 128}};
-    const auto *tool = reinterpret_cast<const char *>(&liveAppVar);
-    const auto *dev = reinterpret_cast<const char *>(&device);
-    for (const auto &s : spans) {
-        for (int i = s.offset; i < s.offset + s.length; ++i) {
-            if (tool[i] != dev[i])
-                return QStringLiteral("%1 differ at offset %2").arg(QLatin1String(s.what)).arg(i);
-        }
-    }
-    return QString();
-}
-
 void TestSendRing::dragOnLinkedGroup_data()
 {
     QTest::addColumn<bool>("merge");
@@ -292,7 +273,7 @@ void TestSendRing::dragOnLinkedGroup()
         return link.worker().pendingCount() == 0 && !link.worker().isAwaitingAnswer();
     }));
     const QString difference
-            = liveImageDifference(link.amp(), link.profile().outputs, link.profile().inputs);
+            = linkUpDifference(link.amp(), link.profile().outputs, link.profile().inputs);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
     QVERIFY2(link.amp().violations().isEmpty(), link.emulator().violationText());
 }

@@ -330,6 +330,21 @@ void TestUsbThread::dueReportGoesOutBetweenTicks()
     pushDistinct(worker, 1, 24);
     QCOMPARE(error.size(), 1);
     QCOMPARE(worker.pendingCount(), 0);
+
+    // A device closed by its owner, or by a re-open that failed, takes nothing
+    // between ticks: the report waits in the ring.
+    QVERIFY(step(worker, amp.amp()).isEmpty());
+    worker.UsbClose();
+    pushDistinct(worker, 1, 25);
+    QCOMPARE(worker.pendingCount(), 1);
+    QCOMPARE(worker.UsbInit(), 0);
+    step(worker, amp.amp()); // the keep-alive
+    QVERIFY(step(worker, amp.amp()).isEmpty());
+    amp->unplug();
+    QCOMPARE(worker.UsbInit(), -1);
+    pushDistinct(worker, 1, 26);
+    QCOMPARE(worker.pendingCount(), 1);
+    QCOMPARE(error.size(), 1);
     QVERIFY2(amp->violations().isEmpty(), amp.violationText());
 }
 
