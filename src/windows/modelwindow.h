@@ -83,6 +83,7 @@ public:
     QComboBox *musicSrcCombo() const;
     QTimer *tickTimer() const { return m_timer; }
     DSPCommunicator *dsp() const { return m_dsp; }
+    UsbThread *usbThread() const { return m_usbThread; }
     CCDeviceNotices *notices() const { return m_notices; }
     bool hasWorker() const { return m_thread != nullptr; }
     CCUsbLoading *loadingBox() const { return m_loadingBox; }

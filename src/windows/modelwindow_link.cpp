@@ -32,6 +32,9 @@ void ModelWindow::onUsbInitFinish()
 {
     qDebug() << tag("onUsbInitFinish").constData();
     qDebug() << deviceInfo;
+    // An open the worker reported before it was stopped links nothing.
+    if (!m_thread)
+        return;
     m_openPending = false;
     if (deviceInfo.isEmpty()) {
         // Chosen by hand: the restarted program identifies the device.  Where

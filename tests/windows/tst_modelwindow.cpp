@@ -7,9 +7,11 @@
 #include "windowfixture.h"
 
 #include <QJsonArray>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 // The window core end to end against the emulated amplifier: construction,
 // the link-up, the refresh of every control from the device's state, the
@@ -35,6 +37,9 @@ private slots:
     void inputSettingsHaveTheModelsInputs();
     void layoutFollowsTheWindow_data();
     void layoutFollowsTheWindow();
+    void retranslatesTheSources_data();
+    void retranslatesTheSources();
+    void backgroundPressesStayInTheWindow();
 };
 
 void TestModelWindow::constructs_data()
@@ -398,6 +403,62 @@ void TestModelWindow::layoutFollowsTheWindow()
     QCOMPARE(w->chnPanel()->geometry(),
              QRect(3, 900 - int(900 * w->profile().panelShare) - 3, 1594,
                    int(900 * w->profile().panelShare)));
+}
+
+void TestModelWindow::retranslatesTheSources_data()
+{
+    addWindowRows();
+}
+
+void TestModelWindow::retranslatesTheSources()
+{
+    WindowRun run(rowModel());
+    ModelWindow *w = run.open();
+    const WindowProfile &p = w->profile();
+    w->musicSrcCombo()->setCurrentIndex(1);
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/language/korvex_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    QCoreApplication::processEvents();
+    // Every entry keeps its place and takes its name anew.
+    QCOMPARE(w->musicSrcCombo()->count(), p.sourceCount);
+    for (int i = 0; i < p.sourceCount; ++i)
+        QCOMPARE(w->musicSrcCombo()->itemText(i), german.translate(p.className, p.sources[i].name));
+    QCOMPARE(w->musicSrcCombo()->itemText(2), QStringLiteral("Bluetooth"));
+    QCOMPARE(w->musicSrcCombo()->currentIndex(), 1);
+    QCoreApplication::removeTranslator(&german);
+    QCoreApplication::processEvents();
+    QCOMPARE(w->musicSrcCombo()->itemText(1), QStringLiteral("Aux"));
+}
+
+void TestModelWindow::backgroundPressesStayInTheWindow()
+{
+    WindowRun run(Model::F5);
+    ModelWindow *w = run.open();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QPoint at = w->pos();
+    // A drag begun on the background of a panel neither reaches the panel nor
+    // moves the frameless window; one begun on the window's own ground does.
+    auto drag = [](QWidget *target) {
+        const QPoint from(2, 2);
+        const QPoint to(62, 42);
+        QMouseEvent press(QEvent::MouseButtonPress, from, target->mapToGlobal(from), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QMouseEvent move(QEvent::MouseMove, to, target->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, target->mapToGlobal(to), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    };
+    for (QWidget *panel : std::initializer_list<QWidget *>{w->eqPanel(0), w->filter(0),
+                                                           w->splinePanel(), w->sceneMiscPanel()}) {
+        drag(panel);
+        QCOMPARE(w->pos(), at);
+    }
+    drag(w->chnPanel());
+    QVERIFY(w->pos() != at);
 }
 
 QTEST_MAIN(TestModelWindow)

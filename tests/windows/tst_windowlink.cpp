@@ -1,5 +1,6 @@
 #include "../frame/modaldriver.h"
 #include "ccchnbtn.h"
+#include "ccnoticebox.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
 #include "reportbytes.h"
@@ -28,6 +29,7 @@ private slots:
     void firmwareHandOff();
     void refusedFirmwareKeepsTheWindow();
     void workerGetsCopies();
+    void refusedReportsAreShown();
 
 private:
     QTemporaryDir dir;
@@ -200,6 +202,20 @@ void TestWindowLink::workerGetsCopies()
     QCOMPARE(run.emulator.requests(Cmd::Subwoofer).at(0).data.left(2), QByteArray("\x05\x00", 2));
     QCOMPARE(run.emulator.requests(Cmd::Subwoofer).at(1).data.left(2), QByteArray("\xF0\x00", 2));
     QTRY_COMPARE(quint16(run.amp().image(0).delayLinkGroups[0]), quint16(0x0030));
+}
+
+void TestWindowLink::refusedReportsAreShown()
+{
+    WindowRun run(Model::R3);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    // What a full send ring refused is told in a notice box.
+    emit w->usbThread()->reportRefused(QStringLiteral("refused"));
+    QTRY_COMPARE(w->notices()->openBoxes().size(), 1);
+    auto *box = qobject_cast<CCNoticeBox *>(w->notices()->openBoxes().first());
+    QVERIFY(box);
+    QCOMPARE(box->textLabel()->text(), QStringLiteral("refused"));
+    box->close();
 }
 
 QTEST_MAIN(TestWindowLink)

@@ -26,6 +26,7 @@ private slots:
     void singleSceneFiles();
     void refusedSceneFileChangesNothing_data();
     void refusedSceneFileChangesNothing();
+    void factoryResetReadsTheStateAgain();
 
 private:
     QTemporaryDir dir;
@@ -196,6 +197,24 @@ void TestWindowScenes::refusedSceneFileChangesNothing()
     QCOMPARE(w->notices()->openBoxes().size(), 2);
     for (QDialog *box : w->notices()->openBoxes())
         box->close();
+}
+
+void TestWindowScenes::factoryResetReadsTheStateAgain()
+{
+    WindowRun run(Model::W47);
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QSignalSpy done(w->findChild<CCTitleBar *>(), &CCTitleBar::factoryResetDone);
+    QSignalSpy refreshed(w->dsp(), &DSPCommunicator::initUsbReady);
+    // The settings dialog's factory reset: the device takes its factory
+    // state, the dialog hears of it, and the controls show what is read anew.
+    emit w->resetDSP();
+    QVERIFY(waitFor([&] { return refreshed.count() == 1; }));
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(stripOf(w, 3)->level(), 0.0);
+    QCOMPARE(w->bridgeFlags(), 0);
+    QCOMPARE(w->sceneMiscPanel()->groups(), GroupsRecord());
 }
 
 QTEST_MAIN(TestWindowScenes)

@@ -27,6 +27,7 @@
 #include "report.h"
 #include "responsechart.h"
 #include "responsechartpanel.h"
+#include "usbthread.h"
 #include "windowfactory.h"
 
 #include <cstring>
