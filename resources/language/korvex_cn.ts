@@ -1346,6 +1346,14 @@
         <source>吗?</source>
         <translation>吗?</translation>
     </message>
+    <message>
+        <source>高/低7</source>
+        <translation>高/低7</translation>
+    </message>
+    <message>
+        <source>高/低8</source>
+        <translation>高/低8</translation>
+    </message>
 </context>
 <context>
     <name>PairPanel</name>

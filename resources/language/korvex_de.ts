@@ -1346,6 +1346,14 @@
         <source>吗?</source>
         <translation> übertragen?</translation>
     </message>
+    <message>
+        <source>高/低7</source>
+        <translation>HP/NP7</translation>
+    </message>
+    <message>
+        <source>高/低8</source>
+        <translation>HP/NP8</translation>
+    </message>
 </context>
 <context>
     <name>PairPanel</name>

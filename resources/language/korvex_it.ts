@@ -1346,6 +1346,14 @@
         <source>吗?</source>
         <translation>?</translation>
     </message>
+    <message>
+        <source>高/低7</source>
+        <translation>AL/BL7</translation>
+    </message>
+    <message>
+        <source>高/低8</source>
+        <translation>AL/BL8</translation>
+    </message>
 </context>
 <context>
     <name>PairPanel</name>

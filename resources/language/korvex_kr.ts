@@ -1236,27 +1236,27 @@
     </message>
     <message>
         <source>高/低1</source>
-        <translation>하이/로우1</translation>
+        <translation>Hi/Lo1</translation>
     </message>
     <message>
         <source>高/低2</source>
-        <translation>하이/로우2</translation>
+        <translation>Hi/Lo2</translation>
     </message>
     <message>
         <source>高/低3</source>
-        <translation>하이/로우3</translation>
+        <translation>Hi/Lo3</translation>
     </message>
     <message>
         <source>高/低4</source>
-        <translation>하이/로우4</translation>
+        <translation>Hi/Lo4</translation>
     </message>
     <message>
         <source>高/低5</source>
-        <translation>하이/로우5</translation>
+        <translation>Hi/Lo5</translation>
     </message>
     <message>
         <source>高/低6</source>
-        <translation>하이/로우6</translation>
+        <translation>Hi/Lo6</translation>
     </message>
     <message>
         <source>低1</source>
@@ -1345,6 +1345,14 @@
     <message>
         <source>吗?</source>
         <translation>에 복사하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>高/低7</source>
+        <translation>Hi/Lo7</translation>
+    </message>
+    <message>
+        <source>高/低8</source>
+        <translation>Hi/Lo8</translation>
     </message>
 </context>
 <context>

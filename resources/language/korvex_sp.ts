@@ -1346,6 +1346,14 @@
         <source>吗?</source>
         <translation>?</translation>
     </message>
+    <message>
+        <source>高/低7</source>
+        <translation>AN/BN7</translation>
+    </message>
+    <message>
+        <source>高/低8</source>
+        <translation>AN/BN8</translation>
+    </message>
 </context>
 <context>
     <name>PairPanel</name>

@@ -1,6 +1,6 @@
 #pragma once
 
-// The six output sections as the panel tests build them, and small helpers
+// The ten output sections as the panel tests build them, and small helpers
 // shared by those tests.
 
 #include "allchannelpanel.h"
@@ -15,6 +15,12 @@
 #include "g9allchnspanel.h"
 #include "g9chn.h"
 #include "g9chnpanel.h"
+#include "h2allchnpanel.h"
+#include "h2chn.h"
+#include "h2chnpanel.h"
+#include "j35allchnpanel.h"
+#include "j35chn.h"
+#include "j35chnpanel.h"
 #include "orbi59allchnpanel.h"
 #include "orbi59chn.h"
 #include "orbi59panel.h"
@@ -23,6 +29,12 @@
 #include "r3allchnpanel.h"
 #include "r3chn.h"
 #include "r3chnpanel.h"
+#include "r3lallchnpanel.h"
+#include "r3lchn.h"
+#include "r3lchnpanel.h"
+#include "v7allchnpanel.h"
+#include "v7chn.h"
+#include "v7chnpanel.h"
 #include "w47allchnpanel.h"
 #include "w47chn.h"
 #include "w47chnpanel.h"
@@ -46,7 +58,8 @@ struct OutputModel
     std::function<AllChannelPanel *()> panel;
 };
 
-// R3, G9, F5, ORBI59, W47, G9Ace; the G9 panel in its G9 variant.
+// R3, G9, F5, ORBI59, W47, G9Ace, J35, H2, V7, R3Lite; the G9 panel in its
+// G9 variant.
 inline const QVector<OutputModel> &outputModels()
 {
     static const QVector<OutputModel> models{
@@ -64,6 +77,14 @@ inline const QVector<OutputModel> &outputModels()
              [](bool b) { return new W47ChnPanel(nullptr, b); }, [] { return new W47AllChnPanel; }},
             {"G9Ace", &OutputProfiles::g9ace(), [] { return new G9Achn; },
              [](bool b) { return new G9Achnpanel(nullptr, b); }, [] { return new G9Aallchnpanel; }},
+            {"J35", &OutputProfiles::j35(), [] { return new J35Chn; },
+             [](bool b) { return new J35ChnPanel(nullptr, b); }, [] { return new J35AllChnPanel; }},
+            {"H2", &OutputProfiles::h2(), [] { return new H2chn; },
+             [](bool b) { return new H2ChnPanel(nullptr, b); }, [] { return new H2AllChnPanel; }},
+            {"V7", &OutputProfiles::v7(), [] { return new V7chn; },
+             [](bool b) { return new V7ChnPanel(nullptr, b); }, [] { return new V7AllChnPanel; }},
+            {"R3Lite", &OutputProfiles::r3lite(), [] { return new R3Lchn; },
+             [](bool b) { return new R3LChnPanel(nullptr, b); }, [] { return new R3LAllchnPanel; }},
     };
     return models;
 }

@@ -1,6 +1,7 @@
 #include "appvar.h"
 #include "ccchnbtn.h"
 #include "ccdelayunitbtn.h"
+#include "j35lablepanel.h"
 #include "messagecatcher.h"
 #include "outputmodels.h"
 #include "sourcelabelcolumn.h"
@@ -13,9 +14,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-// The all-channel panels of R3, G9 (R3+, QLX71), F5, ORBI59, W47 and G9Ace:
-// selection across the row, bridges, the window's data slots, names, the
-// focus rings, layout, and the W47 source-label column.
+// The all-channel panels of R3, G9 (R3+, QLX71), F5, ORBI59, W47, G9Ace, J35,
+// H2, V7 and R3Lite: selection across the row, bridges, the window's data
+// slots, names, the focus rings, keys, layout, and the W47 and J35
+// source-label columns.
 class TestAllChnPanel : public QObject
 {
     Q_OBJECT
@@ -29,18 +31,25 @@ private slots:
     void bridgeFromEnv();
     void dataSlots();
     void namedArgumentSlots();
+    void v7Placeholder();
+    void linkThroughThePanel_data();
     void linkThroughThePanel();
+    void groupsFromDevice_data();
     void groupsFromDevice();
+    void shortGroupsRecord();
     void channelNames_data();
     void channelNames();
     void focusRing_data();
     void focusRing();
+    void keysPassOn_data();
+    void keysPassOn();
     void geometry_data();
     void geometry();
     void rendersWithoutWarnings_data();
     void rendersWithoutWarnings();
     void labelColumn_data();
     void labelColumn();
+    void labelColumnLayout_data();
     void labelColumnLayout();
     void languageAndMouse();
 };
@@ -70,13 +79,33 @@ QStringList panelNames()
 
 OutputStrip *stripOf(AllChannelPanel *p, int ch)
 {
-    DoubleChannel *d = p->pair(ch / 2)->doubleChannel();
-    return ch % 2 ? d->rightStrip() : d->leftStrip();
+    OutputStrip *s = p->strip(ch);
+    if (!s)
+        qFatal("no strip %d", ch);
+    return s;
+}
+
+// The name a strip shows from the start.
+QString defaultName(const OutputSectionProfile &p, int ch)
+{
+    return p.defaultNames ? QString(p.defaultNames[ch]) : QStringLiteral("CH%1").arg(ch + 1);
 }
 
 int channelsOf(AllChannelPanel *p)
 {
     return 2 * p->pairCount();
+}
+
+// The panel's linkGroupChangeByUI with a mask per channel, for QSignalSpy.
+QByteArray maskSignal(const QObject *panel)
+{
+    const QMetaObject *mo = panel->metaObject();
+    for (int i = 0; i < mo->methodCount(); ++i) {
+        const QMetaMethod m = mo->method(i);
+        if (m.methodType() == QMetaMethod::Signal && m.name() == "linkGroupChangeByUI")
+            return QByteArray::number(QSIGNAL_CODE) + m.methodSignature();
+    }
+    return QByteArray();
 }
 
 // The panel's selection, deselection and bridge reports, in order.
@@ -124,6 +153,10 @@ void TestAllChnPanel::selection_data()
     QTest::newRow("ORBI59 right of pair 1") << "ORBI59" << 1 << "c2 d1 d2 d3 d4 d5";
     QTest::newRow("G9 left of pair 4") << "G9" << 6 << "c7 d0 d1 d2";
     QTest::newRow("G9Ace right of pair 5") << "G9Ace" << 9 << "c10 d0 d1 d2 d3";
+    QTest::newRow("J35 right of pair 4") << "J35" << 7 << "c8 d0 d1 d2 d4 d5 d6";
+    QTest::newRow("H2 left of pair 6") << "H2" << 10 << "c11 d0 d1 d2 d3 d4";
+    QTest::newRow("V7 CH9") << "V7" << 8 << "c9 d0 d1 d2 d3";
+    QTest::newRow("R3Lite right of pair 2") << "R3Lite" << 3 << "c4 d0 d2 d3";
 }
 
 void TestAllChnPanel::selection()
@@ -163,7 +196,20 @@ void TestAllChnPanel::bridge_data()
     QTest::newRow("W47 switched off") << "W47" << 5 << true << true << "b32:0";
     QTest::newRow("G9Ace pair 3") << "G9Ace" << 2 << false << true
                                   << "c5 d0 d1 d3 d4 d0 d1 b4:1 d3 d4";
+    QTest::newRow("J35 pair 5") << "J35" << 4 << false << true
+                                << "c9 d0 d1 d2 d3 d5 d6 d0 d1 d2 d3 d5 b16:1 d6";
+    QTest::newRow("J35 switched off") << "J35" << 4 << true << true << "b16:0";
+    QTest::newRow("J35 refused") << "J35" << 0 << false << false << "b1:0";
+    QTest::newRow("H2 pair 3") << "H2" << 2 << false << true
+                               << "c5 d0 d1 d3 d4 d5 d0 d1 d3 b4:1 d4 d5";
+    QTest::newRow("V7 pair 2") << "V7" << 1 << false << true << "c3 d0 d2 d3 d4 d0 d2 d3 b2:1 d4";
+    QTest::newRow("V7 switched off") << "V7" << 1 << true << true << "b2:0";
+    QTest::newRow("R3Lite pair 1") << "R3Lite" << 0 << false << true << "c1 d1 d2 d3 d1 d2 b1:1 d3";
     // Pairs that cannot be bridged: the click does nothing.
+    QTest::newRow("J35 pair 6") << "J35" << 5 << false << true << "";
+    QTest::newRow("H2 pair 5") << "H2" << 4 << false << true << "";
+    QTest::newRow("V7 pair 3") << "V7" << 2 << false << true << "";
+    QTest::newRow("R3Lite pair 3") << "R3Lite" << 2 << false << true << "";
     QTest::newRow("W47 pair 7") << "W47" << 6 << false << true << "";
     QTest::newRow("G9Ace pair 4") << "G9Ace" << 3 << false << true << "";
     QTest::newRow("R3+ pair 3") << "R3+" << 2 << false << true << "";
@@ -204,6 +250,10 @@ void TestAllChnPanel::bridgeFromEnv_data()
     QTest::newRow("G9Ace") << "G9Ace" << 0x1F << 0x7;
     QTest::newRow("W47 some") << "W47" << 0x22 << 0x22;
     QTest::newRow("G9 unknown variant") << "G9 variant 7" << 0xFF << 0x7;
+    QTest::newRow("J35") << "J35" << 0x3F << 0x1F;
+    QTest::newRow("H2") << "H2" << 0xFF << 0xF;
+    QTest::newRow("V7") << "V7" << 0xFF << 0x3;
+    QTest::newRow("R3Lite") << "R3Lite" << 0xFF << 0x3;
 }
 
 void TestAllChnPanel::bridgeFromEnv()
@@ -303,46 +353,135 @@ void TestAllChnPanel::namedArgumentSlots()
     QCOMPARE(stripOf(&w47, 15)->delaySamples(), 1000);
     w47.onLinkGroupChangeByUI(3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xC000);
     QCOMPARE(linkColour(stripOf(&w47, 14)), QStringLiteral("#FF608E"));
+    J35AllChnPanel j35;
+    j35.onChnVol(0, -1, -2, -3, -4, -5, -6, -7, -8, -9, -10, -11, -12, -13);
+    j35.onLinkGroupChangeByUI(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x3000);
+    QCOMPARE(stripOf(&j35, 13)->level(), -13.0);
+    QCOMPARE(linkColour(stripOf(&j35, 12)), QStringLiteral("#92DB5B"));
+}
+
+void TestAllChnPanel::v7Placeholder()
+{
+    V7AllChnPanel p;
+    QCOMPARE(p.pairCount(), 5);
+    OutputStrip *placeholder = stripOf(&p, 9);
+    QVERIFY(placeholder->isHidden());
+    QCOMPARE(placeholder->channel(), 9);
+    QCOMPARE(placeholder->channelButton()->name(), QStringLiteral("CH9-"));
+    p.setVolumes({-1, -2, -3, -4, -5, -6, -7, -8, -9, -10});
+    p.setDelays({0, 0, 0, 0, 0, 0, 0, 0, 0, 10});
+    p.setSourceMasks({0, 0, 0, 0, 0, 0, 0, 0, 0, 3});
+    // Nine values: CH9 the ninth, the placeholder 0.
+    p.onChnVol(-1, -2, -3, -4, -5, -6, -7, -8, -9.5);
+    p.onChnDelay(1, 2, 3, 4, 5, 6, 7, 8, 9);
+    p.onChnSrcSwFromEnv(1, 2, 4, 8, 16, 32, 64, 128, 256);
+    p.onLinkFromEnvSlots(0, 0, 0, 0, 0, 0, 0, 0, 0, 0x101);
+    QCOMPARE(stripOf(&p, 8)->level(), -9.5);
+    QCOMPARE(stripOf(&p, 8)->delaySamples(), 9);
+    QCOMPARE(stripOf(&p, 8)->sourceMask(), 256);
+    QCOMPARE(linkColour(stripOf(&p, 8)), QStringLiteral("#00E318"));
+    QCOMPARE(placeholder->level(), 0.0);
+    QCOMPARE(placeholder->delaySamples(), 0);
+    QCOMPARE(placeholder->sourceMask(), 0);
+    QCOMPARE(placeholder->linkMasks(), LinkMasks::of({0, 0, 0, 0, 0, 0, 0, 0, 0x101}));
+    QVERIFY(!placeholder->linkButton()->isChecked());
+    QCOMPARE(linkColour(stripOf(&p, 0)), QStringLiteral("#00E318"));
+    // The slots that reach every pair reach the placeholder too.
+    p.setActiveChannel(8);
+    QCOMPARE(placeholder->activeChannel(), 8);
+    p.setChnName("SUB", 9);
+    QCOMPARE(placeholder->channelButton()->name(), QStringLiteral("SUB"));
+}
+
+void TestAllChnPanel::linkThroughThePanel_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<bool>("logged");
+    for (const OutputModel &m : outputModels())
+        QTest::newRow(m.name) << QString(m.name) << m.profile->logLinkGroupChange;
 }
 
 void TestAllChnPanel::linkThroughThePanel()
 {
+    QFETCH(QString, panel);
+    QFETCH(bool, logged);
+
     QStringList lines;
     MessageCatcher catcher(&lines);
-    F5AllChnPanel p;
-    p.setActiveChannel(0);
-    QSignalSpy relayed(&p, &F5AllChnPanel::linkGroupChangeByUI);
+    std::unique_ptr<AllChannelPanel> p(makePanel(panel));
+    const int n = p->profile().linkChannels;
+    p->setActiveChannel(0);
+    QSignalSpy relayed(p.get(), maskSignal(p.get()).constData());
+    QVERIFY(relayed.isValid());
     // The window hears the masks before the strips show them.
     bool shownBefore = true;
-    connect(&p, &AllChannelPanel::linkMasksChanged, this,
-            [&] { shownBefore = stripOf(&p, 0)->linkButton()->isChecked(); });
+    connect(p.get(), &AllChannelPanel::linkMasksChanged, this,
+            [&] { shownBefore = stripOf(p.get(), 0)->linkButton()->isChecked(); });
     BoxAnswer box(true);
-    stripOf(&p, 5)->linkButton()->click();
+    stripOf(p.get(), 5)->linkButton()->click();
     QCOMPARE(relayed.count(), 1);
-    QCOMPARE(relayed[0].size(), 11);
+    // One mask per device channel.
+    QCOMPARE(relayed[0].size(), 1 + n);
     QCOMPARE(relayed[0][0].toInt(), 5);
     QCOMPARE(relayed[0][1].value<ushort>(), ushort(0x21));
     QVERIFY(!shownBefore);
-    for (int c = 0; c < 10; ++c)
-        QCOMPARE(linkColour(stripOf(&p, c)), c == 0 || c == 5 ? "#FF0000" : "");
-    QVERIFY(lines.contains("F5AllChnPanel::onLinkGroupChangeByUI"));
+    for (int c = 0; c < 2 * p->pairCount(); ++c)
+        QCOMPARE(linkColour(stripOf(p.get(), c)), c == 0 || c == 5 ? "#FF0000" : "");
+    const QString line = QString(p->profile().panelClass) + "::onLinkGroupChangeByUI";
+    QCOMPARE(lines.contains(line), logged);
+}
+
+void TestAllChnPanel::groupsFromDevice_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<int>("word"); // of the 17 in the record: 0 subwoofer, g delay group g
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<bool>("bass");
+    QTest::addColumn<QString>("colour");
+
+    QTest::newRow("G9 subwoofer") << "G9" << 0 << 4 << true << "#999999";
+    QTest::newRow("G9 group 1") << "G9" << 1 << 0 << false << "#CFC401";
+    QTest::newRow("G9 group 8") << "G9" << 8 << 7 << false << "#4943BD";
+    QTest::newRow("W47 group 15") << "W47" << 15 << 14 << false << "#76B6FF";
+    QTest::newRow("W47 group 16") << "W47" << 16 << 15 << false << "#948EFF";
+    // J35 reads 15 words: bytes 30 to 33 change nothing.
+    QTest::newRow("J35 subwoofer") << "J35" << 0 << 13 << true << "#999999";
+    QTest::newRow("J35 group 14") << "J35" << 14 << 13 << false << "#5CF9FF";
+    QTest::newRow("J35 word 15 unread") << "J35" << 15 << 13 << false << "#999999";
+    QTest::newRow("J35 word 16 unread") << "J35" << 16 << 0 << false << "#999999";
+    QTest::newRow("H2 group 12") << "H2" << 12 << 11 << false << "#9CFF53";
+    QTest::newRow("H2 word 13") << "H2" << 13 << 11 << false << "#999999";
+    QTest::newRow("V7 group 10") << "V7" << 10 << 8 << false << "#FFB762";
+    QTest::newRow("V7 subwoofer") << "V7" << 0 << 8 << true << "#999999";
+    QTest::newRow("R3Lite group 8") << "R3Lite" << 8 << 7 << false << "#4943BD";
+    QTest::newRow("R3Lite word 9") << "R3Lite" << 9 << 7 << false << "#999999";
 }
 
 void TestAllChnPanel::groupsFromDevice()
 {
-    G9AllChnsPanel p(0);
-    QByteArray bytes = GroupsRecord().toDeviceBytes();
-    bytes[1] = 0x30; // subwoofer: channels 5 and 6
-    bytes[3] = 0x01; // delay group 1: channel 1
-    bytes[17] = 0x80; // delay group 8: channel 8
-    p.onGroupsChangeEnv(bytes);
-    for (int c = 0; c < 8; ++c)
-        QCOMPARE(stripOf(&p, c)->channelButton()->isBassChannel(), c == 4 || c == 5);
-    QCOMPARE(stripOf(&p, 0)->unitButton()->color(), QColor("#CFC401"));
-    QCOMPARE(stripOf(&p, 7)->unitButton()->color(), QColor("#4943BD"));
-    QCOMPARE(stripOf(&p, 1)->unitButton()->color(), QColor("#999999"));
+    QFETCH(QString, panel);
+    QFETCH(int, word);
+    QFETCH(int, channel);
+    QFETCH(bool, bass);
+    QFETCH(QString, colour);
 
+    std::unique_ptr<AllChannelPanel> p(makePanel(panel));
+    QByteArray bytes(GroupsRecord::DeviceBytes, '\0');
+    bytes[2 * word] = char(channel >= 8 ? 1 << (channel - 8) : 0); // high byte first
+    bytes[2 * word + 1] = char(channel < 8 ? 1 << channel : 0);
+    p->onGroupsChangeEnv(bytes);
+    for (int c = 0; c < 2 * p->pairCount(); ++c) {
+        OutputStrip *s = stripOf(p.get(), c);
+        QCOMPARE(s->channelButton()->isBassChannel(), bass && c == channel);
+        QCOMPARE(s->unitButton()->color().name().toUpper(),
+                 c == channel ? colour : QStringLiteral("#999999"));
+    }
+}
+
+void TestAllChnPanel::shortGroupsRecord()
+{
     // A short record: what it holds counts, and a line says it was short.
+    G9AllChnsPanel p(0);
     QStringList lines;
     MessageCatcher catcher(&lines);
     p.onGroupsChangeEnv(QByteArray::fromHex("0003"));
@@ -367,6 +506,19 @@ void TestAllChnPanel::channelNames_data()
     QTest::newRow("full field") << "F5" << 2 << QByteArray("ABCDEFGHIJKLMN") << 2 << "ABCDEFGHIJ";
     QTest::newRow("utf-8") << "G9Ace" << 9 << QString("低音右").toUtf8() << 9 << "低音右";
     QTest::newRow("null") << "ORBI59" << 0 << QByteArray("null") << 0 << "";
+    QTest::newRow("J35 last") << "J35" << 13 << QByteArray("SUB") << 13 << "SUB";
+    QTest::newRow("J35 beyond") << "J35" << 14 << QByteArray("SUB") << -1 << "";
+    QTest::newRow("J35 full field")
+            << "J35" << 6 << QByteArray("FRONT_LEFT_TW") << 6 << "FRONT_LEFT";
+    QTest::newRow("H2 last") << "H2" << 11 << QByteArray("SUB") << 11 << "SUB";
+    QTest::newRow("H2 beyond") << "H2" << 12 << QByteArray("SUB") << -1 << "";
+    QTest::newRow("V7 CH9") << "V7" << 8 << QByteArray("SUB") << 8 << "SUB";
+    QTest::newRow("V7 placeholder") << "V7" << 9 << QByteArray("SUB") << 9 << "SUB";
+    QTest::newRow("V7 beyond") << "V7" << 10 << QByteArray("SUB") << -1 << "";
+    QTest::newRow("R3Lite last") << "R3Lite" << 7 << QString("中置").toUtf8() << 7 << "中置";
+    QTest::newRow("R3Lite beyond") << "R3Lite" << 8 << QByteArray("SUB") << -1 << "";
+    QTest::newRow("R3Lite full field")
+            << "R3Lite" << 0 << QByteArray("ABCDEFGHIJ\xff") << 0 << "ABCDEFGHIJ";
 }
 
 void TestAllChnPanel::channelNames()
@@ -380,7 +532,7 @@ void TestAllChnPanel::channelNames()
     std::unique_ptr<AllChannelPanel> p(makePanel(panel));
     p->setChnName(bytes == "null" ? nullptr : bytes.constData(), ch);
     for (int c = 0; c < channelsOf(p.get()); ++c) {
-        const QString expected = c == named ? shown : QStringLiteral("CH%1").arg(c + 1);
+        const QString expected = c == named ? shown : defaultName(p->profile(), c);
         QCOMPARE(stripOf(p.get(), c)->channelButton()->name(), expected);
     }
     if (named >= 0) {
@@ -402,7 +554,8 @@ void TestAllChnPanel::focusRing()
     std::unique_ptr<AllChannelPanel> p(makePanel(panel));
     p->resize(1280, 700);
     showActive(p.get());
-    const int last = channelsOf(p.get()) - 1;
+    // The ring holds the device channels: V7's CH9 is followed by CH1.
+    const int last = p->profile().linkChannels - 1;
     auto press = [](QLineEdit *from, Qt::Key key) {
         from->setFocus();
         QTest::keyClick(from, key);
@@ -429,35 +582,80 @@ void TestAllChnPanel::focusRing()
     QCOMPARE(level->cursorPosition(), 1);
 }
 
+void TestAllChnPanel::keysPassOn_data()
+{
+    QTest::addColumn<QString>("panel");
+    for (const QString &name : panelNames())
+        QTest::newRow(qPrintable(name)) << name;
+}
+
+void TestAllChnPanel::keysPassOn()
+{
+    QFETCH(QString, panel);
+    std::unique_ptr<AllChannelPanel> p(makePanel(panel));
+    // Counts the key presses that reach the panel from its pairs.
+    struct Counter : QObject
+    {
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::KeyPress)
+                ++keys;
+            return false;
+        }
+        int keys = 0;
+    } counter;
+    p->installEventFilter(&counter);
+    QStringList lines;
+    MessageCatcher catcher(&lines);
+    for (int k = 0; k < p->pairCount(); ++k) {
+        QTest::keyClick(p->pair(k), Qt::Key_A);
+        QTest::keyClick(p->pair(k), Qt::Key_Right);
+    }
+    // Every pair passes the keys it does not handle on; Left and Right stop.
+    QCOMPARE(counter.keys, p->pairCount());
+    const QString line = QString(p->profile().panelClass) + "::eventFilter keypress";
+    QCOMPARE(lines.filter(line).size(), 2 * p->profile().keyLogPairs);
+}
+
 void TestAllChnPanel::geometry_data()
 {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<int>("width");
     QTest::addColumn<QVector<int>>("xs");
-    QTest::addColumn<int>("pairWidth");
+    QTest::addColumn<QVector<int>>("widths"); // one entry: every pair
     QTest::addColumn<QRect>("column");
 
-    // Height 700: pairs 695 high at y 0; the W47 column 665 high at (3, 30).
-    QTest::newRow("R3 1000") << "R3" << 1000 << QVector<int>{0, 333, 666} << 333 << QRect();
-    QTest::newRow("R3 1920") << "R3" << 1920 << QVector<int>{0, 640, 1280} << 640 << QRect();
-    QTest::newRow("G9 1280") << "G9" << 1280 << QVector<int>{0, 320, 640, 960} << 320 << QRect();
-    QTest::newRow("F5 900") << "F5" << 900 << QVector<int>{0, 180, 360, 540, 720} << 180 << QRect();
-    QTest::newRow("ORBI59 1300") << "ORBI59" << 1300 << QVector<int>{0, 216, 432, 648, 864, 1080}
-                                 << 216 << QRect();
-    QTest::newRow("ORBI59 1280") << "ORBI59" << 1280 << QVector<int>{0, 213, 426, 639, 852, 1065}
-                                 << 213 << QRect();
-    QTest::newRow("G9Ace 1920") << "G9Ace" << 1920 << QVector<int>{0, 384, 768, 1152, 1536} << 384
+    using V = QVector<int>;
+    // Height 700: pairs 695 high at y 0; the label columns 665 high at (3, 30).
+    QTest::newRow("R3 1000") << "R3" << 1000 << V{0, 333, 666} << V{333} << QRect();
+    QTest::newRow("R3 1920") << "R3" << 1920 << V{0, 640, 1280} << V{640} << QRect();
+    QTest::newRow("G9 1280") << "G9" << 1280 << V{0, 320, 640, 960} << V{320} << QRect();
+    QTest::newRow("F5 900") << "F5" << 900 << V{0, 180, 360, 540, 720} << V{180} << QRect();
+    QTest::newRow("ORBI59 1300") << "ORBI59" << 1300 << V{0, 216, 432, 648, 864, 1080} << V{216}
+                                 << QRect();
+    QTest::newRow("ORBI59 1280") << "ORBI59" << 1280 << V{0, 213, 426, 639, 852, 1065} << V{213}
+                                 << QRect();
+    QTest::newRow("G9Ace 1920") << "G9Ace" << 1920 << V{0, 384, 768, 1152, 1536} << V{384}
                                 << QRect();
     // u = width / 8.29, the column 0.29 u wide, pair k at 0.29 u + k u.
-    QTest::newRow("W47 1500") << "W47" << 1500
-                              << QVector<int>{52, 232, 412, 592, 772, 952, 1132, 1312} << 180
-                              << QRect(3, 30, 52, 665);
-    QTest::newRow("W47 1280") << "W47" << 1280
-                              << QVector<int>{44, 198, 352, 506, 660, 814, 968, 1122} << 154
-                              << QRect(3, 30, 44, 665);
-    QTest::newRow("W47 1920") << "W47" << 1920
-                              << QVector<int>{66, 297, 528, 759, 990, 1221, 1452, 1683} << 231
-                              << QRect(3, 30, 66, 665);
+    QTest::newRow("W47 1500") << "W47" << 1500 << V{52, 232, 412, 592, 772, 952, 1132, 1312}
+                              << V{180} << QRect(3, 30, 52, 665);
+    QTest::newRow("W47 1280") << "W47" << 1280 << V{44, 198, 352, 506, 660, 814, 968, 1122}
+                              << V{154} << QRect(3, 30, 44, 665);
+    QTest::newRow("W47 1920") << "W47" << 1920 << V{66, 297, 528, 759, 990, 1221, 1452, 1683}
+                              << V{231} << QRect(3, 30, 66, 665);
+    // J35: d = width / 7.29, the column 0.29 d wide.
+    QTest::newRow("J35 1280") << "J35" << 1280 << V{50, 225, 400, 575, 750, 925, 1100} << V{175}
+                              << QRect(3, 30, 50, 665);
+    QTest::newRow("J35 1920") << "J35" << 1920 << V{76, 339, 602, 865, 1128, 1391, 1654} << V{263}
+                              << QRect(3, 30, 76, 665);
+    QTest::newRow("H2 1280") << "H2" << 1280 << V{0, 213, 426, 639, 852, 1065} << V{213} << QRect();
+    // V7: f = width / 9, four pairs 2f wide, CH9 f wide.
+    QTest::newRow("V7 1280") << "V7" << 1280 << V{0, 284, 568, 852, 1136}
+                             << V{284, 284, 284, 284, 142} << QRect();
+    QTest::newRow("V7 1920") << "V7" << 1920 << V{0, 426, 852, 1278, 1704}
+                             << V{426, 426, 426, 426, 213} << QRect();
+    QTest::newRow("R3Lite 1280") << "R3Lite" << 1280 << V{0, 320, 640, 960} << V{320} << QRect();
 }
 
 void TestAllChnPanel::geometry()
@@ -465,21 +663,23 @@ void TestAllChnPanel::geometry()
     QFETCH(QString, panel);
     QFETCH(int, width);
     QFETCH(QVector<int>, xs);
-    QFETCH(int, pairWidth);
+    QFETCH(QVector<int>, widths);
     QFETCH(QRect, column);
 
     std::unique_ptr<AllChannelPanel> p(makePanel(panel));
     QCOMPARE(p->minimumWidth(), p->profile().minimumWidth);
     p->setMinimumWidth(0);
     p->resize(width, 700);
-    p->grab();
+    const QImage image = p->grab().toImage();
     QCOMPARE(p->pairCount(), xs.size());
     for (int k = 0; k < xs.size(); ++k)
-        QCOMPARE(p->pair(k)->geometry(), QRect(xs[k], 0, pairWidth, 695));
+        QCOMPARE(p->pair(k)->geometry(), QRect(xs[k], 0, widths.value(k, widths[0]), 695));
     if (column.isValid())
         QCOMPARE(p->labelColumn()->geometry(), column);
     else
         QVERIFY(!p->labelColumn());
+    // Below the pairs the panel's own background shows.
+    QCOMPARE(image.pixelColor(1, 698), QColor(p->profile().panelBackground));
 }
 
 void TestAllChnPanel::rendersWithoutWarnings_data()
@@ -512,6 +712,8 @@ void TestAllChnPanel::rendersWithoutWarnings()
         // Every strip is laid out inside itself, its controls visible.
         for (int c = 0; c < channelsOf(p.get()); ++c) {
             OutputStrip *s = stripOf(p.get(), c);
+            if (s->isHidden())
+                continue; // V7's placeholder
             QVERIFY(s->width() > 0);
             for (QWidget *w : s->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
                 QVERIFY2(w->width() > 0 && w->height() > 0 && s->rect().contains(w->geometry()),
@@ -530,26 +732,37 @@ void TestAllChnPanel::rendersWithoutWarnings()
 
 void TestAllChnPanel::labelColumn_data()
 {
+    QTest::addColumn<QString>("panel");
     QTest::addColumn<int>("index");
     QTest::addColumn<quint32>("lit"); // bit r: row r + 1 white
 
-    QTest::newRow("high") << 0 << 0xFFFu;
-    QTest::newRow("AUX") << 1 << 0x3000u;
-    QTest::newRow("optical") << 2 << 0xC000u;
-    QTest::newRow("Bluetooth") << 3 << 0x30000u;
-    QTest::newRow("low") << 4 << 0x30000u;
-    QTest::newRow("coax") << 5 << 0x30000u;
-    QTest::newRow("negative") << -1 << 0x30000u;
+    // A source the model does not know leaves every row grey, as it leaves
+    // every box.
+    QTest::newRow("W47 high") << "W47" << 0 << 0xFFFu;
+    QTest::newRow("W47 AUX") << "W47" << 1 << 0x3000u;
+    QTest::newRow("W47 optical") << "W47" << 2 << 0xC000u;
+    QTest::newRow("W47 Bluetooth") << "W47" << 3 << 0x30000u;
+    QTest::newRow("W47 low") << "W47" << 4 << 0u;
+    QTest::newRow("W47 coax") << "W47" << 5 << 0u;
+    QTest::newRow("W47 negative") << "W47" << -1 << 0u;
+    QTest::newRow("J35 high/low") << "J35" << 0 << 0x3FFu;
+    QTest::newRow("J35 AUX") << "J35" << 1 << 0xC00u;
+    QTest::newRow("J35 optical") << "J35" << 2 << 0x3000u;
+    QTest::newRow("J35 Bluetooth") << "J35" << 3 << 0xC000u;
+    QTest::newRow("J35 unknown") << "J35" << 7 << 0u;
+    QTest::newRow("J35 negative") << "J35" << -2 << 0u;
 }
 
 void TestAllChnPanel::labelColumn()
 {
+    QFETCH(QString, panel);
     QFETCH(int, index);
     QFETCH(quint32, lit);
 
-    W47AllChnPanel p;
-    SourceLabelColumn *column = p.labelColumn();
-    QVERIFY(qobject_cast<W47LablePanel *>(column));
+    std::unique_ptr<AllChannelPanel> p(makePanel(panel));
+    SourceLabelColumn *column = p->labelColumn();
+    QVERIFY(panel == "W47" ? bool(qobject_cast<W47LablePanel *>(column))
+                           : bool(qobject_cast<J35LablePanel *>(column)));
     auto litRows = [&] {
         quint32 rows = 0;
         for (int r = 0; r < column->rowLabels().size(); ++r) {
@@ -558,47 +771,66 @@ void TestAllChnPanel::labelColumn()
         }
         return rows;
     };
-    QCOMPARE(litRows(), 0xFFFu);
-    emit p.MusicSrcChange(1); // a row left white from before would show here
-    emit p.MusicSrcChange(index);
+    QCOMPARE(litRows(), p->profile().lit[0]);
+    emit p->MusicSrcChange(1); // a row left white from before would show here
+    emit p->MusicSrcChange(index);
     QCOMPARE(litRows(), lit);
     // The strips light the same inputs.
     quint32 boxes = 0;
-    const OutputStrip *s = stripOf(&p, 15);
+    const OutputStrip *s = stripOf(p.get(), channelsOf(p.get()) - 1);
     for (int i = 0; i < s->sourceBoxes().size(); ++i) {
         if (s->sourceBoxes()[i]->styleSheet().startsWith("QCheckBox{color:#FFFFFF;"))
             boxes |= 1u << i;
     }
-    QCOMPARE(boxes, index >= 0 && index <= 3 ? lit : 0u);
+    QCOMPARE(boxes, lit);
+}
+
+void TestAllChnPanel::labelColumnLayout_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<int>("optical"); // row of the left optical input
+    QTest::newRow("W47") << "W47" << 18 << "蓝右" << 14;
+    QTest::newRow("J35") << "J35" << 16 << "蓝右" << 12;
 }
 
 void TestAllChnPanel::labelColumnLayout()
 {
-    W47LablePanel column;
-    QCOMPARE(column.rowLabels().size(), 18);
-    QCOMPARE(column.rowLabels()[0]->text(), QStringLiteral("高/低1"));
-    QCOMPARE(column.rowLabels()[17]->text(), QStringLiteral("蓝右"));
-    column.resize(52, 400);
-    column.grab();
-    QLabel *header = column.headerLabel();
+    QFETCH(QString, panel);
+    QFETCH(int, rows);
+    QFETCH(QString, last);
+    QFETCH(int, optical);
+
+    std::unique_ptr<SourceLabelColumn> column;
+    if (panel == "W47")
+        column.reset(new W47LablePanel);
+    else
+        column.reset(new J35LablePanel);
+    QCOMPARE(column->rowLabels().size(), rows);
+    QCOMPARE(column->rowLabels()[0]->text(), QStringLiteral("高/低1"));
+    QCOMPARE(column->rowLabels()[rows - 1]->text(), last);
+    column->resize(52, 400);
+    column->grab();
+    QLabel *header = column->headerLabel();
     QCOMPARE(header->text(), QStringLiteral("IN"));
     QCOMPARE(header->y(), (25 - header->height()) / 2);
-    QCOMPARE(column.rowLabels()[0]->pos(), QPoint(5, 33));
-    QCOMPARE(column.rowLabels()[17]->geometry().bottom() + 1, 395);
-    for (int r = 1; r < 18; ++r)
-        QVERIFY(column.rowLabels()[r]->y() > column.rowLabels()[r - 1]->y());
-    column.resize(52, 160);
-    column.grab();
+    QCOMPARE(column->rowLabels()[0]->pos(), QPoint(5, 33));
+    QCOMPARE(column->rowLabels()[rows - 1]->geometry().bottom() + 1, 395);
+    for (int r = 1; r < rows; ++r)
+        QVERIFY(column->rowLabels()[r]->y() > column->rowLabels()[r - 1]->y());
+    column->resize(52, 160);
+    column->grab();
     QCOMPARE(header->y(), (20 - header->height()) / 2);
 
     const Language english(QStringLiteral("en"));
     QVERIFY(english.loaded);
-    column.onMusicSrcChange(2);
-    Language::announce(&column);
-    QCOMPARE(column.rowLabels()[0]->text(), QStringLiteral("Hi/Lo1"));
-    QCOMPARE(column.rowLabels()[14]->text(), QStringLiteral("Opt L"));
+    column->onMusicSrcChange(2);
+    Language::announce(column.get());
+    QCOMPARE(column->rowLabels()[0]->text(), QStringLiteral("Hi/Lo1"));
+    QCOMPARE(column->rowLabels()[optical]->text(), QStringLiteral("Opt L"));
     QCOMPARE(header->text(), QStringLiteral("IN"));
-    QVERIFY(column.rowLabels()[14]->styleSheet().contains("#ffffff"));
+    QVERIFY(column->rowLabels()[optical]->styleSheet().contains("#ffffff"));
 }
 
 void TestAllChnPanel::languageAndMouse()
@@ -617,13 +849,14 @@ void TestAllChnPanel::languageAndMouse()
     QCOMPARE(w47.labelColumn()->rowLabels()[0]->text(), QStringLiteral("HP/NP1"));
     QCOMPARE(stripOf(&w47, 0)->linkButton()->text(), QStringLiteral("Koppeln"));
     QCOMPARE(w47.pair(0)->bridgeButton()->text(), QStringLiteral("Brücke"));
-
-    // The key presses on the first pairs are logged (ORBI59: the first only).
-    lines.clear();
-    Orbi59AllchnPanel orbi;
-    QTest::keyClick(orbi.pair(0), Qt::Key_A);
-    QTest::keyClick(orbi.pair(1), Qt::Key_A);
-    QCOMPARE(lines.filter("Orbi59AllchnPanel::eventFilter keypress").size(), 1);
+    J35AllChnPanel j35;
+    H2AllChnPanel h2;
+    Language::announce(&j35);
+    Language::announce(&h2);
+    QVERIFY(lines.contains("J35AllChnPanel::changeEvent"));
+    QVERIFY(!lines.filter("H2AllChnPanel").size());
+    QCOMPARE(j35.labelColumn()->rowLabels()[9]->text(), QStringLiteral("HP10"));
+    QCOMPARE(stripOf(&h2, 11)->sourceBoxes()[6]->text(), QStringLiteral("HP/NP7"));
 }
 
 QTEST_MAIN(TestAllChnPanel)

@@ -23,6 +23,8 @@ private slots:
     void pairGoneWhileAsked();
     void geometry_data();
     void geometry();
+    void v7Pairs_data();
+    void v7Pairs();
     void retranslation();
 };
 
@@ -165,6 +167,17 @@ void TestPairPanel::bridgeFromData()
     QCOMPARE(bridge.count(), 0);
     QCOMPARE(channel.count(), 0);
 
+    // V7 bridges pairs 0 and 1 only: with the window on channel 2, channel 3
+    // is the partner, channel 5 (a pair that cannot be bridged) has none.
+    for (int ch : {3, 5}) {
+        V7chn strip;
+        strip.setChannel(ch);
+        strip.setActiveChannel(ch == 3 ? 2 : 4);
+        strip.setBridged(true);
+        QVERIFY(strip.channelButton()->isBridgeEnabled());
+        QCOMPARE(strip.channelButton()->isBridgeHighlighted(), ch == 3);
+    }
+
     // A pair that cannot be bridged ignores data too (G9 in the R3+ variant).
     G9ChnPanel fixed(nullptr, false);
     fixed.setBridge(true);
@@ -222,6 +235,10 @@ void TestPairPanel::geometry_data()
     QTest::newRow("ORBI59") << "ORBI59" << 145 << 2 << 152 << 109;
     QTest::newRow("W47") << "W47" << 141 << 4 << 154 << 124;
     QTest::newRow("G9Ace") << "G9Ace" << 137 << 6 << 156 << 114;
+    QTest::newRow("J35") << "J35" << 141 << 4 << 154 << 124;
+    QTest::newRow("H2") << "H2" << 145 << 2 << 152 << 109;
+    QTest::newRow("V7") << "V7" << 137 << 6 << 156 << 114;
+    QTest::newRow("R3Lite") << "R3Lite" << 131 << 9 << 159 << 99;
 }
 
 void TestPairPanel::geometry()
@@ -232,9 +249,11 @@ void TestPairPanel::geometry()
     QFETCH(int, rightX);
     QFETCH(int, buttonX);
 
+    const OutputSectionProfile &p = *outputModel(model).profile;
     std::unique_ptr<PairPanel> pair(outputModel(model).pair(true));
     pair->resize(300, 400);
-    pair->grab(); // lays the pair out
+    const QImage image = pair->grab().toImage(); // lays the pair out
+    QCOMPARE(image.pixelColor(1, 28), QColor(p.pairBackground));
     DoubleChannel *d = pair->doubleChannel();
     QCOMPARE(d->geometry(), QRect(0, 30, 300, 370));
     QCOMPARE(d->leftStrip()->geometry(), QRect(leftX, 0, stripWidth, 370));
@@ -247,11 +266,55 @@ void TestPairPanel::geometry()
              QRect(buttonX, 5, outputModel(model).profile->bridgeButtonWidth, 20));
 
     OutputStrip *s = d->leftStrip();
-    s->grab();
+    const QImage strip = s->grab().toImage();
+    QCOMPARE(strip.pixelColor(stripWidth / 2, 369), QColor(p.stripFrame));
     QCOMPARE(s->channelButton()->geometry(), QRect(0, 0, stripWidth, 25));
     // The last source box ends on the bottom margin.
     QCheckBox *last = s->sourceBoxes().last();
     QCOMPARE(last->geometry().bottom() + 1, 370 - outputModel(model).profile->bottomMargin);
+}
+
+void TestPairPanel::v7Pairs_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<bool>("bridgeable");
+    QTest::addColumn<bool>("button");
+    QTest::addColumn<bool>("wide");
+
+    QTest::newRow("CH1/CH2") << 1 << true << true << false;
+    QTest::newRow("CH3/CH4") << 3 << true << true << false;
+    QTest::newRow("CH5/CH6") << 5 << false << false << false;
+    QTest::newRow("CH7/CH8") << 7 << false << false << false;
+    QTest::newRow("CH9 and the placeholder") << 9 << false << false << true;
+}
+
+void TestPairPanel::v7Pairs()
+{
+    QFETCH(int, first);
+    QFETCH(bool, bridgeable);
+    QFETCH(bool, button);
+    QFETCH(bool, wide);
+
+    V7ChnPanel pair(nullptr, bridgeable);
+    pair.setFirstChannel(first);
+    pair.resize(300, 400);
+    pair.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pair));
+    pair.grab();
+    QCOMPARE(pair.bridgeButton()->isVisible(), button);
+    DoubleChannel *d = pair.doubleChannel();
+    QCOMPARE(d->isWide(), wide);
+    QCOMPARE(d->rightStrip()->isVisible(), !wide);
+    // q = 300 / 12: one strip of twice (300 - q) / 2 at q / 2, or two at q / 4 and 150 + q / 4.
+    QCOMPARE(d->leftStrip()->geometry(), wide ? QRect(12, 0, 274, 370) : QRect(6, 0, 137, 370));
+    if (!button) {
+        // No brace either: the band above the strips is plain.
+        const QImage image = pair.grab().toImage();
+        for (int x = 0; x < 300; ++x) {
+            QCOMPARE(image.pixelColor(x, 15), QColor("#222222"));
+            QCOMPARE(image.pixelColor(x, 27), QColor("#222222"));
+        }
+    }
 }
 
 void TestPairPanel::retranslation()

@@ -13,7 +13,7 @@
 #include <QWheelEvent>
 #include <QtTest>
 
-// Level, delay, mute, phase, name and group display of the strips of all six
+// Level, delay, mute, phase, name and group display of the strips of all ten
 // models.
 class TestStripEdit : public QObject
 {
@@ -204,14 +204,16 @@ void TestStripEdit::offByLevelInAnyLanguage()
 {
     const Language german(QStringLiteral("de"));
     QVERIFY(german.loaded);
-    strip.reset(new W47Chn);
-    strip->setVolume(-80);
-    QCOMPARE(strip->level(), -60.0);
-    QCOMPARE(strip->levelEdit()->text(), QStringLiteral("AUS"));
-    QSignalSpy usb(strip.get(), &OutputStrip::ChdBchangeForUsb);
-    QTest::keyClick(strip->levelEdit(), Qt::Key_Up);
-    QCOMPARE(strip->levelEdit()->text(), QStringLiteral("-59.9dB"));
-    QCOMPARE(usb.value(0).value(1).toDouble(), -59.9);
+    for (const OutputModel &m : outputModels()) {
+        strip.reset(m.strip());
+        strip->setVolume(-80);
+        QCOMPARE(strip->level(), -60.0);
+        QCOMPARE(strip->levelEdit()->text(), QStringLiteral("AUS"));
+        QSignalSpy usb(strip.get(), &OutputStrip::ChdBchangeForUsb);
+        QTest::keyClick(strip->levelEdit(), Qt::Key_Up);
+        QCOMPARE(strip->levelEdit()->text(), QStringLiteral("-59.9dB"));
+        QCOMPARE(usb.value(0).value(1).toDouble(), -59.9);
+    }
 }
 
 void TestStripEdit::delay_data()
@@ -265,7 +267,25 @@ void TestStripEdit::delay_data()
                                 << "5000" << maxd << DelayValue::text(maxd, 0) << -9999;
         row("set negative") << 0 << 40 << "set"
                             << "-5" << 0 << "0.000" << -9999;
+        // Typed and stepped values use the same factors: 1000 samples read
+        // 708.333 cm and 278.871 inch both ways.
+        if (maxd >= 1000) {
+            row("cm typed at 1000") << 1 << 0 << "type"
+                                    << "708.333" << 1000 << "708.333" << 1000;
+            row("cm stepped to 1000") << 1 << 999 << "keyUp"
+                                      << "" << 1000 << "708.333" << 1;
+            row("inch stepped to 1000") << 2 << 999 << "keyUp"
+                                        << "" << 1000 << "278.871" << 1;
+            row("inch typed at 1000") << 2 << 0 << "type"
+                                      << "278.871" << 1000 << "278.871" << 1000;
+        }
     }
+    QTest::newRow("R3Lite 12.5 ms clamps") << "R3Lite" << 0 << 0 << "type"
+                                           << "12.5" << 500 << "10.417" << 500;
+    QTest::newRow("R3Lite set 600") << "R3Lite" << 0 << 0 << "set"
+                                    << "600" << 500 << "10.417" << -9999;
+    QTest::newRow("R3Lite step at 500") << "R3Lite" << 0 << 500 << "keyUp"
+                                        << "" << 500 << "10.417" << 0;
 }
 
 void TestStripEdit::delay()
@@ -353,7 +373,9 @@ void TestStripEdit::muteAndPhase()
         QCOMPARE(phase.value(0), QVariantList({4, 1}));
         QCOMPARE(strip->phaseButton()->text(), QStringLiteral("反相"));
         QVERIFY(strip->phaseButton()->styleSheet().contains(
-                QStringLiteral("font:%1px").arg(m.profile->phaseFontClicked)));
+                QStringLiteral("background-color:%1;color:%2;font:%3px")
+                        .arg(m.profile->phaseInvertedBack, m.profile->phaseInvertedText)
+                        .arg(m.profile->phaseFontClicked)));
 
         strip->setMuteFlags(0x0F);
         QVERIFY(!strip->muteButton()->isChecked());
@@ -367,7 +389,9 @@ void TestStripEdit::muteAndPhase()
         strip->setPhaseSync(4, true);
         QVERIFY(strip->phaseButton()->isChecked());
         QVERIFY(strip->phaseButton()->styleSheet().contains(
-                QStringLiteral("font:%1px").arg(m.profile->phaseFontSet)));
+                QStringLiteral("background-color:%1;color:%2;font:%3px")
+                        .arg(m.profile->phaseInvertedBack, m.profile->phaseInvertedText)
+                        .arg(m.profile->phaseFontSet)));
         QCOMPARE(mute.count(), 1);
         QCOMPARE(phase.count(), 1);
     }
@@ -392,6 +416,14 @@ void TestStripEdit::groups_data()
     QTest::newRow("W47 first group wins") << "W47" << 3 << 5 << false << "#E70012";
     QTest::newRow("G9Ace group 10") << "G9Ace" << 10 << 0 << false << "#FFB762";
     QTest::newRow("G9Ace has no group 11") << "G9Ace" << 11 << 0 << false << "#999999";
+    QTest::newRow("J35 group 14") << "J35" << 14 << 0 << true << "#5CF9FF";
+    QTest::newRow("J35 has no group 15") << "J35" << 15 << 16 << false << "#999999";
+    QTest::newRow("H2 group 12") << "H2" << 12 << 0 << false << "#9CFF53";
+    QTest::newRow("H2 has no group 13") << "H2" << 13 << 0 << true << "#999999";
+    QTest::newRow("V7 group 10") << "V7" << 10 << 0 << false << "#FFB762";
+    QTest::newRow("V7 has no group 11") << "V7" << 11 << 0 << false << "#999999";
+    QTest::newRow("R3Lite group 8") << "R3Lite" << 8 << 0 << true << "#4943BD";
+    QTest::newRow("R3Lite has no group 9") << "R3Lite" << 9 << 0 << false << "#999999";
     QTest::newRow("no group") << "F5" << 0 << 0 << false << "#999999";
 }
 

@@ -91,11 +91,26 @@ void TestStripLink::link_data()
                        << QStringList{red, "", red, "", "", ""};
         row("copy from itself") << QVector<int>{} << -1 << 2 << 2 << "ok" << QVector<int>{}
                                 << QStringList{"", "", "", "", "", ""};
-        if (m.profile->channels < LinkMasks::Count)
+        const int devices = m.profile->linkChannels;
+        if (devices < LinkMasks::Count)
             row("active channel beyond the model")
-                    << QVector<int>{} << -1 << m.profile->channels << 2 << "ok" << QVector<int>{}
+                    << QVector<int>{} << -1 << devices << 2 << "ok" << QVector<int>{}
                     << QStringList{"", "", "", "", "", ""};
+        // V7's placeholder strip: selected or not, it never joins a group.
+        if (devices < m.profile->channels) {
+            row("placeholder selected")
+                    << QVector<int>{0x5} << devices << devices << devices << "none"
+                    << QVector<int>{0x5} << QStringList{red, "", red, "", "", ""};
+            row("placeholder asked") << QVector<int>{0x5} << -1 << 0 << devices << "none"
+                                     << QVector<int>{0x5} << QStringList{red, "", red, "", "", ""};
+        }
     }
+    // A leader above the window's channel: channel 7 leads 2, 2 is the window's.
+    const QString violet = "#FE7FFF";
+    QTest::newRow("R3Lite leader above the member")
+            << "R3Lite" << QVector<int>{0, 0, 0, 0, 0, 0, 0, 0x84} << -1 << 2 << 5 << "ok"
+            << QVector<int>{0, 0, 0, 0, 0, 0, 0, 0xA4}
+            << QStringList{"", "", violet, "", "", violet};
 }
 
 void TestStripLink::link()
@@ -191,11 +206,29 @@ void TestStripLink::logLines()
         F5chn f5;
         f5.setChannel(2);
         f5.setLinkFlag(masksOf({0x5}));
+        R3Lchn r3l;
+        r3l.setChannel(3);
+        r3l.setChannelActive();
+        r3l.linkButton()->click();
+        H2chn h2;
+        h2.setChannel(0);
+        h2.setLinkFlag(masksOf({0x9}));
+        V7chn v7;
+        v7.setChannel(3);
+        v7.setLinkFlag(masksOf({0x9}));
     }
     QVERIFY(lines.contains("link 1  : 2"));
     QVERIFY(lines.contains("link 5  : 0"));
     QVERIFY(lines.contains("F5chn::setLinkFlag ****** 5 0 0 0 0 0 0 0 0 0"));
     QVERIFY(lines.contains("2 sub link 0"));
+    // R3Lite lists its eight masks; H2 and V7 name the role without masks or leader.
+    QVERIFY(lines.contains("link 3  : 8"));
+    QVERIFY(lines.contains("link 7  : 0"));
+    QVERIFY(!lines.contains("link 8  : 0"));
+    QVERIFY(lines.contains("H2chn::setLinkFlag ******"));
+    QVERIFY(lines.contains("0 main link"));
+    QVERIFY(lines.contains("V7chn::setLinkFlag ******"));
+    QVERIFY(lines.contains("3 sub link"));
 }
 
 void TestStripLink::types()

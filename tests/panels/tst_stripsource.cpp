@@ -22,7 +22,8 @@ private slots:
     void orbi59Map();
     void orbi59KeepsHiddenInputs();
     void orbi59Labels();
-    void w47ToolTips();
+    void boxNames_data();
+    void boxNames();
     void retranslation();
 };
 
@@ -81,6 +82,21 @@ void TestStripSource::musicSource_data()
     QTest::newRow("W47 Bluetooth") << "W47" << 3 << 0x30000u;
     QTest::newRow("G9Ace optical") << "G9Ace" << 2 << 0x300u;
     QTest::newRow("G9Ace Bluetooth") << "G9Ace" << 3 << 0xC00u;
+    QTest::newRow("J35 high/low") << "J35" << 0 << 0x3FFu;
+    QTest::newRow("J35 AUX") << "J35" << 1 << 0xC00u;
+    QTest::newRow("J35 optical") << "J35" << 2 << 0x3000u;
+    QTest::newRow("J35 Bluetooth") << "J35" << 3 << 0xC000u;
+    QTest::newRow("J35 has no 4") << "J35" << 4 << 0u;
+    QTest::newRow("H2 high/low") << "H2" << 0 << 0xFFu;
+    QTest::newRow("H2 optical") << "H2" << 2 << 0xC00u;
+    QTest::newRow("H2 Bluetooth") << "H2" << 3 << 0x3000u;
+    QTest::newRow("V7 high") << "V7" << 0 << 0xFu;
+    QTest::newRow("V7 AUX") << "V7" << 1 << 0x30u;
+    QTest::newRow("V7 optical") << "V7" << 2 << 0xC0u;
+    QTest::newRow("V7 Bluetooth") << "V7" << 3 << 0x300u;
+    QTest::newRow("R3Lite high/low") << "R3Lite" << 0 << 0xFu;
+    QTest::newRow("R3Lite 2 is Bluetooth") << "R3Lite" << 2 << 0xC0u;
+    QTest::newRow("R3Lite has no 3") << "R3Lite" << 3 << 0u;
     for (const OutputModel &m : outputModels()) {
         QTest::newRow(qPrintable(QStringLiteral("%1 unknown").arg(m.name))) << m.name << 7 << 0u;
         QTest::newRow(qPrintable(QStringLiteral("%1 negative").arg(m.name))) << m.name << -1 << 0u;
@@ -235,15 +251,44 @@ void TestStripSource::orbi59Labels()
     QCOMPARE(litBoxes(s), 0xFFu);
 }
 
-void TestStripSource::w47ToolTips()
+void TestStripSource::boxNames_data()
 {
-    W47Chn s;
-    for (QCheckBox *box : s.sourceBoxes())
-        QVERIFY(box->text().isEmpty());
-    QCOMPARE(s.sourceBoxes()[0]->toolTip(), QStringLiteral("高/低1"));
-    QCOMPARE(s.sourceBoxes()[11]->toolTip(), QStringLiteral("高12"));
-    QCOMPARE(s.sourceBoxes()[12]->toolTip(), QStringLiteral("AUX1"));
-    QCOMPARE(s.sourceBoxes()[17]->toolTip(), QStringLiteral("蓝右"));
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("W47 first") << "W47" << 0 << "高/低1";
+    QTest::newRow("W47 high 12") << "W47" << 11 << "高12";
+    QTest::newRow("W47 AUX") << "W47" << 12 << "AUX1";
+    QTest::newRow("W47 last") << "W47" << 17 << "蓝右";
+    QTest::newRow("J35 first") << "J35" << 0 << "高/低1";
+    QTest::newRow("J35 high 10") << "J35" << 9 << "高10";
+    QTest::newRow("J35 AUX") << "J35" << 10 << "AUX1";
+    QTest::newRow("J35 optical") << "J35" << 12 << "光左";
+    QTest::newRow("J35 last") << "J35" << 15 << "蓝右";
+    QTest::newRow("H2 high/low 8") << "H2" << 7 << "高/低8";
+    QTest::newRow("H2 last") << "H2" << 13 << "蓝右";
+    QTest::newRow("V7 high 4") << "V7" << 3 << "高4";
+    QTest::newRow("V7 optical") << "V7" << 6 << "光左";
+    QTest::newRow("V7 last") << "V7" << 9 << "蓝右";
+    QTest::newRow("R3Lite high/low 4") << "R3Lite" << 3 << "高/低4";
+    QTest::newRow("R3Lite Bluetooth") << "R3Lite" << 6 << "蓝左";
+}
+
+void TestStripSource::boxNames()
+{
+    QFETCH(QString, model);
+    QFETCH(int, box);
+    QFETCH(QString, name);
+
+    const OutputSectionProfile &p = *outputModel(model).profile;
+    std::unique_ptr<OutputStrip> s(outputModel(model).strip());
+    QCOMPARE(s->sourceBoxes().size(), p.boxCount);
+    QCheckBox *b = s->sourceBoxes()[box];
+    // With a label column the boxes carry their names as tool tips only.
+    QCOMPARE(b->toolTip(), p.boxNamesAsToolTips ? name : QString());
+    QCOMPARE(b->text(), p.boxNamesAsToolTips ? QString() : name);
+    QCOMPARE(b->minimumWidth(), p.boxMinWidth);
 }
 
 void TestStripSource::retranslation()
@@ -251,12 +296,16 @@ void TestStripSource::retranslation()
     W47Chn w47;
     Orbi59Chn orbi;
     G9chn g9;
+    J35Chn j35;
+    H2chn h2;
     g9.phaseButton()->click();
     liveAppVar.inputSource = 5;
     const Language german(QStringLiteral("de"));
     QVERIFY(german.loaded);
-    for (QWidget *w : std::initializer_list<QWidget *>{&w47, &orbi, &g9})
+    for (QWidget *w : std::initializer_list<QWidget *>{&w47, &orbi, &g9, &j35, &h2})
         Language::announce(w);
+    QCOMPARE(j35.sourceBoxes()[9]->toolTip(), QStringLiteral("HP10"));
+    QCOMPARE(h2.sourceBoxes()[7]->text(), QStringLiteral("HP/NP8"));
     QCOMPARE(w47.sourceBoxes()[0]->toolTip(), QStringLiteral("HP/NP1"));
     QVERIFY(w47.sourceBoxes()[0]->text().isEmpty());
     QCOMPARE(w47.linkButton()->text(), QStringLiteral("Koppeln"));

@@ -255,28 +255,31 @@ void AllChannelPanel::onChnMute(int flags)
 
 // --- focus ring
 
+OutputStrip *AllChannelPanel::strip(int ch) const
+{
+    PairPanel *p = ch >= 0 ? pair(ch / 2) : nullptr;
+    if (!p)
+        return nullptr;
+    DoubleChannel *d = p->doubleChannel();
+    return ch % 2 ? d->rightStrip() : d->leftStrip();
+}
+
 bool AllChannelPanel::moveFocus(int k, bool right)
 {
-    const int n = m_pairs.size();
-    DoubleChannel *d = m_pairs[k]->doubleChannel();
-    OutputStrip *l = d->leftStrip();
-    OutputStrip *r = d->rightStrip();
-    DoubleChannel *next = m_pairs[(k + 1) % n]->doubleChannel();
-    DoubleChannel *prev = m_pairs[(k + n - 1) % n]->doubleChannel();
-    QLineEdit *target = nullptr;
-    if (l->levelEdit()->hasFocus())
-        target = right ? r->levelEdit() : prev->rightStrip()->levelEdit();
-    else if (l->delayEdit()->hasFocus())
-        target = right ? r->delayEdit() : prev->rightStrip()->delayEdit();
-    else if (r->levelEdit()->hasFocus())
-        target = right ? next->leftStrip()->levelEdit() : l->levelEdit();
-    else if (r->delayEdit()->hasFocus())
-        target = right ? next->leftStrip()->delayEdit() : l->delayEdit();
-    if (!target)
-        return false;
-    target->setFocus(Qt::OtherFocusReason);
-    target->selectAll();
-    return true;
+    // The ring holds the device channels only: V7's placeholder is left out.
+    const int n = qMin(m_profile.linkChannels, 2 * m_pairs.size());
+    for (int ch = 2 * k; ch < 2 * k + 2 && ch < n; ++ch) {
+        OutputStrip *from = strip(ch);
+        const bool level = from->levelEdit()->hasFocus();
+        if (!level && !from->delayEdit()->hasFocus())
+            continue;
+        OutputStrip *to = strip((ch + (right ? 1 : n - 1)) % n);
+        QLineEdit *target = level ? to->levelEdit() : to->delayEdit();
+        target->setFocus(Qt::OtherFocusReason);
+        target->selectAll();
+        return true;
+    }
+    return false;
 }
 
 bool AllChannelPanel::eventFilter(QObject *watched, QEvent *event)
@@ -284,16 +287,14 @@ bool AllChannelPanel::eventFilter(QObject *watched, QEvent *event)
     const int k = event->type() == QEvent::KeyPress ? pairOf(watched) : -1;
     if (k < 0)
         return QWidget::eventFilter(watched, event);
-    const bool logged = k < m_profile.keyLogPairs;
-    if (logged)
+    if (k < m_profile.keyLogPairs)
         qDebug() << logTag(m_profile.panelClass, "eventFilter").constData() << "keypress";
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Right || key == Qt::Key_Left) {
         moveFocus(k, key == Qt::Key_Right);
         return true;
     }
-    if (logged && m_profile.keyLogPairsConsume)
-        return true;
+    // Every other key goes on to the parents, from every pair.
     return QWidget::eventFilter(watched, event);
 }
 

@@ -12,6 +12,7 @@
 #include <QVector>
 #include <QWidget>
 
+class OutputStrip;
 class SourceLabelColumn;
 
 // A model window's output section: a row of pair panels (and, on some models,
@@ -31,6 +32,8 @@ public:
     const OutputSectionProfile &profile() const { return m_profile; }
     int pairCount() const { return m_pairs.size(); }
     PairPanel *pair(int k) const { return m_pairs.value(k); }
+    // The strip of channel ch (0-based), null outside the section.
+    OutputStrip *strip(int ch) const;
     SourceLabelColumn *labelColumn() const { return m_labels; }
 
     // The device's name of channel ch (0-based): the bytes up to the first

@@ -68,11 +68,19 @@ void DoubleChannel::onBridgeSlot(bool flg)
     emit bridgeSignal(flg);
 }
 
+bool DoubleChannel::isWide() const
+{
+    return m_profile.wideStripFrom > 0 && m_firstChannel >= m_profile.wideStripFrom;
+}
+
 void DoubleChannel::setChannels(int n)
 {
     m_left->setChannel(n - 1);
     m_right->setChannel(n);
     m_firstChannel = n;
+    // The right strip of a wide pair is a placeholder: never shown.
+    if (isWide())
+        m_right->hide();
 }
 
 void DoubleChannel::setLeftName(const QString &name)
@@ -213,11 +221,10 @@ void DoubleChannel::placeStrips()
     const int h = height();
     const int q = w / m_profile.doubleDivisor;
     const int sw = (w - q) / 2;
-    if (m_profile.wideStripFrom > 0 && m_firstChannel >= m_profile.wideStripFrom) {
+    if (isWide()) {
         // The last pair of a section with an odd channel count: one wide strip.
         m_left->setGeometry(q / 2, 0, 2 * sw, h);
         m_right->setGeometry(w / 2 + q / 4, 0, 0, h);
-        m_right->hide();
         return;
     }
     m_left->setGeometry(q / 4, 0, sw, h);

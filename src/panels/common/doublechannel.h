@@ -23,6 +23,8 @@ public:
     OutputStrip *leftStrip() const { return m_left; }
     OutputStrip *rightStrip() const { return m_right; }
     int firstChannel() const { return m_firstChannel; }
+    // One strip spans the pair; the right one is a hidden placeholder (V7's last pair).
+    bool isWide() const;
 
     void setChannels(int n);
     void setLeftName(const QString &name);

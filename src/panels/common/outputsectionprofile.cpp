@@ -36,6 +36,37 @@ const char *const W47Boxes[]
            QT_TRANSLATE_NOOP("OutputStrip", "AUX1"),   QT_TRANSLATE_NOOP("OutputStrip", "AUX2"),
            QT_TRANSLATE_NOOP("OutputStrip", "光左"),   QT_TRANSLATE_NOOP("OutputStrip", "光右"),
            QT_TRANSLATE_NOOP("OutputStrip", "蓝左"),   QT_TRANSLATE_NOOP("OutputStrip", "蓝右")};
+const char *const J35Boxes[]
+        = {QT_TRANSLATE_NOOP("OutputStrip", "高/低1"), QT_TRANSLATE_NOOP("OutputStrip", "高/低2"),
+           QT_TRANSLATE_NOOP("OutputStrip", "高/低3"), QT_TRANSLATE_NOOP("OutputStrip", "高/低4"),
+           QT_TRANSLATE_NOOP("OutputStrip", "高/低5"), QT_TRANSLATE_NOOP("OutputStrip", "高/低6"),
+           QT_TRANSLATE_NOOP("OutputStrip", "高7"),    QT_TRANSLATE_NOOP("OutputStrip", "高8"),
+           QT_TRANSLATE_NOOP("OutputStrip", "高9"),    QT_TRANSLATE_NOOP("OutputStrip", "高10"),
+           QT_TRANSLATE_NOOP("OutputStrip", "AUX1"),   QT_TRANSLATE_NOOP("OutputStrip", "AUX2"),
+           QT_TRANSLATE_NOOP("OutputStrip", "光左"),   QT_TRANSLATE_NOOP("OutputStrip", "光右"),
+           QT_TRANSLATE_NOOP("OutputStrip", "蓝左"),   QT_TRANSLATE_NOOP("OutputStrip", "蓝右")};
+const char *const H2Boxes[]
+        = {QT_TRANSLATE_NOOP("OutputStrip", "高/低1"), QT_TRANSLATE_NOOP("OutputStrip", "高/低2"),
+           QT_TRANSLATE_NOOP("OutputStrip", "高/低3"), QT_TRANSLATE_NOOP("OutputStrip", "高/低4"),
+           QT_TRANSLATE_NOOP("OutputStrip", "高/低5"), QT_TRANSLATE_NOOP("OutputStrip", "高/低6"),
+           QT_TRANSLATE_NOOP("OutputStrip", "高/低7"), QT_TRANSLATE_NOOP("OutputStrip", "高/低8"),
+           QT_TRANSLATE_NOOP("OutputStrip", "AUX1"),   QT_TRANSLATE_NOOP("OutputStrip", "AUX2"),
+           QT_TRANSLATE_NOOP("OutputStrip", "光左"),   QT_TRANSLATE_NOOP("OutputStrip", "光右"),
+           QT_TRANSLATE_NOOP("OutputStrip", "蓝左"),   QT_TRANSLATE_NOOP("OutputStrip", "蓝右")};
+const char *const V7Boxes[]
+        = {QT_TRANSLATE_NOOP("OutputStrip", "高1"),  QT_TRANSLATE_NOOP("OutputStrip", "高2"),
+           QT_TRANSLATE_NOOP("OutputStrip", "高3"),  QT_TRANSLATE_NOOP("OutputStrip", "高4"),
+           QT_TRANSLATE_NOOP("OutputStrip", "AUX1"), QT_TRANSLATE_NOOP("OutputStrip", "AUX2"),
+           QT_TRANSLATE_NOOP("OutputStrip", "光左"), QT_TRANSLATE_NOOP("OutputStrip", "光右"),
+           QT_TRANSLATE_NOOP("OutputStrip", "蓝左"), QT_TRANSLATE_NOOP("OutputStrip", "蓝右")};
+const char *const R3LiteBoxes[]
+        = {QT_TRANSLATE_NOOP("OutputStrip", "高/低1"), QT_TRANSLATE_NOOP("OutputStrip", "高/低2"),
+           QT_TRANSLATE_NOOP("OutputStrip", "高/低3"), QT_TRANSLATE_NOOP("OutputStrip", "高/低4"),
+           QT_TRANSLATE_NOOP("OutputStrip", "AUX1"),   QT_TRANSLATE_NOOP("OutputStrip", "AUX2"),
+           QT_TRANSLATE_NOOP("OutputStrip", "蓝左"),   QT_TRANSLATE_NOOP("OutputStrip", "蓝右")};
+const char *const V7Names[]
+        = {"CH1", "CH2", "CH3", "CH4", "CH5", "CH6", "CH7", "CH8", "CH9", "CH9-"};
+const int V7PairWeights[] = {2, 2, 2, 2, 1};
 const char *const Orbi59Low[]
         = {QT_TRANSLATE_NOOP("OutputStrip", "低1"), QT_TRANSLATE_NOOP("OutputStrip", "低2"),
            QT_TRANSLATE_NOOP("OutputStrip", "低3"), QT_TRANSLATE_NOOP("OutputStrip", "低4"),
@@ -168,6 +199,19 @@ OutputSectionProfile makeF5()
     return p;
 }
 
+// The six-pair sections of ORBI59 and H2: narrow margins, narrow strips.
+void setOrbi59Layout(OutputSectionProfile &p)
+{
+    p.boxMinWidth = 42;
+    p.boxX = 3;
+    p.bottomMargin = 5;
+    p.boxGap = 5;
+    p.rightMargin = 5;
+    p.delayLabelExtra = 1;
+    p.bridgeButtonWidth = 80;
+    p.doubleDivisor = 32;
+}
+
 OutputSectionProfile makeOrbi59()
 {
     OutputSectionProfile p;
@@ -177,40 +221,24 @@ OutputSectionProfile makeOrbi59()
     setF5Boxes(p);
     p.sourceBits = 22;
     p.boxFontPx = 11;
-    p.boxMinWidth = 42;
     p.lit[4] = boxRange(0, 5);
     p.lit[5] = boxRange(10, 11);
     p.remaps = Orbi59Remaps;
     p.remapCount = 2;
     p.mappedSources = 6;
-    p.boxX = 3;
-    p.bottomMargin = 5;
-    p.boxGap = 5;
-    p.rightMargin = 5;
-    p.delayLabelExtra = 1;
-    p.bridgeButtonWidth = 80;
-    p.doubleDivisor = 32;
+    setOrbi59Layout(p);
     p.keyLogPairs = 1;
     return p;
 }
 
-OutputSectionProfile makeW47()
+// The sections with a source-label column, W47 and J35: the boxes carry
+// only tool tips, tall sliders, narrow pairs.
+void setLabelColumnLayout(OutputSectionProfile &p)
 {
-    OutputSectionProfile p;
-    p.stripClass = "W47Chn";
-    p.panelClass = "W47AllChnPanel";
-    setChannels(p, 8, 6);
-    setBoxes(p, W47Boxes);
     p.boxNamesAsToolTips = true;
     p.boxFontPx = 11;
-    p.lit[0] = boxRange(0, 11);
-    p.lit[1] = boxRange(12, 13);
-    p.lit[2] = boxRange(14, 15);
-    p.lit[3] = boxRange(16, 17);
     p.levelFontPx = 11;
-    p.phaseFontBuilt = p.phaseFontClicked = p.phaseFontSet = 11;
     p.linkFontBuilt = p.linkFontPx = 11;
-    p.stripLogs = OutputSectionProfile::LogDelayChange;
     p.boxX = 2;
     p.bottomMargin = 5;
     p.boxGap = -2;
@@ -222,6 +250,23 @@ OutputSectionProfile makeW47()
     p.doubleDivisor = 16;
     p.labelColumnShare = 0.29;
     p.panelChange = OutputSectionProfile::ChangeLogged;
+}
+
+OutputSectionProfile makeW47()
+{
+    OutputSectionProfile p;
+    p.stripClass = "W47Chn";
+    p.panelClass = "W47AllChnPanel";
+    setChannels(p, 8, 6);
+    p.labelClass = "W47LablePanel";
+    setBoxes(p, W47Boxes);
+    p.lit[0] = boxRange(0, 11);
+    p.lit[1] = boxRange(12, 13);
+    p.lit[2] = boxRange(14, 15);
+    p.lit[3] = boxRange(16, 17);
+    p.phaseFontBuilt = p.phaseFontClicked = p.phaseFontSet = 11;
+    p.stripLogs = OutputSectionProfile::LogDelayChange;
+    setLabelColumnLayout(p);
     return p;
 }
 
@@ -239,14 +284,115 @@ OutputSectionProfile makeG9Ace()
     return p;
 }
 
+OutputSectionProfile makeJ35()
+{
+    OutputSectionProfile p;
+    p.stripClass = "J35Chn";
+    p.panelClass = "J35AllChnPanel";
+    p.labelClass = "J35LablePanel";
+    setChannels(p, 7, 5);
+    // Pairs 0 to 5 lose their selection before a bridge is reported, pair 6 after.
+    p.bridgeDeselectBefore = 6;
+    setBoxes(p, J35Boxes);
+    p.lit[0] = boxRange(0, 9);
+    p.lit[1] = boxRange(10, 11);
+    p.lit[2] = boxRange(12, 13);
+    p.lit[3] = boxRange(14, 15);
+    p.phaseFontClicked = 11;
+    p.stripFrame = "#403D3D";
+    p.stripLogs = OutputSectionProfile::LogDelayChange;
+    setLabelColumnLayout(p);
+    // The strips show delay groups 1 to 14 only; the last two words stay unread.
+    p.envGroupWords = 15;
+    return p;
+}
+
+OutputSectionProfile makeH2()
+{
+    OutputSectionProfile p;
+    p.stripClass = "H2chn";
+    p.panelClass = "H2AllChnPanel";
+    setChannels(p, 6, 4);
+    setBoxes(p, H2Boxes);
+    p.boxSpacing = true;
+    p.lit[0] = boxRange(0, 7);
+    p.lit[1] = boxRange(8, 9);
+    p.lit[2] = boxRange(10, 11);
+    p.lit[3] = boxRange(12, 13);
+    p.levelDbSuffix = true;
+    p.stripFrame = "#403D3D";
+    p.stripLogs = OutputSectionProfile::LogLinkFlag | OutputSectionProfile::LogLinkRole;
+    setOrbi59Layout(p);
+    p.logLinkGroupChange = true;
+    return p;
+}
+
+OutputSectionProfile makeV7()
+{
+    OutputSectionProfile p;
+    p.stripClass = "V7chn";
+    p.panelClass = "V7AllChnPanel";
+    setChannels(p, 5, 2);
+    p.linkChannels = 9; // the placeholder strip carries no device channel
+    p.bridgeDeselectBefore = 4;
+    setBoxes(p, V7Boxes);
+    p.boxSpacing = true;
+    p.boxFontPx = 11;
+    p.lit[0] = boxRange(0, 3);
+    p.lit[1] = boxRange(4, 5);
+    p.lit[2] = boxRange(6, 7);
+    p.lit[3] = boxRange(8, 9);
+    p.levelDbSuffix = true;
+    p.stripFrame = "#403D3D";
+    p.stripLogs = OutputSectionProfile::LogLinkFlag | OutputSectionProfile::LogLinkRole;
+    setF5Layout(p);
+    p.hideBridgeFrom = 5;
+    p.wideStripFrom = 9;
+    p.pairWeights = V7PairWeights;
+    p.defaultNames = V7Names;
+    p.logLinkGroupChange = true;
+    return p;
+}
+
+OutputSectionProfile makeR3Lite()
+{
+    OutputSectionProfile p;
+    p.stripClass = "R3Lchn";
+    p.panelClass = "R3LAllchnPanel";
+    setChannels(p, 4, 2);
+    p.bridgeDeselectBefore = 3;
+    p.maxDelay = 500;
+    setBoxes(p, R3LiteBoxes);
+    p.boxMinWidth = 48;
+    p.lit[0] = boxRange(0, 3);
+    p.lit[1] = boxRange(4, 5);
+    p.lit[2] = boxRange(6, 7); // no optical input: 2 is Bluetooth, 3 lights nothing
+    p.phaseFontClicked = 11;
+    p.phaseInvertedBack = "#262525";
+    p.phaseInvertedText = "#2affff";
+    p.stripFrame = "#403D3D";
+    p.stripLogs = OutputSectionProfile::LogDelayChange | OutputSectionProfile::LogDelaySync
+            | OutputSectionProfile::LogSourceClick | OutputSectionProfile::LogLinkClick;
+    p.bridgeButtonWidth = 100;
+    p.doubleDivisor = 8;
+    p.pairBackground = p.panelBackground = "#262525";
+    return p;
+}
+
+// Each profile is made once, on first use.
+template<OutputSectionProfile (*Make)()> const OutputSectionProfile &once()
+{
+    static const OutputSectionProfile p = Make();
+    return p;
+}
+
 } // namespace
 
 namespace OutputProfiles {
 
 const OutputSectionProfile &r3()
 {
-    static const OutputSectionProfile p = makeR3();
-    return p;
+    return once<makeR3>();
 }
 
 const OutputSectionProfile &g9(int variant)
@@ -257,42 +403,42 @@ const OutputSectionProfile &g9(int variant)
 
 const OutputSectionProfile &f5()
 {
-    static const OutputSectionProfile p = makeF5();
-    return p;
+    return once<makeF5>();
 }
 
 const OutputSectionProfile &orbi59()
 {
-    static const OutputSectionProfile p = makeOrbi59();
-    return p;
+    return once<makeOrbi59>();
 }
 
 const OutputSectionProfile &w47()
 {
-    static const OutputSectionProfile p = makeW47();
-    return p;
+    return once<makeW47>();
 }
 
 const OutputSectionProfile &g9ace()
 {
-    static const OutputSectionProfile p = makeG9Ace();
-    return p;
+    return once<makeG9Ace>();
 }
 
-const SourceLabelProfile &w47Labels()
+const OutputSectionProfile &j35()
 {
-    static const SourceLabelProfile p = [] {
-        SourceLabelProfile l;
-        l.labelClass = "W47LablePanel";
-        l.rows = W47Boxes;
-        l.rowCount = 18;
-        l.lit[0] = boxRange(0, 11);
-        l.lit[1] = boxRange(12, 13);
-        l.lit[2] = boxRange(14, 15);
-        l.litOther = boxRange(16, 17);
-        return l;
-    }();
-    return p;
+    return once<makeJ35>();
+}
+
+const OutputSectionProfile &h2()
+{
+    return once<makeH2>();
+}
+
+const OutputSectionProfile &v7()
+{
+    return once<makeV7>();
+}
+
+const OutputSectionProfile &r3lite()
+{
+    return once<makeR3Lite>();
 }
 
 } // namespace OutputProfiles

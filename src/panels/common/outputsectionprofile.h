@@ -18,14 +18,17 @@
 //   ORBI59  12   1000   14    42    12    6    0       80     32   1280   boxes follow the source
 //   W47     16   1000   18     -    16    8    6       50     16   1280   labels, tool tips
 //   G9Ace   10   1000   12    40    10    5    3       70     12   1280
-// The families built on the same engines later only add rows:
 //   J35     14   1000   16     -    14    7    5       50     16   1280   labels, tool tips,
 //                                                                         15 group words read
 //   H2      12   1000   14    42    12    6    4       80     32   1280
 //   V7       9   1000   10    40    10    5    2       70     12   1280   placeholder strip 9,
 //                                                                         weights 2,2,2,2,1
 //   R3Lite   8    500    8    48     8    4    2      100      8   1280   background #262525
-// (V7's panel takes nine values per call: AllChannelPanel9; J35's fourteen).
+// The strips of J35, H2, V7 and R3Lite draw their frame in #403D3D, the
+// others in #333333.  V7's ninth channel shares the last pair with a hidden
+// placeholder strip (channel 9): its panel takes nine values per call
+// (AllChannelPanel9) and gives the placeholder 0, the focus ring and the link
+// operations leave it out, and the pair has no bridge.
 // Texts are translation sources (QT_TRANSLATE_NOOP) in the "OutputStrip"
 // context, shared by the strips and the label columns.
 
@@ -63,10 +66,12 @@ struct OutputSectionProfile
     // Log tags.
     const char *stripClass = "";
     const char *panelClass = "";
+    const char *labelClass = ""; // the source-label column, where there is one
 
     // Channels.
     int channels = 0; // N: strips and the link masks they carry (V7: 10 with the placeholder)
-    int linkChannels = 0; // device channels, which the link operations act on (V7: 9)
+    // Device channels: the link operations and the focus ring act on them (V7: 9).
+    int linkChannels = 0;
     int maxDelay = 1000; // samples
     int delayGroups = 0; // delay groups setGroups looks through
 
@@ -119,21 +124,15 @@ struct OutputSectionProfile
     int envGroupWords = 17; // words of the 34-byte groups record read
     PanelChange panelChange = ChangeIgnored;
     int keyLogPairs = 2; // key presses on the first pairs are logged
-    bool keyLogPairsConsume = false; // ... and other keys are consumed there
     bool logLinkGroupChange = false; // onLinkGroupChangeByUI logs its tag
 
     bool writes(StripLog l) const { return stripLogs & l; }
-};
-
-// Rows of a source-label column: their names and which rows a music source
-// lights (a source outside the table lights `litOther`).
-struct SourceLabelProfile
-{
-    const char *labelClass = "";
-    const char *const *rows = nullptr;
-    int rowCount = 0;
-    quint32 lit[3] = {};
-    quint32 litOther = 0;
+    // The boxes (and label rows) music source `source` shows in white: none
+    // for a source the model does not know.
+    quint32 litBy(int source) const
+    {
+        return source >= 0 && source < MusicSources ? lit[source] : 0;
+    }
 };
 
 // "Class::function", the head of a log line of a named class.
@@ -150,5 +149,8 @@ const OutputSectionProfile &f5();
 const OutputSectionProfile &orbi59();
 const OutputSectionProfile &w47();
 const OutputSectionProfile &g9ace();
-const SourceLabelProfile &w47Labels();
+const OutputSectionProfile &j35();
+const OutputSectionProfile &h2();
+const OutputSectionProfile &v7();
+const OutputSectionProfile &r3lite();
 } // namespace OutputProfiles

@@ -527,8 +527,7 @@ void OutputStrip::lightBoxes(quint32 lit)
 
 void OutputStrip::onMusicSrcChange(int index)
 {
-    const bool known = index >= 0 && index < OutputSectionProfile::MusicSources;
-    lightBoxes(known ? m_profile.lit[index] : 0);
+    lightBoxes(m_profile.litBy(index));
     if (m_profile.remaps && index >= 0 && index < m_profile.mappedSources)
         labelBoxes(index);
 }

@@ -14,13 +14,13 @@ const char *const RowSheet = "QLabel{color:%1;font:10px Roboto;width:50px;}";
 
 } // namespace
 
-SourceLabelColumn::SourceLabelColumn(const SourceLabelProfile &profile, QWidget *parent)
+SourceLabelColumn::SourceLabelColumn(const OutputSectionProfile &profile, QWidget *parent)
     : QWidget(parent)
     , m_profile(profile)
     , m_header(new QLabel(tr("IN"), this))
 {
     m_header->setStyleSheet(QStringLiteral("QLabel{color:#ffffff;font:12px Roboto;}"));
-    for (int r = 0; r < profile.rowCount; ++r) {
+    for (int r = 0; r < profile.boxCount; ++r) {
         auto *row = new QLabel(this);
         row->setMinimumWidth(50);
         m_rows.append(row);
@@ -38,13 +38,13 @@ void SourceLabelColumn::setRowTexts()
 {
     // The row names are the strips' source names, translated once for both.
     for (int r = 0; r < m_rows.size(); ++r)
-        m_rows[r]->setText(QCoreApplication::translate("OutputStrip", m_profile.rows[r]));
+        m_rows[r]->setText(QCoreApplication::translate("OutputStrip", m_profile.boxes[r]));
 }
 
 void SourceLabelColumn::onMusicSrcChange(int index)
 {
     qDebug() << logTag(m_profile.labelClass, "onMusicSrcChange").constData() << index;
-    const quint32 lit = index >= 0 && index < 3 ? m_profile.lit[index] : m_profile.litOther;
+    const quint32 lit = m_profile.litBy(index);
     for (int r = 0; r < m_rows.size(); ++r)
         m_rows[r]->setStyleSheet(
                 QString::fromLatin1(RowSheet).arg((lit >> r) & 1 ? "#ffffff" : "#999999"));

@@ -9,8 +9,8 @@ class QLabel;
 
 // The column at the left of an output section that names the rows of the
 // strips' source boxes once (the boxes themselves only carry tool tips) and
-// shows the rows of the current music source in white, the others in grey.
-// A passive display: no signals, no input.
+// shows the rows of the current music source in white, the others in grey,
+// by the same rule as the boxes.  A passive display: no signals, no input.
 class SourceLabelColumn : public QWidget
 {
     Q_OBJECT
@@ -24,7 +24,7 @@ public slots:
     void onMusicSrcChange(int index);
 
 protected:
-    SourceLabelColumn(const SourceLabelProfile &profile, QWidget *parent);
+    SourceLabelColumn(const OutputSectionProfile &profile, QWidget *parent);
 
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -32,7 +32,7 @@ protected:
 private:
     void setRowTexts();
 
-    const SourceLabelProfile &m_profile;
+    const OutputSectionProfile &m_profile;
     QLabel *m_header;
     QList<QLabel *> m_rows;
 };

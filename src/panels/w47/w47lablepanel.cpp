@@ -1,6 +1,6 @@
 #include "w47lablepanel.h"
 
 W47LablePanel::W47LablePanel(QWidget *parent)
-    : SourceLabelColumn(OutputProfiles::w47Labels(), parent)
+    : SourceLabelColumn(OutputProfiles::w47(), parent)
 {
 }

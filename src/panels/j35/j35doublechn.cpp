@@ -1,0 +1,9 @@
+#include "j35doublechn.h"
+
+#include "j35chn.h"
+
+J35DoubleChn::J35DoubleChn(QWidget *parent)
+    : DoubleChannel(OutputProfiles::j35(), parent)
+{
+    attach(new J35Chn(this), new J35Chn(this));
+}

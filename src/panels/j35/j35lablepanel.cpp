@@ -1,0 +1,6 @@
+#include "j35lablepanel.h"
+
+J35LablePanel::J35LablePanel(QWidget *parent)
+    : SourceLabelColumn(OutputProfiles::j35(), parent)
+{
+}
