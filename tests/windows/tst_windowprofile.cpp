@@ -22,7 +22,7 @@ private slots:
     void musicSources();
 };
 
-// The output sections built so far, by model.
+// The output section of each model.
 static const OutputSectionProfile *section(Select model)
 {
     switch (model) {
@@ -42,6 +42,14 @@ static const OutputSectionProfile *section(Select model)
         return &OutputProfiles::w47();
     case Model::G9Ace:
         return &OutputProfiles::g9ace();
+    case Model::J35:
+        return &OutputProfiles::j35();
+    case Model::V7:
+        return &OutputProfiles::v7();
+    case Model::H2:
+        return &OutputProfiles::h2();
+    case Model::R3Lite:
+        return &OutputProfiles::r3lite();
     default:
         return nullptr;
     }
