@@ -3,6 +3,7 @@
 #include "commonuihandler.h"
 #include "modelwindow.h"
 
+#include <type_traits>
 #include <utility>
 
 // Calls a member taking N values, typically an N-argument signal, with the
@@ -44,7 +45,15 @@ protected:
     Panel *panel() const { return static_cast<Panel *>(m_chnPanel); }
     Chart *chart() const { return static_cast<Chart *>(m_splinePanel); }
 
-    AllChannelPanel *createPanel() override { return new Panel(this); }
+    AllChannelPanel *createPanel() override
+    {
+        // A section that takes more than its parent (G9's variant) is built
+        // by the named window's newPanel().
+        if constexpr (std::is_constructible_v<Panel, QWidget *>)
+            return new Panel(this);
+        else
+            return self()->newPanel();
+    }
     ResponseChartPanel *createChart() override { return new Chart(this); }
 
     void connectArity() override
