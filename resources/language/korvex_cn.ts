@@ -1156,6 +1156,10 @@
         <source>无法读取固件文件,升级失败</source>
         <translation>无法读取固件文件,升级失败</translation>
     </message>
+    <message>
+        <source>数据传输进行中,请稍后再试！</source>
+        <translation>数据传输进行中,请稍后再试！</translation>
+    </message>
 </context>
 <context>
     <name>Orbi59Window</name>

@@ -1156,6 +1156,10 @@
         <source>无法读取固件文件,升级失败</source>
         <translation>Die Firmware-Datei kann nicht gelesen werden, Update fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>数据传输进行中,请稍后再试！</source>
+        <translation>Eine Übertragung läuft. Bitte später erneut versuchen!</translation>
+    </message>
 </context>
 <context>
     <name>Orbi59Window</name>

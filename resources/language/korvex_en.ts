@@ -1156,6 +1156,10 @@
         <source>无法读取固件文件,升级失败</source>
         <translation>The firmware file cannot be read, update failed</translation>
     </message>
+    <message>
+        <source>数据传输进行中,请稍后再试！</source>
+        <translation>A transfer is in progress. Please try again later!</translation>
+    </message>
 </context>
 <context>
     <name>Orbi59Window</name>

@@ -1156,6 +1156,10 @@
         <source>无法读取固件文件,升级失败</source>
         <translation>Impossible de lire le fichier du firmware, échec de la mise à jour</translation>
     </message>
+    <message>
+        <source>数据传输进行中,请稍后再试！</source>
+        <translation>Un transfert est en cours. Veuillez réessayer plus tard !</translation>
+    </message>
 </context>
 <context>
     <name>Orbi59Window</name>

@@ -1156,6 +1156,10 @@
         <source>无法读取固件文件,升级失败</source>
         <translation>Impossibile leggere il file del firmware, aggiornamento non riuscito</translation>
     </message>
+    <message>
+        <source>数据传输进行中,请稍后再试！</source>
+        <translation>Trasferimento in corso. Riprovare più tardi!</translation>
+    </message>
 </context>
 <context>
     <name>Orbi59Window</name>

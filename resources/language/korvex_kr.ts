@@ -1156,6 +1156,10 @@
         <source>无法读取固件文件,升级失败</source>
         <translation>펌웨어 파일을 읽을 수 없습니다, 업데이트 실패</translation>
     </message>
+    <message>
+        <source>数据传输进行中,请稍后再试！</source>
+        <translation>전송이 진행 중입니다. 잠시 후 다시 시도하세요!</translation>
+    </message>
 </context>
 <context>
     <name>Orbi59Window</name>

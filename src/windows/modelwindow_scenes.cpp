@@ -4,6 +4,7 @@
 #include "modelwindow.h"
 
 #include "appvar.h"
+#include "ccdevicenotices.h"
 #include "ccg9config.h"
 #include "deviceinfo.h"
 #include "dspcommunicator.h"
@@ -69,7 +70,9 @@ void ModelWindow::onSaveMultiSceneToPc(QString filename)
     qDebug() << tag("onSaveMultiSceneToPc").constData() << filename;
     m_progress = 0;
     m_fetchCount.restart();
-    m_dsp->dsp_fetch_prefs(filename);
+    // Another transfer holds the link: the save is refused, and said to be.
+    if (!m_dsp->dsp_fetch_prefs(filename))
+        m_notices->onTransferFailed(tr("数据传输进行中,请稍后再试！"));
 }
 
 void ModelWindow::onLoadMultiSceneInPc(QString filename)

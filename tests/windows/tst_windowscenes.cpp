@@ -1,5 +1,6 @@
 #include "../frame/modaldriver.h"
 #include "ccchnbtn.h"
+#include "ccnoticebox.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
 #include "reportbytes.h"
@@ -27,6 +28,7 @@ private slots:
     void refusedSceneFileChangesNothing_data();
     void refusedSceneFileChangesNothing();
     void factoryResetReadsTheStateAgain();
+    void failedSixSceneSavesAreTold();
 
 private:
     QTemporaryDir dir;
@@ -215,6 +217,27 @@ void TestWindowScenes::factoryResetReadsTheStateAgain()
     QCOMPARE(stripOf(w, 3)->level(), 0.0);
     QCOMPARE(w->bridgeFlags(), 0);
     QCOMPARE(w->sceneMiscPanel()->groups(), GroupsRecord());
+}
+
+// A save that cannot happen, or whose file cannot be written, says so.
+void TestWindowScenes::failedSixSceneSavesAreTold()
+{
+    WindowRun run(Model::R3);
+    ModelWindow *w = run.open();
+    QVERIFY(waitFor(
+            [&] { return w->dsp()->transferState() == DSPCommunicator::TransferState::Reading; }));
+    w->onSaveMultiSceneToPc(dir.filePath(QStringLiteral("busy.ini")));
+    QCOMPARE(w->notices()->openBoxes().size(), 1);
+    auto *busy = qobject_cast<CCNoticeBox *>(w->notices()->openBoxes().first());
+    QCOMPARE(busy->textLabel()->text(), QStringLiteral("数据传输进行中,请稍后再试！"));
+    busy->close();
+    QVERIFY(run.linkUp());
+
+    w->onSaveMultiSceneToPc(dir.filePath(QStringLiteral("missing/folder/all.ini")));
+    QVERIFY(waitFor([&] { return !w->notices()->openBoxes().isEmpty(); }));
+    auto *failed = qobject_cast<CCNoticeBox *>(w->notices()->openBoxes().first());
+    QCOMPARE(failed->textLabel()->text(), QStringLiteral("场景文件保存失败！"));
+    failed->close();
 }
 
 QTEST_MAIN(TestWindowScenes)
