@@ -871,6 +871,25 @@
     </message>
 </context>
 <context>
+    <name>F5Window</name>
+    <message>
+        <source>高电平</source>
+        <translation>高电平</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>蓝牙</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>光纤</translation>
+    </message>
+</context>
+<context>
     <name>G9InputChn</name>
     <message>
         <source>OFF</source>
@@ -883,6 +902,44 @@
     <message>
         <source>反相</source>
         <translation>反相</translation>
+    </message>
+</context>
+<context>
+    <name>G9Window</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>高/低电平</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>蓝牙</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>光纤</translation>
+    </message>
+</context>
+<context>
+    <name>H2Window</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>高/低电平</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>蓝牙</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>光纤</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1109,25 @@
     </message>
 </context>
 <context>
+    <name>J35Window</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>高/低电平</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>蓝牙</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>光纤</translation>
+    </message>
+</context>
+<context>
     <name>ModelSelectionPanel</name>
     <message>
         <source>选择机型：</source>
@@ -1060,6 +1136,56 @@
     <message>
         <source>加载中, 请等待 ......</source>
         <translation>加载中, 请等待 ......</translation>
+    </message>
+</context>
+<context>
+    <name>ModelWindow</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>保存成功！</source>
+        <translation>保存成功！</translation>
+    </message>
+    <message>
+        <source>场景文件保存失败！</source>
+        <translation>场景文件保存失败！</translation>
+    </message>
+    <message>
+        <source>无法读取固件文件,升级失败</source>
+        <translation>无法读取固件文件,升级失败</translation>
+    </message>
+    <message>
+        <source>数据传输进行中,请稍后再试！</source>
+        <translation>数据传输进行中,请稍后再试！</translation>
+    </message>
+</context>
+<context>
+    <name>Orbi59Window</name>
+    <message>
+        <source>高电平</source>
+        <translation>高电平</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>蓝牙</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>光纤</translation>
+    </message>
+    <message>
+        <source>低电平</source>
+        <translation>低电平</translation>
+    </message>
+    <message>
+        <source>同轴</source>
+        <translation>同轴</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1379,36 @@
     </message>
 </context>
 <context>
+    <name>R3LWindow</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>高/低电平</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>蓝牙</translation>
+    </message>
+</context>
+<context>
+    <name>R3Window</name>
+    <message>
+        <source>高电平</source>
+        <translation>高电平</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>蓝牙</translation>
+    </message>
+</context>
+<context>
     <name>SourceLabelColumn</name>
     <message>
         <source>IN</source>
@@ -1279,6 +1435,63 @@
     <message>
         <source>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</source>
         <translation>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</translation>
+    </message>
+</context>
+<context>
+    <name>V7Window</name>
+    <message>
+        <source>高电平</source>
+        <translation>高电平</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>蓝牙</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>光纤</translation>
+    </message>
+</context>
+<context>
+    <name>W47Window</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>高/低电平</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>蓝牙</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>光纤</translation>
+    </message>
+</context>
+<context>
+    <name>g9awindow</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>高/低电平</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>蓝牙</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>光纤</translation>
     </message>
 </context>
 </TS>

@@ -871,6 +871,25 @@
     </message>
 </context>
 <context>
+    <name>F5Window</name>
+    <message>
+        <source>高电平</source>
+        <translation>High level</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Optical</translation>
+    </message>
+</context>
+<context>
     <name>G9InputChn</name>
     <message>
         <source>OFF</source>
@@ -883,6 +902,44 @@
     <message>
         <source>反相</source>
         <translation>Invert</translation>
+    </message>
+</context>
+<context>
+    <name>G9Window</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>High/Low level</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Optical</translation>
+    </message>
+</context>
+<context>
+    <name>H2Window</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>High/Low level</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Optical</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1109,25 @@
     </message>
 </context>
 <context>
+    <name>J35Window</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>High/Low level</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Optical</translation>
+    </message>
+</context>
+<context>
     <name>ModelSelectionPanel</name>
     <message>
         <source>选择机型：</source>
@@ -1060,6 +1136,56 @@
     <message>
         <source>加载中, 请等待 ......</source>
         <translation>Loading, please wait ......</translation>
+    </message>
+</context>
+<context>
+    <name>ModelWindow</name>
+    <message>
+        <source>提示</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>保存成功！</source>
+        <translation>Saved successfully!</translation>
+    </message>
+    <message>
+        <source>场景文件保存失败！</source>
+        <translation>The scene file could not be saved!</translation>
+    </message>
+    <message>
+        <source>无法读取固件文件,升级失败</source>
+        <translation>The firmware file cannot be read, update failed</translation>
+    </message>
+    <message>
+        <source>数据传输进行中,请稍后再试！</source>
+        <translation>A transfer is in progress. Please try again later!</translation>
+    </message>
+</context>
+<context>
+    <name>Orbi59Window</name>
+    <message>
+        <source>高电平</source>
+        <translation>High level</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Optical</translation>
+    </message>
+    <message>
+        <source>低电平</source>
+        <translation>Low level</translation>
+    </message>
+    <message>
+        <source>同轴</source>
+        <translation>Coaxial</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1379,36 @@
     </message>
 </context>
 <context>
+    <name>R3LWindow</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>High/Low level</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+</context>
+<context>
+    <name>R3Window</name>
+    <message>
+        <source>高电平</source>
+        <translation>High level</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+</context>
+<context>
     <name>SourceLabelColumn</name>
     <message>
         <source>IN</source>
@@ -1279,6 +1435,63 @@
     <message>
         <source>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</source>
         <translation>Too many settings are waiting to be sent; some did not reach the device. Please set them again in a moment!</translation>
+    </message>
+</context>
+<context>
+    <name>V7Window</name>
+    <message>
+        <source>高电平</source>
+        <translation>High level</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Optical</translation>
+    </message>
+</context>
+<context>
+    <name>W47Window</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>High/Low level</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Optical</translation>
+    </message>
+</context>
+<context>
+    <name>g9awindow</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>High/Low level</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Optical</translation>
     </message>
 </context>
 </TS>

@@ -871,6 +871,25 @@
     </message>
 </context>
 <context>
+    <name>F5Window</name>
+    <message>
+        <source>高电平</source>
+        <translation>Livello alto</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Ottico</translation>
+    </message>
+</context>
+<context>
     <name>G9InputChn</name>
     <message>
         <source>OFF</source>
@@ -883,6 +902,44 @@
     <message>
         <source>反相</source>
         <translation>Invertita</translation>
+    </message>
+</context>
+<context>
+    <name>G9Window</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>Livello alto/basso</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Ottico</translation>
+    </message>
+</context>
+<context>
+    <name>H2Window</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>Livello alto/basso</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Ottico</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1109,25 @@
     </message>
 </context>
 <context>
+    <name>J35Window</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>Livello alto/basso</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Ottico</translation>
+    </message>
+</context>
+<context>
     <name>ModelSelectionPanel</name>
     <message>
         <source>选择机型：</source>
@@ -1060,6 +1136,56 @@
     <message>
         <source>加载中, 请等待 ......</source>
         <translation>Caricamento, attendere ......</translation>
+    </message>
+</context>
+<context>
+    <name>ModelWindow</name>
+    <message>
+        <source>提示</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>保存成功！</source>
+        <translation>Salvataggio riuscito!</translation>
+    </message>
+    <message>
+        <source>场景文件保存失败！</source>
+        <translation>Impossibile salvare il file di scena!</translation>
+    </message>
+    <message>
+        <source>无法读取固件文件,升级失败</source>
+        <translation>Impossibile leggere il file del firmware, aggiornamento non riuscito</translation>
+    </message>
+    <message>
+        <source>数据传输进行中,请稍后再试！</source>
+        <translation>Trasferimento in corso. Riprovare più tardi!</translation>
+    </message>
+</context>
+<context>
+    <name>Orbi59Window</name>
+    <message>
+        <source>高电平</source>
+        <translation>Livello alto</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Ottico</translation>
+    </message>
+    <message>
+        <source>低电平</source>
+        <translation>Livello basso</translation>
+    </message>
+    <message>
+        <source>同轴</source>
+        <translation>Coassiale</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1379,36 @@
     </message>
 </context>
 <context>
+    <name>R3LWindow</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>Livello alto/basso</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+</context>
+<context>
+    <name>R3Window</name>
+    <message>
+        <source>高电平</source>
+        <translation>Livello alto</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+</context>
+<context>
     <name>SourceLabelColumn</name>
     <message>
         <source>IN</source>
@@ -1279,6 +1435,63 @@
     <message>
         <source>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</source>
         <translation>Troppe impostazioni sono in attesa di invio; alcune non hanno raggiunto il dispositivo. Reimpostale tra un momento!</translation>
+    </message>
+</context>
+<context>
+    <name>V7Window</name>
+    <message>
+        <source>高电平</source>
+        <translation>Livello alto</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Ottico</translation>
+    </message>
+</context>
+<context>
+    <name>W47Window</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>Livello alto/basso</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Ottico</translation>
+    </message>
+</context>
+<context>
+    <name>g9awindow</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>Livello alto/basso</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Ottico</translation>
     </message>
 </context>
 </TS>

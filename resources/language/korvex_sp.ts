@@ -871,6 +871,25 @@
     </message>
 </context>
 <context>
+    <name>F5Window</name>
+    <message>
+        <source>高电平</source>
+        <translation>Nivel alto</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Óptico</translation>
+    </message>
+</context>
+<context>
     <name>G9InputChn</name>
     <message>
         <source>OFF</source>
@@ -883,6 +902,44 @@
     <message>
         <source>反相</source>
         <translation>Invertida</translation>
+    </message>
+</context>
+<context>
+    <name>G9Window</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>Nivel alto/bajo</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Óptico</translation>
+    </message>
+</context>
+<context>
+    <name>H2Window</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>Nivel alto/bajo</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Óptico</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1109,25 @@
     </message>
 </context>
 <context>
+    <name>J35Window</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>Nivel alto/bajo</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Óptico</translation>
+    </message>
+</context>
+<context>
     <name>ModelSelectionPanel</name>
     <message>
         <source>选择机型：</source>
@@ -1060,6 +1136,56 @@
     <message>
         <source>加载中, 请等待 ......</source>
         <translation>Cargando, espere por favor ......</translation>
+    </message>
+</context>
+<context>
+    <name>ModelWindow</name>
+    <message>
+        <source>提示</source>
+        <translation>Aviso</translation>
+    </message>
+    <message>
+        <source>保存成功！</source>
+        <translation>¡Guardado correctamente!</translation>
+    </message>
+    <message>
+        <source>场景文件保存失败！</source>
+        <translation>¡No se pudo guardar el archivo de escena!</translation>
+    </message>
+    <message>
+        <source>无法读取固件文件,升级失败</source>
+        <translation>No se puede leer el archivo de firmware, la actualización falló</translation>
+    </message>
+    <message>
+        <source>数据传输进行中,请稍后再试！</source>
+        <translation>Hay una transferencia en curso. ¡Inténtelo de nuevo más tarde!</translation>
+    </message>
+</context>
+<context>
+    <name>Orbi59Window</name>
+    <message>
+        <source>高电平</source>
+        <translation>Nivel alto</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Óptico</translation>
+    </message>
+    <message>
+        <source>低电平</source>
+        <translation>Nivel bajo</translation>
+    </message>
+    <message>
+        <source>同轴</source>
+        <translation>Coaxial</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1379,36 @@
     </message>
 </context>
 <context>
+    <name>R3LWindow</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>Nivel alto/bajo</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+</context>
+<context>
+    <name>R3Window</name>
+    <message>
+        <source>高电平</source>
+        <translation>Nivel alto</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+</context>
+<context>
     <name>SourceLabelColumn</name>
     <message>
         <source>IN</source>
@@ -1279,6 +1435,63 @@
     <message>
         <source>待发送的设置过多,部分设置未发送到设备,请稍后重新设置！</source>
         <translation>Hay demasiados ajustes pendientes de envío; algunos no han llegado al dispositivo. ¡Vuelva a ajustarlos en un momento!</translation>
+    </message>
+</context>
+<context>
+    <name>V7Window</name>
+    <message>
+        <source>高电平</source>
+        <translation>Nivel alto</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Óptico</translation>
+    </message>
+</context>
+<context>
+    <name>W47Window</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>Nivel alto/bajo</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Óptico</translation>
+    </message>
+</context>
+<context>
+    <name>g9awindow</name>
+    <message>
+        <source>高/低电平</source>
+        <translation>Nivel alto/bajo</translation>
+    </message>
+    <message>
+        <source>Aux</source>
+        <translation>Aux</translation>
+    </message>
+    <message>
+        <source>蓝牙</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>光纤</source>
+        <translation>Óptico</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,11 @@
 #include "windowfactory.h"
 
 #include "ccframeless.h"
+#include "f5window.h"
+#include "modelselectionpanel.h"
+#include "r3window.h"
+#include "updatepanel.h"
+#include "w47window.h"
 
 #include <QDebug>
 #include <QTime>
@@ -20,14 +25,38 @@ CCFrameless *placeholderWindow(const ModelWindowEntry &entry)
     return window;
 }
 
+// What the windows run of the program above them.
+void installWindowServices()
+{
+    WindowServices services;
+    services.selectModel = [] {
+        ModelSelectionPanel panel(nullptr);
+        return panel.exec();
+    };
+    services.updateFirmware = [](const QString &image) {
+        UpdatePanel panel(image, nullptr);
+        panel.exec();
+        panel.close();
+    };
+    ModelWindow::setServices(services);
+}
+
+template<class Window> CCFrameless *modelWindow(const ModelWindowEntry &)
+{
+    installWindowServices();
+    auto *window = new Window(nullptr);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    return window;
+}
+
 const ModelWindowEntry WindowTable[] = {
-        {Model::R3, "R3Window", -1, placeholderWindow},
+        {Model::R3, "R3Window", -1, modelWindow<R3Window>},
         {Model::R3Plus, "G9Window", 1, placeholderWindow},
         {Model::G9, "G9Window", 0, placeholderWindow},
-        {Model::F5, "F5Window", -1, placeholderWindow},
+        {Model::F5, "F5Window", -1, modelWindow<F5Window>},
         {Model::QLX71, "G9Window", 2, placeholderWindow},
         {Model::ORBI59, "Orbi59Window", -1, placeholderWindow},
-        {Model::W47, "W47Window", -1, placeholderWindow},
+        {Model::W47, "W47Window", -1, modelWindow<W47Window>},
         {Model::G9Ace, "g9awindow", -1, placeholderWindow},
         {Model::J35, "J35Window", -1, placeholderWindow},
         {Model::H2, "H2Window", -1, placeholderWindow},

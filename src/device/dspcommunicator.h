@@ -83,6 +83,13 @@ public:
     bool loadPrefsFromFile(QString fileName);
     bool loadSinglePrefFromFile(QString fileName);
 
+    // Progress steps (the `last` false signals) a transfer emits before its
+    // end: the link-up read (and the re-read after a recall or a factory
+    // reset) through loadingProgressUpdated; the six-scene read or upload, or
+    // the upload of one scene, through its own signal.
+    int stateReadSteps() const;
+    int sceneTransferSteps(bool allScenes) const;
+
     TransferState transferState() const { return state; }
     bool isTransferRunning() const;
     bool isInitDone() const { return initDone; }
@@ -118,6 +125,8 @@ signals:
     void transferFailed(QString message);
     // A scene file was refused before anything was touched or sent.
     void sceneFileRejected(QString message);
+    // A scene file passed every check; nothing is changed or sent yet.
+    void sceneFileAccepted(bool allScenes);
 
 protected:
     // Where a chunk (in, out, chunk) of a preset image lies; size is what the

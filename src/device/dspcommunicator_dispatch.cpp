@@ -75,6 +75,23 @@ bool DSPCommunicator::nextChunk(const ChunkSlot &current, ChunkSlot *next) const
     return chunkSlot(in, 0, 0, next);
 }
 
+int DSPCommunicator::sceneTransferSteps(bool allScenes) const
+{
+    int chunks = 1;
+    ChunkSlot slot;
+    ChunkSlot next;
+    chunkSlot(0, 0, 0, &slot);
+    for (; nextChunk(slot, &next); slot = next)
+        ++chunks;
+    return allScenes ? chunks * (AppVarLimits::SceneCount - 1) : chunks;
+}
+
+int DSPCommunicator::stateReadSteps() const
+{
+    // The chunks of the live image, the seven preset names, the three thresholds.
+    return sceneTransferSteps(false) + AppVarLimits::SceneCount + 3;
+}
+
 const AppVar &DSPCommunicator::image(int preset) const
 {
     return images[qBound(0, preset, AppVarLimits::SceneCount - 1)];

@@ -618,6 +618,7 @@ bool DSPCommunicator::loadSceneFile(const QString &fileName, bool wholeDevice)
         return false;
     }
 
+    emit sceneFileAccepted(wholeDevice);
     if (!wholeDevice) {
         // The connected device's own data (counts, identity, thresholds) is
         // not a scene's; the file brings only its software version.

@@ -435,25 +435,31 @@ void CCG9Config::onUpdateFireWare()
     if (!chosenDir.isEmpty())
         settings.setValue(QStringLiteral("fireWarePath"), chosenDir);
 
-    QString message;
-    switch (checkFirmwareImage(selectedModel, deviceInfo, path)) {
-    case ImageCheck::Accepted:
+    const ImageCheck check = checkFirmwareImage(selectedModel, deviceInfo, path);
+    if (check == ImageCheck::Accepted) {
         emit updateFire(path);
         accept();
         return;
-    case ImageCheck::WrongModel:
-        message = tr("错误型号,升级失败");
-        break;
-    case ImageCheck::WrongFile:
-        message = tr("错误文件,升级失败");
-        break;
-    case ImageCheck::WrongChecksum:
-        message = tr("错误校验和,升级失败");
-        break;
-    case ImageCheck::Unreadable:
-        return;
     }
-    QMessageBox::warning(nullptr, tr("提示"), message, QMessageBox::Ok);
+    const QString message = imageCheckMessage(check);
+    if (!message.isEmpty())
+        QMessageBox::warning(nullptr, tr("提示"), message, QMessageBox::Ok);
+}
+
+QString CCG9Config::imageCheckMessage(ImageCheck check)
+{
+    switch (check) {
+    case ImageCheck::WrongModel:
+        return tr("错误型号,升级失败");
+    case ImageCheck::WrongFile:
+        return tr("错误文件,升级失败");
+    case ImageCheck::WrongChecksum:
+        return tr("错误校验和,升级失败");
+    case ImageCheck::Accepted:
+    case ImageCheck::Unreadable:
+        break;
+    }
+    return QString();
 }
 
 int CCG9Config::dbFieldOf(QObject *watched) const

@@ -2,6 +2,7 @@
 #define CCG9CONFIG_H
 
 #include "ccpopupframeless.h"
+#include "imagerule.h"
 
 #include <QPointer>
 
@@ -25,6 +26,10 @@ class CCG9Config : public CCPopupFrameless
 public:
     CCG9Config(QWidget *parent, bool linked);
     ~CCG9Config() override;
+
+    // What the user is told of a refused firmware image; empty for an
+    // accepted or unreadable one.
+    static QString imageCheckMessage(ImageCheck check);
 
     // Filling by the opener, before it connects the signals.
     void setMuteTime(int seconds);

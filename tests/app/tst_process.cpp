@@ -1,4 +1,6 @@
 #include "appsettings.h"
+#include "processstate.h"
+#include "singlecopylock.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -23,6 +25,7 @@ private slots:
     void selectionClosedEndsWithMinus2();
     void secondCopyWarnsAndEnds0();
     void updateStartThenSelection();
+    void windowUpdateRestartsWithMinus1();
 
 private:
     QProcess *start(const QString &emulator, const QString &state = QString());
@@ -31,6 +34,7 @@ private:
                        int timeoutMs = 20000);
     QSize windowSize(const QString &id);
     bool clickClose(const QString &panel);
+    bool click(const QString &window, int x, int y);
     bool xdotool(const QStringList &args, QString *out = nullptr);
 
     QString binary;
@@ -53,6 +57,21 @@ static QByteArray readMode(const QString &state)
 {
     QFile mode(state + ".update");
     return mode.open(QIODevice::ReadOnly) ? mode.readAll().trimmed() : QByteArray();
+}
+
+// A firmware image of `bytes` bytes (byte i is i * step) and its sum; the
+// path, or nothing when it could not be written.
+static QString writeImage(const QString &path, int bytes, int step)
+{
+    QByteArray image;
+    quint8 sum = 0;
+    for (int i = 0; i < bytes; ++i) {
+        image.append(char(i * step));
+        sum = quint8(sum + quint8(i * step));
+    }
+    image.append(char(sum));
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(image) == image.size() ? path : QString();
 }
 
 static QString stored(const char *key)
@@ -193,6 +212,12 @@ bool TestProcess::clickClose(const QString &panel)
                     "click", "1"});
 }
 
+bool TestProcess::click(const QString &window, int x, int y)
+{
+    return xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y),
+                    "click", "1"});
+}
+
 void TestProcess::cancelledUpdateFileEndsWith1()
 {
     {
@@ -238,18 +263,8 @@ void TestProcess::secondCopyWarnsAndEnds0()
 
 void TestProcess::updateStartThenSelection()
 {
-    QByteArray image;
-    quint8 sum = 0;
-    for (int i = 0; i < 500; ++i) {
-        image.append(char(i * 5));
-        sum = quint8(sum + quint8(i * 5));
-    }
-    image.append(char(sum));
-    const QString file = dir.filePath("system_K4P5.img");
-    QFile f(file);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(image);
-    f.close();
+    const QString file = writeImage(dir.filePath("system_K4P5.img"), 500, 5);
+    QVERIFY(!file.isEmpty());
     const QString state = dir.filePath("f5.state");
 
     QProcess *p = start("F5:update", state);
@@ -265,9 +280,50 @@ void TestProcess::updateStartThenSelection()
     sinceUpdate.start();
     QVERIFY(!waitWindow(p, QString(), QSize(1080, 720), 15000).isEmpty());
     QVERIFY(sinceUpdate.elapsed() > 4000);
-    QVERIFY(!waitWindow(p, QString(), QSize(1280, 800), 15000).isEmpty());
+    QVERIFY(!waitWindow(p, QString(), QSize(1366, 768), 15000).isEmpty());
     QCOMPARE(stored("fireWarePath"), dir.path());
     QCOMPARE(p->state(), QProcess::Running);
+}
+
+// A model window from the start to its restart: identified, linked, told by
+// the settings dialog to update the firmware; it hands the device to the
+// update panel, and once the image is in, the program ends with -1 and a new
+// copy starts.
+void TestProcess::windowUpdateRestartsWithMinus1()
+{
+    const QString file = writeImage(dir.filePath("F5_Firmware_test.img"), 300, 7);
+    QVERIFY(!file.isEmpty());
+    const QString state = dir.filePath("window.state");
+
+    QProcess *p = start("F5", state);
+    const QString window = waitWindow(p, QString(), QSize(1366, 768));
+    QVERIFY(!window.isEmpty());
+    // The link-up read runs behind its loading box; the settings wait for it.
+    QVERIFY(!waitWindow(p, QString(), QSize(560, 240)).isEmpty());
+    QElapsedTimer loading;
+    loading.start();
+    while (!waitWindow(p, QString(), QSize(560, 240), 200).isEmpty() && loading.elapsed() < 30000)
+        QTest::qWait(100);
+    QVERIFY(click(window, 1366 - 160 + 12, 20));
+    const QString settings = waitWindow(p, QString(), QSize(460, 380));
+    QVERIFY(!settings.isEmpty());
+    QVERIFY(click(settings, 70, 327));
+    const QString dialog = waitWindow(p, "Open");
+    QVERIFY(!dialog.isEmpty());
+    QVERIFY(xdotool({"windowfocus", "--sync", dialog}));
+    QVERIFY(xdotool({"type", "--delay", "20", file}));
+    QVERIFY(xdotool({"key", "Return"}));
+
+    QCOMPARE(finish(p, 60000), -1);
+    // The transfer ended with the device back in normal mode.
+    QCOMPARE(readMode(state), QByteArray("0"));
+    // The new copy holds the lock; it is ours to end.
+    QString app;
+    const qint64 pid = lockHolder(SingleCopyLock::lockFilePath(), &app);
+    QVERIFY(pid > 0);
+    QCOMPARE(app, QStringLiteral("korvex"));
+    QVERIFY(endProcess(pid));
+    QFile::remove(SingleCopyLock::lockFilePath());
 }
 
 QTEST_MAIN(TestProcess)

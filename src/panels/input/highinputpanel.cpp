@@ -7,6 +7,7 @@
 #include "chartchannelcolours.h"
 #include "dspcommunicator.h"
 #include "eqbandvalues.h"
+#include "eqrecord.h"
 #include "g9inputchn.h"
 #include "report.h"
 
@@ -229,13 +230,7 @@ void HighInputPanel::loadEq()
         const InChannelRecord &rec = liveAppVar.in[ch];
         EqParams bands[AppVarLimits::InputBands];
         for (int j = 0; j < AppVarLimits::InputBands; ++j) {
-            const EqBandRecord &stored = rec.bands[j];
-            EqParams &b = bands[j];
-            b.kind = stored.kind & 0x7F;
-            b.freq = stored.freq;
-            b.q = codeToQ(stored.q);
-            b.gain = codeToGain(stored.gain);
-            b.bypass = stored.kind & 0x80;
+            const EqParams &b = bands[j] = eqParamsOf(rec.bands[j]);
             emit eqFromUsb(ch, j, b.kind, b.freq, b.gain, b.q, b.bypass);
         }
         emit eqChAllFromUsb(ch, bands);

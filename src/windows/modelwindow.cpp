@@ -1,0 +1,212 @@
+// The window core: construction, destruction and the shared helpers.
+
+#include "modelwindow.h"
+
+#include "allchannelpanel.h"
+#include "appvar.h"
+#include "ccdevicenotices.h"
+#include "cceqpanel.h"
+#include "ccequilibrium.h"
+#include "ccfilter.h"
+#include "ccsceneandmiscpanel.h"
+#include "cctitlebar.h"
+#include "cctotalvolpanel.h"
+#include "ccusbloading.h"
+#include "dspcommunicator.h"
+#include "responsechartpanel.h"
+#include "usbthread.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QThread>
+#include <QTime>
+#include <QTimer>
+
+GroupsRecord groupsCopy;
+
+namespace {
+WindowServices &installed()
+{
+    static WindowServices services{
+            [] { return 0; },
+            [](const QString &image) {
+                qWarning() << "ModelWindow: no firmware-update panel for" << image;
+            },
+            [](int code) { QCoreApplication::exit(code); },
+    };
+    return services;
+}
+} // namespace
+
+ModelWindow::ModelWindow(const WindowProfile &profile, QWidget *parent)
+    : CCFrameless(parent)
+    , m_profile(profile)
+{
+    qRegisterMetaType<GroupsRecord>("GroupsRecord");
+}
+
+void ModelWindow::construct()
+{
+    const int n = m_profile.outputs;
+    setObjectName(QLatin1String(m_profile.className));
+    if (m_profile.has(WindowProfile::LogConstruction))
+        qDebug() << "model" << m_profile.className << "Init Start" << QTime::currentTime();
+
+    m_chnPanel = createPanel();
+    m_currentCh = 0;
+    m_bridgeFlgs = 0;
+    m_sceneMiscPanel = new CCSceneAndMiscPanel(this);
+    m_totalVolPanel = new CCTotalVolPanel(this);
+    m_equilibrium = new CCEquilibrium(this);
+    m_splinePanel = createChart();
+    // Replaces the title bar's selector: everything connects to it afterwards.
+    setMusicSrcList(musicSourceNames());
+    m_allGainZeroMask = m_profile.channelMask();
+
+    m_splinePanel->installEventFilter(this);
+    m_sceneMiscPanel->installEventFilter(this);
+    // Added to the row's own sheet, which styles its buttons.
+    m_sceneMiscPanel->setStyleSheet(m_sceneMiscPanel->styleSheet()
+                                    + QStringLiteral("CCSceneAndMiscPanel{margin:0px;}"));
+    setMinimumSize(m_profile.minimumSize);
+
+    connectWidgets();
+    while (m_eqPanels.size() <= m_currentCh)
+        buildChannel();
+    QTimer::singleShot(0, this, &ModelWindow::buildNextChannel);
+
+    m_thread = new QThread;
+    m_usbThread = new UsbThread;
+    m_usbThread->moveToThread(m_thread);
+    m_thread->start(QThread::InheritPriority);
+
+    m_dsp = new DSPCommunicator(unsigned(n), unsigned(m_profile.inputs), this);
+    m_notices = new CCDeviceNotices(m_dsp, this);
+    m_readCount.total = m_dsp->stateReadSteps();
+    m_fetchCount.total = m_dsp->sceneTransferSteps(true);
+    m_uploadCount.total = m_dsp->sceneTransferSteps(true);
+    m_singleCount.total = m_dsp->sceneTransferSteps(false);
+    connectProtocol();
+
+    // The device is opened by the first tick, on the worker's thread.
+    m_timer = new QTimer(this);
+    m_timer->setInterval(m_profile.tickMs);
+    connect(m_timer, &QTimer::timeout, this, &ModelWindow::onTimerOut);
+    connectWorker();
+    m_linked = false;
+    m_firstReport = false;
+    m_timer->start();
+
+    connectFrame();
+    m_firmwarePath = QString();
+    m_musicSrc = 0;
+    groupsCopy = GroupsRecord();
+    m_chnPanel->setActiveChannel(m_currentCh);
+    if (m_profile.has(WindowProfile::LogConstruction))
+        qDebug() << "model" << m_profile.className << "Init End" << QTime::currentTime();
+}
+
+ModelWindow::~ModelWindow()
+{
+    stopWorker();
+    // Parentless: it would outlive the window.
+    delete m_loadingBox.data();
+}
+
+void ModelWindow::buildChannel()
+{
+    const int c = m_eqPanels.size();
+    if (c >= m_profile.outputs)
+        return;
+    auto *eq = new CCEqPanel(c, this, AppVarLimits::OutputBands);
+    auto *f = new CCFilter(c, this);
+    m_eqPanels.append(eq);
+    m_filters.append(f);
+    if (c != m_currentCh) {
+        eq->hide();
+        f->hide();
+        // Placed like the tables before it until the next paint lays it out.
+        eq->setGeometry(m_eqPanels[m_currentCh]->geometry());
+        f->setGeometry(m_filters[m_currentCh]->geometry());
+    }
+    eq->installEventFilter(this);
+    f->installEventFilter(this);
+    connectChannel(c);
+}
+
+void ModelWindow::buildNextChannel()
+{
+    buildChannel();
+    if (m_eqPanels.size() < m_profile.outputs)
+        QTimer::singleShot(0, this, &ModelWindow::buildNextChannel);
+    else
+        update();
+}
+
+void ModelWindow::ensureChannels()
+{
+    const bool missing = m_eqPanels.size() < m_profile.outputs;
+    while (m_eqPanels.size() < m_profile.outputs)
+        buildChannel();
+    if (missing)
+        update();
+}
+
+CCEqPanel *ModelWindow::eqPanel(int ch)
+{
+    ensureChannels();
+    return m_eqPanels.value(ch);
+}
+
+CCFilter *ModelWindow::filter(int ch)
+{
+    ensureChannels();
+    return m_filters.value(ch);
+}
+
+QComboBox *ModelWindow::musicSrcCombo() const
+{
+    return titleBar->musicSrcCombo;
+}
+
+QByteArray ModelWindow::tag(const char *function) const
+{
+    return QByteArray(m_profile.className) + "::" + function;
+}
+
+QStringList ModelWindow::musicSourceNames() const
+{
+    QStringList names;
+    for (int i = 0; i < m_profile.sourceCount; ++i)
+        names << QCoreApplication::translate(m_profile.className, m_profile.sources[i].name);
+    return names;
+}
+
+void ModelWindow::setServices(const WindowServices &services)
+{
+    WindowServices &s = installed();
+    if (services.selectModel)
+        s.selectModel = services.selectModel;
+    if (services.updateFirmware)
+        s.updateFirmware = services.updateFirmware;
+    if (services.exitEventLoop)
+        s.exitEventLoop = services.exitEventLoop;
+}
+
+const WindowServices &ModelWindow::services()
+{
+    return installed();
+}
+
+void ModelWindow::endEventLoop(int code)
+{
+    installed().exitEventLoop(code);
+}
+
+int ModelWindow::ProgressCount::step()
+{
+    if (steps < total)
+        ++steps;
+    return qMin(steps * 100 / qMax(1, total), 99);
+}

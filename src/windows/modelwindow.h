@@ -1,0 +1,289 @@
+#pragma once
+
+#include "ccframeless.h"
+#include "ccusbloading.h"
+#include "groupsrecord.h"
+#include "outputsectiontypes.h"
+#include "windowprofile.h"
+
+#include <functional>
+#include <QByteArray>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QVector>
+
+class AllChannelPanel;
+class CCDeviceNotices;
+class CCEqPanel;
+class CCEquilibrium;
+class CCFilter;
+class CCSceneAndMiscPanel;
+class CCTotalVolPanel;
+class CCUsbLoading;
+class DSPCommunicator;
+class QComboBox;
+class QThread;
+class QTimer;
+class ResponseChartPanel;
+class UsbThread;
+
+// What a window runs of the program above it: the model selection after a
+// lost link (its modal run's result: non-zero when a model was found or
+// chosen), the firmware-update panel for an image, and the end of the event
+// loop with an exit code.  The window factory installs the program's own;
+// without them the selection ends the program, no update runs and the loop
+// ends through QCoreApplication::exit.
+struct WindowServices
+{
+    std::function<int()> selectModel;
+    std::function<void(const QString &image)> updateFirmware;
+    std::function<void(int code)> exitEventLoop;
+};
+
+// The model windows' one copy of the subwoofer channels and delay groups as
+// the device last had them; every window constructor clears it.
+extern GroupsRecord groupsCopy;
+
+// The window core every model window is: it builds the model's output
+// section, one EQ table and one crossover editor per output channel, the
+// chart, the master volume, the EQ mode strip and the button row; owns the
+// device link (a UsbThread on its own thread, paced by a timer, and a
+// DSPCommunicator); spreads the device's state over every control; and runs
+// the scene and firmware requests of its frame.  A named window class passes
+// its WindowProfile, creates its output section and chart and declares the
+// signals whose arity is its channel count (see ModelWindowOf).
+//
+// The core's source files follow its topics: construction and wiring
+// (modelwindow.cpp, modelwindow_wiring.cpp), layout and painting
+// (modelwindow_layout.cpp), the link (modelwindow_link.cpp), device data and
+// refresh (modelwindow_refresh.cpp), scenes and firmware
+// (modelwindow_scenes.cpp), channel selection and the editor mirrors
+// (modelwindow_mirrors.cpp).
+class ModelWindow : public CCFrameless
+{
+    Q_OBJECT
+public:
+    // The longest a closing window waits for its worker thread.
+    static constexpr int WorkerStopMs = 3000;
+
+    ~ModelWindow() override;
+
+    const WindowProfile &profile() const { return m_profile; }
+
+    AllChannelPanel *chnPanel() const { return m_chnPanel; }
+    ResponseChartPanel *splinePanel() const { return m_splinePanel; }
+    // The EQ table and crossover editor of a channel; asking builds those not
+    // built yet (see buildChannel).
+    CCEqPanel *eqPanel(int ch);
+    CCFilter *filter(int ch);
+    CCSceneAndMiscPanel *sceneMiscPanel() const { return m_sceneMiscPanel; }
+    CCTotalVolPanel *totalVolPanel() const { return m_totalVolPanel; }
+    CCEquilibrium *equilibrium() const { return m_equilibrium; }
+    QComboBox *musicSrcCombo() const;
+    QTimer *tickTimer() const { return m_timer; }
+    DSPCommunicator *dsp() const { return m_dsp; }
+    UsbThread *usbThread() const { return m_usbThread; }
+    CCDeviceNotices *notices() const { return m_notices; }
+    bool hasWorker() const { return m_thread != nullptr; }
+    CCUsbLoading *loadingBox() const { return m_loadingBox; }
+
+    int currentChannel() const { return m_currentCh; }
+    int bridgeFlags() const { return m_bridgeFlgs; }
+    int allGainZeroMask() const { return m_allGainZeroMask; }
+    bool isLinked() const { return m_linked; }
+    int progress() const { return m_progress; }
+    int musicSource() const { return m_musicSrc; } // device code of the last heartbeat
+    QString firmwarePath() const { return m_firmwarePath; }
+
+    // The mirror targets of a channel (0-based): its bridge partner, -1 when
+    // its pair is not bridged or not bridgeable; the other members of its link
+    // group (the first of the model's link words holding it), ascending; both,
+    // partner first, each channel once.
+    int bridgePartner(int ch) const;
+    QVector<int> linkMembers(int ch) const;
+    QVector<int> mirrorTargets(int ch) const;
+
+    // Every control from liveAppVar; `tag` heads its log lines.  Reached
+    // through CommonUIHandler<Window, N>::onSceneDataReload.
+    void reloadFromLiveImage(const char *tag);
+
+    // Services of every window from now on; missing members keep theirs.
+    static void setServices(const WindowServices &services);
+    static const WindowServices &services();
+
+signals:
+    // Selector entry of the music source (not its device code).
+    void MusicSrcChange(int index);
+    void eqChange(int ch, int index, int kind, double freq, double q, double gain, bool bypass);
+    void eqReset(int chn);
+    void eqDragFreqAndGain(int chn, int index, int freq, double gain);
+    void eqDragQVal(int chn, int i, double qval);
+    void filterDragFreq(int chn, int index, int freq);
+    void eqFromUsb(int chn, int index, int kind, int freq, double gain, double qval, bool bypass);
+    void eqChAllFromUsb(int chn, void *p);
+    void filterParamsFromEnv(int chn, int index, int type, int freq, int oct);
+    void eqAllGainIsZero(bool flg);
+    void bridgeSync(int chn);
+    void linkSync(int chn);
+    void usbReadWrite();
+    // The 34-byte device form of the groups; copies, so a queued receiver
+    // keeps what was emitted.
+    void groupsChangeFromEnv(QByteArray groups);
+    void groupsChangeFromUsb(QByteArray groups);
+    // The 10-byte name field and the 1-based channel.
+    void chNameEdit(QByteArray name, int chn);
+    void eqParams_0x16(QByteArray data);
+    void unitChange(int u);
+    void chnDbSync(int ch, double v);
+    void chnPhaseSync(int ch, bool phase);
+    void chnDelaySync(int ch, int d);
+    void chnSrcSwSync(int ch, int sw);
+    void chnMuteSync(int ch, bool isMute);
+    void chnPhaseFromEnv(int flags);
+    void chnMuteFromEnv(int flags);
+    void bridgeSignalFromEnv(int bridges);
+    // Asks the worker to open the device on its own thread.
+    void usbOpen();
+    // A firmware image that passed its checks, for the worker's update request.
+    void updateFireForUsb(QString fileName);
+
+public slots:
+    void onChannelChange(int chn);
+    void onMusicSrcChange(int index);
+
+    void onTimerOut();
+    void onUsbInitFinish();
+    void onUsbError();
+    void onWindowClose();
+
+    void onUsbRead(const QByteArray &report);
+    void onInitUsbReady();
+    void onHeartbeat(int presetId, int musicSrc, int mute, int powerSave, int volValue);
+    void onSceneNameUpdate();
+    void onLoadingProgressUpdated(bool isLast);
+    void onFetchPrefsUpdated(bool isLast);
+    void onUploadPrefsUpdated(bool isLast);
+    void onUploadSinglePcToDsp(bool isLast);
+    void onloadingProgressActived();
+
+    void onUpdateFire(QString fileName);
+    void onUpdateFire_14Cmd();
+    void onShowInputDetail();
+
+    void onSaveMultiSceneToPc(QString filename) override;
+    void onLoadMultiSceneInPc(QString filename) override;
+    void onSaveSingleSceneToPc(QString filename) override;
+    void onLoadSingleSceneOnDsp(int scene) override;
+    void onLoadSingleSceneInPc(QString filename) override;
+    void onSetSingleSceneName(QByteArray name, int scene) override;
+
+protected:
+    ModelWindow(const WindowProfile &profile, QWidget *parent);
+
+    // The construction proper, run by the named class's constructor once the
+    // hooks below reach it.
+    void construct();
+
+    // Per-model hooks (ModelWindowOf implements them from the named class's
+    // types and N-argument signals).
+    virtual AllChannelPanel *createPanel() = 0;
+    virtual ResponseChartPanel *createChart() = 0;
+    // The connections that name the N-argument signals and slots.
+    virtual void connectArity() = 0;
+    // CommonUIHandler<Window, N>::onSceneDataReload on this window.
+    virtual void reloadControls() = 0;
+    virtual void emitChnVolFromEnv(const QVector<double> &dB) = 0;
+    virtual void emitChnDelayFromEnv(const QVector<int> &samples) = 0;
+    virtual void emitChnSrcSwFromEnv(const QVector<int> &masks) = 0;
+    virtual void emitChnLinkFromEnv(int chn, const LinkMasks &masks) = 0;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+    // "<class>::<function>" for log lines.
+    QByteArray tag(const char *function) const;
+    QStringList musicSourceNames() const;
+
+    // Editor mirrors: every EQ table and crossover editor mirror cut, then
+    // the current channel's to its link members; then to its bridge partner.
+    // Run in this order, they leave exactly the current channel's mirrors.
+    void linkConnect();
+    void bridgeConnect();
+    void rewireMirrors();
+    void connectMirror(int from, int to);
+    void cutMirrors();
+
+    // Ends the event loop through the installed service.
+    void endEventLoop(int code);
+
+    const WindowProfile &m_profile;
+    AllChannelPanel *m_chnPanel = nullptr;
+    QList<CCEqPanel *> m_eqPanels;
+    QList<CCFilter *> m_filters;
+    CCSceneAndMiscPanel *m_sceneMiscPanel = nullptr;
+    CCTotalVolPanel *m_totalVolPanel = nullptr;
+    CCEquilibrium *m_equilibrium = nullptr;
+    ResponseChartPanel *m_splinePanel = nullptr;
+    int m_currentCh = 0;
+    BridgeFlags m_bridgeFlgs = 0;
+    int m_allGainZeroMask = 0;
+    QTimer *m_timer = nullptr;
+    QThread *m_thread = nullptr;
+    UsbThread *m_usbThread = nullptr;
+    DSPCommunicator *m_dsp = nullptr;
+    CCDeviceNotices *m_notices = nullptr;
+    quint8 m_musicSrc = 0;
+    bool m_linked = false;
+    bool m_firstReport = false;
+    QPointer<CCUsbLoading> m_loadingBox;
+    int m_progress = 0;
+    QString m_firmwarePath;
+
+private:
+    // Steps of one kind of transfer against that transfer's own count; a
+    // step never shows 100 %, only the transfer's end does.
+    struct ProgressCount
+    {
+        int steps = 0;
+        int total = 1;
+        int step();
+        void restart() { steps = 0; }
+    };
+
+    // The EQ table and crossover editor of the next channel, hidden unless
+    // current.  The window shows with the current channel's; the others
+    // follow one per turn of the event loop, or at once where they are needed.
+    void buildChannel();
+    void buildNextChannel();
+    void ensureChannels();
+    void connectChannel(int c);
+    void connectWidgets();
+    void connectMusicSrcCombo();
+    void connectWorker();
+    void connectProtocol();
+    void connectFrame();
+
+    void uploadProgress(ProgressCount &count, bool isLast);
+    void showMusicSource(int entry);
+    void openLoadingBox();
+    void closeLoadingBox();
+    void onSceneFileAccepted(bool allScenes);
+    void clearLinkState();
+    void handOffToUpdatePanel();
+    bool firmwareImageUsable(const QString &fileName, const char *who);
+    // Stops the timer and the worker thread (bounded), closes the device and
+    // drops the worker.  Safe to call again.
+    void stopWorker();
+
+    ProgressCount m_readCount;
+    ProgressCount m_fetchCount;
+    ProgressCount m_uploadCount;
+    ProgressCount m_singleCount;
+    bool m_openPending = false;
+    // The selector entry whose activation follows its own change and was
+    // already written.
+    int m_swallowActivation = -1;
+};

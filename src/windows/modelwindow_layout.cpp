@@ -1,0 +1,90 @@
+// The window core's painting, layout and retranslation.  The window keeps no
+// layout object: every paint places every child from the window's size.
+
+#include "modelwindow.h"
+
+#include "allchannelpanel.h"
+#include "cceqpanel.h"
+#include "ccequilibrium.h"
+#include "ccfilter.h"
+#include "ccsceneandmiscpanel.h"
+#include "cctotalvolpanel.h"
+#include "responsechartpanel.h"
+
+#include <QDebug>
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+bool ModelWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched)
+        return false;
+    // Presses on a panel's own background neither reach it nor drag or
+    // resize the frameless window; its controls get theirs as usual.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ModelWindow::paintEvent(QPaintEvent *event)
+{
+    const int w = width();
+    const int h = height();
+    const int t = titleBarHeight();
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QColor background(QLatin1String(m_profile.background));
+    painter.setPen(QPen(background, 1, Qt::SolidLine));
+    painter.setBrush(QBrush(background, Qt::SolidPattern));
+    painter.drawRect(0, t, w, h - t);
+
+    CCEqPanel *eq = m_eqPanels.value(m_currentCh);
+    CCFilter *filter = m_filters.value(m_currentCh);
+    if (!eq || !filter)
+        return;
+
+    m_splinePanel->move(0, t);
+    // The tables sit on the output section as it was laid out by the last paint.
+    for (CCEqPanel *e : qAsConst(m_eqPanels)) {
+        e->resize(int(w * 0.82), int(h * 0.26));
+        e->move(0, h - m_chnPanel->height() - e->height() - 3);
+    }
+    m_splinePanel->resize(eq->width(), eq->y() - t);
+    m_chnPanel->resize(w - 6, int(h * m_profile.panelShare));
+    m_chnPanel->move(3, h - m_chnPanel->height() - 3);
+
+    const int fw = w - eq->width() - 15;
+    for (CCFilter *f : qAsConst(m_filters)) {
+        f->resize(fw, int(h * 0.295));
+        f->move(w - fw - 6, m_chnPanel->y() - f->height());
+    }
+    m_totalVolPanel->resize(int(filter->width() * 0.3), filter->y() - t);
+    m_totalVolPanel->move(w - m_totalVolPanel->width() - 5, t);
+    m_sceneMiscPanel->resize(int(filter->width() * 0.7), int(filter->height() * 0.45));
+    m_sceneMiscPanel->move(filter->x(), filter->y() - m_sceneMiscPanel->height());
+    m_equilibrium->resize(m_sceneMiscPanel->x() + m_sceneMiscPanel->width() - eq->width() - 5,
+                          m_totalVolPanel->height() - m_sceneMiscPanel->height() - 10);
+    m_equilibrium->move(eq->width(), t);
+    event->accept();
+}
+
+void ModelWindow::changeEvent(QEvent *event)
+{
+    if (m_profile.has(WindowProfile::LogChangeEvent))
+        qDebug() << tag("changeEvent").constData();
+    // The title bar, reached by the change after the window, relabels its
+    // selector entries from these names by position.
+    if (event->type() == QEvent::LanguageChange)
+        setMusicSrcNames(musicSourceNames());
+    else
+        CCFrameless::changeEvent(event);
+    update();
+}

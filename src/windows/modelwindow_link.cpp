@@ -1,0 +1,112 @@
+// The window core's device link: the tick, link-up, link loss, closing, and
+// the stop of the worker thread every exit path shares.
+
+#include "modelwindow.h"
+
+#include "deviceinfo.h"
+#include "usbthread.h"
+
+#include <QCloseEvent>
+#include <QDebug>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+// Set in the environment the restarted program inherits, so that a device
+// that never identifies itself restarts the program only once.
+constexpr char UnidentifiedRestart[] = "KORVEX_UNIDENTIFIED_RESTART";
+} // namespace
+
+void ModelWindow::onTimerOut()
+{
+    emit usbReadWrite();
+    // One open at a time, made by the worker on its own thread: it never
+    // overlaps a tick.  A failed open is tried again by a later tick.
+    if (!m_linked && !m_openPending && m_thread) {
+        m_openPending = true;
+        emit usbOpen();
+    }
+}
+
+void ModelWindow::onUsbInitFinish()
+{
+    qDebug() << tag("onUsbInitFinish").constData();
+    qDebug() << deviceInfo;
+    // An open the worker reported before it was stopped links nothing.
+    if (!m_thread)
+        return;
+    m_openPending = false;
+    if (deviceInfo.isEmpty()) {
+        // Chosen by hand: the restarted program identifies the device.  Where
+        // that failed as well, the window links without identification
+        // instead of restarting again.
+        if (qEnvironmentVariableIsEmpty(UnidentifiedRestart)) {
+            qputenv(UnidentifiedRestart, "1");
+            stopWorker();
+            endEventLoop(-1);
+            return;
+        }
+        qDebug() << tag("onUsbInitFinish").constData() << "still unidentified after a restart";
+    } else {
+        qunsetenv(UnidentifiedRestart);
+    }
+    m_linked = true;
+    m_firstReport = true;
+    m_readCount.restart();
+    emit usbLinked(true);
+}
+
+void ModelWindow::onUsbError()
+{
+    // An error the worker reported before it was stopped belongs to no link.
+    if (!m_thread) {
+        qDebug() << tag("onUsbError").constData() << "after the worker stopped: ignored";
+        return;
+    }
+    m_linked = false;
+    emit usbLinked(false);
+    closeLoadingBox();
+    // Nothing ticks or reads while the selection panel runs.
+    stopWorker();
+    const int rc = services().selectModel();
+    qDebug() << "return code:" << rc;
+    endEventLoop(rc != 0 ? -1 : -2);
+    onWindowClose();
+}
+
+void ModelWindow::onWindowClose()
+{
+    qDebug() << tag("onWindowClose").constData();
+    stopWorker();
+    close();
+}
+
+void ModelWindow::closeEvent(QCloseEvent *event)
+{
+    stopWorker();
+    closeLoadingBox();
+    CCFrameless::closeEvent(event);
+}
+
+void ModelWindow::stopWorker()
+{
+    if (m_timer)
+        m_timer->stop();
+    if (!m_thread)
+        return;
+    m_thread->quit();
+    if (!m_thread->wait(WorkerStopMs)) {
+        // A worker slot that never returns must not keep the device or the
+        // program: the thread is ended the hard way.
+        qWarning() << tag("stopWorker").constData() << "worker did not stop, terminated";
+        m_thread->terminate();
+        m_thread->wait();
+    }
+    delete m_thread;
+    m_thread = nullptr;
+    m_usbThread->UsbClose();
+    delete m_usbThread;
+    m_usbThread = nullptr;
+    m_linked = false;
+    m_openPending = false;
+}

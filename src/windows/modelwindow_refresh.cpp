@@ -1,0 +1,278 @@
+// The window core's road of device data: received reports, the refresh of
+// every control from liveAppVar, the heartbeat, the music source, scene names
+// and the progress of the device's transfers.
+
+#include "modelwindow.h"
+
+#include "allchannelpanel.h"
+#include "appvar.h"
+#include "cceqgainallch.h"
+#include "cceqpanel.h"
+#include "ccsceneandmiscpanel.h"
+#include "cctotalvolpanel.h"
+#include "ccusbloading.h"
+#include "dspcommunicator.h"
+#include "eqbandrow.h"
+#include "eqrecord.h"
+#include "report.h"
+#include "responsechart.h"
+#include "responsechartpanel.h"
+
+#include <QComboBox>
+#include <QDebug>
+
+void ModelWindow::onUsbRead(const QByteArray &report)
+{
+    // Reports read before the link stopped are not the state of any link.
+    if (!m_linked) {
+        qDebug() << tag("onUsbRead").constData() << "report after the link stopped dropped";
+        return;
+    }
+    const bool first = std::exchange(m_firstReport, false);
+    if (!report.isEmpty() && quint8(report.at(0)) >= Report::Head0)
+        m_dsp->_recv_data_handle(report);
+    // The box runs beside the event loop, not inside this slot, so the reads
+    // it waits for come in one at a time.
+    if (first && !m_loadingBox)
+        openLoadingBox();
+}
+
+void ModelWindow::onInitUsbReady()
+{
+    reloadControls();
+}
+
+void ModelWindow::reloadFromLiveImage(const char *tag)
+{
+    const int n = m_profile.outputs;
+    const AppVar &image = liveAppVar;
+    ResponseChart *chart = m_splinePanel->chart;
+    ensureChannels();
+
+    for (int c = 0; c < n; ++c) {
+        const OutChannelRecord &rec = image.out[c];
+        EqParams bands[AppVarLimits::OutputBands];
+        for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
+            const EqParams &p = bands[b] = eqParamsOf(rec.bands[b]);
+            // A row already showing the band is left alone: a table's rows
+            // are costly to set, and a link-up mostly brings what they show.
+            const EqParams &shown = m_eqPanels[c]->table()->row(b)->eqParams();
+            if (shown.kind != p.kind || shown.freq != p.freq || shown.gain != p.gain
+                || shown.q != p.q || shown.bypass != p.bypass)
+                emit eqFromUsb(c, b, p.kind, p.freq, p.gain, p.q, p.bypass);
+        }
+        // The chart draws the channel's crossovers with its bands; its
+        // filter slots would copy them to partners it still has from before.
+        chart->hp[c] = FilterParams{rec.hpType, rec.hpFreq, rec.hpSlope};
+        chart->lp[c] = FilterParams{rec.lpType, rec.lpFreq, rec.lpSlope};
+        emit eqChAllFromUsb(c, bands);
+        m_chnPanel->setChnName(rec.name, c);
+        emit filterParamsFromEnv(c, 0, rec.hpType, rec.hpFreq, rec.hpSlope);
+        emit filterParamsFromEnv(c, 1, rec.lpType, rec.lpFreq, rec.lpSlope);
+    }
+    onSceneNameUpdate();
+    setPresetNumber(image.currentSoundEffect);
+
+    const bool masterMute = image.masterLevelWord & LevelWord::FlagBit;
+    qDebug() << tag << "MuteVol:" << (masterMute ? "true" : "false");
+    m_totalVolPanel->setMuteButtonChecked(masterMute);
+    qDebug() << tag << "SystemVol:" << image.masterLevelWord;
+    m_totalVolPanel->setTotalVolDb(-((image.masterLevelWord & LevelWord::ValueMask) / 10));
+
+    // Pairs the model cannot bridge stay unbridged whatever the device says.
+    const BridgeFlags bridges = Bridge::fromChannelWord(image.bridgeWord);
+    m_bridgeFlgs = bridges & m_profile.bridgeMask();
+    if (bridges != m_bridgeFlgs)
+        qDebug() << tag << "bridges outside the model's pairs ignored:" << Qt::hex << bridges;
+    qDebug() << tag << "m_bridgeFlgs:" << m_bridgeFlgs;
+    emit bridgeSignalFromEnv(m_bridgeFlgs);
+    m_splinePanel->setActiveChannels(image.outChDisplaySet);
+
+    QVector<int> sources(n);
+    LinkMasks links;
+    QVector<double> levels(n);
+    QVector<int> delays(n);
+    int phases = 0;
+    int mutes = 0;
+    for (int c = 0; c < n; ++c) {
+        const OutChannelRecord &rec = image.out[c];
+        sources[c] = int(rec.mixerSwitches);
+        links[c] = image.linkGroups[c];
+        levels[c] = codeToLevel(rec.levelWord);
+        delays[c] = rec.phaseDelayWord & LevelWord::ValueMask;
+        if (rec.phaseDelayWord & LevelWord::FlagBit)
+            phases |= 1 << c;
+        if (rec.levelWord & LevelWord::FlagBit)
+            mutes |= 1 << c;
+    }
+    emitChnSrcSwFromEnv(sources);
+    emitChnLinkFromEnv(-1, links);
+
+    const bool mixed = image.flags & AppVarFlags::HiLevelMixed;
+    setHLMix((image.hiLevelVolume & 0x7F) | (mixed ? 0x80 : 0));
+    setHLThresDb(quint16(image.thresholds[0]));
+    setAuxThresDb(quint16(image.thresholds[1]));
+    setOptThresDb(quint16(image.thresholds[2]));
+
+    emitChnVolFromEnv(levels);
+    emitChnDelayFromEnv(delays);
+    emit chnPhaseFromEnv(phases);
+    emit chnMuteFromEnv(mutes);
+
+    groupsCopy.setBassMask(image.subwooferWord);
+    for (int g = 0; g < n && g < GroupsRecord::DelayGroups; ++g)
+        groupsCopy.setDelayGroup(g + 1, image.delayLinkGroups[g]);
+    qDebug() << tag << "groups:" << groupsCopy.toVector();
+    emit groupsChangeFromUsb(groupsCopy.toDeviceBytes());
+
+    // The source the image holds, through the model's table: the selector,
+    // the strips and the button row follow, and nothing is sent.
+    const int entry = m_profile.entryOfCode(image.inputSource);
+    if (entry < 0)
+        qDebug() << tag << "music source not in the model's list:" << image.inputSource;
+    else
+        showMusicSource(entry);
+
+    // Bridges and links may have changed under the editor mirrors.
+    rewireMirrors();
+}
+
+void ModelWindow::onHeartbeat(int presetId, int musicSrc, int mute, int powerSave, int volValue)
+{
+    Q_UNUSED(volValue)
+    m_musicSrc = quint8(musicSrc);
+    setPresetNumber(presetId);
+    setMuteTime(mute);
+    setPowerSave(powerSave);
+    const int entry = m_profile.entryOfCode(m_musicSrc);
+    if (entry < 0) {
+        qDebug() << tag("onHeartbeat").constData()
+                 << "music source not in the model's list:" << musicSrc;
+        return;
+    }
+    showMusicSource(entry);
+}
+
+void ModelWindow::showMusicSource(int entry)
+{
+    // Only a change moves the selector, so the device mark never outlives it.
+    if (musicSrcCombo()->currentIndex() != entry)
+        setMusicSrc(entry);
+    else
+        emit m_chnPanel->MusicSrcChange(m_profile.stripIndexOfEntry(entry));
+    m_sceneMiscPanel->onMusicSrcChange(m_profile.stripIndexOfEntry(entry));
+}
+
+void ModelWindow::onMusicSrcChange(int index)
+{
+    qDebug() << tag("onMusicSrcChange").constData() << "source:" << index;
+    if (m_profile.codeOfEntry(index) < 0) {
+        qDebug() << tag("onMusicSrcChange").constData() << "error!!!!" << index;
+        return;
+    }
+    if (musicSrcFromDevice) {
+        // The device moved it: the strips follow, nothing goes back.
+        musicSrcFromDevice = false;
+        emit m_chnPanel->MusicSrcChange(m_profile.stripIndexOfEntry(index));
+        return;
+    }
+    emit MusicSrcChange(index);
+}
+
+void ModelWindow::onSceneNameUpdate()
+{
+    for (int i = 0; i < AppVarLimits::SceneCount; ++i) {
+        const QString name = fieldText(sceneNames[i], AppVarLimits::SceneNameSize);
+        setSceneName(i, name);
+        emit setSceneNamefromEnv(i, name);
+    }
+}
+
+void ModelWindow::onSetSingleSceneName(QByteArray name, int scene)
+{
+    setSceneName(scene,
+                 fieldText(name.constData(), qMin(name.size(), AppVarLimits::SceneNameSize)));
+}
+
+// ---------------------------------------------------------------- progress
+
+void ModelWindow::onLoadingProgressUpdated(bool isLast)
+{
+    if (isLast) {
+        m_readCount.restart();
+        m_progress = 100;
+        // Closes the box: the refresh ran before the read's last answers.
+        if (m_loadingBox)
+            m_loadingBox->setProgress(100);
+        m_progress = 0;
+        return;
+    }
+    // A six-scene read steps this signal too; only reads of the state count.
+    if (m_dsp->transferState() != DSPCommunicator::TransferState::Reading)
+        return;
+    m_progress = m_readCount.step();
+    if (m_loadingBox)
+        m_loadingBox->setProgress(qMin(m_progress, CCUsbLoading::Done - 1));
+}
+
+void ModelWindow::onFetchPrefsUpdated(bool isLast)
+{
+    if (isLast) {
+        m_fetchCount.restart();
+        m_progress = 100;
+    } else {
+        m_progress = m_fetchCount.step();
+    }
+    emit loadMultiSceneInPcFrames(m_progress);
+}
+
+void ModelWindow::onUploadPrefsUpdated(bool isLast)
+{
+    uploadProgress(m_uploadCount, isLast);
+}
+
+void ModelWindow::onUploadSinglePcToDsp(bool isLast)
+{
+    uploadProgress(m_singleCount, isLast);
+}
+
+void ModelWindow::uploadProgress(ProgressCount &count, bool isLast)
+{
+    if (isLast) {
+        count.restart();
+        m_progress = 100;
+    } else if (m_dsp->transferState() == DSPCommunicator::TransferState::Uploading) {
+        m_progress = count.step();
+    } else {
+        return; // a scene saved on the device: no transfer of its own
+    }
+    emit saveMultiSceneToPcFrames(m_progress);
+}
+
+void ModelWindow::onloadingProgressActived()
+{
+    openLoadingBox();
+}
+
+void ModelWindow::openLoadingBox()
+{
+    if (m_loadingBox)
+        return;
+    auto *box = new CCUsbLoading(nullptr);
+    box->setWindowModality(Qt::ApplicationModal);
+    m_loadingBox = box;
+    m_progress = 1;
+    connect(box, &QDialog::finished, this, [this, box] {
+        qDebug() << "loading progross finish";
+        if (m_loadingBox == box)
+            m_loadingBox = nullptr;
+        box->deleteLater();
+    });
+    box->open();
+}
+
+void ModelWindow::closeLoadingBox()
+{
+    if (m_loadingBox)
+        m_loadingBox->reject();
+}

@@ -1,0 +1,155 @@
+// The window core's scene requests (device scenes and scene files), the
+// firmware hand-off to the update panel and the input settings.
+
+#include "modelwindow.h"
+
+#include "appvar.h"
+#include "ccdevicenotices.h"
+#include "ccg9config.h"
+#include "deviceinfo.h"
+#include "dspcommunicator.h"
+#include "highinputpanel.h"
+#include "imagerule.h"
+#include "scenefile.h"
+#include "usbthread.h"
+
+#include <memory>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+
+void ModelWindow::clearLinkState()
+{
+    // What ties channels together goes before another state comes in:
+    // link groups, bridges (shown; m_bridgeFlgs follows the refresh), the
+    // groups on the device, and every editor mirror.
+    emitChnLinkFromEnv(-1, LinkMasks());
+    emit bridgeSignalFromEnv(0);
+    groupsCopy = GroupsRecord();
+    emit groupsChangeFromEnv(groupsCopy.toDeviceBytes());
+    cutMirrors();
+}
+
+void ModelWindow::onLoadSingleSceneOnDsp(int scene)
+{
+    qDebug() << tag("onLoadSingleSceneOnDsp").constData() << scene;
+    clearLinkState();
+    m_dsp->resetUsbReady();
+    m_readCount.restart();
+    emit loadSingleSceneOnDsp(scene);
+    // The device's answer starts a read of its state, which closes the box.
+    openLoadingBox();
+}
+
+void ModelWindow::onLoadSingleSceneInPc(QString filename)
+{
+    qDebug() << tag("onLoadSingleSceneInPc").constData() << filename;
+    // The file's checks come first: a refused file clears nothing
+    // (onSceneFileAccepted clears once it is taken).
+    if (!m_dsp->loadSinglePrefFromFile(filename))
+        return;
+    reloadControls();
+    qDebug() << tag("onLoadSingleSceneInPc").constData() << "onSceneDataReload";
+}
+
+void ModelWindow::onSceneFileAccepted(bool allScenes)
+{
+    if (allScenes) {
+        m_uploadCount.restart();
+        return;
+    }
+    clearLinkState();
+    m_singleCount.restart();
+    m_progress = 0;
+}
+
+void ModelWindow::onSaveMultiSceneToPc(QString filename)
+{
+    qDebug() << tag("onSaveMultiSceneToPc").constData() << filename;
+    m_progress = 0;
+    m_fetchCount.restart();
+    // Another transfer holds the link: the save is refused, and said to be.
+    if (!m_dsp->dsp_fetch_prefs(filename))
+        m_notices->onTransferFailed(tr("数据传输进行中,请稍后再试！"));
+}
+
+void ModelWindow::onLoadMultiSceneInPc(QString filename)
+{
+    qDebug() << tag("onLoadMultiSceneInPc").constData() << filename;
+    if (m_dsp->loadPrefsFromFile(filename))
+        m_progress = 0;
+}
+
+void ModelWindow::onSaveSingleSceneToPc(QString filename)
+{
+    qDebug() << tag("onSaveSingleSceneToPc").constData() << filename;
+    if (saveSingleSceneFile(filename, liveAppVar))
+        QMessageBox::warning(nullptr, tr("提示"), tr("保存成功！"), QMessageBox::Ok);
+    else
+        QMessageBox::warning(nullptr, tr("提示"), tr("场景文件保存失败！"), QMessageBox::Ok);
+}
+
+// ---------------------------------------------------------------- firmware
+
+bool ModelWindow::firmwareImageUsable(const QString &fileName, const char *who)
+{
+    const ImageCheck check = checkFirmwareImage(selectedModel, deviceInfo, fileName);
+    if (check == ImageCheck::Accepted)
+        return true;
+    qDebug() << tag(who).constData() << "image refused:" << int(check) << fileName;
+    QString message = CCG9Config::imageCheckMessage(check);
+    if (message.isEmpty())
+        message = tr("无法读取固件文件,升级失败");
+    QMessageBox::warning(nullptr, tr("提示"), message, QMessageBox::Ok);
+    return false;
+}
+
+void ModelWindow::onUpdateFire(QString fileName)
+{
+    qDebug() << tag("onUpdateFire").constData() << fileName;
+    // Nothing asks the device to take an image that would not be sent.
+    if (!firmwareImageUsable(fileName, "onUpdateFire"))
+        return;
+    m_firmwarePath = fileName;
+    emit updateFireForUsb(fileName);
+}
+
+void ModelWindow::onUpdateFire_14Cmd()
+{
+    if (m_profile.updateHandOffDelayMs > 0)
+        QTimer::singleShot(m_profile.updateHandOffDelayMs, this,
+                           &ModelWindow::handOffToUpdatePanel);
+    else
+        handOffToUpdatePanel();
+}
+
+void ModelWindow::handOffToUpdatePanel()
+{
+    qDebug() << tag("onUpdateFire_14Cmd").constData();
+    // The image is checked again while the window still runs: it may have
+    // changed since it was chosen.
+    if (!firmwareImageUsable(m_firmwarePath, "onUpdateFire_14Cmd"))
+        return;
+    stopWorker();
+    QFile file(m_firmwarePath);
+    qDebug() << tag("onUpdateFire_14Cmd").constData() << "size:" << file.size();
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray bytes = file.readAll();
+        quint8 sum = 0;
+        for (int i = 0; i + 1 < bytes.size(); ++i)
+            sum = quint8(sum + quint8(bytes.at(i)));
+        qDebug() << "sum:" << Qt::hex << sum;
+    }
+    services().updateFirmware(m_firmwarePath);
+    endEventLoop(-1);
+    onWindowClose();
+}
+
+void ModelWindow::onShowInputDetail()
+{
+    const std::unique_ptr<HighInputPanel> panel(
+            new HighInputPanel(m_dsp, m_profile.inputs, nullptr));
+    panel->exec();
+}

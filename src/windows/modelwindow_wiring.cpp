@@ -1,0 +1,217 @@
+// The window core's connection table.  Every connection is made once, here,
+// in the order its signal's receivers must run; the editor mirrors of
+// modelwindow_mirrors.cpp are the only connections made and cut later.
+
+#include "modelwindow.h"
+
+#include "allchannelpanel.h"
+#include "ccdevicenotices.h"
+#include "cceqpanel.h"
+#include "ccequilibrium.h"
+#include "ccfilter.h"
+#include "ccsceneandmiscpanel.h"
+#include "cctitlebar.h"
+#include "ccusbloading.h"
+#include "dspcommunicator.h"
+#include "responsechartpanel.h"
+#include "usbthread.h"
+
+#include <QComboBox>
+
+void ModelWindow::connectWidgets()
+{
+    AllChannelPanel *panel = m_chnPanel;
+    ResponseChartPanel *chart = m_splinePanel;
+
+    // The output section.
+    connect(panel, &AllChannelPanel::enterSignal, this, &CCFrameless::onSubWidgetEnter);
+    // The window takes the selection before the chart changes its channel.
+    connect(panel, &AllChannelPanel::channelChange, this, &ModelWindow::onChannelChange);
+    connect(panel, &AllChannelPanel::channelChange, chart, &ResponseChartPanel::onChannelChange);
+    connect(panel, &AllChannelPanel::bridgeSignal, chart, &ResponseChartPanel::bridgeSignal);
+    connect(panel, &AllChannelPanel::unitChange, this, &ModelWindow::unitChange);
+
+    // The EQ mode strip (its EQ tables are connected with their channel).
+    connect(m_equilibrium, &CCEquilibrium::resetChnEq, chart, &ResponseChartPanel::eqReset);
+    connect(m_equilibrium, &CCEquilibrium::saveRestoreAllGain, chart,
+            &ResponseChartPanel::saveRestoreAllGain);
+    connect(m_equilibrium, &CCEquilibrium::graphOrParamEq, chart,
+            &ResponseChartPanel::graphOrParamEq);
+
+    // The button row.
+    connect(m_sceneMiscPanel, &CCSceneAndMiscPanel::groupsChange, panel,
+            &AllChannelPanel::onGroupsChange);
+    connect(m_sceneMiscPanel, &CCSceneAndMiscPanel::showInputDetail, this,
+            &ModelWindow::onShowInputDetail);
+
+    // The window's own signals.  The music source: the strips first, the
+    // worker (connectWorker) next, the button row last.
+    connect(this, &ModelWindow::MusicSrcChange, panel, [this](int entry) {
+        emit m_chnPanel->MusicSrcChange(m_profile.stripIndexOfEntry(entry));
+    });
+    connect(this, &ModelWindow::eqChange, chart, &ResponseChartPanel::eqChange);
+    connect(this, &ModelWindow::eqChAllFromUsb, chart, &ResponseChartPanel::eqChAllFromUsb);
+    // What names one channel goes to that channel's EQ table or crossover
+    // editor only: the others would pass it over.
+    connect(this, &ModelWindow::eqReset, this, [this](int chn) {
+        if (CCEqPanel *eq = m_eqPanels.value(chn))
+            emit eq->eqReset(chn);
+    });
+    connect(this, &ModelWindow::eqDragFreqAndGain, this,
+            [this](int chn, int index, int freq, double gain) {
+                if (CCEqPanel *eq = m_eqPanels.value(chn))
+                    emit eq->eqDragFreqAndGain(chn, index, freq, gain);
+            });
+    connect(this, &ModelWindow::eqDragQVal, this, [this](int chn, int i, double qval) {
+        if (CCEqPanel *eq = m_eqPanels.value(chn))
+            emit eq->eqDragQVal(chn, i, qval);
+    });
+    connect(this, &ModelWindow::eqFromUsb, this,
+            [this](int chn, int index, int kind, int freq, double gain, double qval, bool bypass) {
+                if (CCEqPanel *eq = m_eqPanels.value(chn))
+                    emit eq->eqFromUsb(chn, index, kind, freq, gain, qval, bypass);
+            });
+    connect(this, &ModelWindow::filterDragFreq, this, [this](int chn, int index, int freq) {
+        if (CCFilter *f = m_filters.value(chn))
+            f->onFilterDragFreq(chn, index, freq);
+    });
+    connect(this, &ModelWindow::filterParamsFromEnv, this,
+            [this](int chn, int index, int type, int freq, int oct) {
+                if (CCFilter *f = m_filters.value(chn))
+                    f->onFilterParamsFromEnv(chn, index, type, freq, oct);
+            });
+    connect(this, &ModelWindow::eqAllGainIsZero, m_equilibrium, &CCEquilibrium::eqAllGainIsZero);
+    // Only the bridgeable channels' editors take a bridge sync.
+    connect(this, &ModelWindow::bridgeSync, this, [this](int chn) {
+        if (chn < 0 || chn >= m_profile.bridgeSyncChannels || chn >= m_eqPanels.size())
+            return;
+        emit m_eqPanels[chn]->bridgeSync(chn);
+        m_filters[chn]->onBridgeSync(chn);
+    });
+    connect(this, &ModelWindow::linkSync, this, [this](int chn) {
+        if (chn < 0 || chn >= m_eqPanels.size())
+            return;
+        emit m_eqPanels[chn]->linkSync(chn);
+        m_filters[chn]->onLinkSync(chn);
+    });
+    connect(this, &ModelWindow::bridgeSignalFromEnv, chart,
+            &ResponseChartPanel::bridgeSignalFromEnv);
+    connect(this, &ModelWindow::bridgeSignalFromEnv, panel, &AllChannelPanel::onBridgeFromEnvSlots);
+    connect(this, &ModelWindow::groupsChangeFromEnv, m_sceneMiscPanel,
+            &CCSceneAndMiscPanel::onEnvBassDelayGroup);
+    connect(this, &ModelWindow::groupsChangeFromEnv, panel, &AllChannelPanel::onGroupsChangeEnv);
+    connect(this, &ModelWindow::groupsChangeFromUsb, m_sceneMiscPanel,
+            &CCSceneAndMiscPanel::onEnvBassDelayGroup);
+    connect(this, &ModelWindow::groupsChangeFromUsb, panel, &AllChannelPanel::onGroupsChangeEnv);
+    connect(this, &ModelWindow::unitChange, m_sceneMiscPanel, &CCSceneAndMiscPanel::onUnitChange);
+    connect(this, &ModelWindow::setSceneNamefromEnv, m_sceneMiscPanel,
+            &CCSceneAndMiscPanel::onSetSceneName);
+    connect(this, &ModelWindow::chnPhaseFromEnv, panel, &AllChannelPanel::onChnPhase);
+    connect(this, &ModelWindow::chnMuteFromEnv, panel, &AllChannelPanel::onChnMute);
+    connect(this, &ModelWindow::chnDbSync, panel, &AllChannelPanel::onChnDbSync);
+    connect(this, &ModelWindow::chnPhaseSync, panel, &AllChannelPanel::onPhaseSync);
+    connect(this, &ModelWindow::chnSrcSwSync, panel, &AllChannelPanel::onChnSrcSwSync);
+    connect(this, &ModelWindow::chnMuteSync, panel, &AllChannelPanel::onMuteSync);
+    connect(this, &ModelWindow::chnDelaySync, panel, &AllChannelPanel::onChnDelaySync);
+    connectArity();
+    connectMusicSrcCombo();
+}
+
+void ModelWindow::connectChannel(int c)
+{
+    CCEqPanel *eq = m_eqPanels[c];
+    CCFilter *f = m_filters[c];
+    ResponseChartPanel *chart = m_splinePanel;
+    // Crossover editors and EQ tables reach the chart before the window's roads.
+    connect(f, &CCFilter::highpassChange, chart, &ResponseChartPanel::onHighpassChange);
+    connect(f, &CCFilter::lowpassChange, chart, &ResponseChartPanel::onLowpassChange);
+    connect(eq, &CCEqPanel::allEqGain, chart, &ResponseChartPanel::allEqGain);
+    connect(m_equilibrium, &CCEquilibrium::saveRestoreAllGain, eq, &CCEqPanel::saveRestoreAllGain);
+    connect(m_equilibrium, &CCEquilibrium::graphOrParamEq, eq, &CCEqPanel::graphOrParamEq);
+}
+
+void ModelWindow::connectMusicSrcCombo()
+{
+    // A pick reports itself twice, as a change and then as an activation:
+    // the activation that follows a change already written is passed over,
+    // so a changed entry is written once and an unchanged one once as well.
+    QComboBox *combo = musicSrcCombo();
+    connect(combo, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int entry) {
+        const bool fromDevice = musicSrcFromDevice;
+        onMusicSrcChange(entry);
+        m_swallowActivation = fromDevice ? -1 : entry;
+    });
+    connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this](int entry) {
+        if (std::exchange(m_swallowActivation, -1) == entry)
+            return;
+        onMusicSrcChange(entry);
+    });
+}
+
+void ModelWindow::connectWorker()
+{
+    UsbThread *worker = m_usbThread;
+    // Everything that reaches the worker is a copy made at emission.
+    connect(this, &ModelWindow::MusicSrcChange, worker, [this, worker](int entry) {
+        const int code = m_profile.codeOfEntry(entry);
+        if (code >= 0)
+            worker->onSrcChange(code);
+    });
+    connect(this, &ModelWindow::MusicSrcChange, m_sceneMiscPanel, [this](int entry) {
+        m_sceneMiscPanel->onMusicSrcChange(m_profile.stripIndexOfEntry(entry));
+    });
+    connect(this, &ModelWindow::usbOpen, worker, [this, worker] {
+        if (worker->UsbInit() != 0)
+            QMetaObject::invokeMethod(this, [this] { m_openPending = false; });
+    });
+    connect(this, &ModelWindow::usbReadWrite, worker, &UsbThread::UsbReadAnd);
+    connect(this, &ModelWindow::eqParams_0x16, worker, &UsbThread::onInputMatric);
+    connect(this, &ModelWindow::groupsChangeFromEnv, worker, &UsbThread::onGroupsChangeEnv);
+    connect(this, &ModelWindow::chNameEdit, worker, &UsbThread::onChnRename);
+    connect(this, &ModelWindow::updateFireForUsb, worker, &UsbThread::onUpdateFire);
+    connect(m_sceneMiscPanel, &CCSceneAndMiscPanel::groupsChange, worker,
+            [worker](const GroupsRecord &groups) { worker->onGroupsChange(groups.toVector()); });
+
+    connect(worker, &UsbThread::usbError, this, &ModelWindow::onUsbError);
+    connect(worker, &UsbThread::readData, this, &ModelWindow::onUsbRead);
+    connect(worker, &UsbThread::usbInitFinish, m_dsp, &DSPCommunicator::expectLinkUpRead);
+    connect(worker, &UsbThread::usbInitFinish, this, &ModelWindow::onUsbInitFinish);
+    connect(worker, &UsbThread::UpdateFire_14Cmd, this, &ModelWindow::onUpdateFire_14Cmd);
+    connect(worker, &UsbThread::reportRefused, m_notices, &CCDeviceNotices::onTransferFailed);
+}
+
+void ModelWindow::connectProtocol()
+{
+    connect(m_dsp, &DSPCommunicator::initUsbReady, this, &ModelWindow::onInitUsbReady);
+    connect(m_dsp, &DSPCommunicator::loadingProgressUpdated, this,
+            &ModelWindow::onLoadingProgressUpdated);
+    connect(m_dsp, &DSPCommunicator::heartbeat, this, &ModelWindow::onHeartbeat);
+    connect(m_dsp, &DSPCommunicator::fetchPrefsUpdated, this, &ModelWindow::onFetchPrefsUpdated);
+    connect(m_dsp, &DSPCommunicator::uploadPrefsUpdated, this, &ModelWindow::onUploadPrefsUpdated);
+    connect(m_dsp, &DSPCommunicator::UploadSinglePcToDsp, this,
+            &ModelWindow::onUploadSinglePcToDsp);
+    connect(m_dsp, &DSPCommunicator::sceneNameUpadted, this, &ModelWindow::onSceneNameUpdate);
+    connect(m_dsp, &DSPCommunicator::loadingProgressActived, this,
+            &ModelWindow::onloadingProgressActived);
+    connect(m_dsp, &DSPCommunicator::eqParams_0x16, this, &ModelWindow::eqParams_0x16);
+    // The state is read again after a factory reset: its count starts anew.
+    connect(m_dsp, &DSPCommunicator::factoryResetDone, this, [this] { m_readCount.restart(); });
+    connect(m_dsp, &DSPCommunicator::factoryResetDone, this, &CCFrameless::onFactoryResetDone);
+    connect(m_dsp, &DSPCommunicator::scenesDeleted, this, &CCFrameless::sceneDeleteFinish);
+    connect(m_dsp, &DSPCommunicator::sceneFileAccepted, this, &ModelWindow::onSceneFileAccepted);
+    connect(m_dsp, &DSPCommunicator::transferFailed, this, &ModelWindow::closeLoadingBox);
+}
+
+void ModelWindow::connectFrame()
+{
+    UsbThread *worker = m_usbThread;
+    connect(this, &CCFrameless::windowClose, this, &ModelWindow::onWindowClose);
+    connect(this, &CCFrameless::loadSingleSceneOnDsp, worker, &UsbThread::onLoadSingleScene);
+    connect(this, &CCFrameless::saveSingleScenToDsp, worker, &UsbThread::onSaveSingleScene);
+    connect(this, &CCFrameless::setSingleScenName, worker, &UsbThread::onSetSingleSceneName);
+    connect(this, &CCFrameless::deleteSingleSceneOnDsp, worker, &UsbThread::onDeleteSingleScene);
+    connect(this, &CCFrameless::resetDSP, worker, &UsbThread::onResetDSP);
+    connect(this, &CCFrameless::powerAndMute, worker, &UsbThread::onAutoMuteAndLp);
+    // The image is checked before the worker asks the device to take it.
+    connect(this, &CCFrameless::updateFire, this, &ModelWindow::onUpdateFire);
+}

@@ -1,0 +1,465 @@
+#include "../frame/modaldriver.h"
+#include "ccchnbtn.h"
+#include "cctitlebar.h"
+#include "ccusbloading.h"
+#include "reportbytes.h"
+#include "scenefile.h"
+#include "windowfixture.h"
+
+#include <QJsonArray>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+// The window core end to end against the emulated amplifier: construction,
+// the link-up, the refresh of every control from the device's state, the
+// loading box, the heartbeat and the music source, the input settings and the
+// layout, table-driven over the F5, W47 and R3 windows.
+class TestModelWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void constructs_data();
+    void constructs();
+    void opensUnlinkedWithoutDevice_data();
+    void opensUnlinkedWithoutDevice();
+    void refreshShowsTheDeviceImage_data();
+    void refreshShowsTheDeviceImage();
+    void loadingBoxFollowsTheRead_data();
+    void loadingBoxFollowsTheRead();
+    void heartbeatUpdatesTheTitleBar_data();
+    void heartbeatUpdatesTheTitleBar();
+    void musicSourceGoesThroughTheTable_data();
+    void musicSourceGoesThroughTheTable();
+    void inputSettingsHaveTheModelsInputs_data();
+    void inputSettingsHaveTheModelsInputs();
+    void layoutFollowsTheWindow_data();
+    void layoutFollowsTheWindow();
+    void retranslatesTheSources_data();
+    void retranslatesTheSources();
+    void backgroundPressesStayInTheWindow();
+};
+
+void TestModelWindow::constructs_data()
+{
+    addWindowRows();
+}
+
+void TestModelWindow::constructs()
+{
+    WindowRun run(rowModel());
+    const WindowProfile &p = *WindowProfiles::forModel(rowModel());
+    ModelWindow *w = run.open(p.tickMs);
+    QCOMPARE(w->objectName(), QLatin1String(p.className));
+    QCOMPARE(w->size(), p.minimumSize);
+    QCOMPARE(w->minimumSize(), p.minimumSize);
+    for (int c = 0; c < p.outputs; ++c) {
+        QCOMPARE(w->eqPanel(c)->channel(), c);
+        QCOMPARE(w->filter(c)->channel(), c);
+        QCOMPARE(w->eqPanel(c)->isVisible(), c == 0);
+        QCOMPARE(w->filter(c)->isVisible(), c == 0);
+    }
+    QVERIFY(!w->eqPanel(p.outputs));
+    QCOMPARE(w->allGainZeroMask(), p.channelMask());
+    QCOMPARE(w->musicSrcCombo()->count(), p.sourceCount);
+    for (int i = 0; i < p.sourceCount; ++i)
+        QCOMPARE(w->musicSrcCombo()->itemText(i), QString::fromUtf8(p.sources[i].name));
+
+    // The device opens on the first tick, once, on the worker's thread.
+    QVERIFY(!w->isLinked());
+    QCOMPARE(titleText(w, "linkText"), QStringLiteral("未连接"));
+    QTRY_VERIFY(w->isLinked());
+    QCOMPARE(titleText(w, "linkText"), QStringLiteral("已连接"));
+    QVERIFY(run.linkUp());
+    QCOMPARE(run.amp().openCount(), 1);
+    QCOMPARE(run.amp().openHandleCount(), 1);
+    QVERIFY(run.exitCodes.isEmpty());
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestModelWindow::opensUnlinkedWithoutDevice_data()
+{
+    addWindowRows();
+}
+
+void TestModelWindow::opensUnlinkedWithoutDevice()
+{
+    WindowRun run(rowModel());
+    run.amp().unplug();
+    ModelWindow *w = run.open();
+    QTest::qWait(100);
+    QVERIFY(!w->isLinked());
+    QVERIFY(!w->loadingBox());
+    // Every tick tries again: plugged in, the device links.
+    run.amp().replug();
+    QTRY_VERIFY(w->isLinked());
+    QVERIFY(run.linkUp());
+    QCOMPARE(run.amp().openHandleCount(), 1);
+}
+
+void TestModelWindow::refreshShowsTheDeviceImage_data()
+{
+    addWindowRows();
+}
+
+void TestModelWindow::refreshShowsTheDeviceImage()
+{
+    WindowRun run(rowModel());
+    const AppVar img = run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const WindowProfile &p = w->profile();
+    const int n = p.outputs;
+    ResponseChart *chart = w->splinePanel()->chart;
+
+    for (int c = 0; c < n; ++c) {
+        const OutChannelRecord &r = img.out[c];
+        for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
+            const EqParams &shown = w->eqPanel(c)->table()->row(b)->eqParams();
+            const EqParams &drawn = chart->bands[size_t(c)][size_t(b)];
+            const EqBandRecord &e = r.bands[b];
+            for (const EqParams *got : {&shown, &drawn}) {
+                QCOMPARE(got->kind, e.kind & 0x7F);
+                QCOMPARE(got->bypass, (e.kind & 0x80) != 0);
+                QCOMPARE(got->freq, int(e.freq));
+                QCOMPARE(gainToCode(got->gain), qint16(e.gain));
+                QCOMPARE(qToCode(got->q), quint16(e.q));
+            }
+        }
+        const QList<QLineEdit *> fields = filterFields(w->filter(c));
+        QCOMPARE(fields.size(), 2);
+        QCOMPARE(fields[0]->text().toInt(), int(r.hpFreq));
+        QCOMPARE(fields[1]->text().toInt(), int(r.lpFreq));
+        QCOMPARE(chart->hp[c].type, int(r.hpType));
+        QCOMPARE(chart->hp[c].freq, int(r.hpFreq));
+        QCOMPARE(chart->hp[c].oct, int(r.hpSlope));
+        QCOMPARE(chart->lp[c].freq, int(r.lpFreq));
+        QCOMPARE(chart->lp[c].oct, int(r.lpSlope));
+
+        OutputStrip *s = stripOf(w, c);
+        QVERIFY(s);
+        QCOMPARE(s->channelButton()->name(), fieldText(r.name, AppVarLimits::ChannelNameSize));
+        QCOMPARE(s->level(), codeToLevel(r.levelWord));
+        QCOMPARE(s->muteButton()->isChecked(), (r.levelWord & 0x8000) != 0);
+        QCOMPARE(s->phaseButton()->isChecked(), (r.phaseDelayWord & 0x8000) != 0);
+        QCOMPARE(s->delaySamples(), r.phaseDelayWord & 0x7FFF);
+        QCOMPARE(s->sourceMask(), int(r.mixerSwitches));
+        QCOMPARE(s->channelButton()->isBassChannel(), (img.subwooferWord >> c) & 1);
+        QCOMPARE(s->linkMasks()[c], quint16(img.linkGroups[c]));
+    }
+    QCOMPARE(chart->activeMask, int(img.outChDisplaySet));
+
+    // Pair 0 is bridged; the bit of pair 7, which no model has, is not.
+    QCOMPARE(w->bridgeFlags(), 0x1);
+    QCOMPARE(chart->bridgeMask, 0x1);
+    QVERIFY(w->chnPanel()->pair(0)->isBridged());
+    QVERIFY(!w->chnPanel()->pair(1)->isBridged());
+    QCOMPARE(chart->linkMask(2), quint16(img.linkGroups[2]));
+
+    QCOMPARE(w->totalVolPanel()->muteButton()->isChecked(), true);
+    QCOMPARE(w->totalVolPanel()->levelField()->text(), QStringLiteral("-12dB"));
+    GroupsRecord groups;
+    groups.setBassMask(img.subwooferWord);
+    for (int g = 0; g < n; ++g)
+        groups.setDelayGroup(g + 1, img.delayLinkGroups[g]);
+    QCOMPARE(w->sceneMiscPanel()->groups(), groups);
+    QCOMPARE(groupsCopy, groups);
+    for (int k = 1; k < AppVarLimits::SceneCount; ++k)
+        QCOMPARE(w->sceneMiscPanel()->sceneName(k), QStringLiteral("Scene %1").arg(k));
+    QCOMPARE(titleText(w, "presetLabel"), QStringLiteral("预设 Scene 3"));
+    const int entry = p.entryOfCode(3);
+    QCOMPARE(w->musicSrcCombo()->currentIndex(), entry);
+    QCOMPARE(w->sceneMiscPanel()->musicSource(), p.stripIndexOfEntry(entry));
+    const auto *mix = w->findChild<QCheckBox *>(QStringLiteral("hlMixCheck"));
+    QVERIFY(mix->isEnabled());
+    QVERIFY(mix->isChecked());
+
+    // The settings dialog shows the thresholds and the mix level the title bar keeps.
+    QMap<QString, QString> settings;
+    whenModal<QDialog>([&settings](QDialog *dlg) {
+        for (const char *name : {"hlEdit", "auxEdit", "optEdit", "mixEdit"})
+            if (auto *e = dlg->findChild<QLineEdit *>(QLatin1String(name)))
+                settings[QLatin1String(name)] = e->text();
+        dlg->reject();
+    });
+    w->findChild<CCTitleBar *>()->onConfig();
+    QCOMPARE(settings.value("hlEdit"), QStringLiteral("-45dB"));
+    QCOMPARE(settings.value("auxEdit"), QStringLiteral("-50dB"));
+    QCOMPARE(settings.value("optEdit"), QStringLiteral("-55dB"));
+
+    // The editor mirrors were rewired from the new state: channel 0 drives
+    // its bridge partner, and nothing else.
+    EqParams band = w->eqPanel(0)->table()->row(6)->eqParams();
+    band.gain = 7.5;
+    emit w->eqPanel(0)->eqFromUsb(0, 6, band.kind, band.freq, band.gain, band.q, band.bypass);
+    w->eqPanel(0)->table()->sendEqAllParam();
+    QCOMPARE(w->eqPanel(1)->table()->row(6)->eqParams().gain, 7.5);
+    QVERIFY(w->eqPanel(4)->table()->row(6)->eqParams().gain != 7.5);
+    // Channel 2 leads channels 4 and 5.
+    emit w->chnPanel()->channelChange(3);
+    QCOMPARE(w->currentChannel(), 2);
+    QCOMPARE(w->mirrorTargets(2), (QVector<int>{4, 5}));
+    w->eqPanel(2)->table()->sendEqAllParam();
+    QCOMPARE(w->eqPanel(4)->table()->row(0)->eqParams().freq,
+             w->eqPanel(2)->table()->row(0)->eqParams().freq);
+
+    // Nothing of the refresh went back to the device.
+    QCOMPARE(run.framedWrites(), 0);
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestModelWindow::loadingBoxFollowsTheRead_data()
+{
+    addWindowRows();
+}
+
+void TestModelWindow::loadingBoxFollowsTheRead()
+{
+    WindowRun run(rowModel());
+    run.seed();
+    ModelWindow *w = run.open(2);
+    QTRY_VERIFY(w->isLinked());
+    // The first report of the link is handled before the box is there.
+    bool boxAtFirstReport = true;
+    bool boxAtRefresh = false;
+    QList<int> shown;
+    QMetaObject::Connection first;
+    first = connect(w->dsp(), &DSPCommunicator::heartbeat, w, [&] {
+        boxAtFirstReport = w->loadingBox() != nullptr;
+        disconnect(first);
+    });
+    connect(w->dsp(), &DSPCommunicator::initUsbReady, w,
+            [&] { boxAtRefresh = w->loadingBox() && w->loadingBox()->isVisible(); });
+    connect(w->dsp(), &DSPCommunicator::loadingProgressUpdated, w, [&](bool last) {
+        if (!last && w->loadingBox())
+            shown << w->loadingBox()->progressBar()->value();
+    });
+    QTRY_VERIFY(w->loadingBox());
+    QVERIFY(!boxAtFirstReport);
+    QCOMPARE(QApplication::activeModalWidget(), w->loadingBox());
+    QVERIFY(run.linkUp());
+    // It closed on the read's last answer, after the refresh.
+    QVERIFY(boxAtRefresh);
+    QCOMPARE(shown.size(), w->dsp()->stateReadSteps());
+    QVERIFY(std::is_sorted(shown.begin(), shown.end()));
+    QCOMPARE(shown.last(), CCUsbLoading::Done - 1);
+    QCOMPARE(w->progress(), 0);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+}
+
+void TestModelWindow::heartbeatUpdatesTheTitleBar_data()
+{
+    addWindowRows();
+}
+
+void TestModelWindow::heartbeatUpdatesTheTitleBar()
+{
+    WindowRun run(rowModel());
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const WindowProfile &p = w->profile();
+
+    // The device changes scene and source, and takes new auto-mute and
+    // power-save times from the settings dialog.
+    AppVar live = run.amp().image(0);
+    live.currentSoundEffect = 5;
+    live.inputSource = 1;
+    run.amp().setImage(0, live);
+    emit w->powerAndMute(QByteArray("\x07\x78\x80", 3));
+    QVERIFY(waitFor([&] { return titleText(w, "presetLabel") == QStringLiteral("预设 Scene 5"); }));
+    QTRY_COMPARE(w->musicSrcCombo()->currentIndex(), p.entryOfCode(1));
+    QCOMPARE(w->musicSource(), 1);
+    QCOMPARE(litBoxes(stripOf(w, 0)), litFor(stripOf(w, 0), p.stripIndexOfEntry(p.entryOfCode(1))));
+    QCOMPARE(w->sceneMiscPanel()->musicSource(), p.stripIndexOfEntry(p.entryOfCode(1)));
+    QTRY_COMPARE(run.amp().powerWord(), quint16(0x8078));
+    QSignalSpy beat(w->dsp(), &DSPCommunicator::heartbeat);
+    QVERIFY(waitFor([&] { return beat.count() >= 1; }));
+    QString mute;
+    QString power;
+    whenModal<QDialog>([&](QDialog *dlg) {
+        mute = dlg->findChild<QComboBox *>(QStringLiteral("muteCombo"))->currentText();
+        power = dlg->findChild<QLineEdit *>(QStringLiteral("powerEdit"))->text();
+        dlg->reject();
+    });
+    w->findChild<CCTitleBar *>()->onConfig();
+    QCOMPARE(mute, QStringLiteral("7s"));
+    QVERIFY2(power.startsWith(QStringLiteral("120")), qPrintable(power));
+
+    // The device's changes are never written back.
+    QVERIFY(run.emulator.requests(Cmd::Source).isEmpty());
+
+    // A source the model has no entry for moves nothing.
+    live.inputSource = 5;
+    run.amp().setImage(0, live);
+    beat.clear();
+    QVERIFY(waitFor([&] { return beat.count() >= 1; }));
+    QCOMPARE(w->musicSrcCombo()->currentIndex(), p.entryOfCode(1));
+}
+
+void TestModelWindow::musicSourceGoesThroughTheTable_data()
+{
+    addWindowRows();
+}
+
+void TestModelWindow::musicSourceGoesThroughTheTable()
+{
+    WindowRun run(rowModel());
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const WindowProfile &p = w->profile();
+    QComboBox *combo = w->musicSrcCombo();
+    // The user picks every entry: each is written once, as its device code,
+    // and the strips and the button row light the entry's inputs.
+    for (int entry = p.sourceCount - 1; entry >= 0; --entry) {
+        run.amp().clearLog();
+        combo->setCurrentIndex(entry);
+        emit combo->activated(entry);
+        QTRY_COMPARE(run.emulator.requests(Cmd::Source).size(), 1);
+        QCOMPARE(quint8(run.emulator.requests(Cmd::Source).at(0).data.at(0)),
+                 quint8(p.codeOfEntry(entry)));
+        QCOMPARE(litBoxes(stripOf(w, 1)), litFor(stripOf(w, 1), p.stripIndexOfEntry(entry)));
+        QCOMPARE(w->sceneMiscPanel()->musicSource(), p.stripIndexOfEntry(entry));
+        QTRY_COMPARE(int(run.amp().image(0).inputSource), p.codeOfEntry(entry));
+    }
+    // Picking the entry shown again writes it once more.
+    run.amp().clearLog();
+    emit combo->activated(0);
+    QTRY_COMPARE(run.emulator.requests(Cmd::Source).size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(run.emulator.requests(Cmd::Source).size(), 1);
+}
+
+void TestModelWindow::inputSettingsHaveTheModelsInputs_data()
+{
+    addWindowRows();
+}
+
+void TestModelWindow::inputSettingsHaveTheModelsInputs()
+{
+    WindowRun run(rowModel());
+    ModelWindow *w = run.open();
+    int inputs = 0;
+    whenModal<HighInputPanel>([&inputs](HighInputPanel *panel) {
+        inputs = panel->inputCount();
+        panel->reject();
+    });
+    emit w->sceneMiscPanel()->showInputDetail();
+    QCOMPARE(inputs, w->profile().inputs);
+}
+
+void TestModelWindow::layoutFollowsTheWindow_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QRect>("eq");
+    QTest::addColumn<QRect>("panel");
+    QTest::addColumn<QRect>("filter");
+    QTest::addColumn<QRect>("buttons");
+    QTest::addColumn<int>("volumeWidth");
+    QTest::addColumn<int>("stripWidth");
+    QTest::newRow("W47") << quint32(Model::W47) << QRect(0, 272, 1161, 209)
+                         << QRect(3, 481, 1410, 322) << QRect(1170, 244, 240, 237)
+                         << QRect(1170, 138, 168, 106) << 72 << 172;
+    QTest::newRow("F5") << quint32(Model::F5) << QRect(0, 282, 1120, 199)
+                        << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
+                        << QRect(1129, 154, 161, 101) << 69 << 165;
+    QTest::newRow("R3") << quint32(Model::R3) << QRect(0, 282, 1120, 199)
+                        << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
+                        << QRect(1129, 154, 161, 101) << 69 << 165;
+}
+
+void TestModelWindow::layoutFollowsTheWindow()
+{
+    QFETCH(QRect, eq);
+    QFETCH(QRect, panel);
+    QFETCH(QRect, filter);
+    QFETCH(QRect, buttons);
+    QFETCH(int, volumeWidth);
+    QFETCH(int, stripWidth);
+    WindowRun run(rowModel());
+    ModelWindow *w = run.open();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // The tables sit on the output section as the paint before laid it out.
+    w->repaint();
+    w->repaint();
+    QCOMPARE(w->eqPanel(0)->geometry(), eq);
+    QCOMPARE(w->eqPanel(w->profile().outputs - 1)->geometry(), eq);
+    QCOMPARE(w->chnPanel()->geometry(), panel);
+    QCOMPARE(w->filter(0)->geometry(), filter);
+    QCOMPARE(w->sceneMiscPanel()->geometry(), buttons);
+    QCOMPARE(w->totalVolPanel()->width(), volumeWidth);
+    QCOMPARE(w->totalVolPanel()->x(), w->width() - volumeWidth - 5);
+    QCOMPARE(w->equilibrium()->width(), stripWidth);
+    QCOMPARE(w->equilibrium()->x(), eq.width());
+    QCOMPARE(w->splinePanel()->geometry(), QRect(0, 40, eq.width(), eq.y() - 40));
+
+    // A bigger window: everything follows at the next paint.
+    w->resize(1600, 900);
+    w->repaint();
+    w->repaint();
+    QCOMPARE(w->eqPanel(0)->width(), int(1600 * 0.82));
+    QCOMPARE(w->chnPanel()->geometry(),
+             QRect(3, 900 - int(900 * w->profile().panelShare) - 3, 1594,
+                   int(900 * w->profile().panelShare)));
+}
+
+void TestModelWindow::retranslatesTheSources_data()
+{
+    addWindowRows();
+}
+
+void TestModelWindow::retranslatesTheSources()
+{
+    WindowRun run(rowModel());
+    ModelWindow *w = run.open();
+    const WindowProfile &p = w->profile();
+    w->musicSrcCombo()->setCurrentIndex(1);
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/language/korvex_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    QCoreApplication::processEvents();
+    // Every entry keeps its place and takes its name anew.
+    QCOMPARE(w->musicSrcCombo()->count(), p.sourceCount);
+    for (int i = 0; i < p.sourceCount; ++i)
+        QCOMPARE(w->musicSrcCombo()->itemText(i), german.translate(p.className, p.sources[i].name));
+    QCOMPARE(w->musicSrcCombo()->itemText(2), QStringLiteral("Bluetooth"));
+    QCOMPARE(w->musicSrcCombo()->currentIndex(), 1);
+    QCoreApplication::removeTranslator(&german);
+    QCoreApplication::processEvents();
+    QCOMPARE(w->musicSrcCombo()->itemText(1), QStringLiteral("Aux"));
+}
+
+void TestModelWindow::backgroundPressesStayInTheWindow()
+{
+    WindowRun run(Model::F5);
+    ModelWindow *w = run.open();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QPoint at = w->pos();
+    // A drag begun on the background of a panel neither reaches the panel nor
+    // moves the frameless window; one begun on the window's own ground does.
+    auto drag = [](QWidget *target) {
+        const QPoint from(2, 2);
+        const QPoint to(62, 42);
+        QMouseEvent press(QEvent::MouseButtonPress, from, target->mapToGlobal(from), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QMouseEvent move(QEvent::MouseMove, to, target->mapToGlobal(to), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, to, target->mapToGlobal(to), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &release);
+    };
+    for (QWidget *panel : std::initializer_list<QWidget *>{w->eqPanel(0), w->filter(0),
+                                                           w->splinePanel(), w->sceneMiscPanel()}) {
+        drag(panel);
+        QCOMPARE(w->pos(), at);
+    }
+    drag(w->chnPanel());
+    QVERIFY(w->pos() != at);
+}
+
+QTEST_MAIN(TestModelWindow)
+#include "tst_modelwindow.moc"

@@ -1,0 +1,222 @@
+#include "../frame/modaldriver.h"
+#include "ccchnbtn.h"
+#include "ccnoticebox.h"
+#include "cctitlebar.h"
+#include "ccusbloading.h"
+#include "reportbytes.h"
+#include "scenefile.h"
+#include "windowfixture.h"
+
+#include <QJsonArray>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+// The window's link lifecycle against the emulated amplifier: link loss and
+// the selection panel, closing, the one restart of an unidentified device, the
+// firmware hand-off to the update panel (and a refused image), and the copies
+// the worker is given.
+class TestWindowLink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void unplugOpensTheSelection_data();
+    void unplugOpensTheSelection();
+    void closingStopsTheWorker_data();
+    void closingStopsTheWorker();
+    void unidentifiedDeviceRestartsOnce();
+    void firmwareHandOff_data();
+    void firmwareHandOff();
+    void refusedFirmwareKeepsTheWindow();
+    void workerGetsCopies();
+    void refusedReportsAreShown();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestWindowLink::unplugOpensTheSelection_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<int>("code");
+    QTest::newRow("F5 closed") << quint32(Model::F5) << false << -2;
+    QTest::newRow("W47 found") << quint32(Model::W47) << true << -1;
+    QTest::newRow("R3 found") << quint32(Model::R3) << true << -1;
+}
+
+void TestWindowLink::unplugOpensTheSelection()
+{
+    QFETCH(bool, found);
+    QFETCH(int, code);
+    WindowRun run(rowModel());
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QPointer<ModelWindow> window(w);
+    bool workerStopped = false;
+    QString linkText;
+    whenModal<QDialog>([&](QDialog *panel) {
+        workerStopped = !window->hasWorker() && !window->tickTimer()->isActive();
+        linkText = titleText(window, "linkText");
+        if (found)
+            run.amp().replug();
+        else
+            panel->close();
+    });
+    run.amp().unplug();
+    QTRY_VERIFY_WITH_TIMEOUT(!run.exitCodes.isEmpty(), 15000);
+    QCOMPARE(run.exitCodes, QList<int>{code});
+    QVERIFY(workerStopped);
+    QCOMPARE(linkText, QStringLiteral("未连接"));
+    QTRY_VERIFY(!window || !window->isVisible());
+    QTRY_COMPARE(run.amp().openHandleCount(), 0);
+}
+
+void TestWindowLink::closingStopsTheWorker_data()
+{
+    addWindowRows();
+}
+
+void TestWindowLink::closingStopsTheWorker()
+{
+    WindowRun run(rowModel());
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    emit w->findChild<CCTitleBar *>()->closeSignal();
+    QVERIFY(!w->hasWorker());
+    QCOMPARE(run.amp().openHandleCount(), 0);
+    QVERIFY(run.exitCodes.isEmpty());
+    // A report the worker had passed on before it stopped is dropped.
+    QSignalSpy beat(w->dsp(), &DSPCommunicator::heartbeat);
+    w->onUsbRead(ReportBytes::padded(
+            ReportBytes::hex("A5 5A 0C 00 81 00 66 02 01 58 82 00 00 07 78 80 B4 B5")));
+    QCOMPARE(beat.count(), 0);
+    // Closing again only closes.
+    w->onWindowClose();
+    QCOMPARE(run.amp().openCount(), 1);
+}
+
+void TestWindowLink::unidentifiedDeviceRestartsOnce()
+{
+    qunsetenv("KORVEX_UNIDENTIFIED_RESTART");
+    {
+        WindowRun run(Model::F5, false);
+        ModelWindow *w = run.open();
+        QTRY_VERIFY(!run.exitCodes.isEmpty());
+        QCOMPARE(run.exitCodes, QList<int>{-1});
+        QVERIFY(!w->hasWorker());
+        QVERIFY(!w->isLinked());
+        QCOMPARE(qgetenv("KORVEX_UNIDENTIFIED_RESTART"), QByteArray("1"));
+    }
+    // The restarted program still finds no identification: it links all the same.
+    WindowRun again(Model::F5, false);
+    again.open();
+    QVERIFY(again.linkUp());
+    QVERIFY(again.exitCodes.isEmpty());
+    qunsetenv("KORVEX_UNIDENTIFIED_RESTART");
+}
+
+void TestWindowLink::firmwareHandOff_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("F5") << quint32(Model::F5) << "F5_Firmware_V2.img";
+    QTest::newRow("W47") << quint32(Model::W47) << "W47_Firmware_V2.img";
+    QTest::newRow("R3") << quint32(Model::R3) << "R3_Firmware_V2.img";
+}
+
+void TestWindowLink::firmwareHandOff()
+{
+    QFETCH(QString, fileName);
+    WindowRun run(rowModel());
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const QByteArray image = firmwareImage(300);
+    const QString path = writeFile(dir.filePath(fileName), image);
+    // The settings dialog accepted the image.
+    emit w->updateFire(path);
+    QTRY_VERIFY_WITH_TIMEOUT(!run.exitCodes.isEmpty(), 30000);
+    QCOMPARE(run.exitCodes, QList<int>{-1});
+    QCOMPARE(run.amp().updateRequests(), 1);
+    QCOMPARE(run.amp().updateMode().completedUpdates(), 1);
+    QCOMPARE(run.amp().updateMode().receivedImage().left(image.size() - 1),
+             image.left(image.size() - 1));
+    // Closed (and, as the factory builds it, gone).
+    QTRY_VERIFY(!run.window);
+}
+
+void TestWindowLink::refusedFirmwareKeepsTheWindow()
+{
+    WindowRun run(Model::F5);
+    int updates = 0;
+    WindowServices services;
+    services.updateFirmware = [&updates](const QString &) { ++updates; };
+    services.selectModel = [] { return 0; };
+    ModelWindow *w = run.open();
+    ModelWindow::setServices(services);
+    QVERIFY(run.linkUp());
+
+    // A wrong sum: the device is never asked to take it.
+    QByteArray bad = firmwareImage(300);
+    bad[10] = char(bad[10] + 1);
+    QString text;
+    answerMessageBox(QMessageBox::Ok, &text);
+    emit w->updateFire(writeFile(dir.filePath("F5_Firmware_bad.img"), bad));
+    QCOMPARE(text, QStringLiteral("错误校验和,升级失败"));
+    QTest::qWait(50);
+    QCOMPARE(run.amp().updateRequests(), 0);
+    QVERIFY(w->hasWorker());
+
+    // An image gone by the time the device is ready: the window keeps
+    // running and hands nothing over.
+    const QString gone = writeFile(dir.filePath("F5_Firmware_gone.img"), firmwareImage(300));
+    answerMessageBox(QMessageBox::Ok, &text);
+    emit w->updateFire(gone);
+    QFile::remove(gone);
+    QTRY_COMPARE(run.amp().updateRequests(), 1);
+    QTRY_COMPARE(text, QStringLiteral("无法读取固件文件,升级失败"));
+    QCOMPARE(updates, 0);
+    QVERIFY(!run.exitCodes.contains(-1) || run.exitCodes == QList<int>{-2});
+    WindowServices program;
+    program.selectModel = [] { return 0; };
+    ModelWindow::setServices(program);
+}
+
+void TestWindowLink::workerGetsCopies()
+{
+    WindowRun run(Model::W47);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    run.amp().clearLog();
+    // The record the worker sends is the one emitted, whatever happens to
+    // the sender's afterwards.
+    GroupsRecord groups;
+    groups.setBassMask(0x0005);
+    groups.setDelayGroup(1, 0x0030);
+    emit w->sceneMiscPanel()->groupsChange(groups);
+    groups.setBassMask(0x00F0);
+    QByteArray bytes = groups.toDeviceBytes();
+    emit w->groupsChangeFromEnv(bytes);
+    bytes.fill('\xFF');
+    QTRY_COMPARE(run.emulator.requests(Cmd::Subwoofer).size(), 2);
+    QCOMPARE(run.emulator.requests(Cmd::Subwoofer).at(0).data.left(2), QByteArray("\x05\x00", 2));
+    QCOMPARE(run.emulator.requests(Cmd::Subwoofer).at(1).data.left(2), QByteArray("\xF0\x00", 2));
+    QTRY_COMPARE(quint16(run.amp().image(0).delayLinkGroups[0]), quint16(0x0030));
+}
+
+void TestWindowLink::refusedReportsAreShown()
+{
+    WindowRun run(Model::R3);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    // What a full send ring refused is told in a notice box.
+    emit w->usbThread()->reportRefused(QStringLiteral("refused"));
+    QTRY_COMPARE(w->notices()->openBoxes().size(), 1);
+    auto *box = qobject_cast<CCNoticeBox *>(w->notices()->openBoxes().first());
+    QVERIFY(box);
+    QCOMPARE(box->textLabel()->text(), QStringLiteral("refused"));
+    box->close();
+}
+
+QTEST_MAIN(TestWindowLink)
+#include "tst_windowlink.moc"

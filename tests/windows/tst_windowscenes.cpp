@@ -1,0 +1,244 @@
+#include "../frame/modaldriver.h"
+#include "ccchnbtn.h"
+#include "ccnoticebox.h"
+#include "cctitlebar.h"
+#include "ccusbloading.h"
+#include "reportbytes.h"
+#include "scenefile.h"
+#include "windowfixture.h"
+
+#include <QJsonArray>
+#include <QProgressBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+// The window's scenes against the emulated amplifier: device scenes recalled,
+// saved and deleted; six-scene and single-scene files saved and loaded; files
+// of another model or unreadable refused with nothing changed.
+class TestWindowScenes : public QObject
+{
+    Q_OBJECT
+private slots:
+    void deviceScenes_data();
+    void deviceScenes();
+    void sixSceneFiles_data();
+    void sixSceneFiles();
+    void singleSceneFiles_data();
+    void singleSceneFiles();
+    void refusedSceneFileChangesNothing_data();
+    void refusedSceneFileChangesNothing();
+    void factoryResetReadsTheStateAgain();
+    void failedSixSceneSavesAreTold();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestWindowScenes::deviceScenes_data()
+{
+    addWindowRows();
+}
+
+void TestWindowScenes::deviceScenes()
+{
+    WindowRun run(rowModel());
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    CCTitleBar *bar = w->findChild<CCTitleBar *>();
+
+    // Recall: the ties of the old state go at once; the box waits for the
+    // state the device reads out.
+    QSignalSpy links(w->chnPanel(), &AllChannelPanel::linkMasksChanged);
+    emit bar->loadSingleSceneOnDsp(4);
+    QVERIFY(w->loadingBox());
+    QVERIFY(!w->chnPanel()->pair(0)->isBridged());
+    QCOMPARE(w->sceneMiscPanel()->groups(), GroupsRecord());
+    QVERIFY(waitFor([&] { return !w->loadingBox(); }));
+    QCOMPARE(stripOf(w, 0)->level(), codeToLevel(104));
+    QCOMPARE(w->bridgeFlags(), 0);
+    QCOMPARE(titleText(w, "presetLabel"), QStringLiteral("预设 Scene 4"));
+    QCOMPARE(quint16(run.amp().image(0).out[0].levelWord), quint16(104));
+
+    // Save: the device stores its live state as scene 2.
+    run.amp().clearLog();
+    emit bar->saveSingleScenToDsp(2);
+    QTRY_COMPARE(quint16(run.amp().image(2).out[0].levelWord), quint16(104));
+
+    // Delete scenes 1 and 3: the delete dialog hears the device's answer.
+    QSignalSpy deleted(w, &CCFrameless::sceneDeleteFinish);
+    emit bar->deleteSingleSceneOnDsp(0x05);
+    QTRY_COMPARE(deleted.count(), 1);
+    QCOMPARE(run.amp().image(1).name[0], '\0');
+    QCOMPARE(run.amp().image(3).name[0], '\0');
+    QCOMPARE(QString::fromUtf8(run.amp().image(2).name), QStringLiteral("Scene 2"));
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowScenes::sixSceneFiles_data()
+{
+    addWindowRows();
+}
+
+void TestWindowScenes::sixSceneFiles()
+{
+    WindowRun run(rowModel());
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const QString file = dir.filePath(QStringLiteral("%1.ini").arg(run.profile().label));
+
+    // Save: the six scenes read from the device go into one file; the
+    // dialog's progress starts from 0 and shows 100 only at the end.
+    QSignalSpy frames(w, &CCFrameless::loadMultiSceneInPcFrames);
+    w->onSaveMultiSceneToPc(file);
+    QVERIFY(waitFor([&] { return !frames.isEmpty() && frames.last().at(0).toInt() == 100; }));
+    const QJsonArray prefs = readJson(file).value("prefs").toArray();
+    QCOMPARE(prefs.size(), 6);
+    QCOMPARE(prefs.at(2).toObject().value("name").toString(), QStringLiteral("Scene 3"));
+    QCOMPARE(frames.at(0).at(0).toInt(), 100 / w->dsp()->sceneTransferSteps(true));
+    QCOMPARE(frames.at(frames.size() - 2).at(0).toInt(), 99);
+    // A second save counts from 0 again.
+    frames.clear();
+    w->onSaveMultiSceneToPc(file);
+    QVERIFY(waitFor([&] { return !frames.isEmpty() && frames.last().at(0).toInt() == 100; }));
+    QCOMPARE(frames.at(0).at(0).toInt(), 100 / w->dsp()->sceneTransferSteps(true));
+
+    // Load: the file's six scenes (renamed here) go to the device.
+    QJsonObject root = readJson(file);
+    QJsonArray renamed = root.value("prefs").toArray();
+    QJsonObject third = renamed.at(2).toObject();
+    third["name"] = QStringLiteral("From file");
+    renamed[2] = third;
+    root["prefs"] = renamed;
+    writeFile(file, QJsonDocument(root).toJson());
+    QSignalSpy uploaded(w, &CCFrameless::saveMultiSceneToPcFrames);
+    w->onLoadMultiSceneInPc(file);
+    QVERIFY(waitFor([&] { return !uploaded.isEmpty() && uploaded.last().at(0).toInt() == 100; }));
+    QCOMPARE(QString::fromUtf8(run.amp().image(3).name), QStringLiteral("From file"));
+    QCOMPARE(w->sceneMiscPanel()->sceneName(3), QStringLiteral("From file"));
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowScenes::singleSceneFiles_data()
+{
+    addWindowRows();
+}
+
+void TestWindowScenes::singleSceneFiles()
+{
+    WindowRun run(rowModel());
+    const AppVar img = run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const QString file = dir.filePath(QStringLiteral("%1.txt").arg(run.profile().label));
+
+    QString text;
+    answerMessageBox(QMessageBox::Ok, &text);
+    w->onSaveSingleSceneToPc(file);
+    QCOMPARE(text, QStringLiteral("保存成功！"));
+    QJsonObject root = readJson(file);
+    QCOMPARE(root.value("ProductModel").toString(), QLatin1String(run.profile().modelText));
+    QCOMPARE(root.value("prefs").toObject().value("name").toString(), QStringLiteral("Seeded"));
+
+    // A failed save says so.
+    answerMessageBox(QMessageBox::Ok, &text);
+    w->onSaveSingleSceneToPc(dir.filePath(QStringLiteral("missing/folder/scene.txt")));
+    QCOMPARE(text, QStringLiteral("场景文件保存失败！"));
+
+    // Load a changed scene: the device takes it as its live state, and the
+    // controls show it, with no bridge left from before.
+    AppVar changed = liveAppVar;
+    changed.bridgeWord = 0;
+    changed.out[3].levelWord = 333;
+    root["prefs"] = appVarToJson(changed);
+    writeFile(file, QJsonDocument(root).toJson());
+    QSignalSpy single(w, &CCFrameless::saveMultiSceneToPcFrames);
+    w->onLoadSingleSceneInPc(file);
+    QCOMPARE(w->bridgeFlags(), 0);
+    QVERIFY(!w->chnPanel()->pair(0)->isBridged());
+    QCOMPARE(stripOf(w, 3)->level(), codeToLevel(333));
+    QVERIFY(waitFor([&] { return !single.isEmpty() && single.last().at(0).toInt() == 100; }));
+    QCOMPARE(single.at(0).at(0).toInt(), 100 / w->dsp()->sceneTransferSteps(false));
+    QCOMPARE(quint16(run.amp().image(0).bridgeWord), quint16(0));
+    QCOMPARE(quint16(run.amp().image(0).out[3].levelWord), quint16(333));
+    QCOMPARE(quint16(run.amp().image(0).out[4].levelWord), quint16(img.out[4].levelWord));
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowScenes::refusedSceneFileChangesNothing_data()
+{
+    addWindowRows();
+}
+
+void TestWindowScenes::refusedSceneFileChangesNothing()
+{
+    WindowRun run(rowModel());
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const GroupsRecord groups = groupsCopy;
+    QJsonObject root;
+    root["ProductModel"] = QStringLiteral("XX    01");
+    root["prefs"] = appVarToJson(liveAppVar);
+    const QString other = writeFile(dir.filePath("other.txt"), QJsonDocument(root).toJson());
+    const QString broken = writeFile(dir.filePath("broken.txt"), "{\"prefs\": ");
+    const int writes = run.framedWrites();
+    for (const QString &file : {other, broken, dir.filePath("none.txt")}) {
+        w->onLoadSingleSceneInPc(file);
+        QTest::qWait(30);
+        QCOMPARE(w->bridgeFlags(), 0x1);
+        QVERIFY(w->chnPanel()->pair(0)->isBridged());
+        QCOMPARE(w->splinePanel()->chart->bridgeMask, 0x1);
+        QCOMPARE(stripOf(w, 2)->linkMasks()[2], quint16(liveAppVar.linkGroups[2]));
+        QCOMPARE(w->sceneMiscPanel()->groups(), groups);
+        QCOMPARE(groupsCopy, groups);
+        QCOMPARE(run.framedWrites(), writes);
+    }
+    // The two refusals were told; the missing file could not be read.
+    QCOMPARE(w->notices()->openBoxes().size(), 2);
+    for (QDialog *box : w->notices()->openBoxes())
+        box->close();
+}
+
+void TestWindowScenes::factoryResetReadsTheStateAgain()
+{
+    WindowRun run(Model::W47);
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QSignalSpy done(w->findChild<CCTitleBar *>(), &CCTitleBar::factoryResetDone);
+    QSignalSpy refreshed(w->dsp(), &DSPCommunicator::initUsbReady);
+    // The settings dialog's factory reset: the device takes its factory
+    // state, the dialog hears of it, and the controls show what is read anew.
+    emit w->resetDSP();
+    QVERIFY(waitFor([&] { return refreshed.count() == 1; }));
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(stripOf(w, 3)->level(), 0.0);
+    QCOMPARE(w->bridgeFlags(), 0);
+    QCOMPARE(w->sceneMiscPanel()->groups(), GroupsRecord());
+}
+
+// A save that cannot happen, or whose file cannot be written, says so.
+void TestWindowScenes::failedSixSceneSavesAreTold()
+{
+    WindowRun run(Model::R3);
+    ModelWindow *w = run.open();
+    QVERIFY(waitFor(
+            [&] { return w->dsp()->transferState() == DSPCommunicator::TransferState::Reading; }));
+    w->onSaveMultiSceneToPc(dir.filePath(QStringLiteral("busy.ini")));
+    QCOMPARE(w->notices()->openBoxes().size(), 1);
+    auto *busy = qobject_cast<CCNoticeBox *>(w->notices()->openBoxes().first());
+    QCOMPARE(busy->textLabel()->text(), QStringLiteral("数据传输进行中,请稍后再试！"));
+    busy->close();
+    QVERIFY(run.linkUp());
+
+    w->onSaveMultiSceneToPc(dir.filePath(QStringLiteral("missing/folder/all.ini")));
+    QVERIFY(waitFor([&] { return !w->notices()->openBoxes().isEmpty(); }));
+    auto *failed = qobject_cast<CCNoticeBox *>(w->notices()->openBoxes().first());
+    QCOMPARE(failed->textLabel()->text(), QStringLiteral("场景文件保存失败！"));
+    failed->close();
+}
+
+QTEST_MAIN(TestWindowScenes)
+#include "tst_windowscenes.moc"

@@ -1,0 +1,293 @@
+#pragma once
+
+// A model window as the window tests run it: built by the window factory's
+// row (so it has the program's services), against the emulated amplifier,
+// with a fast tick, identified, and with its exit codes recorded.  Also the
+// seeded device image the refresh tests compare the controls with.
+
+#include "allchannelpanel.h"
+#include "appvar.h"
+#include "ccdevicenotices.h"
+#include "cceqgainallch.h"
+#include "cceqpanel.h"
+#include "ccequilibrium.h"
+#include "ccfilter.h"
+#include "ccsceneandmiscpanel.h"
+#include "cctotalvolpanel.h"
+#include "deviceinfo.h"
+#include "doublechannel.h"
+#include "dspcommunicator.h"
+#include "emulatorfixture.h"
+#include "eqbandtable.h"
+#include "highinputpanel.h"
+#include "modelwindow.h"
+#include "outputstrip.h"
+#include "pairpanel.h"
+#include "protocol.h"
+#include "report.h"
+#include "responsechart.h"
+#include "responsechartpanel.h"
+#include "usbthread.h"
+#include "windowfactory.h"
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+// Runs the event loop until `done` holds or the time is up; unlike QTRY's
+// waits it never sleeps, so a 1 ms tick really ticks every millisecond.
+inline bool waitFor(const std::function<bool()> &done, int timeoutMs = 20000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done() || clock.elapsed() > timeoutMs)
+            loop.quit();
+    });
+    poll.start();
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+// The models whose windows these tests cover: one data row each.
+inline void addWindowRows()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::newRow("F5") << quint32(Model::F5);
+    QTest::newRow("W47") << quint32(Model::W47);
+    QTest::newRow("R3") << quint32(Model::R3);
+}
+
+inline quint16 bit(int c)
+{
+    return quint16(1u << c);
+}
+
+// A device image in which every field a window shows differs from the
+// defaults and from channel to channel (but for the bridged pair): levels, mutes, phases, delays,
+// bands, crossovers, names, sources, a bridged pair (and a bridge bit of a pair no model can
+// bridge), a link group, subwoofer and delay groups, master level and mute, the high-level mix,
+// thresholds, the scene and the music source.
+inline AppVar seededImage(const AmpProfile &p, const AppVar &base)
+{
+    const int n = p.outputs;
+    AppVar img = base;
+    std::memset(img.name, 0, sizeof img.name);
+    std::strcpy(img.name, "Seeded");
+    img.currentSoundEffect = 3;
+    img.masterLevelWord = 0x8000 | 125;
+    img.flags = AppVarFlags::HiLevelMixed;
+    img.hiLevelVolume = 37;
+    img.subwooferWord = bit(1) | bit(n - 1);
+    std::memset(img.linkGroups, 0, sizeof img.linkGroups);
+    img.linkGroups[2] = bit(2) | bit(4) | bit(5);
+    img.bridgeWord = 0x0003 | 0xC000;
+    std::memset(img.delayLinkGroups, 0, sizeof img.delayLinkGroups);
+    img.delayLinkGroups[0] = bit(0) | bit(3);
+    img.delayLinkGroups[1] = bit(n - 2);
+    img.inputSource = 3; // Bluetooth on all three models
+    img.outChDisplaySet = quint16(0x5);
+    img.thresholds[0] = 45;
+    img.thresholds[1] = 50;
+    img.thresholds[2] = 55;
+    for (int c = 0; c < n; ++c) {
+        OutChannelRecord &r = img.out[c];
+        for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
+            EqBandRecord &e = r.bands[b];
+            e.kind = quint8(((b + c) % 3) | (b == c ? 0x80 : 0));
+            e.freq = quint16(IsoThirdOctaveCentres[b] + (b < 15 ? c + 1 : -c - 1));
+            e.gain = qint16(150 - 10 * ((b + c) % 13 - 6));
+            e.q = quint16(100 + 7 * b + c);
+        }
+        r.hpType = quint8(c % 3);
+        r.hpFreq = quint16(40 + 10 * c);
+        r.hpSlope = quint8(1 + c % 7);
+        r.lpType = quint8((c + 1) % 3);
+        r.lpFreq = quint16(8000 + 100 * c);
+        r.lpSlope = quint8(2 + c % 6);
+        r.mixerSwitches = quint32((c * 37 + 5) & 0xFF);
+        r.levelWord = quint16((15 * c + 10) | (c % 2 ? 0x8000 : 0));
+        r.phaseDelayWord = quint16((25 * c + 3) | (c % 3 == 0 ? 0x8000 : 0));
+        std::memset(r.name, 0, sizeof r.name);
+        const QByteArray name = QStringLiteral("Out%1低").arg(c + 1).toUtf8();
+        std::memcpy(r.name, name.constData(), size_t(qMin(name.size(), 10)));
+    }
+    // A bridged pair runs as one: its right channel holds what its left does.
+    char rightName[AppVarLimits::ChannelNameSize];
+    std::memcpy(rightName, img.out[1].name, sizeof rightName);
+    img.out[1] = img.out[0];
+    std::memcpy(img.out[1].name, rightName, sizeof rightName);
+    return img;
+}
+
+inline Select rowModel()
+{
+    QFETCH(quint32, model);
+    return Select(model);
+}
+
+inline QString titleText(const ModelWindow *w, const char *name)
+{
+    const auto *label = w->findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QString();
+}
+
+// An image of `size` bytes whose last byte is the sum of the others.
+inline QByteArray firmwareImage(int size)
+{
+    QByteArray bytes;
+    quint8 sum = 0;
+    for (int i = 0; i < size - 1; ++i) {
+        bytes.append(char(i * 3 + 1));
+        sum = quint8(sum + quint8(i * 3 + 1));
+    }
+    bytes.append(char(sum));
+    return bytes;
+}
+
+inline QString writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+    return path;
+}
+
+inline QJsonObject readJson(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QJsonObject();
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+// Runs one model's window against the emulated amplifier.
+class WindowRun
+{
+public:
+    explicit WindowRun(Select model, bool identified = true)
+        : emulator(model)
+    {
+        // Thousands of reports go back and forth per test; their log lines only slow it.
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        linkType = Report::LinkFramed;
+        deviceInfo = identified ? QString::fromLatin1(emulator->profile().modelText) : QString();
+        selectedModel = model;
+        WindowServices services;
+        services.exitEventLoop = [this](int code) { exitCodes.append(code); };
+        ModelWindow::setServices(services);
+    }
+    ~WindowRun()
+    {
+        delete window.data();
+        // Boxes a test left behind (message boxes belong to the test).
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QDialog *>(w) && w->isVisible())
+                w->close();
+        }
+    }
+
+    EmulatedAmplifier &amp() const { return emulator.amp(); }
+    const AmpProfile &profile() const { return emulator->profile(); }
+
+    // Seeds the emulator's live image and scenes 1..6 (scene k named "Scene k").
+    AppVar seed()
+    {
+        const AppVar img = seededImage(profile(), amp().factoryImage(0));
+        amp().setImage(0, img);
+        for (int k = 1; k < AppVarLimits::SceneCount; ++k) {
+            AppVar scene = amp().factoryImage(k);
+            std::memset(scene.name, 0, sizeof scene.name);
+            std::strcpy(scene.name, qPrintable(QStringLiteral("Scene %1").arg(k)));
+            scene.out[0].levelWord = quint16(100 + k);
+            amp().setImage(k, scene);
+        }
+        return img;
+    }
+
+    // Builds the window through the factory and shows it; `tickMs` speeds
+    // the link up.
+    ModelWindow *open(int tickMs = 1)
+    {
+        const ModelWindowEntry *entry = modelWindowEntry(emulator->profile().flag);
+        window = qobject_cast<ModelWindow *>(entry->create(*entry));
+        window->tickTimer()->setInterval(tickMs);
+        window->show();
+        return window;
+    }
+
+    // Waits for the link-up read to end (the loading box has closed).
+    bool linkUp(int timeoutMs = 20000)
+    {
+        QSignalSpy end(window->dsp(), &DSPCommunicator::loadingProgressUpdated);
+        return waitFor(
+                [&] {
+                    for (const QList<QVariant> &args : qAsConst(end))
+                        if (args.at(0).toBool() && !window->loadingBox())
+                            return true;
+                    return false;
+                },
+                timeoutMs);
+    }
+
+    int framedWrites() const
+    {
+        int count = 0;
+        for (const AmpRequest &r : amp().received())
+            count += r.framed && r.direction == Report::DirWrite ? 1 : 0;
+        return count;
+    }
+
+    EmulatorFixture emulator;
+    QPointer<ModelWindow> window;
+    QList<int> exitCodes;
+};
+
+inline OutputStrip *stripOf(const ModelWindow *w, int ch)
+{
+    PairPanel *pair = w->chnPanel()->pair(ch / 2);
+    if (!pair)
+        return nullptr;
+    return ch % 2 ? pair->doubleChannel()->rightStrip() : pair->doubleChannel()->leftStrip();
+}
+
+// The source boxes a strip lights (bit i = box i), and those its model lights
+// for a strip index.
+inline quint32 litBoxes(const OutputStrip *s)
+{
+    quint32 lit = 0;
+    for (int i = 0; i < s->sourceBoxes().size(); ++i)
+        if (s->sourceBoxes()[i]->styleSheet().startsWith(QLatin1String("QCheckBox{color:#FFFFFF;")))
+            lit |= 1u << i;
+    return lit;
+}
+
+inline quint32 litFor(const OutputStrip *s, int stripIndex)
+{
+    return stripIndex >= 0 && stripIndex < OutputSectionProfile::MusicSources
+            ? s->profile().lit[stripIndex]
+            : 0;
+}
+
+// The crossover editor's two frequency fields, high-pass first (the order
+// the editor makes them in).
+inline QList<QLineEdit *> filterFields(const CCFilter *f)
+{
+    return f->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+}
