@@ -10,8 +10,8 @@
 // inputs, size, music sources and the codes they send, tick, which editors
 // take a bridge sync, the height of its output section, its background, the
 // steps of its transfers and its input thresholds reaching the device.  Then
-// the two models with a special case: V7's ninth channel and R3Lite's button
-// row.
+// the models with a special case: ORBI59's source boxes, V7's ninth channel
+// and R3Lite's button row.
 class TestAllWindows : public QObject
 {
     Q_OBJECT
@@ -20,6 +20,7 @@ private slots:
     void showsItsModel();
     void thresholdsReachTheDevice_data();
     void thresholdsReachTheDevice();
+    void orbi59BoxesFollowTheSource();
     void v7NinthChannelStandsAlone();
     void r3LiteButtonRowOpensNothing();
 };
@@ -190,6 +191,42 @@ void TestAllWindows::thresholdsReachTheDevice()
     QTRY_COMPARE(run.amp().image(0).thresholds[2], 70);
     QCOMPARE(run.amp().image(0).thresholds[0], 40);
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestAllWindows::orbi59BoxesFollowTheSource()
+{
+    WindowRun run(Model::ORBI59);
+    AppVar img = run.seed();
+    // Inputs 1 and 3 on; of the low-level inputs (bits 14 on) the first.
+    img.out[0].mixerSwitches = (1u << 0) | (1u << 2) | (1u << 14);
+    img.inputSource = 0;
+    run.amp().setImage(0, img);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const QList<QCheckBox *> &boxes = stripOf(w, 0)->sourceBoxes();
+    auto checked = [&boxes] {
+        QVector<bool> on;
+        for (int i = 0; i < 3; ++i)
+            on << boxes[i]->isChecked();
+        return on;
+    };
+    QCOMPARE(checked(), (QVector<bool>{true, false, true}));
+    // Under the low-level source the first boxes stand for the low-level
+    // inputs and show their own switches.
+    QComboBox *combo = w->musicSrcCombo();
+    combo->setCurrentIndex(4);
+    QCOMPARE(checked(), (QVector<bool>{true, false, false}));
+    QTRY_COMPARE(int(run.amp().image(0).inputSource), 4);
+    combo->setCurrentIndex(0);
+    QCOMPARE(checked(), (QVector<bool>{true, false, true}));
+    QTRY_COMPARE(int(run.amp().image(0).inputSource), 0);
+    // Moved by the device, the boxes follow as well.
+    AppVar live = run.amp().image(0);
+    live.inputSource = 4;
+    run.amp().setImage(0, live);
+    QTRY_COMPARE(combo->currentIndex(), 4);
+    QCOMPARE(checked(), (QVector<bool>{true, false, false}));
+    QCOMPARE(run.emulator.requests(Cmd::Source).size(), 2);
 }
 
 void TestAllWindows::v7NinthChannelStandsAlone()
