@@ -10,8 +10,8 @@
 // inputs, size, music sources and the codes they send, tick, which editors
 // take a bridge sync, the height of its output section, its background, the
 // steps of its transfers and its input thresholds reaching the device.  Then
-// the models with a special case: ORBI59's source boxes, V7's ninth channel
-// and R3Lite's button row.
+// the special cases: bridges the device reports beyond the section's
+// buttons, ORBI59's source boxes, V7's ninth channel and R3Lite's button row.
 class TestAllWindows : public QObject
 {
     Q_OBJECT
@@ -20,6 +20,8 @@ private slots:
     void showsItsModel();
     void thresholdsReachTheDevice_data();
     void thresholdsReachTheDevice();
+    void bridgesOnlyWhatTheSectionOffers_data();
+    void bridgesOnlyWhatTheSectionOffers();
     void orbi59BoxesFollowTheSource();
     void v7NinthChannelStandsAlone();
     void r3LiteButtonRowOpensNothing();
@@ -193,6 +195,42 @@ void TestAllWindows::thresholdsReachTheDevice()
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
+void TestAllWindows::bridgesOnlyWhatTheSectionOffers_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<int>("pairs"); // the pairs whose bridge buttons the section shows
+    QTest::newRow("G9Ace") << quint32(Model::G9Ace) << 3;
+    QTest::newRow("ORBI59") << quint32(Model::ORBI59) << 0;
+    QTest::newRow("J35") << quint32(Model::J35) << 5;
+    QTest::newRow("H2") << quint32(Model::H2) << 4;
+    QTest::newRow("V7") << quint32(Model::V7) << 2;
+    QTest::newRow("R3Lite") << quint32(Model::R3Lite) << 2;
+}
+
+void TestAllWindows::bridgesOnlyWhatTheSectionOffers()
+{
+    QFETCH(int, pairs);
+    WindowRun run(rowModel());
+    AppVar img = run.seed();
+    // The device claims every pair bridged: a pair the section cannot bridge
+    // stays apart in every road, not in some of them.
+    img.bridgeWord = 0xFFFF;
+    std::memset(img.linkGroups, 0, sizeof img.linkGroups);
+    run.amp().setImage(0, img);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QCOMPARE(w->bridgeFlags(), (1 << pairs) - 1);
+    QCOMPARE(w->splinePanel()->chart->bridgeMask, (1 << pairs) - 1);
+    const int n = w->profile().outputs;
+    for (int c = 0; c < n; ++c) {
+        const int partner = c < 2 * pairs ? c ^ 1 : -1;
+        QCOMPARE(w->bridgePartner(c), partner);
+        QCOMPARE(w->mirrorTargets(c), partner >= 0 ? QVector<int>{partner} : QVector<int>());
+    }
+    for (int k = 0; 2 * k < n; ++k)
+        QCOMPARE(w->chnPanel()->pair(k)->isBridged(), k < pairs);
+}
+
 void TestAllWindows::orbi59BoxesFollowTheSource()
 {
     WindowRun run(Model::ORBI59);
@@ -238,10 +276,7 @@ void TestAllWindows::v7NinthChannelStandsAlone()
     run.amp().setImage(0, img);
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
-    QCOMPARE(w->bridgeFlags(), 0x3);
     QCOMPARE(w->bridgePartner(8), -1);
-    QCOMPARE(w->bridgePartner(7), -1);
-    QCOMPARE(w->bridgePartner(2), 3);
     QVERIFY(!w->chnPanel()->pair(4)->isBridged());
 
     // CH9 is selected alone; its editors follow no one and lead no one.
