@@ -50,8 +50,8 @@ void TestAllWindows::showsItsModel_data()
     const QVector<int> codes{0, 1, 3, 2};
     // G9, R3+ and QLX71 (G9Window) join this table with their window.
     QTest::newRow("R3") << quint32(Model::R3) << "R3Window" << 6 << 4 << QSize(1366, 768)
-                        << QStringList{"高电平", "Aux", "蓝牙"} << QVector<int>{0, 1, 3} << 10
-                        << 4 << 284 << "#222222" << QVector<int>{61, 306, 51};
+                        << QStringList{"高电平", "Aux", "蓝牙"} << QVector<int>{0, 1, 3} << 10 << 4
+                        << 284 << "#222222" << QVector<int>{61, 306, 51};
     QTest::newRow("F5") << quint32(Model::F5) << "F5Window" << 10 << 8 << QSize(1366, 768) << high
                         << codes << 10 << 8 << 284 << "#222222" << QVector<int>{97, 522, 87};
     QTest::newRow("ORBI59") << quint32(Model::ORBI59) << "Orbi59Window" << 12 << 8
@@ -305,8 +305,8 @@ void TestAllWindows::r3LiteButtonRowOpensNothing()
     QSignalSpy groups(row, &CCSceneAndMiscPanel::groupsChange);
     QSignalSpy delays(row, &CCSceneAndMiscPanel::delayCalResults);
     QSignalSpy levels(row, &CCSceneAndMiscPanel::inputVolForUsb);
-    for (QPushButton *b : {row->bassButton(), row->delayCalButton(), row->delayGroupButton(),
-                           row->mixVolButton()}) {
+    for (QPushButton *b :
+         {row->bassButton(), row->delayCalButton(), row->delayGroupButton(), row->mixVolButton()}) {
         QVERIFY(b);
         b->click();
         QCoreApplication::processEvents();
