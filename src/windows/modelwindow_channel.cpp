@@ -22,7 +22,8 @@ quint16 withValue(quint16 word, int value)
 }
 
 // Members of the first of `count` group words holding ch, other than ch.
-QVector<int> groupMembers(const quint16 *words, int count, int ch, int n)
+// The words are copied out of the packed image.
+QVector<int> groupMembers(const QVector<quint16> &words, int count, int ch, int n)
 {
     QVector<int> members;
     for (int k = 0; k < count; ++k) {
@@ -68,7 +69,10 @@ QVector<int> ModelWindow::delayMembers(int ch) const
 {
     if (ch < 0 || ch >= m_profile.outputs)
         return {};
-    return groupMembers(liveAppVar.delayLinkGroups, m_profile.outputs, ch, m_profile.outputs);
+    QVector<quint16> words;
+    for (int k = 0; k < GroupsRecord::DelayGroups; ++k)
+        words.append(quint16(liveAppVar.delayLinkGroups[k]));
+    return groupMembers(words, m_profile.outputs, ch, m_profile.outputs);
 }
 
 void ModelWindow::setLevel(int ch, quint16 levelBits)

@@ -1,0 +1,554 @@
+#include "cctitlebar.h"
+#include "windowroads.h"
+
+// The parameter roads end to end, table-driven over the model windows: the
+// seeded amplifier, a user's edit on the real widgets (or the widget's own
+// signal where a drag would be flaky), the exact writes the amplifier
+// receives in order, and liveAppVar afterwards.
+//
+// The seeded image (windowfixture.h) has pair 0 bridged, channels 1 and N-1
+// as subwoofers, channel 2 leading 4 and 5, delay groups {0, 3} and {N-2}.
+using namespace RoadBytes;
+
+namespace {
+// A field of a packed record, by value (QCOMPARE takes references).
+template<typename T> T val(const T x)
+{
+    return x;
+}
+} // namespace
+
+class TestWindowRoads : public QObject
+{
+    Q_OBJECT
+private slots:
+    void levelAndMuteReachPartnerThenSubwoofers_data() { addWindowRows(); }
+    void levelAndMuteReachPartnerThenSubwoofers();
+    void phaseAndDelayMirrors_data() { addWindowRows(); }
+    void phaseAndDelayMirrors();
+    void sourcesSendChangedBitsOnly_data() { addWindowRows(); }
+    void sourcesSendChangedBitsOnly();
+    void eqEditsGoToCurrentPartnerAndLinkOnce_data() { addWindowRows(); }
+    void eqEditsGoToCurrentPartnerAndLinkOnce();
+    void chartDragsFollowTheMirrorTargets_data() { addWindowRows(); }
+    void chartDragsFollowTheMirrorTargets();
+    void eqResetSendsOneRequestPerChannel_data() { addWindowRows(); }
+    void eqResetSendsOneRequestPerChannel();
+    void crossoverEditsFollowTheEditedChannel_data() { addWindowRows(); }
+    void crossoverEditsFollowTheEditedChannel();
+    void bridgeCopiesEvenToOdd_data();
+    void bridgeCopiesEvenToOdd();
+    void releasedBridgeStopsFollowing_data() { addWindowRows(); }
+    void releasedBridgeStopsFollowing();
+    void newLinkMemberTakesTheLeader_data() { addWindowRows(); }
+    void newLinkMemberTakesTheLeader();
+    void subwoofersTakeTheLowestOnesLevel_data() { addWindowRows(); }
+    void subwoofersTakeTheLowestOnesLevel();
+    void delayCalculatorSetsEveryChannel_data() { addWindowRows(); }
+    void delayCalculatorSetsEveryChannel();
+    void masterMixerThresholdsAndNames_data() { addWindowRows(); }
+    void masterMixerThresholdsAndNames();
+    void argumentsOutOfRangeWriteNothing_data() { addWindowRows(); }
+    void argumentsOutOfRangeWriteNothing();
+};
+
+void TestWindowRoads::levelAndMuteReachPartnerThenSubwoofers()
+{
+    RoadRun run(rowModel());
+    // Channel 0 is both channel 1's bridge partner and a subwoofer.
+    QVERIFY(run.start([](AppVar &img) { img.subwooferWord |= bit(0); }));
+    ModelWindow *w = run.window;
+    const int n = run.n();
+    const AppVar before = liveAppVar;
+
+    typeInto(run.strip(1)->levelEdit(), QStringLiteral("-12.5"));
+    QCOMPARE(run.sent(), (QStringList{level(1, 125), level(0, 125), level(n - 1, 125)}));
+    for (int c : {0, 1, n - 1}) {
+        QCOMPARE(val(liveAppVar.out[c].levelWord),
+                 quint16((before.out[c].levelWord & 0x8000) | 125));
+        QCOMPARE(run.strip(c)->level(), -12.5);
+    }
+    QCOMPARE(val(liveAppVar.out[2].levelWord), val(before.out[2].levelWord));
+
+    // Channel 1 is not muted; the mute follows without touching any level.
+    run.strip(1)->muteButton()->click();
+    QCOMPARE(run.sent(), (QStringList{mute(1, true), mute(0, true), mute(n - 1, true)}));
+    for (int c : {0, 1, n - 1}) {
+        QCOMPARE(val(liveAppVar.out[c].levelWord), quint16(0x8000 | 125));
+        QVERIFY(run.strip(c)->muteButton()->isChecked());
+    }
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+    QCOMPARE(val(run.amp().image(0).out[n - 1].levelWord), val(liveAppVar.out[n - 1].levelWord));
+    Q_UNUSED(w)
+}
+
+void TestWindowRoads::phaseAndDelayMirrors()
+{
+    RoadRun run(rowModel());
+    int limit = 0;
+    QVERIFY(run.start([&](AppVar &img) {
+        limit = run.profile().flag == Model::R3 ? 600 : 1000;
+        img.out[3].phaseDelayWord = quint16(0x8000 | (limit - 10));
+    }));
+    QCOMPARE(run.window->profile().delayLimit, limit);
+
+    // Channel 0's phase is inverted in the seed: its partner follows, and no
+    // delay moves.
+    run.strip(0)->phaseButton()->click();
+    QCOMPARE(run.sent(), (QStringList{phase(0, false), phase(1, false)}));
+    QCOMPARE(val(liveAppVar.out[0].phaseDelayWord), quint16(3));
+    QCOMPARE(val(liveAppVar.out[1].phaseDelayWord), quint16(3));
+    QVERIFY(!run.strip(1)->phaseButton()->isChecked());
+
+    // 1 ms is 48 samples: channel 3 of its delay group moves by the same 45
+    // and stops at the model's limit, the partner takes the absolute value.
+    typeInto(run.strip(0)->delayEdit(), QStringLiteral("1.000"));
+    QCOMPARE(run.sent(), (QStringList{delay(0, 48), delay(3, limit), delay(1, 48)}));
+    QCOMPARE(val(liveAppVar.out[3].phaseDelayWord), quint16(0x8000 | limit));
+    QCOMPARE(run.strip(3)->delaySamples(), limit);
+    QCOMPARE(run.strip(1)->delaySamples(), 48);
+
+    // Back to 0: the member keeps its offset of limit - 13 to channel 0.
+    typeInto(run.strip(0)->delayEdit(), QStringLiteral("0.000"));
+    QCOMPARE(run.sent(), (QStringList{delay(0, 0), delay(3, limit - 13), delay(1, 0)}));
+    QCOMPARE(val(liveAppVar.out[3].phaseDelayWord), quint16(0x8000 | (limit - 13)));
+    QCOMPARE(val(run.amp().image(0).out[3].phaseDelayWord), val(liveAppVar.out[3].phaseDelayWord));
+}
+
+void TestWindowRoads::sourcesSendChangedBitsOnly()
+{
+    RoadRun run(rowModel());
+    // Channel 0 has inputs 1 and 3; its partner has 3 and 4.
+    QVERIFY(run.start([](AppVar &img) {
+        img.out[0].mixerSwitches = 0x5;
+        img.out[1].mixerSwitches = 0xC;
+    }));
+    OutputStrip *s = run.strip(0);
+    QCOMPARE(s->bitOfBox(0), 0);
+    s->sourceBoxes()[0]->click();
+    // Channel 0 loses input 1; the partner's word differs from 0x4 in bit 3 only.
+    QCOMPARE(run.sent(), (QStringList{mute(0, false, 1), mute(1, false, 4)}));
+    QCOMPARE(val(liveAppVar.out[0].mixerSwitches), quint32(0x4));
+    QCOMPARE(val(liveAppVar.out[1].mixerSwitches), quint32(0x4));
+    QCOMPARE(run.strip(1)->sourceMask(), 0x4);
+    QCOMPARE(val(run.amp().image(0).out[1].mixerSwitches), quint32(0x4));
+}
+
+void TestWindowRoads::eqEditsGoToCurrentPartnerAndLinkOnce()
+{
+    RoadRun run(rowModel());
+    // Channel 0 leads 1 (also its bridge partner) and 3, which holds its bands.
+    QVERIFY(run.start([](AppVar &img) {
+        std::memset(img.linkGroups, 0, sizeof img.linkGroups);
+        img.linkGroups[0] = bit(0) | bit(1) | bit(3);
+        std::memcpy(img.out[3].bands, img.out[0].bands, sizeof img.out[0].bands);
+    }));
+    ModelWindow *w = run.window;
+    QCOMPARE(w->mirrorTargets(0), (QVector<int>{1, 3}));
+    // A peaking band: its Q may go up to 16.
+    EqBandRow *row = w->eqPanel(0)->table()->row(6);
+    QCOMPARE(row->eqParams().kind, int(EqPeaking));
+    QSignalSpy chart(w, &ModelWindow::eqChange);
+
+    typeInto(row->gainEdit(), QStringLiteral("-2.7"));
+    EqBandRecord e = liveAppVar.out[0].bands[6];
+    QCOMPARE(val(e.gain), qint16(177));
+    QCOMPARE(run.sent(), (QStringList{band(0, 6, e), band(1, 6, e), band(3, 6, e)}));
+    QCOMPARE(chart.count(), 1);
+    QCOMPARE(chart.at(0).at(0).toInt(), 0);
+    for (int c : {1, 3}) {
+        QVERIFY(sameBand(liveAppVar.out[c].bands[6], e));
+        QVERIFY(sameBand(shownBand(w, c, 6), e));
+    }
+
+    // Q 4.31 is stored as 431, and an edit that leaves every code as it is
+    // sends nothing, also through the whole-channel pushes of the mirrors.
+    typeInto(row->qEdit(), QStringLiteral("4.31"));
+    e = liveAppVar.out[0].bands[6];
+    QCOMPARE(val(e.q), quint16(431));
+    QCOMPARE(run.sent(), (QStringList{band(0, 6, e), band(1, 6, e), band(3, 6, e)}));
+    typeInto(row->qEdit(), QStringLiteral("4.31"));
+    typeInto(row->gainEdit(), QStringLiteral("-2.7"));
+    QCOMPARE(run.sent(), QStringList());
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(run.amp().image(0).out[3].bands),
+                        sizeof e * 31),
+             QByteArray(reinterpret_cast<const char *>(liveAppVar.out[3].bands), sizeof e * 31));
+}
+
+void TestWindowRoads::chartDragsFollowTheMirrorTargets()
+{
+    RoadRun run(rowModel());
+    QVERIFY(run.start([](AppVar &img) {
+        std::memset(img.linkGroups, 0, sizeof img.linkGroups);
+        img.linkGroups[0] = bit(0) | bit(3);
+    }));
+    ModelWindow *w = run.window;
+    ResponseChartPanel *chart = w->splinePanel();
+
+    emit chart->eqDragFreqAndGain(4, 1000, 3.0);
+    QStringList expected;
+    for (int c : {0, 1, 3}) {
+        const EqBandRecord &e = liveAppVar.out[c].bands[4];
+        QCOMPARE(val(e.freq), quint16(1000));
+        QCOMPARE(val(e.gain), qint16(120));
+        expected << band(c, 4, e);
+        QCOMPARE(w->eqPanel(c)->table()->row(4)->eqParams().freq, 1000);
+        QCOMPARE(w->eqPanel(c)->table()->row(4)->eqParams().gain, 3.0);
+    }
+    QCOMPARE(run.sent(), expected);
+    // The same point again changes nothing.
+    emit chart->eqDragFreqAndGain(4, 1000, 3.0);
+    QCOMPARE(run.sent(), QStringList());
+
+    emit chart->QValDrag(4, 0.29);
+    expected.clear();
+    for (int c : {0, 1, 3}) {
+        QCOMPARE(val(liveAppVar.out[c].bands[4].q), quint16(29));
+        expected << band(c, 4, liveAppVar.out[c].bands[4]);
+    }
+    QCOMPARE(run.sent(), expected);
+
+    // A low-pass handle: only the frequency moves, each channel keeps its
+    // own type and slope.
+    const AppVar before = liveAppVar;
+    emit chart->filterDragFreq(1, 3150);
+    expected.clear();
+    for (int c : {0, 1, 3}) {
+        QCOMPARE(val(liveAppVar.out[c].lpFreq), quint16(3150));
+        QCOMPARE(val(liveAppVar.out[c].lpType), val(before.out[c].lpType));
+        QCOMPARE(val(liveAppVar.out[c].lpSlope), val(before.out[c].lpSlope));
+        QCOMPARE(filterFields(w->filter(c)).at(1)->text(), QStringLiteral("3150"));
+        expected << lowPass(c, liveAppVar.out[c]);
+    }
+    QCOMPARE(run.sent(), expected);
+}
+
+void TestWindowRoads::eqResetSendsOneRequestPerChannel()
+{
+    RoadRun run(rowModel());
+    // The partner is a link member too: it is reset and sent once.
+    QVERIFY(run.start([](AppVar &img) {
+        std::memset(img.linkGroups, 0, sizeof img.linkGroups);
+        img.linkGroups[0] = bit(0) | bit(1) | bit(3);
+    }));
+    ModelWindow *w = run.window;
+    const int n = run.n();
+    auto isDefault = [](int c) {
+        for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
+            const EqBandRecord &e = liveAppVar.out[c].bands[b];
+            if (e.kind != 0 || e.freq != quint16(IsoThirdOctaveCentres[b]) || e.gain != 150
+                || e.q != 432)
+                return false;
+        }
+        return true;
+    };
+    emit w->equilibrium()->resetChnEq(1);
+    QCOMPARE(run.sent(), (QStringList{eqReset(1), eqReset(2), eqReset(4)}));
+    for (int c : {0, 1, 3}) {
+        QVERIFY(isDefault(c));
+        QCOMPARE(w->eqPanel(c)->table()->row(9)->eqParams().freq, int(IsoThirdOctaveCentres[9]));
+    }
+    QVERIFY(!isDefault(2));
+    // A band set back to its old value after the reset is sent again.
+    emit w->equilibrium()->resetChnEq(2);
+    QCOMPARE(run.sent(), QStringList{eqReset(255)});
+    for (int c = 0; c < n; ++c)
+        QVERIFY(isDefault(c));
+    QCOMPARE(w->allGainZeroMask(), w->profile().channelMask());
+
+    emit w->equilibrium()->resetChnEq(3);
+    emit w->equilibrium()->saveRestoreAllGain(false);
+    emit w->equilibrium()->saveRestoreAllGain(true);
+    QCOMPARE(run.sent(),
+             (QStringList{write(Cmd::EqBypass, 0, 0, 255, le16(0)),
+                          write(Cmd::EqBypass, 0, 0, 255, le16(1))}));
+}
+
+void TestWindowRoads::crossoverEditsFollowTheEditedChannel()
+{
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    // Channel 2 leads 4 and 5 and is not current: its own targets follow.
+    QCOMPARE(w->currentChannel(), 0);
+    emit w->filter(2)->highpassChange(2, 1, 120, 3);
+    QStringList expected;
+    for (int c : {2, 4, 5}) {
+        QCOMPARE(val(liveAppVar.out[c].hpType), quint8(1));
+        QCOMPARE(val(liveAppVar.out[c].hpFreq), quint16(120));
+        QCOMPARE(val(liveAppVar.out[c].hpSlope), quint8(3));
+        expected << highPass(c, liveAppVar.out[c]);
+    }
+    QCOMPARE(run.sent(), expected);
+    emit w->filter(2)->highpassChange(2, 1, 120, 3);
+    QCOMPARE(run.sent(), QStringList());
+
+    // Typed into the current channel's editor: the partner's editor shows it.
+    typeInto(filterFields(w->filter(0)).at(1), QStringLiteral("5000"));
+    QCOMPARE(run.sent(),
+             val((QStringList{lowPass(0, liveAppVar.out[0]), lowPass(1, liveAppVar.out[1])})));
+    QCOMPARE(val(liveAppVar.out[1].lpFreq), quint16(5000));
+    QCOMPARE(filterFields(w->filter(1)).at(1)->text(), QStringLiteral("5000"));
+}
+
+void TestWindowRoads::bridgeCopiesEvenToOdd_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("oddCurrent");
+    for (auto [name, model] :
+         {std::pair{"F5", Model::F5}, {"W47", Model::W47}, {"R3", Model::R3}}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 from the button").arg(QLatin1String(name))))
+                << quint32(model) << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1 odd current").arg(QLatin1String(name))))
+                << quint32(model) << true;
+    }
+}
+
+void TestWindowRoads::bridgeCopiesEvenToOdd()
+{
+    QFETCH(bool, oddCurrent);
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    const AppVar before = liveAppVar;
+    QStringList expected{write(Cmd::Bridge, 0, 0, 0, le16(0x000F))};
+    for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
+        const EqBandRecord e = shownBand(w, 2, b);
+        if (!sameBand(e, before.out[3].bands[b]))
+            expected << band(3, b, e);
+    }
+    if (oddCurrent) {
+        // Pair 1 is reported while its odd channel is current.
+        emit w->chnPanel()->channelChange(4);
+        QCOMPARE(run.sent(), QStringList());
+        emit w->chnPanel()->bridgeSignal(2, true);
+    } else {
+        acceptNextConfirmation();
+        w->chnPanel()->pair(1)->bridgeButton()->click();
+        QCOMPARE(w->currentChannel(), 2);
+    }
+    OutChannelRecord r = before.out[2];
+    expected << level(3, r.levelWord & 0x7FFF) << mute(3, r.levelWord & 0x8000)
+             << delay(3, r.phaseDelayWord & 0x7FFF) << phase(3, r.phaseDelayWord & 0x8000)
+             << highPass(3, r) << lowPass(3, r);
+    for (int i = 0; i < 24; ++i) {
+        if ((before.out[3].mixerSwitches ^ r.mixerSwitches) & (1u << i))
+            expected << mute(3, (r.mixerSwitches >> i) & 1, i + 1);
+    }
+    QCOMPARE(run.sent(), expected);
+    QCOMPARE(w->bridgeFlags(), 0x3);
+    const OutChannelRecord &odd = liveAppVar.out[3];
+    QCOMPARE(val(odd.levelWord), val(r.levelWord));
+    QCOMPARE(val(odd.phaseDelayWord), val(r.phaseDelayWord));
+    QCOMPARE(val(odd.mixerSwitches), val(r.mixerSwitches));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&odd.hpType), 8),
+             QByteArray(reinterpret_cast<const char *>(&r.hpType), 8));
+    for (int b = 0; b < AppVarLimits::OutputBands; ++b)
+        QVERIFY(sameBand(shownBand(w, 3, b), shownBand(w, 2, b)));
+    // The even channel was not touched.
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&liveAppVar.out[2]), 272),
+             QByteArray(reinterpret_cast<const char *>(&before.out[2]), 272));
+    QCOMPARE(run.strip(3)->level(), codeToLevel(r.levelWord));
+    QCOMPARE(run.strip(3)->sourceMask(), int(r.mixerSwitches));
+    // Whichever channel of the pair is current mirrors to the other one.
+    QCOMPARE(w->mirrorTargets(w->currentChannel()).value(0), oddCurrent ? 2 : 3);
+}
+
+void TestWindowRoads::releasedBridgeStopsFollowing()
+{
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    const AppVar before = liveAppVar;
+    w->chnPanel()->pair(0)->bridgeButton()->click();
+    QCOMPARE(run.sent(), QStringList{write(Cmd::Bridge, 0, 0, 0, le16(0))});
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&liveAppVar.out[1]), 272),
+             QByteArray(reinterpret_cast<const char *>(&before.out[1]), 272));
+
+    // Neither the current channel's EQ nor its level reach channel 1 now.
+    typeInto(w->eqPanel(0)->table()->row(3)->gainEdit(), QStringLiteral("4"));
+    typeInto(run.strip(0)->levelEdit(), QStringLiteral("-20"));
+    QCOMPARE(run.sent(), val((QStringList{band(0, 3, liveAppVar.out[0].bands[3]), level(0, 200)})));
+    QCOMPARE(w->eqPanel(1)->table()->row(3)->eqParams().gain,
+             val(codeToGain(before.out[1].bands[3].gain)));
+    QVERIFY(w->mirrorTargets(0).isEmpty());
+}
+
+void TestWindowRoads::newLinkMemberTakesTheLeader()
+{
+    RoadRun run(rowModel());
+    QVERIFY(run.start([](AppVar &img) {
+        std::memset(img.linkGroups, 0, sizeof img.linkGroups);
+        img.bridgeWord = 0;
+    }));
+    ModelWindow *w = run.window;
+    const AppVar before = liveAppVar;
+    auto linkWords = [] {
+        QString words;
+        for (int k = 0; k < LinkMasks::Count; ++k)
+            words += le16(liveAppVar.linkGroups[k]);
+        return words;
+    };
+
+    // The current channel leads a group of its own: only the words go out.
+    run.strip(0)->linkButton()->click();
+    QCOMPARE(val(liveAppVar.linkGroups[0]), bit(0));
+    QCOMPARE(run.sent(), QStringList{write(Cmd::LinkGroups, 0, 0, 0, linkWords())});
+
+    // Channel 3 joins: it takes channel 0's bands and filters.
+    QStringList expected;
+    for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
+        const EqBandRecord e = shownBand(w, 0, b);
+        if (!sameBand(e, before.out[3].bands[b]))
+            expected << band(3, b, e);
+    }
+    acceptNextConfirmation();
+    run.strip(3)->linkButton()->click();
+    QCOMPARE(val(liveAppVar.linkGroups[0]), quint16(bit(0) | bit(3)));
+    OutChannelRecord leader = liveAppVar.out[0];
+    expected.prepend(write(Cmd::LinkGroups, 0, 0, 0, linkWords()));
+    expected << highPass(3, leader) << lowPass(3, leader);
+    QCOMPARE(run.sent(), expected);
+    QCOMPARE(filterFields(w->filter(3)).at(0)->text(), QString::number(leader.hpFreq));
+
+    // Leaving the group sends the words only, and the member keeps its settings.
+    const AppVar joined = liveAppVar;
+    run.strip(3)->linkButton()->click();
+    QCOMPARE(run.sent(), QStringList{write(Cmd::LinkGroups, 0, 0, 0, linkWords())});
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&liveAppVar.out[3]), 272),
+             QByteArray(reinterpret_cast<const char *>(&joined.out[3]), 272));
+    QVERIFY(w->mirrorTargets(0).isEmpty());
+}
+
+void TestWindowRoads::subwoofersTakeTheLowestOnesLevel()
+{
+    RoadRun run(rowModel());
+    QVERIFY(run.start([](AppVar &img) {
+        img.out[1].levelWord = 100;
+        img.out[3].levelWord = 0x8000 | 30;
+        img.out[5].levelWord = 0;
+    }));
+    ModelWindow *w = run.window;
+    const int n = run.n();
+    GroupsRecord groups;
+    groups.setBassMask(bit(1) | bit(3) | bit(5));
+    groups.setDelayGroup(1, bit(2) | bit(4));
+    emit w->sceneMiscPanel()->groupsChange(groups);
+    // The worker sends the groups, then the window levels channels 3 and 5.
+    const QStringList sent = run.sent(2);
+    QCOMPARE(sent.mid(2), (QStringList{level(3, 100), level(5, 100)}));
+    QCOMPARE(sent.at(0).left(2), QStringLiteral("A5"));
+    QCOMPARE(sent.at(1).left(2), QStringLiteral("A6"));
+    QCOMPARE(val(liveAppVar.out[3].levelWord), quint16(0x8000 | 100));
+    QCOMPARE(val(liveAppVar.out[5].levelWord), quint16(100));
+    QCOMPARE(run.strip(5)->level(), -10.0);
+    QCOMPARE(val(liveAppVar.subwooferWord), quint16(groups.bassMask()));
+    QCOMPARE(val(liveAppVar.delayLinkGroups[0]), quint16(bit(2) | bit(4)));
+    QCOMPARE(groupsCopy, groups);
+
+    // From now on a level edit on one subwoofer reaches the others.
+    typeInto(run.strip(5)->levelEdit(), QStringLiteral("-6"));
+    QCOMPARE(run.sent(), (QStringList{level(5, 60), level(1, 60), level(3, 60)}));
+    Q_UNUSED(n)
+}
+
+void TestWindowRoads::delayCalculatorSetsEveryChannel()
+{
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    const int n = run.n();
+    const int limit = w->profile().delayLimit;
+    const AppVar before = liveAppVar;
+    int d[16];
+    for (int c = 0; c < 16; ++c)
+        d[c] = 10 * c + 7;
+    d[n - 1] = limit + 50; // beyond the model's delays
+    emit w->sceneMiscPanel()->delayCalResults(1, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7],
+                                              d[8], d[9], d[10], d[11], d[12], d[13], d[14], d[15]);
+    QStringList expected;
+    for (int c = 0; c < n; ++c) {
+        const int want = qMin(d[c], limit);
+        expected << delay(c, want);
+        QCOMPARE(val(liveAppVar.out[c].phaseDelayWord),
+                 quint16((before.out[c].phaseDelayWord & 0x8000) | want));
+        QCOMPARE(run.strip(c)->delaySamples(), want);
+        QCOMPARE(run.strip(c)->unit(), 1);
+    }
+    QCOMPARE(run.sent(), expected);
+}
+
+void TestWindowRoads::masterMixerThresholdsAndNames()
+{
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    const int n = run.n();
+
+    // The seeded master is muted at -12.5 dB: the level keeps the mute.
+    emit w->totalVolPanel()->dBChangeForUsbTVol(-60);
+    emit w->totalVolPanel()->dBChangeForUsbTVol(-60);
+    emit w->totalVolPanel()->TotalMuteForUsbTVol(false);
+    emit w->totalVolPanel()->TotalMuteForUsbTVol(false);
+    QCOMPARE(run.sent(),
+             (QStringList{write(Cmd::Volume, 0xFF, 0, 0xFF, le16(600)),
+                          write(Cmd::Mute, 0xFF, 0, 0xFF, le16(0)),
+                          write(Cmd::Mute, 0xFF, 0, 0xFF, le16(0))}));
+    QCOMPARE(val(liveAppVar.masterLevelWord), quint16(600));
+
+    emit w->sceneMiscPanel()->inputVolForUsb(n - 1, 2, -10);
+    emit w->sceneMiscPanel()->inputVolForUsb(n - 1, 2, -10);
+    QCOMPARE(run.sent(), QStringList{write(Cmd::Volume, 1, 3, n, le16(10))});
+    QCOMPARE(val(liveAppVar.out[n - 1].mixerVolumes[2]), quint8(10));
+
+    // Thresholds edited in the settings dialog reach the image and the device.
+    whenModal<QDialog>([](QDialog *dlg) {
+        typeInto(dlg->findChild<QLineEdit *>(QStringLiteral("hlEdit")), QStringLiteral("-40"));
+        typeInto(dlg->findChild<QLineEdit *>(QStringLiteral("optEdit")), QStringLiteral("-55"));
+        dlg->reject();
+    });
+    w->findChild<CCTitleBar *>()->onConfig();
+    QCOMPARE(run.sent(), QStringList{write(Cmd::Threshold, 1, 0, 0, le16(40))});
+    QCOMPARE(val(liveAppVar.thresholds[0]), 40);
+    QCOMPARE(val(liveAppVar.thresholds[2]), 55);
+
+    // A name goes to the worker, which writes it.
+    emit w->chnPanel()->chNameEdit(QByteArray("Sub", 3), n);
+    const QStringList name = run.sent(1);
+    QCOMPARE(name.size(), 1);
+    QVERIFY(name.at(0).startsWith(QString::asprintf("50 s0 0/%d 537562", n)));
+    QTRY_COMPARE(QByteArray(liveAppVar.out[n - 1].name, 3), QByteArray("Sub"));
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowRoads::argumentsOutOfRangeWriteNothing()
+{
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    const int n = run.n();
+    const QByteArray before(reinterpret_cast<const char *>(&liveAppVar), sizeof liveAppVar);
+    w->onChdBchangeForUsb(n, -3);
+    w->onMuteChangeForUsb(n, 1);
+    w->onPhaseChangeForUsb(-1, 1);
+    w->ondelayChangeForUsb(n, 5, 5);
+    w->onSrcChangeForUsb(n, 1);
+    w->onSrcChangeForUsb(0, 1 << 24);
+    w->onEqChange(n, 0, 0, 100, 1, 0, false);
+    w->onEqChange(0, 31, 0, 100, 1, 0, false);
+    w->onEqAllParamForUsbAndBuf(n, nullptr);
+    w->onHighpassChange(n, 0, 100, 1);
+    w->onLowpassChange(-1, 0, 100, 1);
+    w->onInputVolForUsb(n, 0, -10);
+    w->onInputVolForUsb(0, 24, -10);
+    w->onBridgeSlot(1 << w->profile().bridgePairs, true);
+    w->onLinkGroupChangeByUI(n, LinkMasks::of({1}));
+    w->onChNameEdit(QByteArray("X"), n + 1);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(&liveAppVar), sizeof liveAppVar), before);
+    QCOMPARE(w->bridgeFlags(), 0x1);
+    QTest::qWait(50);
+    QCOMPARE(run.sent(), QStringList());
+}
+
+QTEST_MAIN(TestWindowRoads)
+#include "tst_windowroads.moc"
