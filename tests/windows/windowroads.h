@@ -71,6 +71,12 @@ inline QString eqReset(int out)
 }
 } // namespace RoadBytes
 
+// A field of a packed record, by value (QCOMPARE takes references).
+template<typename T> T val(const T x)
+{
+    return x;
+}
+
 // A band as a table row shows it, in the codes of the image.
 inline EqBandRecord shownBand(const ModelWindow *w, int c, int b)
 {
