@@ -126,12 +126,18 @@ void TestWindowRoads::eqEditsGoToCurrentPartnerAndLinkOnce()
     EqBandRow *row = w->eqPanel(0)->table()->row(6);
     QCOMPARE(row->eqParams().kind, int(EqPeaking));
     QSignalSpy chart(w, &ModelWindow::eqChange);
+    // Channel 1 is partner and member, and selecting the channel again
+    // rewires: still one mirror to it.
+    emit w->chnPanel()->channelChange(1);
+    emit w->chnPanel()->channelChange(1);
+    QSignalSpy pushed(w->eqPanel(1), &CCEqPanel::eqAllParamForUsbAndBuf);
 
     typeInto(row->gainEdit(), QStringLiteral("-2.7"));
     EqBandRecord e = liveAppVar.out[0].bands[6];
     QCOMPARE(val(e.gain), qint16(177));
     QCOMPARE(run.sent(), (QStringList{band(0, 6, e), band(1, 6, e), band(3, 6, e)}));
     QCOMPARE(chart.count(), 1);
+    QCOMPARE(pushed.count(), 1);
     QCOMPARE(chart.at(0).at(0).toInt(), 0);
     for (int c : {1, 3}) {
         QVERIFY(sameBand(liveAppVar.out[c].bands[6], e));

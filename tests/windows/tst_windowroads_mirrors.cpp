@@ -121,10 +121,8 @@ void TestWindowMirrorRoads::releasedBridgeStopsFollowing()
 void TestWindowMirrorRoads::newLinkMemberTakesTheLeader()
 {
     RoadRun run(rowModel());
-    QVERIFY(run.start([](AppVar &img) {
-        std::memset(img.linkGroups, 0, sizeof img.linkGroups);
-        img.bridgeWord = 0;
-    }));
+    // Pair 0 stays bridged: channel 1 is a mirror target of no link group.
+    QVERIFY(run.start([](AppVar &img) { std::memset(img.linkGroups, 0, sizeof img.linkGroups); }));
     ModelWindow *w = run.window;
     const AppVar before = liveAppVar;
     auto linkWords = [] {
@@ -161,7 +159,13 @@ void TestWindowMirrorRoads::newLinkMemberTakesTheLeader()
     QCOMPARE(run.sent(), QStringList{write(Cmd::LinkGroups, 0, 0, 0, linkWords())});
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&liveAppVar.out[3]), 272),
              QByteArray(reinterpret_cast<const char *>(&joined.out[3]), 272));
-    QVERIFY(w->mirrorTargets(0).isEmpty());
+    // Channel 3 no longer follows; the bridge partner still does.
+    EqBandRow *row = w->eqPanel(0)->table()->row(3);
+    typeInto(row->gainEdit(), QStringLiteral("4.5"));
+    const EqBandRecord e = liveAppVar.out[0].bands[3];
+    QCOMPARE(run.sent(), (QStringList{band(0, 3, e), band(1, 3, e)}));
+    QVERIFY(sameBand(shownBand(w, 1, 3), e));
+    QVERIFY(sameBand(shownBand(w, 3, 3), joined.out[3].bands[3]));
 }
 
 void TestWindowMirrorRoads::subwoofersTakeTheLowestOnesLevel()
