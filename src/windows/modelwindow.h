@@ -59,8 +59,12 @@ extern GroupsRecord groupsCopy;
 // (modelwindow.cpp, modelwindow_wiring.cpp), layout and painting
 // (modelwindow_layout.cpp), the link (modelwindow_link.cpp), device data and
 // refresh (modelwindow_refresh.cpp), scenes and firmware
-// (modelwindow_scenes.cpp), channel selection and the editor mirrors
-// (modelwindow_mirrors.cpp).
+// (modelwindow_scenes.cpp), channel selection, bridges, links and the editor
+// mirrors (modelwindow_mirrors.cpp), and the parameter roads: channel strips
+// (modelwindow_channel.cpp), EQ (modelwindow_eq.cpp), crossovers
+// (modelwindow_filter.cpp), master, mixer, thresholds and names
+// (modelwindow_master.cpp), groups and delay-calculator results
+// (modelwindow_groups.cpp).
 class ModelWindow : public CCFrameless
 {
     Q_OBJECT
@@ -294,7 +298,8 @@ protected:
     // the other members of ch's delay group, ascending.
     QVector<int> bassMembers(int ch) const;
     QVector<int> delayMembers(int ch) const;
-    // A road's checks: the framed link is up and ch is an output channel.
+    // A road's checks: the device speaks the framed protocol; ch is one of
+    // the model's output channels (else "error!!!!" is logged).
     bool roadOpen() const;
     bool validChannel(int ch, const char *function) const;
     // Level or delay of one channel stored, shown on its strip and sent.

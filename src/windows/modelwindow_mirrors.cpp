@@ -1,6 +1,7 @@
-// The window core's channel selection and the editor mirrors: the EQ table
-// and crossover editor of the current channel drive those of its bridge
-// partner and link members, connection by connection.
+// The window core's channel selection, bridges and link groups, and the
+// editor mirrors: the EQ table and crossover editor of the current channel
+// drive those of its bridge partner and link members, connection by
+// connection.  Every bridge or link change rewires both kinds of mirror.
 
 #include "modelwindow.h"
 
