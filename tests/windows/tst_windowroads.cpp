@@ -66,6 +66,8 @@ void TestWindowRoads::phaseAndDelayMirrors()
     QVERIFY(run.start([&](AppVar &img) {
         limit = run.profile().flag == Model::R3 ? 600 : 1000;
         img.out[3].phaseDelayWord = quint16(0x8000 | (limit - 10));
+        // The partner in the delay group too: it is moved once, as partner.
+        img.delayLinkGroups[0] |= bit(1);
     }));
     QCOMPARE(run.window->profile().delayLimit, limit);
 

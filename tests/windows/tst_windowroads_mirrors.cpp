@@ -235,6 +235,7 @@ void TestWindowMirrorRoads::masterMixerThresholdsAndNames()
 
     // The seeded master is muted at -12.5 dB: the level keeps the mute.
     emit w->totalVolPanel()->dBChangeForUsbTVol(-60);
+    QCOMPARE(val(liveAppVar.masterLevelWord), quint16(0x8000 | 600));
     emit w->totalVolPanel()->dBChangeForUsbTVol(-60);
     emit w->totalVolPanel()->TotalMuteForUsbTVol(false);
     emit w->totalVolPanel()->TotalMuteForUsbTVol(false);
@@ -250,13 +251,18 @@ void TestWindowMirrorRoads::masterMixerThresholdsAndNames()
     QCOMPARE(val(liveAppVar.out[n - 1].mixerVolumes[2]), quint8(10));
 
     // Thresholds edited in the settings dialog reach the image and the device.
+    // So does the high-level mix level (the seed mixes it in at 37).
     whenModal<QDialog>([](QDialog *dlg) {
+        typeInto(dlg->findChild<QLineEdit *>(QStringLiteral("mixEdit")), QStringLiteral("-20"));
         typeInto(dlg->findChild<QLineEdit *>(QStringLiteral("hlEdit")), QStringLiteral("-40"));
         typeInto(dlg->findChild<QLineEdit *>(QStringLiteral("optEdit")), QStringLiteral("-55"));
         dlg->reject();
     });
     w->findChild<CCTitleBar *>()->onConfig();
-    QCOMPARE(run.sent(), QStringList{write(Cmd::Threshold, 1, 0, 0, le16(40))});
+    QCOMPARE(run.sent(),
+             (QStringList{write(Cmd::MixVolume, 0, 0, 0, le16(20)),
+                          write(Cmd::Threshold, 1, 0, 0, le16(40))}));
+    QCOMPARE(val(liveAppVar.hiLevelVolume), quint8(20));
     QCOMPARE(val(liveAppVar.thresholds[0]), 40);
     QCOMPARE(val(liveAppVar.thresholds[2]), 55);
 
