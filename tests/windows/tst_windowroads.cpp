@@ -31,6 +31,7 @@ private slots:
 
 void TestWindowRoads::levelAndMuteReachPartnerThenSubwoofers()
 {
+    REQUIRE_BRIDGEABLE_PAIRS(1);
     RoadRun run(rowModel());
     // Channel 0 is both channel 1's bridge partner and a subwoofer.
     QVERIFY(run.start([](AppVar &img) { img.subwooferWord |= bit(0); }));
@@ -61,6 +62,7 @@ void TestWindowRoads::levelAndMuteReachPartnerThenSubwoofers()
 
 void TestWindowRoads::phaseAndDelayMirrors()
 {
+    REQUIRE_BRIDGEABLE_PAIRS(1);
     RoadRun run(rowModel());
     int limit = 0;
     QVERIFY(run.start([&](AppVar &img) {
@@ -96,6 +98,7 @@ void TestWindowRoads::phaseAndDelayMirrors()
 
 void TestWindowRoads::sourcesSendChangedBitsOnly()
 {
+    REQUIRE_BRIDGEABLE_PAIRS(1);
     RoadRun run(rowModel());
     // Channel 0 has inputs 1 and 3; its partner has 3 and 4.
     QVERIFY(run.start([](AppVar &img) {
@@ -115,6 +118,7 @@ void TestWindowRoads::sourcesSendChangedBitsOnly()
 
 void TestWindowRoads::eqEditsGoToCurrentPartnerAndLinkOnce()
 {
+    REQUIRE_BRIDGEABLE_PAIRS(1);
     RoadRun run(rowModel());
     // Channel 0 leads 1 (also its bridge partner) and 3, which holds its bands.
     QVERIFY(run.start([](AppVar &img) {
@@ -162,6 +166,7 @@ void TestWindowRoads::eqEditsGoToCurrentPartnerAndLinkOnce()
 
 void TestWindowRoads::chartDragsFollowTheMirrorTargets()
 {
+    REQUIRE_BRIDGEABLE_PAIRS(1);
     RoadRun run(rowModel());
     QVERIFY(run.start([](AppVar &img) {
         std::memset(img.linkGroups, 0, sizeof img.linkGroups);
@@ -218,6 +223,7 @@ void TestWindowRoads::chartDragsFollowTheMirrorTargets()
 
 void TestWindowRoads::eqResetSendsOneRequestPerChannel()
 {
+    REQUIRE_BRIDGEABLE_PAIRS(1);
     RoadRun run(rowModel());
     // The partner is a link member too: it is reset and sent once.
     QVERIFY(run.start([](AppVar &img) {
@@ -259,6 +265,7 @@ void TestWindowRoads::eqResetSendsOneRequestPerChannel()
 
 void TestWindowRoads::crossoverEditsFollowTheEditedChannel()
 {
+    REQUIRE_BRIDGEABLE_PAIRS(1);
     RoadRun run(rowModel());
     QVERIFY(run.start());
     ModelWindow *w = run.window;

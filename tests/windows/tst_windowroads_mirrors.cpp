@@ -17,8 +17,10 @@ class TestWindowMirrorRoads : public QObject
 {
     Q_OBJECT
 private slots:
-    void bridgeCopiesEvenToOdd_data();
+    void bridgeCopiesEvenToOdd_data() { addWindowRows(); }
     void bridgeCopiesEvenToOdd();
+    void bridgeCopiesEvenToOddWithOddCurrent_data() { addWindowRows(); }
+    void bridgeCopiesEvenToOddWithOddCurrent();
     void releasedBridgeStopsFollowing_data() { addWindowRows(); }
     void releasedBridgeStopsFollowing();
     void newLinkMemberTakesTheLeader_data() { addWindowRows(); }
@@ -35,22 +37,10 @@ private slots:
     void randomEditsKeepDeviceImageAndControlsInStep();
 };
 
-void TestWindowMirrorRoads::bridgeCopiesEvenToOdd_data()
+// Bridges pair 1 from its button (which selects the even channel first) or,
+// with the odd channel current, from the section's own signal.
+static void checkBridgeCopy(bool oddCurrent)
 {
-    QTest::addColumn<quint32>("model");
-    QTest::addColumn<bool>("oddCurrent");
-    for (auto [name, model] :
-         {std::pair{"F5", Model::F5}, {"W47", Model::W47}, {"R3", Model::R3}}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1 from the button").arg(QLatin1String(name))))
-                << quint32(model) << false;
-        QTest::newRow(qPrintable(QStringLiteral("%1 odd current").arg(QLatin1String(name))))
-                << quint32(model) << true;
-    }
-}
-
-void TestWindowMirrorRoads::bridgeCopiesEvenToOdd()
-{
-    QFETCH(bool, oddCurrent);
     RoadRun run(rowModel());
     QVERIFY(run.start());
     ModelWindow *w = run.window;
@@ -98,8 +88,21 @@ void TestWindowMirrorRoads::bridgeCopiesEvenToOdd()
     QCOMPARE(w->mirrorTargets(w->currentChannel()).value(0), oddCurrent ? 2 : 3);
 }
 
+void TestWindowMirrorRoads::bridgeCopiesEvenToOdd()
+{
+    REQUIRE_BRIDGEABLE_PAIRS(2);
+    checkBridgeCopy(false);
+}
+
+void TestWindowMirrorRoads::bridgeCopiesEvenToOddWithOddCurrent()
+{
+    REQUIRE_BRIDGEABLE_PAIRS(2);
+    checkBridgeCopy(true);
+}
+
 void TestWindowMirrorRoads::releasedBridgeStopsFollowing()
 {
+    REQUIRE_BRIDGEABLE_PAIRS(1);
     RoadRun run(rowModel());
     QVERIFY(run.start());
     ModelWindow *w = run.window;
@@ -120,6 +123,7 @@ void TestWindowMirrorRoads::releasedBridgeStopsFollowing()
 
 void TestWindowMirrorRoads::newLinkMemberTakesTheLeader()
 {
+    REQUIRE_BRIDGEABLE_PAIRS(1);
     RoadRun run(rowModel());
     // Pair 0 stays bridged: channel 1 is a mirror target of no link group.
     QVERIFY(run.start([](AppVar &img) { std::memset(img.linkGroups, 0, sizeof img.linkGroups); }));
@@ -368,6 +372,8 @@ void TestWindowMirrorRoads::randomEditsKeepDeviceImageAndControlsInStep()
             emit w->chnPanel()->channelChange(c + 1);
             break;
         case 14: {
+            if (p.bridgePairs == 0)
+                break;
             const int pair = pick(0, p.bridgePairs - 1);
             QPushButton *button = w->chnPanel()->pair(pair)->bridgeButton();
             if (!button->isChecked())

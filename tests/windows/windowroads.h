@@ -90,6 +90,15 @@ inline bool sameBand(const EqBandRecord &a, const EqBandRecord &b)
     return a.kind == b.kind && a.freq == b.freq && a.gain == b.gain && a.q == b.q;
 }
 
+// The cases lean on the seed's bridged pair 0 (and some on pair 1): a model
+// that bridges fewer pairs skips them.
+#define REQUIRE_BRIDGEABLE_PAIRS(k)                                                                \
+    do {                                                                                           \
+        const WindowProfile *row = WindowProfiles::forModel(rowModel());                           \
+        if (row && row->bridgePairs < (k))                                                         \
+            QSKIP("the model bridges fewer pairs than this case needs");                           \
+    } while (false)
+
 class RoadRun : public WindowRun
 {
 public:
