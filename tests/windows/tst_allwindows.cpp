@@ -166,8 +166,6 @@ void TestAllWindows::thresholdsReachTheDevice()
     run.seed();
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
-    if (w->metaObject()->indexOfSlot("onHLThresDbForUsb(int)") < 0)
-        QSKIP("the window core has no threshold road yet");
     // The high-level threshold as the user sets it in the settings dialog.
     auto setHighLevel = [w](const QString &text) {
         whenModal<QDialog>([text](QDialog *dlg) {
