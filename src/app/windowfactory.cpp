@@ -2,9 +2,15 @@
 
 #include "ccframeless.h"
 #include "f5window.h"
+#include "g9awindow.h"
+#include "h2window.h"
+#include "j35window.h"
 #include "modelselectionpanel.h"
+#include "orbi59window.h"
+#include "r3lwindow.h"
 #include "r3window.h"
 #include "updatepanel.h"
+#include "v7window.h"
 #include "w47window.h"
 
 #include <QDebug>
@@ -12,8 +18,7 @@
 #include <QWidget>
 
 namespace {
-// Until a model's own window class exists, a plain frame stands in for it,
-// named after the class it stands for.
+// Until G9Window exists, a plain frame stands in for it, named after it.
 CCFrameless *placeholderWindow(const ModelWindowEntry &entry)
 {
     auto *window = new CCFrameless(nullptr);
@@ -55,13 +60,13 @@ const ModelWindowEntry WindowTable[] = {
         {Model::G9, "G9Window", 0, placeholderWindow},
         {Model::F5, "F5Window", -1, modelWindow<F5Window>},
         {Model::QLX71, "G9Window", 2, placeholderWindow},
-        {Model::ORBI59, "Orbi59Window", -1, placeholderWindow},
+        {Model::ORBI59, "Orbi59Window", -1, modelWindow<Orbi59Window>},
         {Model::W47, "W47Window", -1, modelWindow<W47Window>},
-        {Model::G9Ace, "g9awindow", -1, placeholderWindow},
-        {Model::J35, "J35Window", -1, placeholderWindow},
-        {Model::H2, "H2Window", -1, placeholderWindow},
-        {Model::V7, "V7Window", -1, placeholderWindow},
-        {Model::R3Lite, "R3LWindow", -1, placeholderWindow},
+        {Model::G9Ace, "g9awindow", -1, modelWindow<g9awindow>},
+        {Model::J35, "J35Window", -1, modelWindow<J35Window>},
+        {Model::H2, "H2Window", -1, modelWindow<H2Window>},
+        {Model::V7, "V7Window", -1, modelWindow<V7Window>},
+        {Model::R3Lite, "R3LWindow", -1, modelWindow<R3LWindow>},
 };
 static_assert(sizeof WindowTable / sizeof WindowTable[0] == Model::Count, "one row per model");
 } // namespace

@@ -360,6 +360,7 @@ private:
 
     void uploadProgress(ProgressCount &count, bool isLast);
     void showMusicSource(int entry);
+    void reshowSourceMasks();
     void openLoadingBox();
     void closeLoadingBox();
     void onSceneFileAccepted(bool allScenes);

@@ -174,9 +174,25 @@ void ModelWindow::onMusicSrcChange(int index)
         // The device moved it: the strips follow, nothing goes back.
         musicSrcFromDevice = false;
         emit m_chnPanel->MusicSrcChange(m_profile.stripIndexOfEntry(index));
+        reshowSourceMasks();
         return;
     }
+    // Strips whose boxes stand for other inputs under some sources (ORBI59)
+    // read the source from the image.
+    liveAppVar.inputSource = quint8(m_profile.codeOfEntry(index));
     emit MusicSrcChange(index);
+    reshowSourceMasks();
+}
+
+void ModelWindow::reshowSourceMasks()
+{
+    // The boxes now stand for other inputs: each shows its own bit again.
+    if (!m_chnPanel->profile().remaps)
+        return;
+    QVector<int> masks(m_profile.outputs);
+    for (int c = 0; c < m_profile.outputs; ++c)
+        masks[c] = int(liveAppVar.out[c].mixerSwitches);
+    emitChnSrcSwFromEnv(masks);
 }
 
 void ModelWindow::onSceneNameUpdate()

@@ -97,7 +97,7 @@ const WindowProfile Rows[] = {
         {"g9awindow", Model::G9Ace, 10, 6, 3, 8, 1000, G9ASources, count(G9ASources), Standard,
          0.37, 10, Dark, 0, 0},
         {"J35Window", Model::J35, 14, 10, 5, 10, 1000, J35Sources, count(J35Sources), Large, 0.40,
-         18, Dark, 0, 0},
+         18, Dark, 0, WindowProfile::LogChangeEvent},
         {"H2Window", Model::H2, 12, 8, 4, 8, 1000, H2Sources, count(H2Sources), Wide, 0.37, 10,
          Dark, 0, 0},
         {"V7Window", Model::V7, 9, 4, 2, 8, 1000, V7Sources, count(V7Sources), Standard, 0.37, 10,

@@ -22,18 +22,18 @@ struct MusicSource
 // window core (ModelWindow).  The named window classes pass their row and
 // create their output section and chart; everything else is the core's.
 //
-//   class         model(s)         N   M  P  sync delay sources               minimum    share tick
-//   bg F5Window      F5              10   8  4   8  1000  high Aux BT opt        1366x768   0.37 10
-//   #222222 W47Window     W47             16  12  6  12  1000  high/low Aux BT opt    1416x806 0.40
-//   10  #222222 R3Window      R3               6   4  2   4   600  high Aux BT            1366x768
-//   0.37  10  #222222 g9awindow     G9Ace           10   6  3   8  1000  high/low Aux BT opt
-//   1366x768   0.37  10  #222222 G9Window      G9, R3+, QLX71   8   6  3/2/0 6 1000 high/low Aux BT
-//   opt    1366x768   0.37  10  #222222 Orbi59Window  ORBI59          12   8  0   6  1000  high Aux
-//   BT opt low coax 1396x768 0.37  10  #222222 J35Window     J35             14  10  5  10  1000
-//   high/low Aux BT opt    1416x806   0.40  18  #222222 H2Window      H2              12   8  4   8
-//   1000  high/low Aux BT opt    1396x768   0.37  10  #222222 V7Window      V7               9   4
-//   2   8  1000  high Aux BT opt        1366x768   0.37  10  #222222 R3LWindow     R3Lite 8   4  2
-//   4   500  high/low Aux BT        1366x768   0.37  10  #262525
+//   class         model(s)        N  M  P  sync delay sources                 minimum   share tick
+//   F5Window      F5             10  8  4   8  1000  high Aux BT opt         1366x768  0.37  10
+//   W47Window     W47            16 12  6  12  1000  high/low Aux BT opt     1416x806  0.40  10
+//   R3Window      R3              6  4  2   4   600  high Aux BT             1366x768  0.37  10
+//   g9awindow     G9Ace          10  6  3   8  1000  high/low Aux BT opt     1366x768  0.37  10
+//   G9Window      G9, R3+, QLX71  8  6 3/2/0 6  1000  high/low Aux BT opt     1366x768  0.37  10
+//   Orbi59Window  ORBI59         12  8  0   6  1000  high Aux BT opt low coax 1396x768 0.37  10
+//   J35Window     J35            14 10  5  10  1000  high/low Aux BT opt     1416x806  0.40  18
+//   H2Window      H2             12  8  4   8  1000  high/low Aux BT opt     1396x768  0.37  10
+//   V7Window      V7              9  4  2   8  1000  high Aux BT opt         1366x768  0.37  10
+//   R3LWindow     R3Lite          8  4  2   4   500  high/low Aux BT         1366x768  0.37  10
+// The ground below the title bar is #222222, R3Lite's #262525.
 //
 // N outputs, M inputs, P bridgeable pairs (channels 0 .. 2P-1), sync = the
 // channels whose EQ table and crossover editor take bridgeSync, delay = the

@@ -16,7 +16,7 @@
 // The window core end to end against the emulated amplifier: construction,
 // the link-up, the refresh of every control from the device's state, the
 // loading box, the heartbeat and the music source, the input settings and the
-// layout, table-driven over the F5, W47 and R3 windows.
+// layout, table-driven over the model windows.
 class TestModelWindow : public QObject
 {
     Q_OBJECT
@@ -151,10 +151,12 @@ void TestModelWindow::refreshShowsTheDeviceImage()
     }
     QCOMPARE(chart->activeMask, int(img.outChDisplaySet));
 
-    // Pair 0 is bridged; the bit of pair 7, which no model has, is not.
-    QCOMPARE(w->bridgeFlags(), 0x1);
-    QCOMPARE(chart->bridgeMask, 0x1);
-    QVERIFY(w->chnPanel()->pair(0)->isBridged());
+    // Pair 0 is bridged where the model can bridge it; the bit of pair 7,
+    // which no model has, is not.
+    const int bridged = p.bridgePairs > 0 ? 0x1 : 0;
+    QCOMPARE(w->bridgeFlags(), bridged);
+    QCOMPARE(chart->bridgeMask, bridged);
+    QCOMPARE(w->chnPanel()->pair(0)->isBridged(), bridged != 0);
     QVERIFY(!w->chnPanel()->pair(1)->isBridged());
     QCOMPARE(chart->linkMask(2), quint16(img.linkGroups[2]));
 
@@ -169,7 +171,7 @@ void TestModelWindow::refreshShowsTheDeviceImage()
     for (int k = 1; k < AppVarLimits::SceneCount; ++k)
         QCOMPARE(w->sceneMiscPanel()->sceneName(k), QStringLiteral("Scene %1").arg(k));
     QCOMPARE(titleText(w, "presetLabel"), QStringLiteral("预设 Scene 3"));
-    const int entry = p.entryOfCode(3);
+    const int entry = p.entryOfCode(img.inputSource);
     QCOMPARE(w->musicSrcCombo()->currentIndex(), entry);
     QCOMPARE(w->sceneMiscPanel()->musicSource(), p.stripIndexOfEntry(entry));
     const auto *mix = w->findChild<QCheckBox *>(QStringLiteral("hlMixCheck"));
@@ -199,7 +201,7 @@ void TestModelWindow::refreshShowsTheDeviceImage()
     band.gain = 7.5;
     emit w->eqPanel(0)->eqFromUsb(0, 6, band.kind, band.freq, band.gain, band.q, band.bypass);
     w->eqPanel(0)->table()->sendEqAllParam();
-    QCOMPARE(w->eqPanel(1)->table()->row(6)->eqParams().gain, 7.5);
+    QCOMPARE(w->eqPanel(1)->table()->row(6)->eqParams().gain == 7.5, bridged != 0);
     QVERIFY(w->eqPanel(4)->table()->row(6)->eqParams().gain != 7.5);
     // Channel 2 leads channels 4 and 5.
     emit w->chnPanel()->channelChange(3);
@@ -294,7 +296,7 @@ void TestModelWindow::heartbeatUpdatesTheTitleBar()
     QVERIFY(run.emulator.requests(Cmd::Source).isEmpty());
 
     // A source the model has no entry for moves nothing.
-    live.inputSource = 5;
+    live.inputSource = 7;
     run.amp().setImage(0, live);
     beat.clear();
     QVERIFY(waitFor([&] { return beat.count() >= 1; }));
@@ -322,9 +324,11 @@ void TestModelWindow::musicSourceGoesThroughTheTable()
         QTRY_COMPARE(run.emulator.requests(Cmd::Source).size(), 1);
         QCOMPARE(quint8(run.emulator.requests(Cmd::Source).at(0).data.at(0)),
                  quint8(p.codeOfEntry(entry)));
-        QCOMPARE(litBoxes(stripOf(w, 1)), litFor(stripOf(w, 1), p.stripIndexOfEntry(entry)));
-        QCOMPARE(w->sceneMiscPanel()->musicSource(), p.stripIndexOfEntry(entry));
+        // A heartbeat sent before the device took the write may still show
+        // the old source for one tick.
         QTRY_COMPARE(int(run.amp().image(0).inputSource), p.codeOfEntry(entry));
+        QTRY_COMPARE(litBoxes(stripOf(w, 1)), litFor(stripOf(w, 1), p.stripIndexOfEntry(entry)));
+        QTRY_COMPARE(w->sceneMiscPanel()->musicSource(), p.stripIndexOfEntry(entry));
     }
     // Picking the entry shown again writes it once more.
     run.amp().clearLog();
@@ -370,6 +374,24 @@ void TestModelWindow::layoutFollowsTheWindow_data()
     QTest::newRow("R3") << quint32(Model::R3) << QRect(0, 282, 1120, 199)
                         << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
                         << QRect(1129, 154, 161, 101) << 69 << 165;
+    QTest::newRow("G9Ace") << quint32(Model::G9Ace) << QRect(0, 282, 1120, 199)
+                           << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
+                           << QRect(1129, 154, 161, 101) << 69 << 165;
+    QTest::newRow("ORBI59") << quint32(Model::ORBI59) << QRect(0, 282, 1144, 199)
+                            << QRect(3, 481, 1390, 284) << QRect(1153, 255, 237, 226)
+                            << QRect(1153, 154, 165, 101) << 71 << 169;
+    QTest::newRow("J35") << quint32(Model::J35) << QRect(0, 272, 1161, 209)
+                         << QRect(3, 481, 1410, 322) << QRect(1170, 244, 240, 237)
+                         << QRect(1170, 138, 168, 106) << 72 << 172;
+    QTest::newRow("H2") << quint32(Model::H2) << QRect(0, 282, 1144, 199)
+                        << QRect(3, 481, 1390, 284) << QRect(1153, 255, 237, 226)
+                        << QRect(1153, 154, 165, 101) << 71 << 169;
+    QTest::newRow("V7") << quint32(Model::V7) << QRect(0, 282, 1120, 199)
+                        << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
+                        << QRect(1129, 154, 161, 101) << 69 << 165;
+    QTest::newRow("R3Lite") << quint32(Model::R3Lite) << QRect(0, 282, 1120, 199)
+                            << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
+                            << QRect(1129, 154, 161, 101) << 69 << 165;
 }
 
 void TestModelWindow::layoutFollowsTheWindow()

@@ -66,7 +66,8 @@ void TestWindowRoads::phaseAndDelayMirrors()
     RoadRun run(rowModel());
     int limit = 0;
     QVERIFY(run.start([&](AppVar &img) {
-        limit = run.profile().flag == Model::R3 ? 600 : 1000;
+        const Select model = run.profile().flag;
+        limit = model == Model::R3 ? 600 : model == Model::R3Lite ? 500 : 1000;
         img.out[3].phaseDelayWord = quint16(0x8000 | (limit - 10));
         // The partner in the delay group too: it is moved once, as partner.
         img.delayLinkGroups[0] |= bit(1);

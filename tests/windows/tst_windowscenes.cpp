@@ -178,6 +178,7 @@ void TestWindowScenes::refusedSceneFileChangesNothing()
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
     const GroupsRecord groups = groupsCopy;
+    const int bridged = w->profile().bridgePairs > 0 ? 0x1 : 0;
     QJsonObject root;
     root["ProductModel"] = QStringLiteral("XX    01");
     root["prefs"] = appVarToJson(liveAppVar);
@@ -187,9 +188,9 @@ void TestWindowScenes::refusedSceneFileChangesNothing()
     for (const QString &file : {other, broken, dir.filePath("none.txt")}) {
         w->onLoadSingleSceneInPc(file);
         QTest::qWait(30);
-        QCOMPARE(w->bridgeFlags(), 0x1);
-        QVERIFY(w->chnPanel()->pair(0)->isBridged());
-        QCOMPARE(w->splinePanel()->chart->bridgeMask, 0x1);
+        QCOMPARE(w->bridgeFlags(), bridged);
+        QCOMPARE(w->chnPanel()->pair(0)->isBridged(), bridged != 0);
+        QCOMPARE(w->splinePanel()->chart->bridgeMask, bridged);
         QCOMPARE(stripOf(w, 2)->linkMasks()[2], quint16(liveAppVar.linkGroups[2]));
         QCOMPARE(w->sceneMiscPanel()->groups(), groups);
         QCOMPARE(groupsCopy, groups);

@@ -72,6 +72,12 @@ inline void addWindowRows()
     QTest::newRow("F5") << quint32(Model::F5);
     QTest::newRow("W47") << quint32(Model::W47);
     QTest::newRow("R3") << quint32(Model::R3);
+    QTest::newRow("G9Ace") << quint32(Model::G9Ace);
+    QTest::newRow("ORBI59") << quint32(Model::ORBI59);
+    QTest::newRow("J35") << quint32(Model::J35);
+    QTest::newRow("H2") << quint32(Model::H2);
+    QTest::newRow("V7") << quint32(Model::V7);
+    QTest::newRow("R3Lite") << quint32(Model::R3Lite);
 }
 
 inline quint16 bit(int c)
@@ -101,7 +107,8 @@ inline AppVar seededImage(const AmpProfile &p, const AppVar &base)
     std::memset(img.delayLinkGroups, 0, sizeof img.delayLinkGroups);
     img.delayLinkGroups[0] = bit(0) | bit(3);
     img.delayLinkGroups[1] = bit(n - 2);
-    img.inputSource = 3; // Bluetooth on all three models
+    // Bluetooth, the third entry of every model's selector.
+    img.inputSource = quint8(WindowProfiles::forModel(p.flag)->codeOfEntry(2));
     img.outChDisplaySet = quint16(0x5);
     img.thresholds[0] = 45;
     img.thresholds[1] = 50;
