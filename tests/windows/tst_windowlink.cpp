@@ -27,6 +27,8 @@ private slots:
     void unidentifiedDeviceRestartsOnce();
     void firmwareHandOff_data();
     void firmwareHandOff();
+    void handOffWaitKeepsTheWindowRunning_data();
+    void handOffWaitKeepsTheWindowRunning();
     void refusedFirmwareKeepsTheWindow();
     void workerGetsCopies();
     void refusedReportsAreShown();
@@ -145,6 +147,53 @@ void TestWindowLink::firmwareHandOff()
     QTRY_VERIFY(!run.window);
 }
 
+void TestWindowLink::handOffWaitKeepsTheWindowRunning_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("F5, no wait") << quint32(Model::F5) << "F5_Firmware_V2.img";
+}
+
+// The device leaves as soon as it has the update request.  A window that
+// waits before the hand-off keeps its event loop running meanwhile, and
+// does not take the device's absence for a lost link.
+void TestWindowLink::handOffWaitKeepsTheWindowRunning()
+{
+    QFETCH(QString, fileName);
+    WindowRun run(rowModel());
+    ModelWindow *w = run.open();
+    const bool waits = w->profile().updateHandOffDelayMs > 0;
+    QVERIFY(run.linkUp());
+    int selections = 0;
+    int handOffs = 0;
+    bool loopRan = false;
+    bool loopRanBeforeHandOff = false;
+    bool workerAtHandOff = true;
+    QString linkAtHandOff;
+    WindowServices services;
+    services.selectModel = [&selections] { return ++selections; };
+    services.updateFirmware = [&](const QString &) {
+        ++handOffs;
+        loopRanBeforeHandOff = loopRan;
+        workerAtHandOff = w->hasWorker();
+        linkAtHandOff = titleText(w, "linkText");
+    };
+    ModelWindow::setServices(services);
+    // Runs after the window's own slot for the same signal.
+    connect(w->usbThread(), &UsbThread::UpdateFire_14Cmd, w,
+            [&loopRan] { QTimer::singleShot(0, [&loopRan] { loopRan = true; }); });
+
+    emit w->updateFire(writeFile(dir.filePath(fileName), firmwareImage(300)));
+    QTRY_VERIFY_WITH_TIMEOUT(handOffs == 1, 20000);
+    QCOMPARE(loopRanBeforeHandOff, waits);
+    QVERIFY(!workerAtHandOff);
+    QCOMPARE(linkAtHandOff, QStringLiteral("未连接"));
+    QCOMPARE(selections, 0);
+    QCOMPARE(run.exitCodes, QList<int>{-1});
+    QTRY_VERIFY(!run.window);
+    QCOMPARE(run.amp().openHandleCount(), 0);
+}
+
 void TestWindowLink::refusedFirmwareKeepsTheWindow()
 {
     WindowRun run(Model::F5);
@@ -167,8 +216,8 @@ void TestWindowLink::refusedFirmwareKeepsTheWindow()
     QCOMPARE(run.amp().updateRequests(), 0);
     QVERIFY(w->hasWorker());
 
-    // An image gone by the time the device is ready: the window keeps
-    // running and hands nothing over.
+    // An image gone by the time the device is ready: the window stays open,
+    // without the link the device has left, and hands nothing over.
     const QString gone = writeFile(dir.filePath("F5_Firmware_gone.img"), firmwareImage(300));
     answerMessageBox(QMessageBox::Ok, &text);
     emit w->updateFire(gone);
@@ -176,7 +225,10 @@ void TestWindowLink::refusedFirmwareKeepsTheWindow()
     QTRY_COMPARE(run.amp().updateRequests(), 1);
     QTRY_COMPARE(text, QStringLiteral("无法读取固件文件,升级失败"));
     QCOMPARE(updates, 0);
-    QVERIFY(!run.exitCodes.contains(-1) || run.exitCodes == QList<int>{-2});
+    QVERIFY(!w->hasWorker());
+    QCOMPARE(titleText(w, "linkText"), QStringLiteral("未连接"));
+    QVERIFY(w->isVisible());
+    QVERIFY(run.exitCodes.isEmpty());
     WindowServices program;
     program.selectModel = [] { return 0; };
     ModelWindow::setServices(program);
