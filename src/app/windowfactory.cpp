@@ -2,11 +2,13 @@
 
 #include "ccframeless.h"
 #include "f5window.h"
+#include "g9window.h"
 #include "modelselectionpanel.h"
 #include "r3window.h"
 #include "updatepanel.h"
 #include "w47window.h"
 
+#include <type_traits>
 #include <QDebug>
 #include <QTime>
 #include <QWidget>
@@ -41,20 +43,25 @@ void installWindowServices()
     ModelWindow::setServices(services);
 }
 
-template<class Window> CCFrameless *modelWindow(const ModelWindowEntry &)
+template<class Window> CCFrameless *modelWindow(const ModelWindowEntry &entry)
 {
     installWindowServices();
-    auto *window = new Window(nullptr);
+    Window *window;
+    // G9Window serves three models, told apart by the row's variant.
+    if constexpr (std::is_constructible_v<Window, int, QWidget *>)
+        window = new Window(entry.variant, nullptr);
+    else
+        window = new Window(nullptr);
     window->setAttribute(Qt::WA_DeleteOnClose);
     return window;
 }
 
 const ModelWindowEntry WindowTable[] = {
         {Model::R3, "R3Window", -1, modelWindow<R3Window>},
-        {Model::R3Plus, "G9Window", 1, placeholderWindow},
-        {Model::G9, "G9Window", 0, placeholderWindow},
+        {Model::R3Plus, "G9Window", 1, modelWindow<G9Window>},
+        {Model::G9, "G9Window", 0, modelWindow<G9Window>},
         {Model::F5, "F5Window", -1, modelWindow<F5Window>},
-        {Model::QLX71, "G9Window", 2, placeholderWindow},
+        {Model::QLX71, "G9Window", 2, modelWindow<G9Window>},
         {Model::ORBI59, "Orbi59Window", -1, placeholderWindow},
         {Model::W47, "W47Window", -1, modelWindow<W47Window>},
         {Model::G9Ace, "g9awindow", -1, placeholderWindow},

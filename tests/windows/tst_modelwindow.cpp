@@ -62,6 +62,9 @@ void TestModelWindow::constructs()
         QCOMPARE(w->filter(c)->isVisible(), c == 0);
     }
     QVERIFY(!w->eqPanel(p.outputs));
+    // The section offers the model's bridges (G9Window's variant reaches it).
+    for (int k = 0; k < p.outputs / 2; ++k)
+        QCOMPARE(w->chnPanel()->pair(k)->isBridgeable(), k < p.bridgePairs);
     QCOMPARE(w->allGainZeroMask(), p.channelMask());
     QCOMPARE(w->musicSrcCombo()->count(), p.sourceCount);
     for (int i = 0; i < p.sourceCount; ++i)
@@ -151,10 +154,12 @@ void TestModelWindow::refreshShowsTheDeviceImage()
     }
     QCOMPARE(chart->activeMask, int(img.outChDisplaySet));
 
-    // Pair 0 is bridged; the bit of pair 7, which no model has, is not.
-    QCOMPARE(w->bridgeFlags(), 0x1);
-    QCOMPARE(chart->bridgeMask, 0x1);
-    QVERIFY(w->chnPanel()->pair(0)->isBridged());
+    // Pair 0 is bridged where the model can bridge it; the bit of pair 7,
+    // which no model has, is not.
+    const int bridges = seededBridges(p);
+    QCOMPARE(w->bridgeFlags(), bridges);
+    QCOMPARE(chart->bridgeMask, bridges);
+    QCOMPARE(w->chnPanel()->pair(0)->isBridged(), bridges != 0);
     QVERIFY(!w->chnPanel()->pair(1)->isBridged());
     QCOMPARE(chart->linkMask(2), quint16(img.linkGroups[2]));
 
@@ -190,12 +195,12 @@ void TestModelWindow::refreshShowsTheDeviceImage()
     QCOMPARE(settings.value("optEdit"), QStringLiteral("-55dB"));
 
     // The editor mirrors were rewired from the new state: channel 0 drives
-    // its bridge partner, and nothing else.
+    // its bridge partner, if it has one, and nothing else.
     EqParams band = w->eqPanel(0)->table()->row(6)->eqParams();
     band.gain = 7.5;
     emit w->eqPanel(0)->eqFromUsb(0, 6, band.kind, band.freq, band.gain, band.q, band.bypass);
     w->eqPanel(0)->table()->sendEqAllParam();
-    QCOMPARE(w->eqPanel(1)->table()->row(6)->eqParams().gain, 7.5);
+    QCOMPARE(w->eqPanel(1)->table()->row(6)->eqParams().gain == 7.5, bridges != 0);
     QVERIFY(w->eqPanel(4)->table()->row(6)->eqParams().gain != 7.5);
     // Channel 2 leads channels 4 and 5.
     emit w->chnPanel()->channelChange(3);
@@ -366,6 +371,9 @@ void TestModelWindow::layoutFollowsTheWindow_data()
                         << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
                         << QRect(1129, 154, 161, 101) << 69 << 165;
     QTest::newRow("R3") << quint32(Model::R3) << QRect(0, 282, 1120, 199)
+                        << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
+                        << QRect(1129, 154, 161, 101) << 69 << 165;
+    QTest::newRow("G9") << quint32(Model::G9) << QRect(0, 282, 1120, 199)
                         << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
                         << QRect(1129, 154, 161, 101) << 69 << 165;
 }

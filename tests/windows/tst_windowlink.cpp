@@ -45,6 +45,9 @@ void TestWindowLink::unplugOpensTheSelection_data()
     QTest::newRow("F5 closed") << quint32(Model::F5) << false << -2;
     QTest::newRow("W47 found") << quint32(Model::W47) << true << -1;
     QTest::newRow("R3 found") << quint32(Model::R3) << true << -1;
+    QTest::newRow("G9 closed") << quint32(Model::G9) << false << -2;
+    QTest::newRow("R3+ found") << quint32(Model::R3Plus) << true << -1;
+    QTest::newRow("QLX71 found") << quint32(Model::QLX71) << true << -1;
 }
 
 void TestWindowLink::unplugOpensTheSelection()
@@ -125,6 +128,9 @@ void TestWindowLink::firmwareHandOff_data()
     QTest::newRow("F5") << quint32(Model::F5) << "F5_Firmware_V2.img";
     QTest::newRow("W47") << quint32(Model::W47) << "W47_Firmware_V2.img";
     QTest::newRow("R3") << quint32(Model::R3) << "R3_Firmware_V2.img";
+    QTest::newRow("G9") << quint32(Model::G9) << "G9_Firmware_V2.img";
+    QTest::newRow("R3+") << quint32(Model::R3Plus) << "R3Ace_Firmware_V2.img";
+    QTest::newRow("QLX71") << quint32(Model::QLX71) << "Qlx71_Firmware_V2.img";
 }
 
 void TestWindowLink::firmwareHandOff()
@@ -152,6 +158,7 @@ void TestWindowLink::handOffWaitKeepsTheWindowRunning_data()
     QTest::addColumn<quint32>("model");
     QTest::addColumn<QString>("fileName");
     QTest::newRow("F5, no wait") << quint32(Model::F5) << "F5_Firmware_V2.img";
+    QTest::newRow("G9, 4 s") << quint32(Model::G9) << "G9_Firmware_V2.img";
 }
 
 // The device leaves as soon as it has the update request.  A window that

@@ -72,6 +72,9 @@ inline void addWindowRows()
     QTest::newRow("F5") << quint32(Model::F5);
     QTest::newRow("W47") << quint32(Model::W47);
     QTest::newRow("R3") << quint32(Model::R3);
+    QTest::newRow("G9") << quint32(Model::G9);
+    QTest::newRow("R3+") << quint32(Model::R3Plus);
+    QTest::newRow("QLX71") << quint32(Model::QLX71);
 }
 
 inline quint16 bit(int c)
@@ -134,6 +137,13 @@ inline AppVar seededImage(const AmpProfile &p, const AppVar &base)
     img.out[1] = img.out[0];
     std::memcpy(img.out[1].name, rightName, sizeof rightName);
     return img;
+}
+
+// The bridges a window takes from the seeded image: pair 0 where the model
+// can bridge it (QLX71 cannot).
+inline int seededBridges(const WindowProfile &p)
+{
+    return 0x1 & p.bridgeMask();
 }
 
 inline Select rowModel()
