@@ -2,6 +2,7 @@
 #include "ccchnbtn.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
+#include "g9window.h"
 #include "reportbytes.h"
 #include "scenefile.h"
 #include "windowfixture.h"
@@ -16,7 +17,7 @@
 // The window core end to end against the emulated amplifier: construction,
 // the link-up, the refresh of every control from the device's state, the
 // loading box, the heartbeat and the music source, the input settings and the
-// layout, table-driven over the F5, W47 and R3 windows.
+// layout, table-driven over the F5, W47, R3, G9, R3+ and QLX71 windows.
 class TestModelWindow : public QObject
 {
     Q_OBJECT
@@ -40,6 +41,7 @@ private slots:
     void retranslatesTheSources_data();
     void retranslatesTheSources();
     void backgroundPressesStayInTheWindow();
+    void unknownG9VariantIsG9();
 };
 
 void TestModelWindow::constructs_data()
@@ -467,6 +469,18 @@ void TestModelWindow::backgroundPressesStayInTheWindow()
     }
     drag(w->chnPanel());
     QVERIFY(w->pos() != at);
+}
+
+void TestModelWindow::unknownG9VariantIsG9()
+{
+    WindowRun run(Model::G9);
+    for (int variant : {-1, 3}) {
+        G9Window w(variant);
+        QCOMPARE(w.variant(), 0);
+        QCOMPARE(w.profile().model, Select(Model::G9));
+        QVERIFY(w.chnPanel()->pair(2)->isBridgeable());
+        w.onWindowClose();
+    }
 }
 
 QTEST_MAIN(TestModelWindow)
