@@ -2,6 +2,7 @@
 
 #include "ccframeless.h"
 #include "ccusbloading.h"
+#include "eqtypes.h"
 #include "groupsrecord.h"
 #include "outputsectiontypes.h"
 #include "windowprofile.h"
@@ -58,8 +59,12 @@ extern GroupsRecord groupsCopy;
 // (modelwindow.cpp, modelwindow_wiring.cpp), layout and painting
 // (modelwindow_layout.cpp), the link (modelwindow_link.cpp), device data and
 // refresh (modelwindow_refresh.cpp), scenes and firmware
-// (modelwindow_scenes.cpp), channel selection and the editor mirrors
-// (modelwindow_mirrors.cpp).
+// (modelwindow_scenes.cpp), channel selection, bridges, links and the editor
+// mirrors (modelwindow_mirrors.cpp), and the parameter roads: channel strips
+// (modelwindow_channel.cpp), EQ (modelwindow_eq.cpp), crossovers
+// (modelwindow_filter.cpp), master, mixer, thresholds and names
+// (modelwindow_master.cpp), groups and delay-calculator results
+// (modelwindow_groups.cpp).
 class ModelWindow : public CCFrameless
 {
     Q_OBJECT
@@ -178,6 +183,60 @@ public slots:
     void onLoadSingleSceneInPc(QString filename) override;
     void onSetSingleSceneName(QByteArray name, int scene) override;
 
+    // Roads: each user edit is stored in liveAppVar, sent, and repeated on its
+    // mirror targets, each stored, shown and sent before the next.  Channels
+    // are 0-based unless named chn; an argument out of range is logged
+    // ("error!!!!") and nothing is written.
+    //
+    // Channel level, mute, phase, delay and sources (modelwindow_channel.cpp):
+    // level and mute follow to the bridge partner, then the subwoofer
+    // channels; delay to the delay group (by the same difference), then the
+    // partner; phase and sources to the partner.
+    void onChdBchangeForUsb(int ch, double dB);
+    void onMuteChangeForUsb(int ch, int flags);
+    void onPhaseChangeForUsb(int ch, int flags);
+    void ondelayChangeForUsb(int ch, int delay, int delt);
+    void onSrcChangeForUsb(int ch, int flags);
+
+    // EQ (modelwindow_eq.cpp).  Bands are compared as codes: a band whose
+    // codes are stored already is not sent again.
+    void onEqChange(int ch, int index, int kind, double freq, double q, double gain, bool bypass);
+    void onEqDragFreqAndGain(int index, double freq, double gain);
+    void onEqDragQVal(int index, double qval);
+    void onEqAllParamForUsbAndBuf(int chn, void *p);
+    // 1 resets the current channel and its mirror targets, 2 every channel.
+    void onEqReset(int flgs);
+    void onAllGainChanged(bool flag);
+    void onEqAllGainIsZero(int ch, bool flg);
+    void onSplineActivedChnForUsb(int splineFlags);
+
+    // Crossovers (modelwindow_filter.cpp).
+    void onHighpassChange(int chn, int type, int freq, int oct);
+    void onLowpassChange(int chn, int type, int freq, int oct);
+    // index 0 the high-pass handle, any other the low-pass one.
+    void onFilterDragFreq(int index, int freq);
+
+    // Bridges and link groups (modelwindow_mirrors.cpp).  A new bridge copies
+    // the pair's even channel onto its odd one, EQ included.
+    void onBridgeSlot(int sn, bool flg);
+    void onLinkGroupChangeByUI(int chn, const LinkMasks &masks);
+
+    // Master, mixer and input levels, thresholds and names
+    // (modelwindow_master.cpp).
+    void ondBChangeForUsbTVol(int dB);
+    void onTotalMuteForUsbTVol(bool isMute);
+    void onMixDbForUsb(int db);
+    void onInputVolForUsb(int ch, int src, int dB);
+    void onHLThresDbForUsb(int db);
+    void onAuxThresDbForUsb(int db);
+    void onOptThresDbForUsb(int db);
+    void onChNameEdit(const QByteArray &name, int chn);
+
+    // The button row's groups and delay calculator (modelwindow_groups.cpp).
+    void onGroupsChange(const GroupsRecord &groups);
+    void onDelayCalResults(int u, int d1, int d2, int d3, int d4, int d5, int d6, int d7, int d8,
+                           int d9, int d10, int d11, int d12, int d13, int d14, int d15, int d16);
+
 protected:
     ModelWindow(const WindowProfile &profile, QWidget *parent);
 
@@ -215,6 +274,39 @@ protected:
     void rewireMirrors();
     void connectMirror(int from, int to);
     void cutMirrors();
+
+    // Store-and-send of a whole band, its Q, its frequency and gain; true
+    // when the band changed and was sent.
+    bool usbEqParams(int ch, int index, int kind, double freq, double q, double gain, bool bypass);
+    bool usbEqParams(int ch, int index, double q);
+    bool usbEqParams(int ch, int index, double freq, double gain);
+    void eqResetChnParamsBuf(int ch);
+    // ch 255 resets every channel with one request.
+    void eqResetChnParamsBufAndForUsb(int ch);
+    // Store-and-send of a whole filter and of its frequency alone.
+    void usbFilterHipass(int ch, int type, int freq, int oct);
+    void usbFilterHipass(int ch, int freq);
+    void usbFilterLopass(int ch, int type, int freq, int oct);
+    void usbFilterLopass(int ch, int freq);
+
+    // Copies inside liveAppVar; they neither send nor show.
+    void bufChnVolCpy(int dst, int src);
+    void bufChnDelayCpy(int dst, int src);
+    void bufChnFilterCpy(int dst, int src);
+
+    // The other subwoofer channels of ch (none unless ch is one), ascending;
+    // the other members of ch's delay group, ascending.
+    QVector<int> bassMembers(int ch) const;
+    QVector<int> delayMembers(int ch) const;
+    // A road's checks: the device speaks the framed protocol; ch is one of
+    // the model's output channels (else "error!!!!" is logged).
+    bool roadOpen() const;
+    bool validChannel(int ch, const char *function) const;
+    // Level or delay of one channel stored, shown on its strip and sent.
+    void setLevel(int ch, quint16 levelBits);
+    void setDelay(int ch, int samples);
+    // The bands of a channel in the form its EQ table loads.
+    QVector<EqParams> bandsOf(int ch) const;
 
     // Ends the event loop through the installed service.
     void endEventLoop(int code);
@@ -286,4 +378,13 @@ private:
     // The selector entry whose activation follows its own change and was
     // already written.
     int m_swallowActivation = -1;
+    // What a delay-group member was moved past the model's limit: kept, so
+    // the member's offset comes back when its leader moves back.  Valid only
+    // while the member still holds `at`.
+    struct DelayCarry
+    {
+        int at = -1;
+        int carry = 0;
+    };
+    QVector<DelayCarry> m_delayCarry;
 };

@@ -1,6 +1,7 @@
-// The window core's channel selection and the editor mirrors: the EQ table
-// and crossover editor of the current channel drive those of its bridge
-// partner and link members, connection by connection.
+// The window core's channel selection, bridges and link groups, and the
+// editor mirrors: the EQ table and crossover editor of the current channel
+// drive those of its bridge partner and link members, connection by
+// connection.  Every bridge or link change rewires both kinds of mirror.
 
 #include "modelwindow.h"
 
@@ -8,6 +9,7 @@
 #include "appvar.h"
 #include "cceqpanel.h"
 #include "ccfilter.h"
+#include "dspcommunicator.h"
 
 #include <QDebug>
 
@@ -115,4 +117,88 @@ void ModelWindow::onChannelChange(int chn)
     rewireMirrors();
     qDebug() << "当前通道是:" << chn;
     update();
+}
+
+void ModelWindow::onBridgeSlot(int sn, bool flg)
+{
+    qDebug() << tag("onBridgeSlot").constData() << "SN:" << sn
+             << " FLG:" << (flg ? "true" : "false");
+    const int p = Bridge::pairOf(sn);
+    if (p < 0 || p >= m_profile.bridgePairs) {
+        qDebug() << tag("onBridgeSlot").constData() << "error!!!!" << sn;
+        return;
+    }
+    if (flg)
+        m_bridgeFlgs |= Bridge::pairBit(p);
+    else
+        m_bridgeFlgs &= ~Bridge::pairBit(p);
+    qDebug() << "bridgeFlgs:" << m_bridgeFlgs;
+    if (!roadOpen())
+        return;
+    liveAppVar.bridgeWord = Bridge::toChannelWord(m_bridgeFlgs);
+    m_dsp->dsp_send_bridge_para();
+    // Also cuts the mirror between a released pair's channels.
+    rewireMirrors();
+    if (!flg)
+        return;
+
+    // The odd channel takes everything of the even one, whichever of the two
+    // is current: its EQ table loads the even channel's bands (each changed
+    // band stored and sent by onEqAllParamForUsbAndBuf), then level, mute,
+    // phase, delay, sources and filters follow.
+    const int l = 2 * p;
+    const int r = l + 1;
+    QVector<EqParams> bands = bandsOf(l);
+    if (!bands.isEmpty())
+        m_eqPanels[r]->onEqAllParam(r, bands.data());
+
+    const quint16 level = liveAppVar.out[l].levelWord;
+    const quint16 delay = liveAppVar.out[l].phaseDelayWord;
+    emit chnMuteSync(r, level & LevelWord::FlagBit);
+    bufChnVolCpy(r, l);
+    emit chnDbSync(r, codeToLevel(level));
+    emit chnPhaseSync(r, delay & LevelWord::FlagBit);
+    bufChnDelayCpy(r, l);
+    emit chnDelaySync(r, delay & LevelWord::ValueMask);
+    if (m_delayCarry.size() > r)
+        m_delayCarry[r] = DelayCarry();
+    const quint32 oldSources = liveAppVar.out[r].mixerSwitches;
+    const quint32 sources = liveAppVar.out[l].mixerSwitches;
+    liveAppVar.out[r].mixerSwitches = sources;
+    emit chnSrcSwSync(r, int(sources));
+    bufChnFilterCpy(r, l);
+    const OutChannelRecord &f = liveAppVar.out[l];
+    m_filters[r]->onFilterChange(f.hpType, f.hpFreq, f.hpSlope, f.lpType, f.lpFreq, f.lpSlope);
+
+    m_dsp->dsp_send_vol_para(0, r + 1);
+    m_dsp->dsp_send_mute_para(0, r + 1);
+    m_dsp->dsp_send_delay_para(r);
+    m_dsp->dsp_send_phase_para(r);
+    m_dsp->dsp_send_highpass_para(r);
+    m_dsp->dsp_send_lowpass_para(r);
+    for (int i = 0; i < AppVarLimits::MixerInputs; ++i) {
+        if ((oldSources ^ sources) & (1u << i))
+            m_dsp->dsp_send_mute_para(i + 1, r + 1);
+    }
+}
+
+void ModelWindow::onLinkGroupChangeByUI(int chn, const LinkMasks &masks)
+{
+    const int n = m_profile.outputs;
+    qDebug() << tag("onLinkGroupChangeByUI").constData() << "chn=" << chn << masks[0] << masks[1]
+             << masks[2];
+    if (!roadOpen() || !validChannel(chn, "onLinkGroupChangeByUI"))
+        return;
+    for (int k = 0; k < n; ++k)
+        liveAppVar.linkGroups[k] = masks[k];
+    m_dsp->dsp_send_link_group_para();
+    rewireMirrors();
+    // A channel that joined the current channel's group takes its EQ (through
+    // the mirrors just made) and its filters.
+    if (chn == m_currentCh || !linkMembers(m_currentCh).contains(chn))
+        return;
+    emit linkSync(m_currentCh);
+    bufChnFilterCpy(chn, m_currentCh);
+    m_dsp->dsp_send_highpass_para(chn);
+    m_dsp->dsp_send_lowpass_para(chn);
 }

@@ -11,6 +11,7 @@
 #include "ccfilter.h"
 #include "ccsceneandmiscpanel.h"
 #include "cctitlebar.h"
+#include "cctotalvolpanel.h"
 #include "ccusbloading.h"
 #include "dspcommunicator.h"
 #include "responsechartpanel.h"
@@ -30,9 +31,36 @@ void ModelWindow::connectWidgets()
     connect(panel, &AllChannelPanel::channelChange, chart, &ResponseChartPanel::onChannelChange);
     connect(panel, &AllChannelPanel::bridgeSignal, chart, &ResponseChartPanel::bridgeSignal);
     connect(panel, &AllChannelPanel::unitChange, this, &ModelWindow::unitChange);
+    connect(panel, &AllChannelPanel::ChdBchangeForUsb, this, &ModelWindow::onChdBchangeForUsb);
+    connect(panel, &AllChannelPanel::muteChange, this, &ModelWindow::onMuteChangeForUsb);
+    connect(panel, &AllChannelPanel::phaseChange, this, &ModelWindow::onPhaseChangeForUsb);
+    connect(panel, &AllChannelPanel::delayChangeForUsb, this, &ModelWindow::ondelayChangeForUsb);
+    connect(panel, &AllChannelPanel::srcChange, this, &ModelWindow::onSrcChangeForUsb);
+    connect(panel, &AllChannelPanel::bridgeSignal, this, &ModelWindow::onBridgeSlot);
+    // After the N-argument relay, which tells the chart first.
+    connect(panel, &AllChannelPanel::linkMasksChanged, this, &ModelWindow::onLinkGroupChangeByUI);
+    connect(panel, &AllChannelPanel::chNameEdit, this, &ModelWindow::onChNameEdit);
+
+    // The chart's drags and channel mask.
+    connect(chart, &ResponseChartPanel::eqDragFreqAndGain, this,
+            [this](int index, int freq, double gain) { onEqDragFreqAndGain(index, freq, gain); });
+    connect(chart, &ResponseChartPanel::QValDrag, this, &ModelWindow::onEqDragQVal);
+    connect(chart, &ResponseChartPanel::filterDragFreq, this, &ModelWindow::onFilterDragFreq);
+    connect(chart, &ResponseChartPanel::SplineActivedChnForUsb, this,
+            &ModelWindow::onSplineActivedChnForUsb);
+
+    // The master volume.
+    connect(m_totalVolPanel, &CCTotalVolPanel::dBChangeForUsbTVol, this,
+            &ModelWindow::ondBChangeForUsbTVol);
+    connect(m_totalVolPanel, &CCTotalVolPanel::TotalMuteForUsbTVol, this,
+            &ModelWindow::onTotalMuteForUsbTVol);
 
     // The EQ mode strip (its EQ tables are connected with their channel).
+    // The window resets the image before the chart resets its curves.
+    connect(m_equilibrium, &CCEquilibrium::resetChnEq, this, &ModelWindow::onEqReset);
     connect(m_equilibrium, &CCEquilibrium::resetChnEq, chart, &ResponseChartPanel::eqReset);
+    connect(m_equilibrium, &CCEquilibrium::saveRestoreAllGain, this,
+            &ModelWindow::onAllGainChanged);
     connect(m_equilibrium, &CCEquilibrium::saveRestoreAllGain, chart,
             &ResponseChartPanel::saveRestoreAllGain);
     connect(m_equilibrium, &CCEquilibrium::graphOrParamEq, chart,
@@ -43,6 +71,10 @@ void ModelWindow::connectWidgets()
             &AllChannelPanel::onGroupsChange);
     connect(m_sceneMiscPanel, &CCSceneAndMiscPanel::showInputDetail, this,
             &ModelWindow::onShowInputDetail);
+    connect(m_sceneMiscPanel, &CCSceneAndMiscPanel::inputVolForUsb, this,
+            &ModelWindow::onInputVolForUsb);
+    connect(m_sceneMiscPanel, &CCSceneAndMiscPanel::delayCalResults, this,
+            &ModelWindow::onDelayCalResults);
 
     // The window's own signals.  The music source: the strips first, the
     // worker (connectWorker) next, the button row last.
@@ -128,6 +160,18 @@ void ModelWindow::connectChannel(int c)
     connect(eq, &CCEqPanel::allEqGain, chart, &ResponseChartPanel::allEqGain);
     connect(m_equilibrium, &CCEquilibrium::saveRestoreAllGain, eq, &CCEqPanel::saveRestoreAllGain);
     connect(m_equilibrium, &CCEquilibrium::graphOrParamEq, eq, &CCEqPanel::graphOrParamEq);
+    // The roads: the table's own channel goes with each of its reports.
+    connect(eq, &CCEqPanel::eqChange, this,
+            [this, c](int index, int kind, double freq, double q, double gain, bool bypass) {
+                onEqChange(c, index, kind, freq, q, gain, bypass);
+            });
+    // Direct: the bands live only while they are emitted.
+    connect(eq, &CCEqPanel::eqAllParamForUsbAndBuf, this, &ModelWindow::onEqAllParamForUsbAndBuf,
+            Qt::DirectConnection);
+    connect(eq, &CCEqPanel::eqAllGainIsZero, this,
+            [this, c](bool flg) { onEqAllGainIsZero(c, flg); });
+    connect(f, &CCFilter::highpassChange, this, &ModelWindow::onHighpassChange);
+    connect(f, &CCFilter::lowpassChange, this, &ModelWindow::onLowpassChange);
 }
 
 void ModelWindow::connectMusicSrcCombo()
@@ -214,4 +258,11 @@ void ModelWindow::connectFrame()
     connect(this, &CCFrameless::powerAndMute, worker, &UsbThread::onAutoMuteAndLp);
     // The image is checked before the worker asks the device to take it.
     connect(this, &CCFrameless::updateFire, this, &ModelWindow::onUpdateFire);
+    connect(this, &CCFrameless::mixDb, this, &ModelWindow::onMixDbForUsb);
+    connect(this, &CCFrameless::HLThresDb, this, &ModelWindow::onHLThresDbForUsb);
+    connect(this, &CCFrameless::AuxThresDb, this, &ModelWindow::onAuxThresDbForUsb);
+    connect(this, &CCFrameless::OptThresDb, this, &ModelWindow::onOptThresDbForUsb);
+    // After the worker (which sends the groups) and the output section.
+    connect(m_sceneMiscPanel, &CCSceneAndMiscPanel::groupsChange, this,
+            &ModelWindow::onGroupsChange);
 }

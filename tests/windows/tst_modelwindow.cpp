@@ -196,6 +196,10 @@ void TestModelWindow::refreshShowsTheDeviceImage()
     QCOMPARE(settings.value("auxEdit"), QStringLiteral("-50dB"));
     QCOMPARE(settings.value("optEdit"), QStringLiteral("-55dB"));
 
+    // Nothing of the refresh went back to the device.
+    QTest::qWait(50);
+    QCOMPARE(run.framedWrites(), 0);
+
     // The editor mirrors were rewired from the new state: channel 0 drives
     // its bridge partner, if it has one, and nothing else.
     EqParams band = w->eqPanel(0)->table()->row(6)->eqParams();
@@ -212,8 +216,6 @@ void TestModelWindow::refreshShowsTheDeviceImage()
     QCOMPARE(w->eqPanel(4)->table()->row(0)->eqParams().freq,
              w->eqPanel(2)->table()->row(0)->eqParams().freq);
 
-    // Nothing of the refresh went back to the device.
-    QCOMPARE(run.framedWrites(), 0);
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 

@@ -1,0 +1,223 @@
+// The window core's EQ roads: band edits from the EQ tables, band-point and
+// Q drags from the chart, whole-channel pushes from the mirrored tables,
+// resets, EQ through and the chart's channel mask.  Bands are compared and
+// stored as the codes of appvar.h, the one rounded conversion every road
+// uses, so a band is sent only when its stored codes change.
+
+#include "modelwindow.h"
+
+#include "appvar.h"
+#include "cceqgainallch.h"
+#include "cceqpanel.h"
+#include "dspcommunicator.h"
+#include "eqbandrow.h"
+#include "report.h"
+
+#include <QDebug>
+
+namespace {
+constexpr int AllChannels = 255;
+} // namespace
+
+QVector<EqParams> ModelWindow::bandsOf(int ch) const
+{
+    QVector<EqParams> bands;
+    if (CCEqPanel *eq = m_eqPanels.value(ch)) {
+        for (int b = 0; b < eq->table()->bandCount(); ++b)
+            bands.append(eq->table()->row(b)->eqParams());
+    }
+    return bands;
+}
+
+bool ModelWindow::usbEqParams(int ch, int index, int kind, double freq, double q, double gain,
+                              bool bypass)
+{
+    qDebug() << tag("usbEqParams").constData() << "[ch,index,kind,freq,q,gain,device]" << ch
+             << index << kind << freq << q << gain << linkType;
+    if (!roadOpen())
+        return false;
+    if (!validChannel(ch, "usbEqParams") || index < 0 || index >= AppVarLimits::OutputBands) {
+        qDebug() << tag("usbEqParams").constData() << "error!!!!" << index;
+        return false;
+    }
+    EqBandRecord &band = liveAppVar.out[ch].bands[index];
+    const EqBandRecord want{kindToCode(kind, bypass), freqToCode(freq), gainToCode(gain),
+                            qToCode(q)};
+    if (band.kind == want.kind && band.freq == want.freq && band.gain == want.gain
+        && band.q == want.q)
+        return false;
+    band = want;
+    m_dsp->dsp_send_out_eq_para(ch, index);
+    return true;
+}
+
+bool ModelWindow::usbEqParams(int ch, int index, double q)
+{
+    qDebug() << tag("usbEqParams").constData() << ch;
+    if (!roadOpen())
+        return false;
+    if (!validChannel(ch, "usbEqParams") || index < 0 || index >= AppVarLimits::OutputBands) {
+        qDebug() << tag("usbEqParams").constData() << "error!!!!" << index;
+        return false;
+    }
+    EqBandRecord &band = liveAppVar.out[ch].bands[index];
+    const quint16 code = qToCode(q);
+    if (band.q == code)
+        return false;
+    band.q = code;
+    m_dsp->dsp_send_out_eq_para(ch, index);
+    return true;
+}
+
+bool ModelWindow::usbEqParams(int ch, int index, double freq, double gain)
+{
+    qDebug() << tag("usbEqParams").constData()
+             << "usbEqParams(int ch, int index, double freq, double gain)";
+    if (!roadOpen())
+        return false;
+    if (!validChannel(ch, "usbEqParams") || index < 0 || index >= AppVarLimits::OutputBands) {
+        qDebug() << tag("usbEqParams").constData() << "error!!!!" << index;
+        return false;
+    }
+    EqBandRecord &band = liveAppVar.out[ch].bands[index];
+    const quint16 f = freqToCode(freq);
+    const qint16 g = gainToCode(gain);
+    if (band.freq == f && band.gain == g)
+        return false;
+    band.freq = f;
+    band.gain = g;
+    m_dsp->dsp_send_out_eq_para(ch, index);
+    return true;
+}
+
+void ModelWindow::onEqChange(int ch, int index, int kind, double freq, double q, double gain,
+                             bool bypass)
+{
+    qDebug() << tag("onEqChange").constData() << "CH:" << ch;
+    emit eqChange(ch, index, kind, freq, q, gain, bypass);
+    usbEqParams(ch, index, kind, freq, q, gain, bypass);
+    // The targets' tables follow through the editor mirrors, the chart by itself.
+    if (roadOpen()) {
+        for (int t : mirrorTargets(ch))
+            usbEqParams(t, index, kind, freq, q, gain, bypass);
+    }
+}
+
+void ModelWindow::onEqDragFreqAndGain(int index, double freq, double gain)
+{
+    qDebug() << tag("onEqDragFreqAndGain").constData();
+    emit eqDragFreqAndGain(m_currentCh, index, int(freq), gain);
+    usbEqParams(m_currentCh, index, freq, gain);
+    if (!roadOpen())
+        return;
+    for (int t : mirrorTargets(m_currentCh)) {
+        emit eqDragFreqAndGain(t, index, int(freq), gain);
+        usbEqParams(t, index, freq, gain);
+    }
+}
+
+void ModelWindow::onEqDragQVal(int index, double qval)
+{
+    qDebug() << tag("onEqDragQVal").constData() << index;
+    emit eqDragQVal(m_currentCh, index, qval);
+    usbEqParams(m_currentCh, index, qval);
+    if (!roadOpen())
+        return;
+    for (int t : mirrorTargets(m_currentCh)) {
+        emit eqDragQVal(t, index, qval);
+        usbEqParams(t, index, qval);
+    }
+}
+
+void ModelWindow::onEqAllParamForUsbAndBuf(int chn, void *p)
+{
+    qDebug() << tag("onEqAllParamForUsbAndBuf").constData() << chn;
+    if (!roadOpen() || !p || !validChannel(chn, "onEqAllParamForUsbAndBuf"))
+        return;
+    const auto *bands = static_cast<const EqParams *>(p);
+    for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
+        const EqParams &e = bands[b];
+        usbEqParams(chn, b, e.kind, e.freq, e.q, e.gain, e.bypass);
+    }
+}
+
+void ModelWindow::eqResetChnParamsBuf(int ch)
+{
+    qDebug() << tag("eqResetChnParamsBuf").constData() << ch;
+    if (!roadOpen() || !validChannel(ch, "eqResetChnParamsBuf"))
+        return;
+    for (int b = 0; b < AppVarLimits::OutputBands; ++b)
+        liveAppVar.out[ch].bands[b]
+                = EqBandRecord{kindToCode(EqPeaking, false), freqToCode(IsoThirdOctaveCentres[b]),
+                               gainToCode(0.0), qToCode(4.32)};
+}
+
+void ModelWindow::eqResetChnParamsBufAndForUsb(int ch)
+{
+    qDebug() << tag("eqResetChnParamsBufAndForUsb").constData() << ch;
+    if (!roadOpen())
+        return;
+    if (ch == AllChannels) {
+        for (int c = 0; c < m_profile.outputs; ++c)
+            eqResetChnParamsBuf(c);
+        m_dsp->dsp_send_eq_reset_para(0, AllChannels);
+        return;
+    }
+    if (!validChannel(ch, "eqResetChnParamsBufAndForUsb"))
+        return;
+    eqResetChnParamsBuf(ch);
+    // The worker holds the writes after it for the device to settle.
+    m_dsp->dsp_send_eq_reset_para(0, ch + 1);
+}
+
+void ModelWindow::onEqReset(int flgs)
+{
+    qDebug() << tag("onEqReset").constData() << flgs;
+    if (flgs == 1) {
+        emit eqReset(m_currentCh);
+        eqResetChnParamsBufAndForUsb(m_currentCh);
+        if (!roadOpen())
+            return;
+        // Each target once, though it be partner and link member.
+        for (int t : mirrorTargets(m_currentCh)) {
+            if (t == bridgePartner(m_currentCh))
+                qDebug() << tag("onEqReset").constData() << m_bridgeFlgs << m_currentCh;
+            emit eqReset(t);
+            eqResetChnParamsBufAndForUsb(t);
+        }
+    } else if (flgs == 2) {
+        if (roadOpen()) {
+            for (int c = 0; c < m_profile.outputs; ++c)
+                emit eqReset(c);
+            eqResetChnParamsBufAndForUsb(AllChannels);
+        }
+        m_allGainZeroMask = m_profile.channelMask();
+        emit eqAllGainIsZero(true);
+    }
+}
+
+void ModelWindow::onAllGainChanged(bool flag)
+{
+    m_dsp->dsp_send_eq_bypass_para(0, AllChannels, !flag);
+}
+
+void ModelWindow::onEqAllGainIsZero(int ch, bool flg)
+{
+    if (ch < 0 || ch >= m_profile.outputs)
+        return;
+    if (flg)
+        m_allGainZeroMask |= 1 << ch;
+    else
+        m_allGainZeroMask &= ~(1 << ch);
+    const int all = m_profile.channelMask();
+    emit eqAllGainIsZero((m_allGainZeroMask & all) == all);
+}
+
+void ModelWindow::onSplineActivedChnForUsb(int splineFlags)
+{
+    qDebug() << tag("onSplineActivedChnForUsb").constData() << Qt::hex << splineFlags << Qt::dec;
+    if (!roadOpen())
+        return;
+    liveAppVar.outChDisplaySet = quint16(splineFlags);
+    m_dsp->dsp_send_active_chn(splineFlags);
+}

@@ -1,0 +1,87 @@
+// The window core's roads for what belongs to no one output channel's EQ,
+// filters or strip: master level and mute, the high-level mix, the input
+// mixer levels, the three thresholds and the channel names.
+
+#include "modelwindow.h"
+
+#include "appvar.h"
+#include "dspcommunicator.h"
+
+#include <QDebug>
+
+namespace {
+constexpr int Master = 0xFF;
+
+enum ThresholdType { HighLevel = 1, Aux = 2, Optical = 3 };
+} // namespace
+
+void ModelWindow::ondBChangeForUsbTVol(int dB)
+{
+    qDebug() << tag("ondBChangeForUsbTVol").constData() << dB;
+    if (!roadOpen())
+        return;
+    const quint16 level = levelToCode(dB);
+    if ((liveAppVar.masterLevelWord & LevelWord::ValueMask) == level)
+        return;
+    liveAppVar.masterLevelWord = withLevel(liveAppVar.masterLevelWord, dB);
+    m_dsp->dsp_send_vol_para(0, Master);
+}
+
+void ModelWindow::onTotalMuteForUsbTVol(bool isMute)
+{
+    if (!roadOpen())
+        return;
+    liveAppVar.masterLevelWord = withFlag(liveAppVar.masterLevelWord, isMute);
+    m_dsp->dsp_send_mute_para(0, Master);
+}
+
+void ModelWindow::onMixDbForUsb(int db)
+{
+    qDebug() << tag("onMixDbForUsb").constData() << db;
+    if (roadOpen())
+        m_dsp->dsp_send_mix_vol_para(db);
+}
+
+void ModelWindow::onInputVolForUsb(int ch, int src, int dB)
+{
+    if (!validChannel(ch, "onInputVolForUsb"))
+        return;
+    if (src < 0 || src >= AppVarLimits::MixerInputs || dB < -60 || dB > 0) {
+        qDebug() << tag("onInputVolForUsb").constData() << "error!!!!" << src << dB;
+        return;
+    }
+    if (!roadOpen() || liveAppVar.out[ch].mixerVolumes[src] == -dB)
+        return;
+    liveAppVar.out[ch].mixerVolumes[src] = quint8(-dB);
+    m_dsp->dsp_send_vol_para(src + 1, ch + 1);
+}
+
+void ModelWindow::onHLThresDbForUsb(int db)
+{
+    qDebug() << tag("onHLThresDbForUsb").constData() << db;
+    if (roadOpen())
+        m_dsp->dsp_send_Mute_Thres_dB_para(HighLevel, db);
+}
+
+void ModelWindow::onAuxThresDbForUsb(int db)
+{
+    qDebug() << tag("onAuxThresDbForUsb").constData() << db;
+    if (roadOpen())
+        m_dsp->dsp_send_Mute_Thres_dB_para(Aux, db);
+}
+
+void ModelWindow::onOptThresDbForUsb(int db)
+{
+    qDebug() << tag("onOptThresDbForUsb").constData() << db;
+    if (roadOpen())
+        m_dsp->dsp_send_Mute_Thres_dB_para(Optical, db);
+}
+
+void ModelWindow::onChNameEdit(const QByteArray &name, int chn)
+{
+    qDebug() << tag("onChNameEdit").constData() << "name:" << name << " chn:" << chn;
+    if (!validChannel(chn - 1, "onChNameEdit"))
+        return;
+    // The worker stores the name in the live image and writes it.
+    emit chNameEdit(name.left(AppVarLimits::ChannelNameSize), chn);
+}

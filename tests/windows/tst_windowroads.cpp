@@ -1,0 +1,295 @@
+#include "windowroads.h"
+
+// The parameter roads end to end, table-driven over the model windows: the
+// seeded amplifier, a user's edit on the real widgets (or the widget's own
+// signal where a drag would be flaky), the exact writes the amplifier
+// receives in order, and liveAppVar afterwards.
+//
+// The seeded image (windowfixture.h) has pair 0 bridged, channels 1 and N-1
+// as subwoofers, channel 2 leading 4 and 5, delay groups {0, 3} and {N-2}.
+using namespace RoadBytes;
+
+class TestWindowRoads : public QObject
+{
+    Q_OBJECT
+private slots:
+    void levelAndMuteReachPartnerThenSubwoofers_data() { addWindowRows(); }
+    void levelAndMuteReachPartnerThenSubwoofers();
+    void phaseAndDelayMirrors_data() { addWindowRows(); }
+    void phaseAndDelayMirrors();
+    void sourcesSendChangedBitsOnly_data() { addWindowRows(); }
+    void sourcesSendChangedBitsOnly();
+    void eqEditsGoToCurrentPartnerAndLinkOnce_data() { addWindowRows(); }
+    void eqEditsGoToCurrentPartnerAndLinkOnce();
+    void chartDragsFollowTheMirrorTargets_data() { addWindowRows(); }
+    void chartDragsFollowTheMirrorTargets();
+    void eqResetSendsOneRequestPerChannel_data() { addWindowRows(); }
+    void eqResetSendsOneRequestPerChannel();
+    void crossoverEditsFollowTheEditedChannel_data() { addWindowRows(); }
+    void crossoverEditsFollowTheEditedChannel();
+};
+
+void TestWindowRoads::levelAndMuteReachPartnerThenSubwoofers()
+{
+    REQUIRE_BRIDGEABLE_PAIRS(1);
+    RoadRun run(rowModel());
+    // Channel 0 is both channel 1's bridge partner and a subwoofer.
+    QVERIFY(run.start([](AppVar &img) { img.subwooferWord |= bit(0); }));
+    ModelWindow *w = run.window;
+    const int n = run.n();
+    const AppVar before = liveAppVar;
+
+    typeInto(run.strip(1)->levelEdit(), QStringLiteral("-12.5"));
+    QCOMPARE(run.sent(), (QStringList{level(1, 125), level(0, 125), level(n - 1, 125)}));
+    for (int c : {0, 1, n - 1}) {
+        QCOMPARE(val(liveAppVar.out[c].levelWord),
+                 quint16((before.out[c].levelWord & 0x8000) | 125));
+        QCOMPARE(run.strip(c)->level(), -12.5);
+    }
+    QCOMPARE(val(liveAppVar.out[2].levelWord), val(before.out[2].levelWord));
+
+    // Channel 1 is not muted; the mute follows without touching any level.
+    run.strip(1)->muteButton()->click();
+    QCOMPARE(run.sent(), (QStringList{mute(1, true), mute(0, true), mute(n - 1, true)}));
+    for (int c : {0, 1, n - 1}) {
+        QCOMPARE(val(liveAppVar.out[c].levelWord), quint16(0x8000 | 125));
+        QVERIFY(run.strip(c)->muteButton()->isChecked());
+    }
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+    QCOMPARE(val(run.amp().image(0).out[n - 1].levelWord), val(liveAppVar.out[n - 1].levelWord));
+    Q_UNUSED(w)
+}
+
+void TestWindowRoads::phaseAndDelayMirrors()
+{
+    REQUIRE_BRIDGEABLE_PAIRS(1);
+    RoadRun run(rowModel());
+    int limit = 0;
+    QVERIFY(run.start([&](AppVar &img) {
+        limit = run.profile().flag == Model::R3 ? 600 : 1000;
+        img.out[3].phaseDelayWord = quint16(0x8000 | (limit - 10));
+        // The partner in the delay group too: it is moved once, as partner.
+        img.delayLinkGroups[0] |= bit(1);
+    }));
+    QCOMPARE(run.window->profile().delayLimit, limit);
+
+    // Channel 0's phase is inverted in the seed: its partner follows, and no
+    // delay moves.
+    run.strip(0)->phaseButton()->click();
+    QCOMPARE(run.sent(), (QStringList{phase(0, false), phase(1, false)}));
+    QCOMPARE(val(liveAppVar.out[0].phaseDelayWord), quint16(3));
+    QCOMPARE(val(liveAppVar.out[1].phaseDelayWord), quint16(3));
+    QVERIFY(!run.strip(1)->phaseButton()->isChecked());
+
+    // 1 ms is 48 samples: channel 3 of its delay group moves by the same 45
+    // and stops at the model's limit, the partner takes the absolute value.
+    typeInto(run.strip(0)->delayEdit(), QStringLiteral("1.000"));
+    QCOMPARE(run.sent(), (QStringList{delay(0, 48), delay(3, limit), delay(1, 48)}));
+    QCOMPARE(val(liveAppVar.out[3].phaseDelayWord), quint16(0x8000 | limit));
+    QCOMPARE(run.strip(3)->delaySamples(), limit);
+    QCOMPARE(run.strip(1)->delaySamples(), 48);
+
+    // Back to 0: the member keeps its offset of limit - 13 to channel 0.
+    typeInto(run.strip(0)->delayEdit(), QStringLiteral("0.000"));
+    QCOMPARE(run.sent(), (QStringList{delay(0, 0), delay(3, limit - 13), delay(1, 0)}));
+    QCOMPARE(val(liveAppVar.out[3].phaseDelayWord), quint16(0x8000 | (limit - 13)));
+    QCOMPARE(val(run.amp().image(0).out[3].phaseDelayWord), val(liveAppVar.out[3].phaseDelayWord));
+}
+
+void TestWindowRoads::sourcesSendChangedBitsOnly()
+{
+    REQUIRE_BRIDGEABLE_PAIRS(1);
+    RoadRun run(rowModel());
+    // Channel 0 has inputs 1 and 3; its partner has 3 and 4.
+    QVERIFY(run.start([](AppVar &img) {
+        img.out[0].mixerSwitches = 0x5;
+        img.out[1].mixerSwitches = 0xC;
+    }));
+    OutputStrip *s = run.strip(0);
+    QCOMPARE(s->bitOfBox(0), 0);
+    s->sourceBoxes()[0]->click();
+    // Channel 0 loses input 1; the partner's word differs from 0x4 in bit 3 only.
+    QCOMPARE(run.sent(), (QStringList{mute(0, false, 1), mute(1, false, 4)}));
+    QCOMPARE(val(liveAppVar.out[0].mixerSwitches), quint32(0x4));
+    QCOMPARE(val(liveAppVar.out[1].mixerSwitches), quint32(0x4));
+    QCOMPARE(run.strip(1)->sourceMask(), 0x4);
+    QCOMPARE(val(run.amp().image(0).out[1].mixerSwitches), quint32(0x4));
+}
+
+void TestWindowRoads::eqEditsGoToCurrentPartnerAndLinkOnce()
+{
+    REQUIRE_BRIDGEABLE_PAIRS(1);
+    RoadRun run(rowModel());
+    // Channel 0 leads 1 (also its bridge partner) and 3, which holds its bands.
+    QVERIFY(run.start([](AppVar &img) {
+        std::memset(img.linkGroups, 0, sizeof img.linkGroups);
+        img.linkGroups[0] = bit(0) | bit(1) | bit(3);
+        std::memcpy(img.out[3].bands, img.out[0].bands, sizeof img.out[0].bands);
+    }));
+    ModelWindow *w = run.window;
+    QCOMPARE(w->mirrorTargets(0), (QVector<int>{1, 3}));
+    // A peaking band: its Q may go up to 16.
+    EqBandRow *row = w->eqPanel(0)->table()->row(6);
+    QCOMPARE(row->eqParams().kind, int(EqPeaking));
+    QSignalSpy chart(w, &ModelWindow::eqChange);
+    // Channel 1 is partner and member, and selecting the channel again
+    // rewires: still one mirror to it.
+    emit w->chnPanel()->channelChange(1);
+    emit w->chnPanel()->channelChange(1);
+    QSignalSpy pushed(w->eqPanel(1), &CCEqPanel::eqAllParamForUsbAndBuf);
+
+    typeInto(row->gainEdit(), QStringLiteral("-2.7"));
+    EqBandRecord e = liveAppVar.out[0].bands[6];
+    QCOMPARE(val(e.gain), qint16(177));
+    QCOMPARE(run.sent(), (QStringList{band(0, 6, e), band(1, 6, e), band(3, 6, e)}));
+    QCOMPARE(chart.count(), 1);
+    QCOMPARE(pushed.count(), 1);
+    QCOMPARE(chart.at(0).at(0).toInt(), 0);
+    for (int c : {1, 3}) {
+        QVERIFY(sameBand(liveAppVar.out[c].bands[6], e));
+        QVERIFY(sameBand(shownBand(w, c, 6), e));
+    }
+
+    // Q 4.31 is stored as 431, and an edit that leaves every code as it is
+    // sends nothing, also through the whole-channel pushes of the mirrors.
+    typeInto(row->qEdit(), QStringLiteral("4.31"));
+    e = liveAppVar.out[0].bands[6];
+    QCOMPARE(val(e.q), quint16(431));
+    QCOMPARE(run.sent(), (QStringList{band(0, 6, e), band(1, 6, e), band(3, 6, e)}));
+    typeInto(row->qEdit(), QStringLiteral("4.31"));
+    typeInto(row->gainEdit(), QStringLiteral("-2.7"));
+    QCOMPARE(run.sent(), QStringList());
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(run.amp().image(0).out[3].bands),
+                        sizeof e * 31),
+             QByteArray(reinterpret_cast<const char *>(liveAppVar.out[3].bands), sizeof e * 31));
+}
+
+void TestWindowRoads::chartDragsFollowTheMirrorTargets()
+{
+    REQUIRE_BRIDGEABLE_PAIRS(1);
+    RoadRun run(rowModel());
+    QVERIFY(run.start([](AppVar &img) {
+        std::memset(img.linkGroups, 0, sizeof img.linkGroups);
+        img.linkGroups[0] = bit(0) | bit(3);
+    }));
+    ModelWindow *w = run.window;
+    ResponseChartPanel *chart = w->splinePanel();
+
+    emit chart->eqDragFreqAndGain(4, 1000, 3.0);
+    QStringList expected;
+    for (int c : {0, 1, 3}) {
+        const EqBandRecord &e = liveAppVar.out[c].bands[4];
+        QCOMPARE(val(e.freq), quint16(1000));
+        QCOMPARE(val(e.gain), qint16(120));
+        expected << band(c, 4, e);
+        QCOMPARE(w->eqPanel(c)->table()->row(4)->eqParams().freq, 1000);
+        QCOMPARE(w->eqPanel(c)->table()->row(4)->eqParams().gain, 3.0);
+    }
+    QCOMPARE(run.sent(), expected);
+    // The same point again changes nothing.
+    emit chart->eqDragFreqAndGain(4, 1000, 3.0);
+    QCOMPARE(run.sent(), QStringList());
+
+    emit chart->QValDrag(4, 0.29);
+    expected.clear();
+    for (int c : {0, 1, 3}) {
+        QCOMPARE(val(liveAppVar.out[c].bands[4].q), quint16(29));
+        expected << band(c, 4, liveAppVar.out[c].bands[4]);
+    }
+    QCOMPARE(run.sent(), expected);
+
+    // The chart's channel mask is stored and sent on every report.
+    emit chart->SplineActivedChnForUsb(0x5);
+    emit chart->SplineActivedChnForUsb(0x5);
+    QCOMPARE(run.sent(),
+             (QStringList{write(Cmd::ActiveChannels, 1, 0, 0, le16(0x5)),
+                          write(Cmd::ActiveChannels, 1, 0, 0, le16(0x5))}));
+    QCOMPARE(val(liveAppVar.outChDisplaySet), quint16(0x5));
+
+    // A low-pass handle: only the frequency moves, each channel keeps its
+    // own type and slope.
+    const AppVar before = liveAppVar;
+    emit chart->filterDragFreq(1, 3150);
+    expected.clear();
+    for (int c : {0, 1, 3}) {
+        QCOMPARE(val(liveAppVar.out[c].lpFreq), quint16(3150));
+        QCOMPARE(val(liveAppVar.out[c].lpType), val(before.out[c].lpType));
+        QCOMPARE(val(liveAppVar.out[c].lpSlope), val(before.out[c].lpSlope));
+        QCOMPARE(filterFields(w->filter(c)).at(1)->text(), QStringLiteral("3150"));
+        expected << lowPass(c, liveAppVar.out[c]);
+    }
+    QCOMPARE(run.sent(), expected);
+}
+
+void TestWindowRoads::eqResetSendsOneRequestPerChannel()
+{
+    REQUIRE_BRIDGEABLE_PAIRS(1);
+    RoadRun run(rowModel());
+    // The partner is a link member too: it is reset and sent once.
+    QVERIFY(run.start([](AppVar &img) {
+        std::memset(img.linkGroups, 0, sizeof img.linkGroups);
+        img.linkGroups[0] = bit(0) | bit(1) | bit(3);
+    }));
+    ModelWindow *w = run.window;
+    const int n = run.n();
+    auto isDefault = [](int c) {
+        for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
+            const EqBandRecord &e = liveAppVar.out[c].bands[b];
+            if (e.kind != 0 || e.freq != quint16(IsoThirdOctaveCentres[b]) || e.gain != 150
+                || e.q != 432)
+                return false;
+        }
+        return true;
+    };
+    emit w->equilibrium()->resetChnEq(1);
+    QCOMPARE(run.sent(), (QStringList{eqReset(1), eqReset(2), eqReset(4)}));
+    for (int c : {0, 1, 3}) {
+        QVERIFY(isDefault(c));
+        QCOMPARE(w->eqPanel(c)->table()->row(9)->eqParams().freq, int(IsoThirdOctaveCentres[9]));
+    }
+    QVERIFY(!isDefault(2));
+    // A band set back to its old value after the reset is sent again.
+    emit w->equilibrium()->resetChnEq(2);
+    QCOMPARE(run.sent(), QStringList{eqReset(255)});
+    for (int c = 0; c < n; ++c)
+        QVERIFY(isDefault(c));
+    QCOMPARE(w->allGainZeroMask(), w->profile().channelMask());
+
+    emit w->equilibrium()->resetChnEq(3);
+    emit w->equilibrium()->saveRestoreAllGain(false);
+    emit w->equilibrium()->saveRestoreAllGain(true);
+    QCOMPARE(run.sent(),
+             (QStringList{write(Cmd::EqBypass, 0, 0, 255, le16(0)),
+                          write(Cmd::EqBypass, 0, 0, 255, le16(1))}));
+}
+
+void TestWindowRoads::crossoverEditsFollowTheEditedChannel()
+{
+    REQUIRE_BRIDGEABLE_PAIRS(1);
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    // Channel 2 leads 4 and 5 and is not current: its own targets follow.
+    QCOMPARE(w->currentChannel(), 0);
+    emit w->filter(2)->highpassChange(2, 1, 120, 3);
+    QStringList expected;
+    for (int c : {2, 4, 5}) {
+        QCOMPARE(val(liveAppVar.out[c].hpType), quint8(1));
+        QCOMPARE(val(liveAppVar.out[c].hpFreq), quint16(120));
+        QCOMPARE(val(liveAppVar.out[c].hpSlope), quint8(3));
+        expected << highPass(c, liveAppVar.out[c]);
+    }
+    QCOMPARE(run.sent(), expected);
+    emit w->filter(2)->highpassChange(2, 1, 120, 3);
+    QCOMPARE(run.sent(), QStringList());
+
+    // Typed into the current channel's editor: the partner's editor shows it.
+    typeInto(filterFields(w->filter(0)).at(1), QStringLiteral("5000"));
+    QCOMPARE(run.sent(),
+             val((QStringList{lowPass(0, liveAppVar.out[0]), lowPass(1, liveAppVar.out[1])})));
+    QCOMPARE(val(liveAppVar.out[1].lpFreq), quint16(5000));
+    QCOMPARE(filterFields(w->filter(1)).at(1)->text(), QStringLiteral("5000"));
+}
+
+QTEST_MAIN(TestWindowRoads)
+#include "tst_windowroads.moc"
