@@ -246,6 +246,8 @@ void TestWindowLink::workerGetsCopies()
     WindowRun run(Model::W47);
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
+    // Both records reach the device, however soon the second follows.
+    w->usbThread()->setMergeSuperseded(false);
     run.amp().clearLog();
     // The record the worker sends is the one emitted, whatever happens to
     // the sender's afterwards.
