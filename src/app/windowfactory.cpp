@@ -3,6 +3,7 @@
 #include "ccframeless.h"
 #include "f5window.h"
 #include "g9awindow.h"
+#include "g9window.h"
 #include "h2window.h"
 #include "j35window.h"
 #include "modelselectionpanel.h"
@@ -13,23 +14,12 @@
 #include "v7window.h"
 #include "w47window.h"
 
+#include <type_traits>
 #include <QDebug>
 #include <QTime>
 #include <QWidget>
 
 namespace {
-// Until G9Window exists, a plain frame stands in for it, named after it.
-CCFrameless *placeholderWindow(const ModelWindowEntry &entry)
-{
-    auto *window = new CCFrameless(nullptr);
-    window->setObjectName(QLatin1String(entry.windowClass));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setAttribute(Qt::WA_StyledBackground);
-    window->setStyleSheet(QStringLiteral("CCFrameless{background-color:#1A1818;}"));
-    window->resize(1280, 800);
-    return window;
-}
-
 // What the windows run of the program above them.
 void installWindowServices()
 {
@@ -46,20 +36,25 @@ void installWindowServices()
     ModelWindow::setServices(services);
 }
 
-template<class Window> CCFrameless *modelWindow(const ModelWindowEntry &)
+template<class Window> CCFrameless *modelWindow(const ModelWindowEntry &entry)
 {
     installWindowServices();
-    auto *window = new Window(nullptr);
+    Window *window;
+    // G9Window serves three models, told apart by the row's variant.
+    if constexpr (std::is_constructible_v<Window, int, QWidget *>)
+        window = new Window(entry.variant, nullptr);
+    else
+        window = new Window(nullptr);
     window->setAttribute(Qt::WA_DeleteOnClose);
     return window;
 }
 
 const ModelWindowEntry WindowTable[] = {
         {Model::R3, "R3Window", -1, modelWindow<R3Window>},
-        {Model::R3Plus, "G9Window", 1, placeholderWindow},
-        {Model::G9, "G9Window", 0, placeholderWindow},
+        {Model::R3Plus, "G9Window", 1, modelWindow<G9Window>},
+        {Model::G9, "G9Window", 0, modelWindow<G9Window>},
         {Model::F5, "F5Window", -1, modelWindow<F5Window>},
-        {Model::QLX71, "G9Window", 2, placeholderWindow},
+        {Model::QLX71, "G9Window", 2, modelWindow<G9Window>},
         {Model::ORBI59, "Orbi59Window", -1, modelWindow<Orbi59Window>},
         {Model::W47, "W47Window", -1, modelWindow<W47Window>},
         {Model::G9Ace, "g9awindow", -1, modelWindow<g9awindow>},

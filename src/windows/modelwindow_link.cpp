@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QDebug>
+#include <QPointer>
 #include <QThread>
 #include <QTimer>
 
@@ -68,10 +69,13 @@ void ModelWindow::onUsbError()
     closeLoadingBox();
     // Nothing ticks or reads while the selection panel runs.
     stopWorker();
+    // The panel's event loop may run what closes and deletes this window.
+    const QPointer<ModelWindow> self(this);
     const int rc = services().selectModel();
     qDebug() << "return code:" << rc;
-    endEventLoop(rc != 0 ? -1 : -2);
-    onWindowClose();
+    services().exitEventLoop(rc != 0 ? -1 : -2);
+    if (self)
+        onWindowClose();
 }
 
 void ModelWindow::onWindowClose()

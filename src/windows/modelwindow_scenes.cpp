@@ -118,6 +118,16 @@ void ModelWindow::onUpdateFire(QString fileName)
 
 void ModelWindow::onUpdateFire_14Cmd()
 {
+    // Passed on by a worker that has stopped since: the window has left.
+    if (!m_thread) {
+        qDebug() << tag("onUpdateFire_14Cmd").constData() << "after the worker stopped: ignored";
+        return;
+    }
+    // The device has taken the request and leaves for its boot loader: the
+    // link ends now, so that nothing reads the vanished device, and takes
+    // its absence for a lost link, while the hand-off waits.
+    stopWorker();
+    emit usbLinked(false);
     if (m_profile.updateHandOffDelayMs > 0)
         QTimer::singleShot(m_profile.updateHandOffDelayMs, this,
                            &ModelWindow::handOffToUpdatePanel);
@@ -128,11 +138,10 @@ void ModelWindow::onUpdateFire_14Cmd()
 void ModelWindow::handOffToUpdatePanel()
 {
     qDebug() << tag("onUpdateFire_14Cmd").constData();
-    // The image is checked again while the window still runs: it may have
-    // changed since it was chosen.
+    // The image is checked again: it may have changed since it was chosen.
+    // A refused one leaves the window open without a link.
     if (!firmwareImageUsable(m_firmwarePath, "onUpdateFire_14Cmd"))
         return;
-    stopWorker();
     QFile file(m_firmwarePath);
     qDebug() << tag("onUpdateFire_14Cmd").constData() << "size:" << file.size();
     if (file.open(QIODevice::ReadOnly)) {

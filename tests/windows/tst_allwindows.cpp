@@ -48,10 +48,14 @@ void TestAllWindows::showsItsModel_data()
     const QStringList highLow{"高/低电平", "Aux", "蓝牙", "光纤"};
     const QStringList high{"高电平", "Aux", "蓝牙", "光纤"};
     const QVector<int> codes{0, 1, 3, 2};
-    // G9, R3+ and QLX71 (G9Window) join this table with their window.
     QTest::newRow("R3") << quint32(Model::R3) << "R3Window" << 6 << 4 << QSize(1366, 768)
                         << QStringList{"高电平", "Aux", "蓝牙"} << QVector<int>{0, 1, 3} << 10 << 4
                         << 284 << "#222222" << QVector<int>{61, 306, 51};
+    for (const auto &[name, model] : {std::pair{"G9", Model::G9}, std::pair{"R3+", Model::R3Plus},
+                                      std::pair{"QLX71", Model::QLX71}})
+        QTest::newRow(name) << quint32(model) << "G9Window" << 8 << 6 << QSize(1366, 768)
+                            << highLow << codes << 10 << 6 << 284 << "#222222"
+                            << QVector<int>{79, 414, 69};
     QTest::newRow("F5") << quint32(Model::F5) << "F5Window" << 10 << 8 << QSize(1366, 768) << high
                         << codes << 10 << 8 << 284 << "#222222" << QVector<int>{97, 522, 87};
     QTest::newRow("ORBI59") << quint32(Model::ORBI59) << "Orbi59Window" << 12 << 8
@@ -197,6 +201,9 @@ void TestAllWindows::bridgesOnlyWhatTheSectionOffers_data()
 {
     QTest::addColumn<quint32>("model");
     QTest::addColumn<int>("pairs"); // the pairs whose bridge buttons the section shows
+    QTest::newRow("G9") << quint32(Model::G9) << 3;
+    QTest::newRow("R3+") << quint32(Model::R3Plus) << 2;
+    QTest::newRow("QLX71") << quint32(Model::QLX71) << 0;
     QTest::newRow("G9Ace") << quint32(Model::G9Ace) << 3;
     QTest::newRow("ORBI59") << quint32(Model::ORBI59) << 0;
     QTest::newRow("J35") << quint32(Model::J35) << 5;

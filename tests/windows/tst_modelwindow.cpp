@@ -2,6 +2,7 @@
 #include "ccchnbtn.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
+#include "g9window.h"
 #include "reportbytes.h"
 #include "scenefile.h"
 #include "windowfixture.h"
@@ -40,6 +41,7 @@ private slots:
     void retranslatesTheSources_data();
     void retranslatesTheSources();
     void backgroundPressesStayInTheWindow();
+    void unknownG9VariantIsG9();
 };
 
 void TestModelWindow::constructs_data()
@@ -62,6 +64,9 @@ void TestModelWindow::constructs()
         QCOMPARE(w->filter(c)->isVisible(), c == 0);
     }
     QVERIFY(!w->eqPanel(p.outputs));
+    // The section offers the model's bridges (G9Window's variant reaches it).
+    for (int k = 0; k < p.outputs / 2; ++k)
+        QCOMPARE(w->chnPanel()->pair(k)->isBridgeable(), k < p.bridgePairs);
     QCOMPARE(w->allGainZeroMask(), p.channelMask());
     QCOMPARE(w->musicSrcCombo()->count(), p.sourceCount);
     for (int i = 0; i < p.sourceCount; ++i)
@@ -196,7 +201,7 @@ void TestModelWindow::refreshShowsTheDeviceImage()
     QCOMPARE(run.framedWrites(), 0);
 
     // The editor mirrors were rewired from the new state: channel 0 drives
-    // its bridge partner, and nothing else.
+    // its bridge partner, if it has one, and nothing else.
     EqParams band = w->eqPanel(0)->table()->row(6)->eqParams();
     band.gain = 7.5;
     emit w->eqPanel(0)->eqFromUsb(0, 6, band.kind, band.freq, band.gain, band.q, band.bypass);
@@ -392,6 +397,9 @@ void TestModelWindow::layoutFollowsTheWindow_data()
     QTest::newRow("R3Lite") << quint32(Model::R3Lite) << QRect(0, 282, 1120, 199)
                             << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
                             << QRect(1129, 154, 161, 101) << 69 << 165;
+    QTest::newRow("G9") << quint32(Model::G9) << QRect(0, 282, 1120, 199)
+                        << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
+                        << QRect(1129, 154, 161, 101) << 69 << 165;
 }
 
 void TestModelWindow::layoutFollowsTheWindow()
@@ -483,6 +491,18 @@ void TestModelWindow::backgroundPressesStayInTheWindow()
     }
     drag(w->chnPanel());
     QVERIFY(w->pos() != at);
+}
+
+void TestModelWindow::unknownG9VariantIsG9()
+{
+    WindowRun run(Model::G9);
+    for (int variant : {-1, 3}) {
+        G9Window w(variant);
+        QCOMPARE(w.variant(), 0);
+        QCOMPARE(w.profile().model, Select(Model::G9));
+        QVERIFY(w.chnPanel()->pair(2)->isBridgeable());
+        w.onWindowClose();
+    }
 }
 
 QTEST_MAIN(TestModelWindow)

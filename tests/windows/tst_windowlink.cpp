@@ -27,6 +27,8 @@ private slots:
     void unidentifiedDeviceRestartsOnce();
     void firmwareHandOff_data();
     void firmwareHandOff();
+    void handOffWaitKeepsTheWindowRunning_data();
+    void handOffWaitKeepsTheWindowRunning();
     void refusedFirmwareKeepsTheWindow();
     void workerGetsCopies();
     void refusedReportsAreShown();
@@ -43,6 +45,9 @@ void TestWindowLink::unplugOpensTheSelection_data()
     QTest::newRow("F5 closed") << quint32(Model::F5) << false << -2;
     QTest::newRow("W47 found") << quint32(Model::W47) << true << -1;
     QTest::newRow("R3 found") << quint32(Model::R3) << true << -1;
+    QTest::newRow("G9 closed") << quint32(Model::G9) << false << -2;
+    QTest::newRow("R3+ found") << quint32(Model::R3Plus) << true << -1;
+    QTest::newRow("QLX71 found") << quint32(Model::QLX71) << true << -1;
 }
 
 void TestWindowLink::unplugOpensTheSelection()
@@ -123,6 +128,9 @@ void TestWindowLink::firmwareHandOff_data()
     QTest::newRow("F5") << quint32(Model::F5) << "F5_Firmware_V2.img";
     QTest::newRow("W47") << quint32(Model::W47) << "W47_Firmware_V2.img";
     QTest::newRow("R3") << quint32(Model::R3) << "R3_Firmware_V2.img";
+    QTest::newRow("G9") << quint32(Model::G9) << "G9_Firmware_V2.img";
+    QTest::newRow("R3+") << quint32(Model::R3Plus) << "R3Ace_Firmware_V2.img";
+    QTest::newRow("QLX71") << quint32(Model::QLX71) << "Qlx71_Firmware_V2.img";
 }
 
 void TestWindowLink::firmwareHandOff()
@@ -143,6 +151,54 @@ void TestWindowLink::firmwareHandOff()
              image.left(image.size() - 1));
     // Closed (and, as the factory builds it, gone).
     QTRY_VERIFY(!run.window);
+}
+
+void TestWindowLink::handOffWaitKeepsTheWindowRunning_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("F5, no wait") << quint32(Model::F5) << "F5_Firmware_V2.img";
+    QTest::newRow("G9, 4 s") << quint32(Model::G9) << "G9_Firmware_V2.img";
+}
+
+// The device leaves as soon as it has the update request.  A window that
+// waits before the hand-off keeps its event loop running meanwhile, and
+// does not take the device's absence for a lost link.
+void TestWindowLink::handOffWaitKeepsTheWindowRunning()
+{
+    QFETCH(QString, fileName);
+    WindowRun run(rowModel());
+    ModelWindow *w = run.open();
+    const bool waits = w->profile().updateHandOffDelayMs > 0;
+    QVERIFY(run.linkUp());
+    int selections = 0;
+    int handOffs = 0;
+    bool loopRan = false;
+    bool loopRanBeforeHandOff = false;
+    bool workerAtHandOff = true;
+    QString linkAtHandOff;
+    WindowServices services;
+    services.selectModel = [&selections] { return ++selections; };
+    services.updateFirmware = [&](const QString &) {
+        ++handOffs;
+        loopRanBeforeHandOff = loopRan;
+        workerAtHandOff = w->hasWorker();
+        linkAtHandOff = titleText(w, "linkText");
+    };
+    ModelWindow::setServices(services);
+    // Runs after the window's own slot for the same signal.
+    connect(w->usbThread(), &UsbThread::UpdateFire_14Cmd, w,
+            [&loopRan] { QTimer::singleShot(0, [&loopRan] { loopRan = true; }); });
+
+    emit w->updateFire(writeFile(dir.filePath(fileName), firmwareImage(300)));
+    QTRY_VERIFY_WITH_TIMEOUT(handOffs == 1, 20000);
+    QCOMPARE(loopRanBeforeHandOff, waits);
+    QVERIFY(!workerAtHandOff);
+    QCOMPARE(linkAtHandOff, QStringLiteral("未连接"));
+    QCOMPARE(selections, 0);
+    QCOMPARE(run.exitCodes, QList<int>{-1});
+    QTRY_VERIFY(!run.window);
+    QCOMPARE(run.amp().openHandleCount(), 0);
 }
 
 void TestWindowLink::refusedFirmwareKeepsTheWindow()
@@ -167,8 +223,8 @@ void TestWindowLink::refusedFirmwareKeepsTheWindow()
     QCOMPARE(run.amp().updateRequests(), 0);
     QVERIFY(w->hasWorker());
 
-    // An image gone by the time the device is ready: the window keeps
-    // running and hands nothing over.
+    // An image gone by the time the device is ready: the window stays open,
+    // without the link the device has left, and hands nothing over.
     const QString gone = writeFile(dir.filePath("F5_Firmware_gone.img"), firmwareImage(300));
     answerMessageBox(QMessageBox::Ok, &text);
     emit w->updateFire(gone);
@@ -176,7 +232,10 @@ void TestWindowLink::refusedFirmwareKeepsTheWindow()
     QTRY_COMPARE(run.amp().updateRequests(), 1);
     QTRY_COMPARE(text, QStringLiteral("无法读取固件文件,升级失败"));
     QCOMPARE(updates, 0);
-    QVERIFY(!run.exitCodes.contains(-1) || run.exitCodes == QList<int>{-2});
+    QVERIFY(!w->hasWorker());
+    QCOMPARE(titleText(w, "linkText"), QStringLiteral("未连接"));
+    QVERIFY(w->isVisible());
+    QVERIFY(run.exitCodes.isEmpty());
     WindowServices program;
     program.selectModel = [] { return 0; };
     ModelWindow::setServices(program);
@@ -187,6 +246,8 @@ void TestWindowLink::workerGetsCopies()
     WindowRun run(Model::W47);
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
+    // Both records reach the device, however soon the second follows.
+    w->usbThread()->setMergeSuperseded(false);
     run.amp().clearLog();
     // The record the worker sends is the one emitted, whatever happens to
     // the sender's afterwards.

@@ -27,6 +27,8 @@ private slots:
     void eqResetSendsOneRequestPerChannel();
     void crossoverEditsFollowTheEditedChannel_data() { addWindowRows(); }
     void crossoverEditsFollowTheEditedChannel();
+    void withoutBridgesTheNeighbourStays_data();
+    void withoutBridgesTheNeighbourStays();
 };
 
 void TestWindowRoads::levelAndMuteReachPartnerThenSubwoofers()
@@ -290,6 +292,40 @@ void TestWindowRoads::crossoverEditsFollowTheEditedChannel()
              val((QStringList{lowPass(0, liveAppVar.out[0]), lowPass(1, liveAppVar.out[1])})));
     QCOMPARE(val(liveAppVar.out[1].lpFreq), quint16(5000));
     QCOMPARE(filterFields(w->filter(1)).at(1)->text(), QStringLiteral("5000"));
+}
+
+void TestWindowRoads::withoutBridgesTheNeighbourStays_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::newRow("QLX71") << quint32(Model::QLX71);
+}
+
+// A model that bridges nothing ignores the seed's bridge bit: channel 0's
+// edits reach only its own groups, never channel 1.
+void TestWindowRoads::withoutBridgesTheNeighbourStays()
+{
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    const int n = run.n();
+    QCOMPARE(w->bridgeFlags(), 0);
+    QCOMPARE(w->bridgePartner(0), -1);
+    QVERIFY(w->mirrorTargets(0).isEmpty());
+    const AppVar before = liveAppVar;
+
+    typeInto(run.strip(0)->levelEdit(), QStringLiteral("-12.5"));
+    QCOMPARE(run.sent(), QStringList{level(0, 125)});
+    QCOMPARE(val(liveAppVar.out[1].levelWord), val(before.out[1].levelWord));
+    // Channel 1 is a subwoofer: the other subwoofer follows, channel 0 does not.
+    typeInto(run.strip(1)->levelEdit(), QStringLiteral("-3.0"));
+    QCOMPARE(run.sent(), (QStringList{level(1, 30), level(n - 1, 30)}));
+    QCOMPARE(val(liveAppVar.out[0].levelWord) & 0x7FFF, 125);
+
+    typeInto(w->eqPanel(0)->table()->row(6)->gainEdit(), QStringLiteral("-2.7"));
+    QCOMPARE(run.sent(), QStringList{band(0, 6, liveAppVar.out[0].bands[6])});
+    QVERIFY(sameBand(liveAppVar.out[1].bands[6], before.out[1].bands[6]));
+    QCOMPARE(val(run.amp().image(0).bridgeWord), val(before.bridgeWord));
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
 QTEST_MAIN(TestWindowRoads)

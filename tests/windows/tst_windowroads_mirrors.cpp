@@ -303,7 +303,7 @@ void TestWindowMirrorRoads::argumentsOutOfRangeWriteNothing()
     w->onLinkGroupChangeByUI(n, LinkMasks::of({1}));
     w->onChNameEdit(QByteArray("X"), n + 1);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&liveAppVar), sizeof liveAppVar), before);
-    QCOMPARE(w->bridgeFlags(), w->profile().bridgePairs > 0 ? 0x1 : 0);
+    QCOMPARE(w->bridgeFlags(), seededBridges(w->profile()));
     QTest::qWait(50);
     QCOMPARE(run.sent(), QStringList());
 }

@@ -46,15 +46,29 @@ void TestWindowScenes::deviceScenes()
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
     CCTitleBar *bar = w->findChild<CCTitleBar *>();
+    // A six-scene save first: its reads must not count towards the recall's.
+    QSignalSpy frames(w, &CCFrameless::loadMultiSceneInPcFrames);
+    w->onSaveMultiSceneToPc(dir.filePath(QStringLiteral("%1.ini").arg(run.profile().label)));
+    QVERIFY(waitFor([&] { return !frames.isEmpty() && frames.last().at(0).toInt() == 100; }));
 
     // Recall: the ties of the old state go at once; the box waits for the
-    // state the device reads out.
+    // state the device reads out, counting it from its start, and is gone
+    // once it has closed.
     QSignalSpy links(w->chnPanel(), &AllChannelPanel::linkMasksChanged);
     emit bar->loadSingleSceneOnDsp(4);
-    QVERIFY(w->loadingBox());
+    const QPointer<CCUsbLoading> box = w->loadingBox();
+    QVERIFY(box);
+    QList<int> shown;
+    connect(w->dsp(), &DSPCommunicator::loadingProgressUpdated, box, [&](bool last) {
+        if (!last)
+            shown << box->progressBar()->value();
+    });
     QVERIFY(!w->chnPanel()->pair(0)->isBridged());
     QCOMPARE(w->sceneMiscPanel()->groups(), GroupsRecord());
-    QVERIFY(waitFor([&] { return !w->loadingBox(); }));
+    QVERIFY(waitFor([&] { return !box; }));
+    QVERIFY(!w->loadingBox());
+    QCOMPARE(shown.size(), w->dsp()->stateReadSteps());
+    QCOMPARE(shown.first(), 100 / w->dsp()->stateReadSteps());
     QCOMPARE(stripOf(w, 0)->level(), codeToLevel(104));
     QCOMPARE(w->bridgeFlags(), 0);
     QCOMPARE(titleText(w, "presetLabel"), QStringLiteral("预设 Scene 4"));

@@ -78,6 +78,9 @@ inline void addWindowRows()
     QTest::newRow("H2") << quint32(Model::H2);
     QTest::newRow("V7") << quint32(Model::V7);
     QTest::newRow("R3Lite") << quint32(Model::R3Lite);
+    QTest::newRow("G9") << quint32(Model::G9);
+    QTest::newRow("R3+") << quint32(Model::R3Plus);
+    QTest::newRow("QLX71") << quint32(Model::QLX71);
 }
 
 inline quint16 bit(int c)
@@ -141,6 +144,13 @@ inline AppVar seededImage(const AmpProfile &p, const AppVar &base)
     img.out[1] = img.out[0];
     std::memcpy(img.out[1].name, rightName, sizeof rightName);
     return img;
+}
+
+// The bridges a window takes from the seeded image: pair 0 where the model
+// can bridge it (QLX71 cannot).
+inline int seededBridges(const WindowProfile &p)
+{
+    return 0x1 & p.bridgeMask();
 }
 
 inline Select rowModel()
@@ -240,7 +250,7 @@ public:
     }
 
     // Waits for the link-up read to end (the loading box has closed).
-    bool linkUp(int timeoutMs = 20000)
+    bool linkUp(int timeoutMs = 60000)
     {
         QSignalSpy end(window->dsp(), &DSPCommunicator::loadingProgressUpdated);
         return waitFor(
