@@ -19,6 +19,12 @@ namespace {
 constexpr int AllChannels = 255;
 } // namespace
 
+// GCC's optimiser misreads the vector's header as the end of its storage
+// here and reports an overflow that cannot happen.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#endif
 QVector<EqParams> ModelWindow::bandsOf(int ch) const
 {
     QVector<EqParams> bands;
@@ -28,6 +34,9 @@ QVector<EqParams> ModelWindow::bandsOf(int ch) const
     }
     return bands;
 }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 bool ModelWindow::usbEqParams(int ch, int index, int kind, double freq, double q, double gain,
                               bool bypass)
