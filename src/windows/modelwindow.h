@@ -17,6 +17,7 @@
 class AllChannelPanel;
 class CCDeviceNotices;
 class CCEqPanel;
+struct EqBandRecord;
 class CCEquilibrium;
 class CCFilter;
 class CCSceneAndMiscPanel;
@@ -280,6 +281,9 @@ protected:
     bool usbEqParams(int ch, int index, int kind, double freq, double q, double gain, bool bypass);
     bool usbEqParams(int ch, int index, double q);
     bool usbEqParams(int ch, int index, double freq, double gain);
+    // The live band a store may write: null, with a log line, when the link
+    // is down or the channel or band is out of range.
+    EqBandRecord *editableBand(int ch, int index);
     void eqResetChnParamsBuf(int ch);
     // ch 255 resets every channel with one request.
     void eqResetChnParamsBufAndForUsb(int ch);

@@ -38,24 +38,31 @@ QVector<EqParams> ModelWindow::bandsOf(int ch) const
 #pragma GCC diagnostic pop
 #endif
 
+EqBandRecord *ModelWindow::editableBand(int ch, int index)
+{
+    if (!roadOpen())
+        return nullptr;
+    if (!validChannel(ch, "usbEqParams") || index < 0 || index >= AppVarLimits::OutputBands) {
+        qDebug() << tag("usbEqParams").constData() << "error!!!!" << index;
+        return nullptr;
+    }
+    return &liveAppVar.out[ch].bands[index];
+}
+
 bool ModelWindow::usbEqParams(int ch, int index, int kind, double freq, double q, double gain,
                               bool bypass)
 {
     qDebug() << tag("usbEqParams").constData() << "[ch,index,kind,freq,q,gain,device]" << ch
              << index << kind << freq << q << gain << linkType;
-    if (!roadOpen())
+    EqBandRecord *band = editableBand(ch, index);
+    if (!band)
         return false;
-    if (!validChannel(ch, "usbEqParams") || index < 0 || index >= AppVarLimits::OutputBands) {
-        qDebug() << tag("usbEqParams").constData() << "error!!!!" << index;
-        return false;
-    }
-    EqBandRecord &band = liveAppVar.out[ch].bands[index];
     const EqBandRecord want{kindToCode(kind, bypass), freqToCode(freq), gainToCode(gain),
                             qToCode(q)};
-    if (band.kind == want.kind && band.freq == want.freq && band.gain == want.gain
-        && band.q == want.q)
+    if (band->kind == want.kind && band->freq == want.freq && band->gain == want.gain
+        && band->q == want.q)
         return false;
-    band = want;
+    *band = want;
     m_dsp->dsp_send_out_eq_para(ch, index);
     return true;
 }
@@ -63,17 +70,13 @@ bool ModelWindow::usbEqParams(int ch, int index, int kind, double freq, double q
 bool ModelWindow::usbEqParams(int ch, int index, double q)
 {
     qDebug() << tag("usbEqParams").constData() << ch;
-    if (!roadOpen())
+    EqBandRecord *band = editableBand(ch, index);
+    if (!band)
         return false;
-    if (!validChannel(ch, "usbEqParams") || index < 0 || index >= AppVarLimits::OutputBands) {
-        qDebug() << tag("usbEqParams").constData() << "error!!!!" << index;
-        return false;
-    }
-    EqBandRecord &band = liveAppVar.out[ch].bands[index];
     const quint16 code = qToCode(q);
-    if (band.q == code)
+    if (band->q == code)
         return false;
-    band.q = code;
+    band->q = code;
     m_dsp->dsp_send_out_eq_para(ch, index);
     return true;
 }
@@ -82,19 +85,15 @@ bool ModelWindow::usbEqParams(int ch, int index, double freq, double gain)
 {
     qDebug() << tag("usbEqParams").constData()
              << "usbEqParams(int ch, int index, double freq, double gain)";
-    if (!roadOpen())
+    EqBandRecord *band = editableBand(ch, index);
+    if (!band)
         return false;
-    if (!validChannel(ch, "usbEqParams") || index < 0 || index >= AppVarLimits::OutputBands) {
-        qDebug() << tag("usbEqParams").constData() << "error!!!!" << index;
-        return false;
-    }
-    EqBandRecord &band = liveAppVar.out[ch].bands[index];
     const quint16 f = freqToCode(freq);
     const qint16 g = gainToCode(gain);
-    if (band.freq == f && band.gain == g)
+    if (band->freq == f && band->gain == g)
         return false;
-    band.freq = f;
-    band.gain = g;
+    band->freq = f;
+    band->gain = g;
     m_dsp->dsp_send_out_eq_para(ch, index);
     return true;
 }
