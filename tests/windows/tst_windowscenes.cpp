@@ -1,26 +1,35 @@
 #include "../frame/modaldriver.h"
 #include "ccchnbtn.h"
+#include "cclistitemwidget.h"
 #include "ccnoticebox.h"
+#include "ccpopscene.h"
+#include "ccsavefinishbox.h"
+#include "ccsavesinglescenetomachine.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
+#include "namedchild.h"
 #include "reportbytes.h"
 #include "scenefile.h"
 #include "windowfixture.h"
 
 #include <QJsonArray>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 // The window's scenes against the emulated amplifier: device scenes recalled,
-// saved and deleted; six-scene and single-scene files saved and loaded; files
-// of another model or unreadable refused with nothing changed.
+// saved (under a name typed in the dialog) and deleted; six-scene and
+// single-scene files saved and loaded; files of another model or unreadable
+// refused with nothing changed.
 class TestWindowScenes : public QObject
 {
     Q_OBJECT
 private slots:
     void deviceScenes_data();
     void deviceScenes();
+    void typedSceneNameReachesTheDevice_data();
+    void typedSceneNameReachesTheDevice();
     void sixSceneFiles_data();
     void sixSceneFiles();
     void singleSceneFiles_data();
@@ -86,6 +95,68 @@ void TestWindowScenes::deviceScenes()
     QCOMPARE(run.amp().image(1).name[0], '\0');
     QCOMPARE(run.amp().image(3).name[0], '\0');
     QCOMPARE(QString::fromUtf8(run.amp().image(2).name), QStringLiteral("Scene 2"));
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowScenes::typedSceneNameReachesTheDevice_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::newRow("W47") << quint32(Model::W47);
+    QTest::newRow("G9") << quint32(Model::G9);
+}
+
+// Scenes, save to the device, slot 3 renamed in the list: the device stores
+// the settings under the typed name, and the next link-up reads it back.
+void TestWindowScenes::typedSceneNameReachesTheDevice()
+{
+    WindowRun run(rowModel());
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    whenModal<CCPopScene>([](CCPopScene *d) {
+        whenModal<CCSaveSingleSceneToMachine>([](CCSaveSingleSceneToMachine *l) {
+            auto *list = child<QListWidget>(l, "sceneList");
+            const QPoint row = list->visualItemRect(list->item(2)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+            auto *editor = child<QLineEdit>(l, "nameEditor");
+            QCOMPARE(editor->text(), QStringLiteral("Scene 3"));
+            editor->clear();
+            QTest::keyClicks(editor, QStringLiteral("Club"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            child<QPushButton>(l, "okButton")->click();
+        });
+        child<QPushButton>(d, "saveSceneButton")->click();
+    });
+    child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+
+    QVERIFY(waitFor([&] {
+        const QList<QDialog *> boxes = w->notices()->openBoxes();
+        return !boxes.isEmpty() && qobject_cast<CCSaveFinishBox *>(boxes.first());
+    }));
+    QCOMPARE(QString::fromUtf8(run.amp().image(3).name), QStringLiteral("Club"));
+    QCOMPARE(quint16(run.amp().image(3).out[0].levelWord), quint16(liveAppVar.out[0].levelWord));
+    QCOMPARE(QString::fromUtf8(sceneNames[3]), QStringLiteral("Club"));
+
+    // The next start reads the name from the device, and the list shows it.
+    delete run.window.data();
+    std::memset(sceneNames, 0, sizeof sceneNames);
+    w = run.open();
+    QVERIFY(run.linkUp());
+    QStringList listed;
+    whenModal<CCPopScene>([&listed](CCPopScene *d) {
+        whenModal<CCSaveSingleSceneToMachine>([&listed](CCSaveSingleSceneToMachine *l) {
+            auto *list = child<QListWidget>(l, "sceneList");
+            for (int r = 0; r < list->count(); ++r)
+                listed << static_cast<CCListItemWidget *>(list->itemWidget(list->item(r)))
+                                  ->nameText();
+            l->reject();
+        });
+        child<QPushButton>(d, "saveSceneButton")->click();
+    });
+    child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+    QCOMPARE(listed.value(2), QStringLiteral("Club"));
+    QCOMPARE(listed.value(1), QStringLiteral("Scene 2"));
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
