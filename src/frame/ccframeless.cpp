@@ -54,6 +54,7 @@ CCFrameless::CCFrameless(QWidget *parent)
             &CCTitleBar::saveMultiSceneToPcFrames);
     connect(this, &CCFrameless::loadMultiSceneInPcFrames, titleBar,
             &CCTitleBar::loadMultiSceneInPcFrames);
+    connect(this, &CCFrameless::sceneTransferStopped, titleBar, &CCTitleBar::sceneTransferStopped);
     connect(this, &CCFrameless::sceneDeleteFinish, titleBar, &CCTitleBar::sceneDeleteFinish);
     connect(this, &CCFrameless::saveSingleSceneInPcFinish, titleBar,
             &CCTitleBar::saveSingleSceneInPcFinish);

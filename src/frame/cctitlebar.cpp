@@ -426,6 +426,7 @@ void CCTitleBar::onBtnScene()
 
     connect(this, &CCTitleBar::saveMultiSceneToPcFrames, dlg, &CCPopScene::onSetProgressNum);
     connect(this, &CCTitleBar::loadMultiSceneInPcFrames, dlg, &CCPopScene::onSetProgressNum);
+    connect(this, &CCTitleBar::sceneTransferStopped, dlg, &CCPopScene::onTransferStopped);
     connect(this, &CCTitleBar::saveSingleSceneInPcFinish, dlg,
             &CCPopScene::onSaveSingleSceneInPcFinish);
     connect(this, &CCTitleBar::sceneDeleteFinish, dlg, &CCPopScene::sceneDeleteFinish);

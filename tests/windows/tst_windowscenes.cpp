@@ -21,7 +21,7 @@
 // The window's scenes against the emulated amplifier: device scenes recalled,
 // saved (under a name typed in the dialog) and deleted; six-scene and
 // single-scene files saved and loaded; files of another model or unreadable
-// refused with nothing changed.
+// refused with nothing changed, and the dialog's progress gone with them.
 class TestWindowScenes : public QObject
 {
     Q_OBJECT
@@ -36,6 +36,8 @@ private slots:
     void singleSceneFiles();
     void refusedSceneFileChangesNothing_data();
     void refusedSceneFileChangesNothing();
+    void stoppedTransferHidesTheProgress_data();
+    void stoppedTransferHidesTheProgress();
     void factoryResetReadsTheStateAgain();
     void failedSixSceneSavesAreTold();
 
@@ -283,6 +285,83 @@ void TestWindowScenes::refusedSceneFileChangesNothing()
     }
     // The two refusals were told; the missing file could not be read.
     QCOMPARE(w->notices()->openBoxes().size(), 2);
+    for (QDialog *box : w->notices()->openBoxes())
+        box->close();
+}
+
+void TestWindowScenes::stoppedTransferHidesTheProgress_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("file"); // "other", "broken"; "silent": a good file the
+                                       // device stops taking
+    QTest::newRow("single scene of another model") << "loadSingleFileButton"
+                                                   << "other";
+    QTest::newRow("corrupt single scene") << "loadSingleFileButton"
+                                          << "broken";
+    QTest::newRow("six scenes of another model") << "loadAllFileButton"
+                                                 << "other";
+    QTest::newRow("six scenes, device silent") << "loadAllFileButton"
+                                               << "silent";
+}
+
+// A refused or failed transfer takes the scene dialog's progress bar away,
+// as a finished one does; the refusal itself is told in its own box.
+void TestWindowScenes::stoppedTransferHidesTheProgress()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, file);
+    WindowRun run(Model::W47);
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const bool all = button == QLatin1String("loadAllFileButton");
+    const QString path = dir.filePath(QStringLiteral("%1.%2").arg(file, all ? "ini" : "txt"));
+    QFile::remove(path);
+    if (file == QLatin1String("silent")) {
+        QSignalSpy frames(w, &CCFrameless::loadMultiSceneInPcFrames);
+        w->onSaveMultiSceneToPc(path);
+        QVERIFY(waitFor([&] { return !frames.isEmpty() && frames.last().at(0).toInt() == 100; }));
+        w->dsp()->setAnswerTimeout(20);
+        run.amp().dropAnswers(1000, Cmd::PresetChunk);
+    } else if (file == QLatin1String("other")) {
+        QJsonObject root;
+        root["ProductModel"] = QStringLiteral("XX    01");
+        if (all) {
+            QJsonArray six;
+            for (int k = 0; k < 6; ++k)
+                six.append(appVarToJson(liveAppVar));
+            root["prefs"] = six;
+        } else {
+            root["prefs"] = appVarToJson(liveAppVar);
+        }
+        writeFile(path, QJsonDocument(root).toJson());
+    } else if (file == QLatin1String("broken")) {
+        writeFile(path, "{\"prefs\": ");
+    }
+
+    QSignalSpy stopped(w, &CCFrameless::sceneTransferStopped);
+    bool shownAfterRefusal = true;
+    bool shownAfterFailure = true;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        auto *bar = child<QProgressBar>(d, "progress");
+        answerFileDialog(path);
+        child<QPushButton>(d, button.toLatin1().constData())->click();
+        shownAfterRefusal = bar->isVisibleTo(d);
+        if (file == QLatin1String("silent"))
+            shownAfterFailure = waitFor([&] { return !stopped.isEmpty(); }) && bar->isVisibleTo(d);
+        d->reject();
+    });
+    child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+
+    if (file == QLatin1String("silent")) {
+        // The upload starts: the bar shows it until the device falls silent.
+        QVERIFY(shownAfterRefusal);
+        QVERIFY(!shownAfterFailure);
+    } else {
+        QVERIFY(!shownAfterRefusal);
+    }
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(w->notices()->openBoxes().size(), 1);
     for (QDialog *box : w->notices()->openBoxes())
         box->close();
 }
