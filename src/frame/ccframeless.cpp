@@ -1,6 +1,7 @@
 #include "ccframeless.h"
 
 #include "cctitlebar.h"
+#include "popuphost.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -17,6 +18,8 @@ CCFrameless::CCFrameless(QWidget *parent)
     titleBar = new CCTitleBar(this);
     setMouseTracking(true);
     resize(800, 600);
+    // The dialogs this window opens stay modal to it and above it.
+    PopupHost::addHost(this);
 
     connect(titleBar, &CCTitleBar::closeSignal, this, &CCFrameless::OncloseSlot);
     connect(titleBar, &CCTitleBar::maximiumSignal, this, &CCFrameless::OnMaxSlot);

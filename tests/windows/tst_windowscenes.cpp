@@ -21,7 +21,8 @@
 // The window's scenes against the emulated amplifier: device scenes recalled,
 // saved (under a name typed in the dialog) and deleted; six-scene and
 // single-scene files saved and loaded; files of another model or unreadable
-// refused with nothing changed, and the dialog's progress gone with them.
+// refused with nothing changed, and the dialog's progress gone with them; and
+// the boxes all this opens, modal to the window.
 class TestWindowScenes : public QObject
 {
     Q_OBJECT
@@ -38,6 +39,8 @@ private slots:
     void refusedSceneFileChangesNothing();
     void stoppedTransferHidesTheProgress_data();
     void stoppedTransferHidesTheProgress();
+    void boxesAreModalToTheirWindow_data();
+    void boxesAreModalToTheirWindow();
     void factoryResetReadsTheStateAgain();
     void failedSixSceneSavesAreTold();
 
@@ -364,6 +367,52 @@ void TestWindowScenes::stoppedTransferHidesTheProgress()
     QCOMPARE(w->notices()->openBoxes().size(), 1);
     for (QDialog *box : w->notices()->openBoxes())
         box->close();
+}
+
+void TestWindowScenes::boxesAreModalToTheirWindow_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("notice of a save") << "saved";
+    QTest::newRow("refused file") << "refused";
+    QTest::newRow("file written") << "written";
+}
+
+// While a box is up the window takes no input (a click on a channel selects
+// nothing) and the box is kept above it; once closed the window works again.
+void TestWindowScenes::boxesAreModalToTheirWindow()
+{
+    QFETCH(QString, box);
+    WindowRun run(Model::W47);
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    CCChnBtn *channel = stripOf(w, 3)->channelButton();
+    const QPoint at = channel->mapTo(w, channel->rect().center());
+    QVERIFY(!channel->isChecked());
+
+    bool shown = false;
+    bool keptAbove = false;
+    bool selectedBehind = true;
+    whenModal<QDialog>([&](QDialog *d) {
+        shown = true;
+        keptAbove = d->windowHandle()->transientParent() == w->windowHandle();
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        selectedBehind = channel->isChecked();
+        d->done(QDialog::Accepted);
+    });
+    if (box == QLatin1String("saved")) {
+        emit w->findChild<CCTitleBar *>()->saveSingleScenToDsp(2);
+    } else if (box == QLatin1String("refused")) {
+        w->onLoadSingleSceneInPc(writeFile(dir.filePath("refused.txt"), "{"));
+    } else {
+        w->onSaveSingleSceneToPc(dir.filePath("written.txt"));
+    }
+    QVERIFY(waitFor([&] { return shown && !QApplication::activeModalWidget(); }));
+    QVERIFY(!selectedBehind);
+    QVERIFY(keptAbove);
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(channel->isChecked());
 }
 
 void TestWindowScenes::factoryResetReadsTheStateAgain()
