@@ -326,6 +326,10 @@ AppVar EmulatedAmplifier::factoryImage(int preset) const
     img.inChDisplaySet = quint16((1 << prof->inputs) - 1);
     for (int o = 0; o < prof->outputs; ++o) {
         defaultBands(img.out[o].bands, AppVarLimits::OutputBands, IsoThirdOctaveCentres);
+        // Both crossovers off at the ends of the audio band, as an amplifier
+        // leaves the factory.
+        img.out[o].hpFreq = 20;
+        img.out[o].lpFreq = 20000;
         copyText(img.out[o].name, AppVarLimits::ChannelNameSize, "CH" + QByteArray::number(o + 1));
     }
     for (int i = 0; i < prof->inputs; ++i) {

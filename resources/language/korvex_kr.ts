@@ -1429,6 +1429,10 @@
         <source>设备无应答，固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
         <translation>장치가 응답하지 않았습니다. 펌웨어 업데이트가 완료되지 않았으며 앰프가 아직 업데이트 모드에 있습니다. 펌웨어 파일을 다시 선택하여 업데이트를 다시 진행하십시오. 프로그램을 시작할 때마다 파일 선택을 요청합니다.</translation>
     </message>
+    <message>
+        <source>固件升级完成！功放正在重启，稍后本软件将重新连接。</source>
+        <translation>펌웨어 업데이트가 완료되었습니다! 앰프가 다시 시작되는 중이며, 잠시 후 프로그램이 다시 연결됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>UsbThread</name>

@@ -1429,6 +1429,10 @@
         <source>设备无应答，固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
         <translation>El dispositivo no ha respondido: la actualización del firmware no se ha completado y el amplificador sigue en modo de actualización. Elija de nuevo el archivo de firmware para repetir la actualización; el programa también lo pide cada vez que se inicia.</translation>
     </message>
+    <message>
+        <source>固件升级完成！功放正在重启，稍后本软件将重新连接。</source>
+        <translation>¡Actualización del firmware completada! El amplificador se está reiniciando; el programa volverá a conectarse en un momento.</translation>
+    </message>
 </context>
 <context>
     <name>UsbThread</name>

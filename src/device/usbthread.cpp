@@ -637,8 +637,13 @@ void UsbThread::onSaveSingleScene(int sn)
                  << "error!!!!" << sn;
         return;
     }
-    const QByteArray name(sceneNames[sn], AppVarLimits::SceneNameSize);
     const SlotLock locker(this);
+    // The name the frame gave this scene goes with the save: the shared table
+    // is written on the GUI thread, which may not have taken it yet.
+    QByteArray name = renamedScenes[sn];
+    renamedScenes[sn].clear();
+    if (name.isEmpty())
+        name = QByteArray(sceneNames[sn], AppVarLimits::SceneNameSize);
     if (!link.isOpen())
         return;
     if (!framedLink()) {
@@ -665,9 +670,10 @@ void UsbThread::onSetSingleSceneName(const QByteArray &name, int scene)
     onGuiThread([entry, scene] {
         std::memcpy(sceneNames[scene], entry.constData(), AppVarLimits::SceneNameSize);
     });
+    const SlotLock locker(this);
+    renamedScenes[scene] = entry;
     if (framedLink())
         return;
-    const SlotLock locker(this);
     if (link.isOpen())
         pushLegacy(fixedLength(QByteArray(1, 0x12).append(char(scene)).append(entry.left(10)), 22));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appvar.h"
 #include "hidlink.h"
 
 #include <cstdint>
@@ -141,4 +142,6 @@ private:
     bool deferredRefusal = false;
     QElapsedTimer monotonic;
     std::function<qint64()> clock;
+    // Per scene, the 20-byte name given since its last save (empty: none).
+    QByteArray renamedScenes[AppVarLimits::SceneCount];
 };

@@ -244,6 +244,7 @@ void ModelWindow::connectProtocol()
     connect(m_dsp, &DSPCommunicator::scenesDeleted, this, &CCFrameless::sceneDeleteFinish);
     connect(m_dsp, &DSPCommunicator::sceneFileAccepted, this, &ModelWindow::onSceneFileAccepted);
     connect(m_dsp, &DSPCommunicator::transferFailed, this, &ModelWindow::closeLoadingBox);
+    connect(m_dsp, &DSPCommunicator::transferFailed, this, &CCFrameless::sceneTransferStopped);
 }
 
 void ModelWindow::connectFrame()

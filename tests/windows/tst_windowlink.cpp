@@ -141,9 +141,12 @@ void TestWindowLink::firmwareHandOff()
     QVERIFY(run.linkUp());
     const QByteArray image = firmwareImage(300);
     const QString path = writeFile(dir.filePath(fileName), image);
-    // The settings dialog accepted the image.
+    // The settings dialog accepted the image; the user is told it is in.
+    QString notice;
+    answerMessageBox(QMessageBox::Ok, &notice);
     emit w->updateFire(path);
     QTRY_VERIFY_WITH_TIMEOUT(!run.exitCodes.isEmpty(), 30000);
+    QCOMPARE(notice, QStringLiteral("固件升级完成！功放正在重启，稍后本软件将重新连接。"));
     QCOMPARE(run.exitCodes, QList<int>{-1});
     QCOMPARE(run.amp().updateRequests(), 1);
     QCOMPARE(run.amp().updateMode().completedUpdates(), 1);

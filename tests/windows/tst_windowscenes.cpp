@@ -1,32 +1,46 @@
 #include "../frame/modaldriver.h"
 #include "ccchnbtn.h"
+#include "cclistitemwidget.h"
 #include "ccnoticebox.h"
+#include "ccpopscene.h"
+#include "ccsavefinishbox.h"
+#include "ccsavesinglescenetomachine.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
+#include "namedchild.h"
 #include "reportbytes.h"
 #include "scenefile.h"
 #include "windowfixture.h"
 
 #include <QJsonArray>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 // The window's scenes against the emulated amplifier: device scenes recalled,
-// saved and deleted; six-scene and single-scene files saved and loaded; files
-// of another model or unreadable refused with nothing changed.
+// saved (under a name typed in the dialog) and deleted; six-scene and
+// single-scene files saved and loaded; files of another model or unreadable
+// refused with nothing changed, and the dialog's progress gone with them; and
+// the boxes all this opens, modal to the window.
 class TestWindowScenes : public QObject
 {
     Q_OBJECT
 private slots:
     void deviceScenes_data();
     void deviceScenes();
+    void typedSceneNameReachesTheDevice_data();
+    void typedSceneNameReachesTheDevice();
     void sixSceneFiles_data();
     void sixSceneFiles();
     void singleSceneFiles_data();
     void singleSceneFiles();
     void refusedSceneFileChangesNothing_data();
     void refusedSceneFileChangesNothing();
+    void stoppedTransferHidesTheProgress_data();
+    void stoppedTransferHidesTheProgress();
+    void boxesAreModalToTheirWindow_data();
+    void boxesAreModalToTheirWindow();
     void factoryResetReadsTheStateAgain();
     void failedSixSceneSavesAreTold();
 
@@ -86,6 +100,68 @@ void TestWindowScenes::deviceScenes()
     QCOMPARE(run.amp().image(1).name[0], '\0');
     QCOMPARE(run.amp().image(3).name[0], '\0');
     QCOMPARE(QString::fromUtf8(run.amp().image(2).name), QStringLiteral("Scene 2"));
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowScenes::typedSceneNameReachesTheDevice_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::newRow("W47") << quint32(Model::W47);
+    QTest::newRow("G9") << quint32(Model::G9);
+}
+
+// Scenes, save to the device, slot 3 renamed in the list: the device stores
+// the settings under the typed name, and the next link-up reads it back.
+void TestWindowScenes::typedSceneNameReachesTheDevice()
+{
+    WindowRun run(rowModel());
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    whenModal<CCPopScene>([](CCPopScene *d) {
+        whenModal<CCSaveSingleSceneToMachine>([](CCSaveSingleSceneToMachine *l) {
+            auto *list = child<QListWidget>(l, "sceneList");
+            const QPoint row = list->visualItemRect(list->item(2)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+            auto *editor = child<QLineEdit>(l, "nameEditor");
+            QCOMPARE(editor->text(), QStringLiteral("Scene 3"));
+            editor->clear();
+            QTest::keyClicks(editor, QStringLiteral("Club"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            child<QPushButton>(l, "okButton")->click();
+        });
+        child<QPushButton>(d, "saveSceneButton")->click();
+    });
+    child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+
+    QVERIFY(waitFor([&] {
+        const QList<QDialog *> boxes = w->notices()->openBoxes();
+        return !boxes.isEmpty() && qobject_cast<CCSaveFinishBox *>(boxes.first());
+    }));
+    QCOMPARE(QString::fromUtf8(run.amp().image(3).name), QStringLiteral("Club"));
+    QCOMPARE(quint16(run.amp().image(3).out[0].levelWord), quint16(liveAppVar.out[0].levelWord));
+    QCOMPARE(QString::fromUtf8(sceneNames[3]), QStringLiteral("Club"));
+
+    // The next start reads the name from the device, and the list shows it.
+    delete run.window.data();
+    std::memset(sceneNames, 0, sizeof sceneNames);
+    w = run.open();
+    QVERIFY(run.linkUp());
+    QStringList listed;
+    whenModal<CCPopScene>([&listed](CCPopScene *d) {
+        whenModal<CCSaveSingleSceneToMachine>([&listed](CCSaveSingleSceneToMachine *l) {
+            auto *list = child<QListWidget>(l, "sceneList");
+            for (int r = 0; r < list->count(); ++r)
+                listed << static_cast<CCListItemWidget *>(list->itemWidget(list->item(r)))
+                                  ->nameText();
+            l->reject();
+        });
+        child<QPushButton>(d, "saveSceneButton")->click();
+    });
+    child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+    QCOMPARE(listed.value(2), QStringLiteral("Club"));
+    QCOMPARE(listed.value(1), QStringLiteral("Scene 2"));
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
@@ -214,6 +290,129 @@ void TestWindowScenes::refusedSceneFileChangesNothing()
     QCOMPARE(w->notices()->openBoxes().size(), 2);
     for (QDialog *box : w->notices()->openBoxes())
         box->close();
+}
+
+void TestWindowScenes::stoppedTransferHidesTheProgress_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("file"); // "other", "broken"; "silent": a good file the
+                                       // device stops taking
+    QTest::newRow("single scene of another model") << "loadSingleFileButton"
+                                                   << "other";
+    QTest::newRow("corrupt single scene") << "loadSingleFileButton"
+                                          << "broken";
+    QTest::newRow("six scenes of another model") << "loadAllFileButton"
+                                                 << "other";
+    QTest::newRow("six scenes, device silent") << "loadAllFileButton"
+                                               << "silent";
+}
+
+// A refused or failed transfer takes the scene dialog's progress bar away,
+// as a finished one does; the refusal itself is told in its own box.
+void TestWindowScenes::stoppedTransferHidesTheProgress()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, file);
+    WindowRun run(Model::W47);
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const bool all = button == QLatin1String("loadAllFileButton");
+    const QString path = dir.filePath(QStringLiteral("%1.%2").arg(file, all ? "ini" : "txt"));
+    QFile::remove(path);
+    if (file == QLatin1String("silent")) {
+        QSignalSpy frames(w, &CCFrameless::loadMultiSceneInPcFrames);
+        w->onSaveMultiSceneToPc(path);
+        QVERIFY(waitFor([&] { return !frames.isEmpty() && frames.last().at(0).toInt() == 100; }));
+        w->dsp()->setAnswerTimeout(20);
+        run.amp().dropAnswers(1000, Cmd::PresetChunk);
+    } else if (file == QLatin1String("other")) {
+        QJsonObject root;
+        root["ProductModel"] = QStringLiteral("XX    01");
+        if (all) {
+            QJsonArray six;
+            for (int k = 0; k < 6; ++k)
+                six.append(appVarToJson(liveAppVar));
+            root["prefs"] = six;
+        } else {
+            root["prefs"] = appVarToJson(liveAppVar);
+        }
+        writeFile(path, QJsonDocument(root).toJson());
+    } else if (file == QLatin1String("broken")) {
+        writeFile(path, "{\"prefs\": ");
+    }
+
+    QSignalSpy stopped(w, &CCFrameless::sceneTransferStopped);
+    bool shownAfterRefusal = true;
+    bool shownAfterFailure = true;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        auto *bar = child<QProgressBar>(d, "progress");
+        answerFileDialog(path);
+        child<QPushButton>(d, button.toLatin1().constData())->click();
+        shownAfterRefusal = bar->isVisibleTo(d);
+        if (file == QLatin1String("silent"))
+            shownAfterFailure = waitFor([&] { return !stopped.isEmpty(); }) && bar->isVisibleTo(d);
+        d->reject();
+    });
+    child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+
+    if (file == QLatin1String("silent")) {
+        // The upload starts: the bar shows it until the device falls silent.
+        QVERIFY(shownAfterRefusal);
+        QVERIFY(!shownAfterFailure);
+    } else {
+        QVERIFY(!shownAfterRefusal);
+    }
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(w->notices()->openBoxes().size(), 1);
+    for (QDialog *box : w->notices()->openBoxes())
+        box->close();
+}
+
+void TestWindowScenes::boxesAreModalToTheirWindow_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("notice of a save") << "saved";
+    QTest::newRow("refused file") << "refused";
+    QTest::newRow("file written") << "written";
+}
+
+// While a box is up the window takes no input (a click on a channel selects
+// nothing) and the box is kept above it; once closed the window works again.
+void TestWindowScenes::boxesAreModalToTheirWindow()
+{
+    QFETCH(QString, box);
+    WindowRun run(Model::W47);
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    CCChnBtn *channel = stripOf(w, 3)->channelButton();
+    const QPoint at = channel->mapTo(w, channel->rect().center());
+    QVERIFY(!channel->isChecked());
+
+    bool shown = false;
+    bool keptAbove = false;
+    bool selectedBehind = true;
+    whenModal<QDialog>([&](QDialog *d) {
+        shown = true;
+        keptAbove = d->windowHandle()->transientParent() == w->windowHandle();
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        selectedBehind = channel->isChecked();
+        d->done(QDialog::Accepted);
+    });
+    if (box == QLatin1String("saved")) {
+        emit w->findChild<CCTitleBar *>()->saveSingleScenToDsp(2);
+    } else if (box == QLatin1String("refused")) {
+        w->onLoadSingleSceneInPc(writeFile(dir.filePath("refused.txt"), "{"));
+    } else {
+        w->onSaveSingleSceneToPc(dir.filePath("written.txt"));
+    }
+    QVERIFY(waitFor([&] { return shown && !QApplication::activeModalWidget(); }));
+    QVERIFY(!selectedBehind);
+    QVERIFY(keptAbove);
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(channel->isChecked());
 }
 
 void TestWindowScenes::factoryResetReadsTheStateAgain()
