@@ -1,5 +1,4 @@
-#ifndef POPUPHOST_H
-#define POPUPHOST_H
+#pragma once
 
 #include <QList>
 #include <QObject>
@@ -36,4 +35,3 @@ private:
     QList<QPointer<QWidget>> hosts;
 };
 
-#endif // POPUPHOST_H
