@@ -823,6 +823,10 @@
         <source>恢复出厂设置中断了场景传输,传输未完成！</source>
         <translation>恢复出厂设置中断了场景传输,传输未完成！</translation>
     </message>
+    <message>
+        <source>无法读取场景文件,加载失败！</source>
+        <translation>无法读取场景文件,加载失败！</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>

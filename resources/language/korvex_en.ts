@@ -823,6 +823,10 @@
         <source>恢复出厂设置中断了场景传输,传输未完成！</source>
         <translation>The factory reset interrupted the scene transfer. The transfer did not complete!</translation>
     </message>
+    <message>
+        <source>无法读取场景文件,加载失败！</source>
+        <translation>The scene file cannot be read. Loading failed!</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>

@@ -823,6 +823,10 @@
         <source>恢复出厂设置中断了场景传输,传输未完成！</source>
         <translation>La réinitialisation d&apos;usine a interrompu le transfert des scènes. Le transfert n&apos;est pas terminé !</translation>
     </message>
+    <message>
+        <source>无法读取场景文件,加载失败！</source>
+        <translation>Impossible de lire le fichier de scène. Échec du chargement !</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>

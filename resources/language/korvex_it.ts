@@ -823,6 +823,10 @@
         <source>恢复出厂设置中断了场景传输,传输未完成！</source>
         <translation>Il ripristino delle impostazioni di fabbrica ha interrotto il trasferimento delle scene. Il trasferimento non è stato completato!</translation>
     </message>
+    <message>
+        <source>无法读取场景文件,加载失败！</source>
+        <translation>Impossibile leggere il file di scena. Caricamento non riuscito!</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>

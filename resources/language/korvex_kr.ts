@@ -823,6 +823,10 @@
         <source>恢复出厂设置中断了场景传输,传输未完成！</source>
         <translation>공장 초기화로 장면 전송이 중단되었습니다. 전송이 완료되지 않았습니다!</translation>
     </message>
+    <message>
+        <source>无法读取场景文件,加载失败！</source>
+        <translation>장면 파일을 읽을 수 없습니다. 불러오지 못했습니다!</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>

@@ -823,6 +823,10 @@
         <source>恢复出厂设置中断了场景传输,传输未完成！</source>
         <translation>El restablecimiento de fábrica ha interrumpido la transferencia de escenas. ¡La transferencia no se ha completado!</translation>
     </message>
+    <message>
+        <source>无法读取场景文件,加载失败！</source>
+        <translation>No se puede leer el archivo de escena. ¡No se pudo cargar!</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>

@@ -306,6 +306,19 @@ void TestModelWindow::heartbeatUpdatesTheTitleBar()
     beat.clear();
     QVERIFY(waitFor([&] { return beat.count() >= 1; }));
     QCOMPARE(w->musicSrcCombo()->currentIndex(), p.entryOfCode(1));
+    // Nor does it enter the image, from which the next scene file is written;
+    // neither does a code of the image's range that this model lacks.
+    QCOMPARE(int(liveAppVar.inputSource), 1);
+    for (int code = 0; code <= 5; ++code) {
+        if (p.entryOfCode(code) >= 0)
+            continue;
+        live.inputSource = quint8(code);
+        run.amp().setImage(0, live);
+        beat.clear();
+        QVERIFY(waitFor([&] { return beat.count() >= 1; }));
+        QCOMPARE(int(liveAppVar.inputSource), 1);
+        break;
+    }
 }
 
 void TestModelWindow::musicSourceGoesThroughTheTable_data()

@@ -286,8 +286,8 @@ void TestWindowScenes::refusedSceneFileChangesNothing()
         QCOMPARE(groupsCopy, groups);
         QCOMPARE(run.framedWrites(), writes);
     }
-    // The two refusals were told; the missing file could not be read.
-    QCOMPARE(w->notices()->openBoxes().size(), 2);
+    // Each refusal was told, the missing file's as unreadable.
+    QCOMPARE(w->notices()->openBoxes().size(), 3);
     for (QDialog *box : w->notices()->openBoxes())
         box->close();
 }
