@@ -69,12 +69,12 @@ void TestWindowLink::unplugOpensTheSelection()
             panel->close();
     });
     run.amp().unplug();
-    QTRY_VERIFY_WITH_TIMEOUT(!run.exitCodes.isEmpty(), 15000);
+    TICK_VERIFY_WITH_TIMEOUT(!run.exitCodes.isEmpty(), 15000);
     QCOMPARE(run.exitCodes, QList<int>{code});
     QVERIFY(workerStopped);
     QCOMPARE(linkText, QStringLiteral("未连接"));
-    QTRY_VERIFY(!window || !window->isVisible());
-    QTRY_COMPARE(run.amp().openHandleCount(), 0);
+    TICK_VERIFY(!window || !window->isVisible());
+    TICK_COMPARE(run.amp().openHandleCount(), 0);
 }
 
 void TestWindowLink::closingStopsTheWorker_data()
@@ -107,7 +107,7 @@ void TestWindowLink::unidentifiedDeviceRestartsOnce()
     {
         WindowRun run(Model::F5, false);
         ModelWindow *w = run.open();
-        QTRY_VERIFY(!run.exitCodes.isEmpty());
+        TICK_VERIFY(!run.exitCodes.isEmpty());
         QCOMPARE(run.exitCodes, QList<int>{-1});
         QVERIFY(!w->hasWorker());
         QVERIFY(!w->isLinked());
@@ -145,7 +145,7 @@ void TestWindowLink::firmwareHandOff()
     QString notice;
     answerMessageBox(QMessageBox::Ok, &notice);
     emit w->updateFire(path);
-    QTRY_VERIFY_WITH_TIMEOUT(!run.exitCodes.isEmpty(), 30000);
+    TICK_VERIFY_WITH_TIMEOUT(!run.exitCodes.isEmpty(), 30000);
     QCOMPARE(notice, QStringLiteral("固件升级完成！功放正在重启，稍后本软件将重新连接。"));
     QCOMPARE(run.exitCodes, QList<int>{-1});
     QCOMPARE(run.amp().updateRequests(), 1);
@@ -153,7 +153,7 @@ void TestWindowLink::firmwareHandOff()
     QCOMPARE(run.amp().updateMode().receivedImage().left(image.size() - 1),
              image.left(image.size() - 1));
     // Closed (and, as the factory builds it, gone).
-    QTRY_VERIFY(!run.window);
+    TICK_VERIFY(!run.window);
 }
 
 void TestWindowLink::handOffWaitKeepsTheWindowRunning_data()
@@ -194,13 +194,13 @@ void TestWindowLink::handOffWaitKeepsTheWindowRunning()
             [&loopRan] { QTimer::singleShot(0, [&loopRan] { loopRan = true; }); });
 
     emit w->updateFire(writeFile(dir.filePath(fileName), firmwareImage(300)));
-    QTRY_VERIFY_WITH_TIMEOUT(handOffs == 1, 20000);
+    TICK_VERIFY_WITH_TIMEOUT(handOffs == 1, 20000);
     QCOMPARE(loopRanBeforeHandOff, waits);
     QVERIFY(!workerAtHandOff);
     QCOMPARE(linkAtHandOff, QStringLiteral("未连接"));
     QCOMPARE(selections, 0);
     QCOMPARE(run.exitCodes, QList<int>{-1});
-    QTRY_VERIFY(!run.window);
+    TICK_VERIFY(!run.window);
     QCOMPARE(run.amp().openHandleCount(), 0);
 }
 
@@ -222,7 +222,7 @@ void TestWindowLink::refusedFirmwareKeepsTheWindow()
     answerMessageBox(QMessageBox::Ok, &text);
     emit w->updateFire(writeFile(dir.filePath("F5_Firmware_bad.img"), bad));
     QCOMPARE(text, QStringLiteral("错误校验和,升级失败"));
-    QTest::qWait(50);
+    driveTicks(50);
     QCOMPARE(run.amp().updateRequests(), 0);
     QVERIFY(w->hasWorker());
 
@@ -232,8 +232,8 @@ void TestWindowLink::refusedFirmwareKeepsTheWindow()
     answerMessageBox(QMessageBox::Ok, &text);
     emit w->updateFire(gone);
     QFile::remove(gone);
-    QTRY_COMPARE(run.amp().updateRequests(), 1);
-    QTRY_COMPARE(text, QStringLiteral("无法读取固件文件,升级失败"));
+    TICK_COMPARE(run.amp().updateRequests(), 1);
+    TICK_COMPARE(text, QStringLiteral("无法读取固件文件,升级失败"));
     QCOMPARE(updates, 0);
     QVERIFY(!w->hasWorker());
     QCOMPARE(titleText(w, "linkText"), QStringLiteral("未连接"));
@@ -262,10 +262,10 @@ void TestWindowLink::workerGetsCopies()
     QByteArray bytes = groups.toDeviceBytes();
     emit w->groupsChangeFromEnv(bytes);
     bytes.fill('\xFF');
-    QTRY_COMPARE(run.emulator.requests(Cmd::Subwoofer).size(), 2);
+    TICK_COMPARE(run.emulator.requests(Cmd::Subwoofer).size(), 2);
     QCOMPARE(run.emulator.requests(Cmd::Subwoofer).at(0).data.left(2), QByteArray("\x05\x00", 2));
     QCOMPARE(run.emulator.requests(Cmd::Subwoofer).at(1).data.left(2), QByteArray("\xF0\x00", 2));
-    QTRY_COMPARE(quint16(run.amp().image(0).delayLinkGroups[0]), quint16(0x0030));
+    TICK_COMPARE(quint16(run.amp().image(0).delayLinkGroups[0]), quint16(0x0030));
 }
 
 void TestWindowLink::refusedReportsAreShown()
@@ -275,7 +275,7 @@ void TestWindowLink::refusedReportsAreShown()
     QVERIFY(run.linkUp());
     // What a full send ring refused is told in a notice box.
     emit w->usbThread()->reportRefused(QStringLiteral("refused"));
-    QTRY_COMPARE(w->notices()->openBoxes().size(), 1);
+    TICK_COMPARE(w->notices()->openBoxes().size(), 1);
     auto *box = qobject_cast<CCNoticeBox *>(w->notices()->openBoxes().first());
     QVERIFY(box);
     QCOMPARE(box->textLabel()->text(), QStringLiteral("refused"));

@@ -91,12 +91,12 @@ void TestWindowScenes::deviceScenes()
     // Save: the device stores its live state as scene 2.
     run.amp().clearLog();
     emit bar->saveSingleScenToDsp(2);
-    QTRY_COMPARE(quint16(run.amp().image(2).out[0].levelWord), quint16(104));
+    TICK_COMPARE(quint16(run.amp().image(2).out[0].levelWord), quint16(104));
 
     // Delete scenes 1 and 3: the delete dialog hears the device's answer.
     QSignalSpy deleted(w, &CCFrameless::sceneDeleteFinish);
     emit bar->deleteSingleSceneOnDsp(0x05);
-    QTRY_COMPARE(deleted.count(), 1);
+    TICK_COMPARE(deleted.count(), 1);
     QCOMPARE(run.amp().image(1).name[0], '\0');
     QCOMPARE(run.amp().image(3).name[0], '\0');
     QCOMPARE(QString::fromUtf8(run.amp().image(2).name), QStringLiteral("Scene 2"));
@@ -277,7 +277,7 @@ void TestWindowScenes::refusedSceneFileChangesNothing()
     const int writes = run.framedWrites();
     for (const QString &file : {other, broken, dir.filePath("none.txt")}) {
         w->onLoadSingleSceneInPc(file);
-        QTest::qWait(30);
+        driveTicks(30);
         QCOMPARE(w->bridgeFlags(), bridged);
         QCOMPARE(w->chnPanel()->pair(0)->isBridged(), bridged != 0);
         QCOMPARE(w->splinePanel()->chart->bridgeMask, bridged);
