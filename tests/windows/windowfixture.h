@@ -30,6 +30,7 @@
 #include "usbthread.h"
 #include "windowfactory.h"
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -53,12 +54,30 @@ inline QPointer<ModelWindow> &drivenWindow()
     return window;
 }
 
+// The driven window's worker keeps time on the wall clock plus one tick
+// period for every driven tick, so that a pause it keeps (the settling
+// after an EQ reset) passes with the ticks that drive it.
+inline std::atomic<qint64> &drivenMs()
+{
+    static std::atomic<qint64> ms{0};
+    return ms;
+}
+
+inline std::function<qint64()> drivenClock()
+{
+    static QElapsedTimer wall;
+    if (!wall.isValid())
+        wall.start();
+    return [] { return wall.elapsed() + drivenMs().load(); };
+}
+
 // One tick of the driven window: the tick its timer would give, the worker
 // done with it, and whatever it passed on delivered to the window.
 inline void driveTick()
 {
     ModelWindow *w = drivenWindow();
     if (w && w->hasWorker() && w->tickTimer()->isActive()) {
+        drivenMs() += w->profile().tickMs;
         w->onTimerOut();
         if (UsbThread *worker = w->usbThread())
             QMetaObject::invokeMethod(
@@ -279,6 +298,7 @@ public:
         const ModelWindowEntry *entry = modelWindowEntry(emulator->profile().flag);
         window = qobject_cast<ModelWindow *>(entry->create(*entry));
         window->tickTimer()->setInterval(tickMs);
+        window->usbThread()->setClock(drivenClock());
         window->show();
         drivenWindow() = window;
         return window;
