@@ -76,7 +76,14 @@ function(korvex_add_tests)
     foreach(src IN LISTS tests)
         get_filename_component(base ${src} NAME_WE)
         set(target ${area}_${base})
-        add_executable(${target} ${src})
+        # The suite's class, in its own source, is all there is to moc: one
+        # moc run for the "tst_x.moc" the source includes costs less than the
+        # target's whole moc step and its compiled-but-empty collection file.
+        set(moc ${CMAKE_CURRENT_BINARY_DIR}/${base}.moc)
+        qt5_generate_moc(${src} ${moc} TARGET ${target})
+        add_executable(${target} ${src} ${moc})
+        set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+        target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
         target_link_libraries(${target} PRIVATE ${ARG_LIBS} korvex_testsupport
                               korvex_resources Qt5::Test korvex_warnings)
         list(FIND ARG_SPLIT ${base} at)
@@ -120,6 +127,8 @@ function(korvex_add_benchmarks)
     foreach(src IN LISTS benches)
         get_filename_component(base ${src} NAME_WE)
         add_executable(${base} ${src})
+        # No benchmark declares a class of its own for moc.
+        set_target_properties(${base} PROPERTIES AUTOMOC OFF)
         target_link_libraries(${base} PRIVATE ${ARG_LIBS} korvex_resources Qt5::Test
                               korvex_warnings)
     endforeach()
