@@ -189,9 +189,11 @@ void TestWindowLink::handOffWaitKeepsTheWindowRunning()
         linkAtHandOff = titleText(w, "linkText");
     };
     ModelWindow::setServices(services);
-    // Runs after the window's own slot for the same signal.
+    // Runs after the window's own slot for the same signal.  Tied to the
+    // window: a timer still pending when the window is gone would write to
+    // this frame after it has returned.
     connect(w->usbThread(), &UsbThread::UpdateFire_14Cmd, w,
-            [&loopRan] { QTimer::singleShot(0, [&loopRan] { loopRan = true; }); });
+            [w, &loopRan] { QTimer::singleShot(0, w, [&loopRan] { loopRan = true; }); });
 
     emit w->updateFire(writeFile(dir.filePath(fileName), firmwareImage(300)));
     TICK_VERIFY_WITH_TIMEOUT(handOffs == 1, 20000);
