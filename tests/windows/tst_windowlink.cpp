@@ -24,6 +24,7 @@ private slots:
     void unplugOpensTheSelection();
     void closingStopsTheWorker_data();
     void closingStopsTheWorker();
+    void unidentifiedDeviceRestartsOnce_data();
     void unidentifiedDeviceRestartsOnce();
     void firmwareHandOff_data();
     void firmwareHandOff();
@@ -48,6 +49,12 @@ void TestWindowLink::unplugOpensTheSelection_data()
     QTest::newRow("G9 closed") << quint32(Model::G9) << false << -2;
     QTest::newRow("R3+ found") << quint32(Model::R3Plus) << true << -1;
     QTest::newRow("QLX71 found") << quint32(Model::QLX71) << true << -1;
+    QTest::newRow("G9Ace found") << quint32(Model::G9Ace) << true << -1;
+    QTest::newRow("ORBI59 closed") << quint32(Model::ORBI59) << false << -2;
+    QTest::newRow("J35 found") << quint32(Model::J35) << true << -1;
+    QTest::newRow("H2 closed") << quint32(Model::H2) << false << -2;
+    QTest::newRow("V7 found") << quint32(Model::V7) << true << -1;
+    QTest::newRow("R3Lite closed") << quint32(Model::R3Lite) << false << -2;
 }
 
 void TestWindowLink::unplugOpensTheSelection()
@@ -101,11 +108,16 @@ void TestWindowLink::closingStopsTheWorker()
     QCOMPARE(run.amp().openCount(), 1);
 }
 
+void TestWindowLink::unidentifiedDeviceRestartsOnce_data()
+{
+    addWindowRows();
+}
+
 void TestWindowLink::unidentifiedDeviceRestartsOnce()
 {
     qunsetenv("KORVEX_UNIDENTIFIED_RESTART");
     {
-        WindowRun run(Model::F5, false);
+        WindowRun run(rowModel(), false);
         ModelWindow *w = run.open();
         QTRY_VERIFY(!run.exitCodes.isEmpty());
         QCOMPARE(run.exitCodes, QList<int>{-1});
@@ -114,7 +126,7 @@ void TestWindowLink::unidentifiedDeviceRestartsOnce()
         QCOMPARE(qgetenv("KORVEX_UNIDENTIFIED_RESTART"), QByteArray("1"));
     }
     // The restarted program still finds no identification: it links all the same.
-    WindowRun again(Model::F5, false);
+    WindowRun again(rowModel(), false);
     again.open();
     QVERIFY(again.linkUp());
     QVERIFY(again.exitCodes.isEmpty());
@@ -131,6 +143,12 @@ void TestWindowLink::firmwareHandOff_data()
     QTest::newRow("G9") << quint32(Model::G9) << "G9_Firmware_V2.img";
     QTest::newRow("R3+") << quint32(Model::R3Plus) << "R3Ace_Firmware_V2.img";
     QTest::newRow("QLX71") << quint32(Model::QLX71) << "Qlx71_Firmware_V2.img";
+    QTest::newRow("G9Ace") << quint32(Model::G9Ace) << "G9Ace_Firmware_V2.img";
+    QTest::newRow("ORBI59") << quint32(Model::ORBI59) << "ORBI59_Firmware_V2.img";
+    QTest::newRow("J35") << quint32(Model::J35) << "J35_Firmware_V2.img";
+    QTest::newRow("H2") << quint32(Model::H2) << "H2_Firmware_V2.img";
+    QTest::newRow("V7") << quint32(Model::V7) << "V7_Firmware_V2.img";
+    QTest::newRow("R3Lite") << quint32(Model::R3Lite) << "R3Lite_Firmware_V2.img";
 }
 
 void TestWindowLink::firmwareHandOff()
