@@ -544,19 +544,27 @@ void UsbThread::onChnRename(const QByteArray &name, int chn)
     }
     QByteArray field = name.left(AppVarLimits::ChannelNameSize);
     field.append(QByteArray(AppVarLimits::ChannelNameSize - field.size(), '\0'));
-    onGuiThread([field, chn] {
-        std::memcpy(liveAppVar.out[chn - 1].name, field.constData(), AppVarLimits::ChannelNameSize);
-    });
-    const SlotLock locker(this);
-    if (!link.isOpen())
-        return;
-    if (!framedLink()) {
-        pushLegacy(
-                fixedLength(QByteArray(1, 0x19).append(char(chn - 1)).append(field.left(6)), 22));
-        return;
+    bool taken = true;
+    {
+        const SlotLock locker(this);
+        if (link.isOpen()) {
+            taken = framedLink()
+                    ? pushRequest(Report::DirWrite, Cmd::ChannelName, 0, 0, quint8(chn),
+                                  field + QByteArray(10, '\0'))
+                    : pushLegacy(fixedLength(
+                            QByteArray(1, 0x19).append(char(chn - 1)).append(field.left(6)), 22));
+        }
+        // The live image holds what the device will hold: a refused name
+        // leaves the earlier one in both.
+        if (taken) {
+            onGuiThread([field, chn] {
+                std::memcpy(liveAppVar.out[chn - 1].name, field.constData(),
+                            AppVarLimits::ChannelNameSize);
+            });
+        }
     }
-    pushRequest(Report::DirWrite, Cmd::ChannelName, 0, 0, quint8(chn),
-                field + QByteArray(10, '\0'));
+    if (!taken)
+        emit chnRenameRefused(chn);
 }
 
 void UsbThread::onGroupsChange(const QVector<int> &groups)

@@ -232,6 +232,9 @@ public slots:
     void onAuxThresDbForUsb(int db);
     void onOptThresDbForUsb(int db);
     void onChNameEdit(const QByteArray &name, int chn);
+    // The worker refused the name of output chn (1-based): its strip shows
+    // the name the live image and the device kept.
+    void onChNameRefused(int chn);
 
     // The button row's groups and delay calculator (modelwindow_groups.cpp).
     void onGroupsChange(const GroupsRecord &groups);

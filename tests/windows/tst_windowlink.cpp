@@ -33,6 +33,8 @@ private slots:
     void refusedFirmwareKeepsTheWindow();
     void workerGetsCopies();
     void refusedReportsAreShown();
+    void nameFloodEndsWithTheShownNames();
+    void refusedNameKeepsTheDeviceName();
 
 private:
     QTemporaryDir dir;
@@ -298,6 +300,69 @@ void TestWindowLink::refusedReportsAreShown()
     QVERIFY(box);
     QCOMPARE(box->textLabel()->text(), QStringLiteral("refused"));
     box->close();
+}
+
+static void rename(ModelWindow *w, int ch, const QString &name)
+{
+    CCChnBtn *button = stripOf(w, ch)->channelButton();
+    button->setName(name);
+    emit button->changeChnNameSig(CCChnBtn::nameBuffer(name));
+}
+
+static QString deviceName(const EmulatedAmplifier &amp, int ch)
+{
+    return fieldText(amp.image(0).out[ch].name, AppVarLimits::ChannelNameSize);
+}
+
+// Only the last of many names per channel matters: a burst of renames takes
+// one slot per channel, nothing is refused, and the device ends with the
+// names the strips show.
+void TestWindowLink::nameFloodEndsWithTheShownNames()
+{
+    WindowRun run(Model::W47);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const int n = w->profile().outputs;
+    for (int i = 0; i < 3000; ++i)
+        rename(w, i % n, QStringLiteral("N%1").arg(i));
+    QVERIFY(waitFor([&] {
+        for (int c = 0; c < n; ++c) {
+            if (deviceName(run.amp(), c) != stripOf(w, c)->channelButton()->name())
+                return false;
+        }
+        return true;
+    }));
+    const int last = (3000 - 1) % n;
+    QCOMPARE(stripOf(w, last)->channelButton()->name(), QStringLiteral("N2999"));
+    QCOMPARE(fieldText(liveAppVar.out[last].name, AppVarLimits::ChannelNameSize),
+             QStringLiteral("N2999"));
+    QCOMPARE(w->usbThread()->refusedCount(), 0);
+    QVERIFY(w->notices()->openBoxes().isEmpty());
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+// A rename the full ring refuses leaves the strip showing the name the
+// device kept, and the refusal is told once.
+void TestWindowLink::refusedNameKeepsTheDeviceName()
+{
+    WindowRun run(Model::R3);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const QString kept = deviceName(run.amp(), 1);
+    QCOMPARE(stripOf(w, 1)->channelButton()->name(), kept);
+    // No tick empties the ring while it is filled, nor before the rename.
+    w->tickTimer()->stop();
+    UsbThread *worker = w->usbThread();
+    QMetaObject::invokeMethod(
+            worker, [] {}, Qt::BlockingQueuedConnection);
+    const QByteArray read = QByteArray(1, '\0') + ReportBytes::framed("01 86 00 00 00");
+    while (worker->usbEnqueue(reinterpret_cast<const uint8_t *>(read.constData()))) { }
+    rename(w, 1, QStringLiteral("Lost"));
+    QVERIFY(waitFor([&] { return stripOf(w, 1)->channelButton()->name() == kept; }));
+    QCOMPARE(fieldText(liveAppVar.out[1].name, AppVarLimits::ChannelNameSize), kept);
+    QCOMPARE(worker->refusedCount(), 2);
+    QCOMPARE(w->notices()->openBoxes().size(), 1);
+    QCOMPARE(deviceName(run.amp(), 1), kept);
 }
 
 QTEST_MAIN(TestWindowLink)
