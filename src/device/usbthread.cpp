@@ -740,6 +740,12 @@ void UsbThread::onUpdateFire(QString fileName)
     const QByteArray slot = buildLegacyWrite(QByteArray(1, char(LegacyCmd::UpdateRequest)));
     const auto *bytes = reinterpret_cast<const uint8_t *>(slot.constData());
     for (int attempt = 0; attempt < UpdateWriteAttempts; ++attempt) {
+        // The owner is stopping this thread and waits for it: no more tries.
+        if (QThread::currentThread()->isInterruptionRequested()) {
+            qDebug() << "UsbThread::onUpdateFire"
+                     << "worker stopping, update request given up";
+            return;
+        }
         int written;
         {
             QMutexLocker locker(&lock);

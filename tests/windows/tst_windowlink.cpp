@@ -24,6 +24,7 @@ private slots:
     void unplugOpensTheSelection();
     void closingStopsTheWorker_data();
     void closingStopsTheWorker();
+    void stuckWorkerIsLeftToFinish();
     void unidentifiedDeviceRestartsOnce_data();
     void unidentifiedDeviceRestartsOnce();
     void firmwareHandOff_data();
@@ -108,6 +109,31 @@ void TestWindowLink::closingStopsTheWorker()
     // Closing again only closes.
     w->onWindowClose();
     QCOMPARE(run.amp().openCount(), 1);
+}
+
+// A worker stuck in a device call past the closing window's wait holds its
+// lock: it is neither killed nor waited for, and once the call returns it
+// closes the device and goes, its thread with it.
+void TestWindowLink::stuckWorkerIsLeftToFinish()
+{
+    WindowRun run(Model::F5);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    w->setWorkerStopWait(20);
+    const QPointer<UsbThread> worker(w->usbThread());
+    const QPointer<QThread> thread(worker->thread());
+    run.amp().holdWrites(true);
+    QVERIFY(waitFor([&] { return run.amp().heldWrites() == 1; }));
+    QTest::ignoreMessage(QtWarningMsg,
+                         "F5Window::stopWorker worker did not stop within 20 ms: left to finish");
+    w->onWindowClose();
+    QVERIFY(!w->hasWorker());
+    QVERIFY(thread && thread->isRunning());
+    QCOMPARE(run.amp().openHandleCount(), 1);
+    run.amp().holdWrites(false);
+    QVERIFY(waitFor([&] { return !worker && !thread; }));
+    QCOMPARE(run.amp().openHandleCount(), 0);
+    QVERIFY(run.exitCodes.isEmpty());
 }
 
 void TestWindowLink::unidentifiedDeviceRestartsOnce_data()
