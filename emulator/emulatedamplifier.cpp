@@ -181,6 +181,14 @@ int EmulatedAmplifier::read(int handle, unsigned char *data, size_t length)
 
 int EmulatedAmplifier::write(int handle, const unsigned char *data, size_t length)
 {
+    {
+        QMutexLocker held(&holdMutex);
+        while (writesHeld) {
+            ++heldWriters;
+            holdReleased.wait(&holdMutex);
+            --heldWriters;
+        }
+    }
     QMutexLocker locker(&lock);
     auto it = handles.find(handle);
     if (it == handles.end()) {
@@ -474,6 +482,20 @@ void EmulatedAmplifier::setShortWrites(int result, int count)
     QMutexLocker locker(&lock);
     shortWriteResult = result;
     shortWriteCount = count;
+}
+
+void EmulatedAmplifier::holdWrites(bool hold)
+{
+    QMutexLocker held(&holdMutex);
+    writesHeld = hold;
+    if (!hold)
+        holdReleased.wakeAll();
+}
+
+int EmulatedAmplifier::heldWrites() const
+{
+    QMutexLocker held(&holdMutex);
+    return heldWriters;
 }
 
 void EmulatedAmplifier::setQueueLimit(int limit)

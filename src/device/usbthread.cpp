@@ -544,19 +544,27 @@ void UsbThread::onChnRename(const QByteArray &name, int chn)
     }
     QByteArray field = name.left(AppVarLimits::ChannelNameSize);
     field.append(QByteArray(AppVarLimits::ChannelNameSize - field.size(), '\0'));
-    onGuiThread([field, chn] {
-        std::memcpy(liveAppVar.out[chn - 1].name, field.constData(), AppVarLimits::ChannelNameSize);
-    });
-    const SlotLock locker(this);
-    if (!link.isOpen())
-        return;
-    if (!framedLink()) {
-        pushLegacy(
-                fixedLength(QByteArray(1, 0x19).append(char(chn - 1)).append(field.left(6)), 22));
-        return;
+    bool taken = true;
+    {
+        const SlotLock locker(this);
+        if (link.isOpen()) {
+            taken = framedLink()
+                    ? pushRequest(Report::DirWrite, Cmd::ChannelName, 0, 0, quint8(chn),
+                                  field + QByteArray(10, '\0'))
+                    : pushLegacy(fixedLength(
+                            QByteArray(1, 0x19).append(char(chn - 1)).append(field.left(6)), 22));
+        }
+        // The live image holds what the device will hold: a refused name
+        // leaves the earlier one in both.
+        if (taken) {
+            onGuiThread([field, chn] {
+                std::memcpy(liveAppVar.out[chn - 1].name, field.constData(),
+                            AppVarLimits::ChannelNameSize);
+            });
+        }
     }
-    pushRequest(Report::DirWrite, Cmd::ChannelName, 0, 0, quint8(chn),
-                field + QByteArray(10, '\0'));
+    if (!taken)
+        emit chnRenameRefused(chn);
 }
 
 void UsbThread::onGroupsChange(const QVector<int> &groups)
@@ -732,6 +740,12 @@ void UsbThread::onUpdateFire(QString fileName)
     const QByteArray slot = buildLegacyWrite(QByteArray(1, char(LegacyCmd::UpdateRequest)));
     const auto *bytes = reinterpret_cast<const uint8_t *>(slot.constData());
     for (int attempt = 0; attempt < UpdateWriteAttempts; ++attempt) {
+        // The owner is stopping this thread and waits for it: no more tries.
+        if (QThread::currentThread()->isInterruptionRequested()) {
+            qDebug() << "UsbThread::onUpdateFire"
+                     << "worker stopping, update request given up";
+            return;
+        }
         int written;
         {
             QMutexLocker locker(&lock);

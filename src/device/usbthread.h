@@ -70,6 +70,9 @@ signals:
     void usbError();
     // A report was refused on a full ring; the text is for the user.
     void reportRefused(QString message);
+    // The name write of output chn (1-based) was refused: the live image and
+    // the device keep the channel's earlier name.
+    void chnRenameRefused(int chn);
     void usbInitFinish();
     void UpdateFire_14Cmd();
 

@@ -35,6 +35,14 @@ void ModelWindow::clearLinkState()
 void ModelWindow::onLoadSingleSceneOnDsp(int scene)
 {
     qDebug() << tag("onLoadSingleSceneOnDsp").constData() << scene;
+    // The dispatcher drops the recall's answer while another transfer runs:
+    // the device would run the recalled scene with nothing read back, and an
+    // upload would end as a mix of both.  Refused before anything changes.
+    if (m_dsp->isTransferRunning()) {
+        qDebug() << tag("onLoadSingleSceneOnDsp").constData() << "refused: a transfer is running";
+        m_notices->onTransferFailed(tr("数据传输进行中,请稍后再试！"));
+        return;
+    }
     clearLinkState();
     m_dsp->resetUsbReady();
     m_readCount.restart();

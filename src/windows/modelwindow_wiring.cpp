@@ -222,6 +222,7 @@ void ModelWindow::connectWorker()
     connect(worker, &UsbThread::usbInitFinish, this, &ModelWindow::onUsbInitFinish);
     connect(worker, &UsbThread::UpdateFire_14Cmd, this, &ModelWindow::onUpdateFire_14Cmd);
     connect(worker, &UsbThread::reportRefused, m_notices, &CCDeviceNotices::onTransferFailed);
+    connect(worker, &UsbThread::chnRenameRefused, this, &ModelWindow::onChNameRefused);
 }
 
 void ModelWindow::connectProtocol()

@@ -32,6 +32,7 @@ private slots:
     void scenes();
     void uploadChunks();
     void faults();
+    void heldWrites();
     void handles();
     void stateFile();
     void installer_data();
@@ -532,6 +533,29 @@ void TestEmulator::installFromEnvironment()
     QCOMPARE(hidBackend(), system);
     qunsetenv("KORVEX_AMP_EMULATOR");
     QVERIFY(!EmulatorInstaller::installFromEnvironment());
+}
+
+// A held write blocks its caller alone: reads go on, and the report is taken
+// once the hold ends.
+void TestEmulator::heldWrites()
+{
+    EmulatedAmplifier amp(Model::F5);
+    const int h = openAmp(amp);
+    amp.holdWrites(true);
+    std::atomic<int> written{0};
+    QThread *writer = QThread::create(
+            [&] { written = send(amp, h, buildShortRequest(1, Cmd::KeepAlive)); });
+    writer->start();
+    QTRY_COMPARE(amp.heldWrites(), 1);
+    QCOMPARE(next(amp, h), QByteArray());
+    QVERIFY(amp.received().isEmpty());
+    amp.holdWrites(false);
+    writer->wait();
+    delete writer;
+    QCOMPARE(written.load(), 65);
+    QCOMPARE(amp.heldWrites(), 0);
+    QCOMPARE(amp.received().size(), 1);
+    QCOMPARE(next(amp, h).mid(4, 3), hex("81 00 66"));
 }
 
 void TestEmulator::concurrentOpenAndTraffic()

@@ -24,6 +24,8 @@ private slots:
     void unplugOpensTheSelection();
     void closingStopsTheWorker_data();
     void closingStopsTheWorker();
+    void stuckWorkerIsLeftToFinish();
+    void unidentifiedDeviceRestartsOnce_data();
     void unidentifiedDeviceRestartsOnce();
     void firmwareHandOff_data();
     void firmwareHandOff();
@@ -32,6 +34,8 @@ private slots:
     void refusedFirmwareKeepsTheWindow();
     void workerGetsCopies();
     void refusedReportsAreShown();
+    void nameFloodEndsWithTheShownNames();
+    void refusedNameKeepsTheDeviceName();
 
 private:
     QTemporaryDir dir;
@@ -48,6 +52,12 @@ void TestWindowLink::unplugOpensTheSelection_data()
     QTest::newRow("G9 closed") << quint32(Model::G9) << false << -2;
     QTest::newRow("R3+ found") << quint32(Model::R3Plus) << true << -1;
     QTest::newRow("QLX71 found") << quint32(Model::QLX71) << true << -1;
+    QTest::newRow("G9Ace found") << quint32(Model::G9Ace) << true << -1;
+    QTest::newRow("ORBI59 closed") << quint32(Model::ORBI59) << false << -2;
+    QTest::newRow("J35 found") << quint32(Model::J35) << true << -1;
+    QTest::newRow("H2 closed") << quint32(Model::H2) << false << -2;
+    QTest::newRow("V7 found") << quint32(Model::V7) << true << -1;
+    QTest::newRow("R3Lite closed") << quint32(Model::R3Lite) << false << -2;
 }
 
 void TestWindowLink::unplugOpensTheSelection()
@@ -101,11 +111,41 @@ void TestWindowLink::closingStopsTheWorker()
     QCOMPARE(run.amp().openCount(), 1);
 }
 
+// A worker stuck in a device call past the closing window's wait holds its
+// lock: it is neither killed nor waited for, and once the call returns it
+// closes the device and goes, its thread with it.
+void TestWindowLink::stuckWorkerIsLeftToFinish()
+{
+    WindowRun run(Model::F5);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    w->setWorkerStopWait(20);
+    const QPointer<UsbThread> worker(w->usbThread());
+    const QPointer<QThread> thread(worker->thread());
+    run.amp().holdWrites(true);
+    QVERIFY(waitFor([&] { return run.amp().heldWrites() == 1; }));
+    QTest::ignoreMessage(QtWarningMsg,
+                         "F5Window::stopWorker worker did not stop within 20 ms: left to finish");
+    w->onWindowClose();
+    QVERIFY(!w->hasWorker());
+    QVERIFY(thread && thread->isRunning());
+    QCOMPARE(run.amp().openHandleCount(), 1);
+    run.amp().holdWrites(false);
+    QVERIFY(waitFor([&] { return !worker && !thread; }));
+    QCOMPARE(run.amp().openHandleCount(), 0);
+    QVERIFY(run.exitCodes.isEmpty());
+}
+
+void TestWindowLink::unidentifiedDeviceRestartsOnce_data()
+{
+    addWindowRows();
+}
+
 void TestWindowLink::unidentifiedDeviceRestartsOnce()
 {
     qunsetenv("KORVEX_UNIDENTIFIED_RESTART");
     {
-        WindowRun run(Model::F5, false);
+        WindowRun run(rowModel(), false);
         ModelWindow *w = run.open();
         TICK_VERIFY(!run.exitCodes.isEmpty());
         QCOMPARE(run.exitCodes, QList<int>{-1});
@@ -114,7 +154,7 @@ void TestWindowLink::unidentifiedDeviceRestartsOnce()
         QCOMPARE(qgetenv("KORVEX_UNIDENTIFIED_RESTART"), QByteArray("1"));
     }
     // The restarted program still finds no identification: it links all the same.
-    WindowRun again(Model::F5, false);
+    WindowRun again(rowModel(), false);
     again.open();
     QVERIFY(again.linkUp());
     QVERIFY(again.exitCodes.isEmpty());
@@ -131,6 +171,12 @@ void TestWindowLink::firmwareHandOff_data()
     QTest::newRow("G9") << quint32(Model::G9) << "G9_Firmware_V2.img";
     QTest::newRow("R3+") << quint32(Model::R3Plus) << "R3Ace_Firmware_V2.img";
     QTest::newRow("QLX71") << quint32(Model::QLX71) << "Qlx71_Firmware_V2.img";
+    QTest::newRow("G9Ace") << quint32(Model::G9Ace) << "G9Ace_Firmware_V2.img";
+    QTest::newRow("ORBI59") << quint32(Model::ORBI59) << "ORBI59_Firmware_V2.img";
+    QTest::newRow("J35") << quint32(Model::J35) << "J35_Firmware_V2.img";
+    QTest::newRow("H2") << quint32(Model::H2) << "H2_Firmware_V2.img";
+    QTest::newRow("V7") << quint32(Model::V7) << "V7_Firmware_V2.img";
+    QTest::newRow("R3Lite") << quint32(Model::R3Lite) << "R3Lite_Firmware_V2.img";
 }
 
 void TestWindowLink::firmwareHandOff()
@@ -282,6 +328,69 @@ void TestWindowLink::refusedReportsAreShown()
     QVERIFY(box);
     QCOMPARE(box->textLabel()->text(), QStringLiteral("refused"));
     box->close();
+}
+
+static void rename(ModelWindow *w, int ch, const QString &name)
+{
+    CCChnBtn *button = stripOf(w, ch)->channelButton();
+    button->setName(name);
+    emit button->changeChnNameSig(CCChnBtn::nameBuffer(name));
+}
+
+static QString deviceName(const EmulatedAmplifier &amp, int ch)
+{
+    return fieldText(amp.image(0).out[ch].name, AppVarLimits::ChannelNameSize);
+}
+
+// Only the last of many names per channel matters: a burst of renames takes
+// one slot per channel, nothing is refused, and the device ends with the
+// names the strips show.
+void TestWindowLink::nameFloodEndsWithTheShownNames()
+{
+    WindowRun run(Model::W47);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const int n = w->profile().outputs;
+    for (int i = 0; i < 3000; ++i)
+        rename(w, i % n, QStringLiteral("N%1").arg(i));
+    QVERIFY(waitFor([&] {
+        for (int c = 0; c < n; ++c) {
+            if (deviceName(run.amp(), c) != stripOf(w, c)->channelButton()->name())
+                return false;
+        }
+        return true;
+    }));
+    const int last = (3000 - 1) % n;
+    QCOMPARE(stripOf(w, last)->channelButton()->name(), QStringLiteral("N2999"));
+    QCOMPARE(fieldText(liveAppVar.out[last].name, AppVarLimits::ChannelNameSize),
+             QStringLiteral("N2999"));
+    QCOMPARE(w->usbThread()->refusedCount(), 0);
+    QVERIFY(w->notices()->openBoxes().isEmpty());
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+// A rename the full ring refuses leaves the strip showing the name the
+// device kept, and the refusal is told once.
+void TestWindowLink::refusedNameKeepsTheDeviceName()
+{
+    WindowRun run(Model::R3);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const QString kept = deviceName(run.amp(), 1);
+    QCOMPARE(stripOf(w, 1)->channelButton()->name(), kept);
+    // No tick empties the ring while it is filled, nor before the rename.
+    w->tickTimer()->stop();
+    UsbThread *worker = w->usbThread();
+    QMetaObject::invokeMethod(
+            worker, [] {}, Qt::BlockingQueuedConnection);
+    const QByteArray read = QByteArray(1, '\0') + ReportBytes::framed("01 86 00 00 00");
+    while (worker->usbEnqueue(reinterpret_cast<const uint8_t *>(read.constData()))) { }
+    rename(w, 1, QStringLiteral("Lost"));
+    QVERIFY(waitFor([&] { return stripOf(w, 1)->channelButton()->name() == kept; }));
+    QCOMPARE(fieldText(liveAppVar.out[1].name, AppVarLimits::ChannelNameSize), kept);
+    QCOMPARE(worker->refusedCount(), 2);
+    QCOMPARE(w->notices()->openBoxes().size(), 1);
+    QCOMPARE(deviceName(run.amp(), 1), kept);
 }
 
 QTEST_MAIN(TestWindowLink)

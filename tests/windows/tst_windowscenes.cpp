@@ -41,6 +41,8 @@ private slots:
     void stoppedTransferHidesTheProgress();
     void boxesAreModalToTheirWindow_data();
     void boxesAreModalToTheirWindow();
+    void recallDuringTransferIsRefused_data();
+    void recallDuringTransferIsRefused();
     void factoryResetReadsTheStateAgain();
     void failedSixSceneSavesAreTold();
 
@@ -413,6 +415,91 @@ void TestWindowScenes::boxesAreModalToTheirWindow()
     QVERIFY(keptAbove);
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     QVERIFY(channel->isChecked());
+}
+
+void TestWindowScenes::recallDuringTransferIsRefused_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QString>("transfer");
+    int count = 0;
+    const AmpProfile *models = AmpProfile::all(&count);
+    for (const char *transfer : {"single upload", "six-scene upload", "six-scene save"}) {
+        for (int m = 0; m < count; ++m)
+            QTest::addRow("%s, %s", models[m].label, transfer)
+                    << quint32(models[m].flag) << QString::fromLatin1(transfer);
+    }
+}
+
+// A recall while a transfer runs is refused with the busy notice, before
+// anything is cleared or sent: the transfer ends as it would have, its
+// result is on the device (or in the file), and no loading box waits for a
+// read that never comes.
+void TestWindowScenes::recallDuringTransferIsRefused()
+{
+    QFETCH(QString, transfer);
+    WindowRun run(rowModel());
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const bool save = transfer == QLatin1String("six-scene save");
+    const bool single = transfer == QLatin1String("single upload");
+    const QString file = dir.filePath(
+            QStringLiteral("recall-%1.%2").arg(run.profile().label, single ? "txt" : "ini"));
+    AppVar scene = liveAppVar;
+    scene.bridgeWord = 0; // the seeded bridges include pairs no model has
+    scene.out[3].levelWord = 333;
+    std::strcpy(scene.name, "From file");
+    QJsonObject root;
+    root["ProductModel"] = QLatin1String(run.profile().modelText);
+    if (single) {
+        root["prefs"] = appVarToJson(scene);
+    } else {
+        QJsonArray six;
+        for (int k = 0; k < 6; ++k)
+            six.append(appVarToJson(scene));
+        root["prefs"] = six;
+    }
+    writeFile(file, QJsonDocument(root).toJson());
+
+    // A save reports its progress on one signal, an upload on the other.
+    QSignalSpy frames(w,
+                      save ? &CCFrameless::loadMultiSceneInPcFrames
+                           : &CCFrameless::saveMultiSceneToPcFrames);
+    if (save) {
+        QFile::remove(file);
+        w->onSaveMultiSceneToPc(file);
+    } else if (single) {
+        w->onLoadSingleSceneInPc(file);
+    } else {
+        w->onLoadMultiSceneInPc(file);
+    }
+    QVERIFY(w->dsp()->isTransferRunning());
+    const int bridges = w->bridgeFlags();
+    emit w->findChild<CCTitleBar *>()->loadSingleSceneOnDsp(4);
+    QVERIFY(!w->loadingBox());
+    QCOMPARE(w->bridgeFlags(), bridges);
+    QCOMPARE(w->notices()->openBoxes().size(), 1);
+    auto *busy = qobject_cast<CCNoticeBox *>(w->notices()->openBoxes().first());
+    QVERIFY(busy);
+    QCOMPARE(busy->textLabel()->text(), QStringLiteral("数据传输进行中,请稍后再试！"));
+    busy->close();
+
+    QVERIFY(waitFor([&] { return !frames.isEmpty() && frames.last().at(0).toInt() == 100; }));
+    QVERIFY(!w->loadingBox());
+    QVERIFY(w->notices()->openBoxes().isEmpty());
+    for (const AmpRequest &r : run.emulator.requests(Cmd::PresetChunk))
+        QVERIFY2(!(r.direction == Report::DirRead && r.in == 0xFF), "a recall reached the device");
+    if (save) {
+        QCOMPARE(readJson(file).value("prefs").toArray().size(), 6);
+        QCOMPARE(QString::fromUtf8(run.amp().image(0).name), QStringLiteral("Seeded"));
+    } else if (single) {
+        QCOMPARE(quint16(run.amp().image(0).out[3].levelWord), quint16(333));
+        QCOMPARE(stripOf(w, 3)->level(), codeToLevel(333));
+    } else {
+        for (int k = 1; k < AppVarLimits::SceneCount; ++k)
+            QCOMPARE(QString::fromUtf8(run.amp().image(k).name), QStringLiteral("From file"));
+    }
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
 void TestWindowScenes::factoryResetReadsTheStateAgain()
