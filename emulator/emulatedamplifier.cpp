@@ -181,6 +181,14 @@ int EmulatedAmplifier::read(int handle, unsigned char *data, size_t length)
 
 int EmulatedAmplifier::write(int handle, const unsigned char *data, size_t length)
 {
+    {
+        QMutexLocker held(&holdMutex);
+        while (writesHeld) {
+            ++heldWriters;
+            holdReleased.wait(&holdMutex);
+            --heldWriters;
+        }
+    }
     QMutexLocker locker(&lock);
     auto it = handles.find(handle);
     if (it == handles.end()) {
@@ -326,6 +334,10 @@ AppVar EmulatedAmplifier::factoryImage(int preset) const
     img.inChDisplaySet = quint16((1 << prof->inputs) - 1);
     for (int o = 0; o < prof->outputs; ++o) {
         defaultBands(img.out[o].bands, AppVarLimits::OutputBands, IsoThirdOctaveCentres);
+        // Both crossovers off at the ends of the audio band, as an amplifier
+        // leaves the factory.
+        img.out[o].hpFreq = 20;
+        img.out[o].lpFreq = 20000;
         copyText(img.out[o].name, AppVarLimits::ChannelNameSize, "CH" + QByteArray::number(o + 1));
     }
     for (int i = 0; i < prof->inputs; ++i) {
@@ -470,6 +482,20 @@ void EmulatedAmplifier::setShortWrites(int result, int count)
     QMutexLocker locker(&lock);
     shortWriteResult = result;
     shortWriteCount = count;
+}
+
+void EmulatedAmplifier::holdWrites(bool hold)
+{
+    QMutexLocker held(&holdMutex);
+    writesHeld = hold;
+    if (!hold)
+        holdReleased.wakeAll();
+}
+
+int EmulatedAmplifier::heldWrites() const
+{
+    QMutexLocker held(&holdMutex);
+    return heldWriters;
 }
 
 void EmulatedAmplifier::setQueueLimit(int limit)

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <QWaitCondition>
 
 // One report the amplifier received, decoded as its own parser saw it.
 struct AmpRequest
@@ -90,6 +91,10 @@ public:
     void replug();
     bool isPlugged() const;
     void setShortWrites(int result, int count);
+    // While held, every write blocks (as on a stalled bus) until released;
+    // heldWrites() counts the writers waiting.
+    void holdWrites(bool hold);
+    int heldWrites() const;
     void setQueueLimit(int limit);
     void injectAnswer(const QByteArray &report64);
 
@@ -200,5 +205,10 @@ private:
     int unplugCountdown = -1;
     int shortWriteResult = 0;
     int shortWriteCount = 0;
+    // Apart from `lock`, so that a held writer blocks no one else.
+    mutable QMutex holdMutex;
+    QWaitCondition holdReleased;
+    bool writesHeld = false;
+    int heldWriters = 0;
     int queueLimit = DefaultQueueLimit;
 };

@@ -34,19 +34,22 @@ QVector<SceneFiles> ownFiles; // modelTable() order
 // An answer that only a running transfer asks for (a chunk, a chunk
 // acknowledgement, a name, a threshold, device information), or one the
 // dispatcher ignores.  Left out: heartbeats and channel names, which the
-// device sends unasked, a recall's answer and a reset's acknowledgement,
-// which start a read, and the acknowledgements of a scene save or delete.
-bool changesNothingUnasked(const QByteArray &r)
+// device sends unasked, a recall's answer while a recall is awaited (the
+// state not read) and a reset's acknowledgement, which start a read, and
+// the acknowledgements of a scene save or delete.  A heartbeat whose source
+// is no code of the model (0 to 5 where none are given) stores nothing.
+bool changesNothingUnasked(const QByteArray &r, const DSPCommunicator &comm)
 {
     if (quint8(r[0]) != Report::Head0 || quint8(r[1]) != Report::Head1)
         return true;
     const quint8 type = quint8(r[4]);
     const quint8 command = quint8(r[6]);
     const bool bothChannels = quint8(r[8]) == 0xFF && quint8(r[9]) == 0xFF;
+    if (type == Report::AnswerRead && command == Cmd::KeepAlive)
+        return !comm.isSourceCode(quint8(r[8]));
     if (type == Report::AnswerRead)
-        return command == Cmd::PresetChunk
-                ? !bothChannels
-                : command != Cmd::ChannelName && command != Cmd::KeepAlive;
+        return command == Cmd::PresetChunk ? !bothChannels || comm.isInitDone()
+                                           : command != Cmd::ChannelName;
     if (type == Report::AnswerWrite)
         return command == Cmd::PresetChunk
                 ? !bothChannels
@@ -71,7 +74,7 @@ public:
         std::unique_ptr<uchar[]> buffer(new uchar[Report::Size]());
         std::memcpy(buffer.get(), report.constData(), size_t(qMin(report.size(), Report::Size)));
         const QByteArray r(reinterpret_cast<const char *>(buffer.get()), Report::Size);
-        if (comm.isTransferRunning() || !changesNothingUnasked(r)) {
+        if (comm.isTransferRunning() || !changesNothingUnasked(r, comm)) {
             comm._recv_data_handle(buffer.get());
             return;
         }

@@ -823,6 +823,10 @@
         <source>恢复出厂设置中断了场景传输,传输未完成！</source>
         <translation>Das Zurücksetzen auf Werkseinstellungen hat die Szenenübertragung unterbrochen. Die Übertragung wurde nicht abgeschlossen!</translation>
     </message>
+    <message>
+        <source>无法读取场景文件,加载失败！</source>
+        <translation>Die Szenendatei kann nicht gelesen werden. Laden fehlgeschlagen!</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>
@@ -1428,6 +1432,10 @@
     <message>
         <source>设备无应答，固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
         <translation>Das Gerät hat nicht geantwortet: Das Firmware-Update wurde nicht abgeschlossen, der Verstärker ist noch im Update-Modus. Wählen Sie die Firmware-Datei erneut, um das Update zu wiederholen; das Programm fragt auch bei jedem Start danach.</translation>
+    </message>
+    <message>
+        <source>固件升级完成！功放正在重启，稍后本软件将重新连接。</source>
+        <translation>Firmware-Update abgeschlossen! Der Verstärker startet neu; das Programm verbindet sich gleich wieder mit ihm.</translation>
     </message>
 </context>
 <context>

@@ -823,6 +823,10 @@
         <source>恢复出厂设置中断了场景传输,传输未完成！</source>
         <translation>The factory reset interrupted the scene transfer. The transfer did not complete!</translation>
     </message>
+    <message>
+        <source>无法读取场景文件,加载失败！</source>
+        <translation>The scene file cannot be read. Loading failed!</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>
@@ -1428,6 +1432,10 @@
     <message>
         <source>设备无应答，固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
         <translation>The device did not answer: the firmware update did not complete and the amplifier is still in update mode. Choose the firmware file again to repeat the update; the program also asks for it whenever it starts.</translation>
+    </message>
+    <message>
+        <source>固件升级完成！功放正在重启，稍后本软件将重新连接。</source>
+        <translation>Firmware update complete! The amplifier is restarting; the program will reconnect to it in a moment.</translation>
     </message>
 </context>
 <context>

@@ -823,6 +823,10 @@
         <source>恢复出厂设置中断了场景传输,传输未完成！</source>
         <translation>La réinitialisation d&apos;usine a interrompu le transfert des scènes. Le transfert n&apos;est pas terminé !</translation>
     </message>
+    <message>
+        <source>无法读取场景文件,加载失败！</source>
+        <translation>Impossible de lire le fichier de scène. Échec du chargement !</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>
@@ -1428,6 +1432,10 @@
     <message>
         <source>设备无应答，固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
         <translation>L&apos;appareil n&apos;a pas répondu : la mise à jour du firmware n&apos;est pas terminée et l&apos;amplificateur est toujours en mode mise à jour. Choisissez à nouveau le fichier firmware pour recommencer la mise à jour ; le programme le demande aussi à chaque démarrage.</translation>
+    </message>
+    <message>
+        <source>固件升级完成！功放正在重启，稍后本软件将重新连接。</source>
+        <translation>Mise à jour du firmware terminée ! L&apos;amplificateur redémarre ; le programme va s&apos;y reconnecter dans un instant.</translation>
     </message>
 </context>
 <context>

@@ -823,6 +823,10 @@
         <source>恢复出厂设置中断了场景传输,传输未完成！</source>
         <translation>Il ripristino delle impostazioni di fabbrica ha interrotto il trasferimento delle scene. Il trasferimento non è stato completato!</translation>
     </message>
+    <message>
+        <source>无法读取场景文件,加载失败！</source>
+        <translation>Impossibile leggere il file di scena. Caricamento non riuscito!</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>
@@ -1428,6 +1432,10 @@
     <message>
         <source>设备无应答，固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
         <translation>Il dispositivo non ha risposto: l&apos;aggiornamento del firmware non è stato completato e l&apos;amplificatore è ancora in modalità aggiornamento. Scegliere di nuovo il file del firmware per ripetere l&apos;aggiornamento; il programma lo chiede anche a ogni avvio.</translation>
+    </message>
+    <message>
+        <source>固件升级完成！功放正在重启，稍后本软件将重新连接。</source>
+        <translation>Aggiornamento del firmware completato! L&apos;amplificatore si sta riavviando; il programma si ricollegherà tra un momento.</translation>
     </message>
 </context>
 <context>

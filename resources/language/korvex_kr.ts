@@ -823,6 +823,10 @@
         <source>恢复出厂设置中断了场景传输,传输未完成！</source>
         <translation>공장 초기화로 장면 전송이 중단되었습니다. 전송이 완료되지 않았습니다!</translation>
     </message>
+    <message>
+        <source>无法读取场景文件,加载失败！</source>
+        <translation>장면 파일을 읽을 수 없습니다. 불러오지 못했습니다!</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>
@@ -1428,6 +1432,10 @@
     <message>
         <source>设备无应答，固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
         <translation>장치가 응답하지 않았습니다. 펌웨어 업데이트가 완료되지 않았으며 앰프가 아직 업데이트 모드에 있습니다. 펌웨어 파일을 다시 선택하여 업데이트를 다시 진행하십시오. 프로그램을 시작할 때마다 파일 선택을 요청합니다.</translation>
+    </message>
+    <message>
+        <source>固件升级完成！功放正在重启，稍后本软件将重新连接。</source>
+        <translation>펌웨어 업데이트가 완료되었습니다! 앰프가 다시 시작되는 중이며, 잠시 후 프로그램이 다시 연결됩니다.</translation>
     </message>
 </context>
 <context>

@@ -823,6 +823,10 @@
         <source>恢复出厂设置中断了场景传输,传输未完成！</source>
         <translation>El restablecimiento de fábrica ha interrumpido la transferencia de escenas. ¡La transferencia no se ha completado!</translation>
     </message>
+    <message>
+        <source>无法读取场景文件,加载失败！</source>
+        <translation>No se puede leer el archivo de escena. ¡No se pudo cargar!</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>
@@ -1428,6 +1432,10 @@
     <message>
         <source>设备无应答，固件升级未完成，功放仍处于升级模式。请重新选择固件文件再次升级，本软件启动时也会提示选择文件。</source>
         <translation>El dispositivo no ha respondido: la actualización del firmware no se ha completado y el amplificador sigue en modo de actualización. Elija de nuevo el archivo de firmware para repetir la actualización; el programa también lo pide cada vez que se inicia.</translation>
+    </message>
+    <message>
+        <source>固件升级完成！功放正在重启，稍后本软件将重新连接。</source>
+        <translation>¡Actualización del firmware completada! El amplificador se está reiniciando; el programa volverá a conectarse en un momento.</translation>
     </message>
 </context>
 <context>

@@ -300,8 +300,17 @@ void UpdatePanel::done(int result)
     if (pollTimer)
         pollTimer->stop();
     CCPopupFrameless::done(result);
-    if (!first || finalSent)
+    if (!first)
         return;
+    if (finalSent) {
+        // The device restarts with the new image; the tool reconnects after.
+        qDebug() << "UpdatePanel::done"
+                 << "transfer complete";
+        QMessageBox::information(nullptr, tr("提示"),
+                                 tr("固件升级完成！功放正在重启，稍后本软件将重新连接。"),
+                                 QMessageBox::Ok);
+        return;
+    }
     // The device holds a partial image and stays in update mode until it gets
     // a whole one; the program asks for the file whenever it finds it so.
     qDebug() << "UpdatePanel::done"

@@ -117,6 +117,41 @@ const InChannelRecord *inChannel(const AppVar &image, int channel)
 }
 
 namespace {
+int cutBands(EqBandRecord *bands, int count)
+{
+    int cut = 0;
+    for (int b = 0; b < count; ++b) {
+        const qint16 gain
+                = qint16(qBound(SentGain::MinCode, int(bands[b].gain), SentGain::MaxCode));
+        cut += gain != bands[b].gain ? 1 : 0;
+        bands[b].gain = gain;
+    }
+    return cut;
+}
+
+// The word with its delay cut to `limit`; `cut` counts a change.
+quint16 cutDelay(quint16 word, int limit, int &cut)
+{
+    if ((word & LevelWord::ValueMask) <= limit)
+        return word;
+    ++cut;
+    return quint16((word & LevelWord::FlagBit) | qMax(limit, 0));
+}
+} // namespace
+
+int cutToSendable(AppVar &image, int outputs, int inputs, int delayLimit)
+{
+    int cut = 0;
+    for (int c = 0; c < qBound(0, outputs, int(AppVarLimits::MaxOutputs)); ++c) {
+        cut += cutBands(image.out[c].bands, AppVarLimits::OutputBands);
+        image.out[c].phaseDelayWord = cutDelay(image.out[c].phaseDelayWord, delayLimit, cut);
+    }
+    for (int c = 0; c < qBound(0, inputs, int(AppVarLimits::MaxInputs)); ++c)
+        cut += cutBands(image.in[c].bands, AppVarLimits::InputBands);
+    return cut;
+}
+
+namespace {
 void setDefaultBands(EqBandRecord *bands, int count, const double *centres)
 {
     for (int b = 0; b < count; ++b) {

@@ -145,6 +145,20 @@ double codeToLevel(int word);             // dB of a level word, its mute bit ig
 quint16 withLevel(int word, double dB);   // bits 0-14 from dB, bit 15 (mute) kept
 quint16 withFlag(int word, bool on);      // bit 15 (mute, phase) set or cleared, bits 0-14 kept
 
+// The EQ gain codes the tool sends: +15 dB (0) to -15 dB (300).  A wider
+// gain is never sent, so neither a scene file nor the device brings one in.
+namespace SentGain {
+constexpr int MinCode = 0;
+constexpr int MaxCode = 300;
+} // namespace SentGain
+
+// Cuts what the tool would never send to the nearest value it sends: the gain
+// codes of the first `outputs` output and `inputs` input records, and the
+// output delays (to `delayLimit` samples, the phase bit kept).  An input's
+// delay word has no editor and is kept as it is (the defaults put 0x4000
+// there).  Returns how many fields were cut.
+int cutToSendable(AppVar &image, int outputs, int inputs, int delayLimit);
+
 // Channel records by 0-based index; null (and "error!!!!" logged) out of range.
 OutChannelRecord *outChannel(AppVar &image, int channel);
 const OutChannelRecord *outChannel(const AppVar &image, int channel);

@@ -90,6 +90,16 @@ public:
     int stateReadSteps() const;
     int sceneTransferSteps(bool allScenes) const;
 
+    // What the device layer knows of the model only through its window: the
+    // music-source codes the model has (a heartbeat's source enters the image
+    // only when it is one of them) and the longest delay its editors set
+    // (longer output delays read from the device are cut to it, and a scene
+    // file holds none).  Until it is called: codes 0 to 5, and the limit of
+    // delayLimit(selectedModel).
+    void setModelRules(const std::function<bool(int)> &isSourceCode, int delayLimit);
+    bool isSourceCode(int code) const;
+    int delaySampleLimit() const;
+
     TransferState transferState() const { return state; }
     bool isTransferRunning() const;
     bool isInitDone() const { return initDone; }
@@ -205,4 +215,6 @@ protected:
     QTimer *answerTimer = nullptr;
     // While set, dsp_send_frame keeps a copy of what it emits.
     QByteArray *captureFrame = nullptr;
+    std::function<bool(int)> sourceCodeRule;
+    int modelDelayLimit = -1;
 };

@@ -5,6 +5,7 @@
 
 #include "protocol.h"
 #include "report.h"
+#include "scenefile.h"
 
 #include <cstring>
 #include <QDebug>
@@ -105,6 +106,23 @@ void DSPCommunicator::setAnswerTimeout(int ms)
 int DSPCommunicator::answerTimeout() const
 {
     return answerTimer->interval();
+}
+
+void DSPCommunicator::setModelRules(const std::function<bool(int)> &isSourceCode, int delayLimit)
+{
+    sourceCodeRule = isSourceCode;
+    modelDelayLimit = qMax(0, delayLimit);
+}
+
+bool DSPCommunicator::isSourceCode(int code) const
+{
+    // The image's own range where no model said which codes it has.
+    return sourceCodeRule ? sourceCodeRule(code) : code >= 0 && code <= 5;
+}
+
+int DSPCommunicator::delaySampleLimit() const
+{
+    return modelDelayLimit >= 0 ? modelDelayLimit : delayLimit(selectedModel);
 }
 
 bool DSPCommunicator::isTransferRunning() const
@@ -279,7 +297,12 @@ void DSPCommunicator::handleReadAnswer(const uchar *r, int length)
                          << "keep-alive answer too short:" << length;
             return;
         }
-        liveAppVar.inputSource = r[8];
+        // A code the model does not have would go into the next scene file.
+        if (isSourceCode(r[8]))
+            liveAppVar.inputSource = r[8];
+        else
+            qDebug() << "DSPCommunicator::_recv_data_handle"
+                     << "music source not in the model's list:" << r[8];
         emit heartbeat(r[7], r[8], r[13], r[14] + 256 * r[15],
                        ((r[9] + 256 * r[10]) & LevelWord::ValueMask) / 10);
         break;
@@ -299,6 +322,14 @@ void DSPCommunicator::handleReadAnswer(const uchar *r, int length)
             // transfer runs, which the re-read would interleave with.
             if (refuseWhileBusy("DSPCommunicator::_recv_data_handle"))
                 return;
+            // The window clears initDone before it recalls; with the state
+            // read, nothing waits for this answer (a duplicate or a late
+            // one), and the re-read it would start could not be taken.
+            if (initDone) {
+                qDebug() << "DSPCommunicator::_recv_data_handle"
+                         << "unasked recall answer dropped:" << r[7];
+                return;
+            }
             ChunkSlot header;
             chunkSlot(0, 0, 0, &header);
             multiTransfer = false;
@@ -447,6 +478,13 @@ void DSPCommunicator::storeReadChunk(const uchar *r, int length, const char *who
 
 void DSPCommunicator::presetRead(int preset)
 {
+    // What the device holds beyond what the tool sends is cut as it comes
+    // in, before the state is shown or a scene file is written from it.
+    const int cut
+            = cutToSendable(images[preset], int(outChnCount), int(inChnCount), delaySampleLimit());
+    if (cut > 0)
+        qDebug() << "DSPCommunicator::presetRead"
+                 << "preset" << preset << "values beyond what the tool sends cut:" << cut;
     ChunkSlot header;
     chunkSlot(0, 0, 0, &header);
     if (preset == AppVarLimits::SceneCount - 1) {

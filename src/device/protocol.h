@@ -47,10 +47,12 @@ constexpr quint8 DeviceVersion = 0xF4;
 
 // Writes that only set a value: a newer write for the same target (the command
 // and its address fields; for 0x10 also the band) supersedes one still waiting
-// to be sent.  Names, scene operations, uploads, resets and reads never merge.
+// to be sent.  A channel's name is such a value: only its last one matters.
+// Scene operations, uploads, resets and reads never merge.
 constexpr bool mergesAsValueWrite(quint8 command)
 {
     switch (command) {
+    case ChannelName:
     case Eq:
     case HighPass:
     case LowPass:

@@ -110,24 +110,18 @@ template<typename Record> void commonFrom(const QJsonObject &o, Record &rec)
               o["name"].toString());
 }
 
-// ---- validation: every key the tool writes is there, with its type and a
-// value the tool's own controls can set; arrays have the length it writes.
+// ---- validation: every key the tool writes is there, with its type, and
+// arrays have the length it writes.  A value must fit its field of the image,
+// which may hold whatever the device reported; only what the tool never sends
+// (EQ gains beyond +-15 dB, output delays beyond the model's limit) is
+// refused, and such values from the device are cut as they come in.
 
-// The ranges of the controls.
-constexpr int MaxLevel = 600; // 0 to -60 dB in tenths
-constexpr int MaxMixVolume = 60; // whole dB of attenuation
-constexpr int MaxSource = 5;
-constexpr int MinFreq = 20;
-constexpr int MaxFreq = 20000;
-constexpr int MaxGainCode = 300; // -15 dB; 0 is +15 dB
-constexpr int MinQCode = 20; // Q 0.2
-constexpr int MaxQCode = 1600; // Q 16
-constexpr int MaxEqKind = 5;
-constexpr int MaxFilterType = 2;
-constexpr int MaxSlope = 8;
-constexpr int MaxBassChannels = 4;
+constexpr int Byte = 0xFF;
+constexpr int Word = 0xFFFF;
+constexpr int LevelBits = LevelWord::ValueMask;
 constexpr int MixerSwitches = 32;
 constexpr int BridgePairs = 8;
+constexpr int BridgeSupportBits = 8; // one byte of the image
 constexpr int GroupMasks = 16;
 
 class Checker
@@ -142,12 +136,12 @@ public:
 
     void scene(const QJsonObject &s)
     {
-        integer(s, "currentSoundEffect", 0, MaxScenes, QString());
-        integer(s, "masterLevel", 0, MaxLevel, QString());
-        integer(s, "hiLevelVolume", 0, MaxMixVolume, QString());
-        integer(s, "inputSource", 0, MaxSource, QString());
-        mask(s, "outChDisplaySet", limits.outputs, QString());
-        mask(s, "inChDisplaySet", limits.inputs, QString());
+        integer(s, "currentSoundEffect", 0, Byte, QString());
+        integer(s, "masterLevel", 0, LevelBits, QString());
+        integer(s, "hiLevelVolume", 0, Byte, QString());
+        integer(s, "inputSource", 0, Byte, QString());
+        integer(s, "outChDisplaySet", 0, Word, QString());
+        integer(s, "inChDisplaySet", 0, Word, QString());
         for (const char *key : {"isMasterLevel", "isHiLevel"})
             present(s, key, QJsonValue::Bool, QString());
         for (const char *key : {"name", "deviceId", "deviceModel", "deviceNo", "deviceDate",
@@ -155,32 +149,16 @@ public:
             present(s, key, QJsonValue::String, QString());
 
         QJsonArray a;
-        if (flags(s, "subWooferValues", GroupMasks, QString(), &a)) {
-            int bass = 0;
-            for (int i = 0; i < a.size(); ++i) {
-                if (a[i].toInt() == 1 && (++bass > MaxBassChannels || i >= limits.outputs))
-                    fail(QStringLiteral("subWooferValues[%1]: no such subwoofer channel").arg(i));
+        flags(s, "subWooferValues", GroupMasks, QString(), &a);
+        flags(s, "bridges", BridgePairs, QString(), &a);
+        if (flags(s, "bridgeSupports", GroupMasks, QString(), &a)) {
+            for (int i = BridgeSupportBits; i < a.size(); ++i) {
+                if (a[i].toInt() != 0)
+                    fail(QStringLiteral("bridgeSupports[%1]: beyond the field").arg(i));
             }
         }
-        QJsonArray supports;
-        if (flags(s, "bridgeSupports", GroupMasks, QString(), &supports)) {
-            for (int i = 0; i < supports.size(); ++i) {
-                if (supports[i].toInt() == 1 && (i >= BridgePairs || 2 * i + 2 > limits.outputs))
-                    fail(QStringLiteral("bridgeSupports[%1]: no such pair").arg(i));
-            }
-        }
-        if (flags(s, "bridges", BridgePairs, QString(), &a)) {
-            for (int i = 0; i < a.size(); ++i) {
-                if (a[i].toInt() == 1 && supports.at(i).toInt() != 1)
-                    fail(QStringLiteral("bridges[%1]: pair cannot be bridged").arg(i));
-            }
-        }
-        for (const char *key : {"linkGroups", "delayLinkGroups"}) {
-            if (array(s, key, GroupMasks, QString(), &a)) {
-                for (int i = 0; i < a.size(); ++i)
-                    maskValue(a[i], limits.outputs, QStringLiteral("%1[%2]").arg(key).arg(i));
-            }
-        }
+        for (const char *key : {"linkGroups", "delayLinkGroups"})
+            integers(s, key, GroupMasks, 0, Word, QString(), &a);
         channels(s, "channels", limits.outputs, true);
         channels(s, "inChannels", limits.inputs, false);
     }
@@ -219,16 +197,6 @@ private:
     {
         return present(o, key, QJsonValue::Double, where)
                 && integerValue(o.value(QLatin1String(key)), lo, hi, at(where, key));
-    }
-    // A channel mask: only channels the model has.
-    bool maskValue(const QJsonValue &v, int channels, const QString &what)
-    {
-        return integerValue(v, 0, (1 << channels) - 1, what);
-    }
-    bool mask(const QJsonObject &o, const char *key, int channels, const QString &where)
-    {
-        return present(o, key, QJsonValue::Double, where)
-                && maskValue(o.value(QLatin1String(key)), channels, at(where, key));
     }
     bool array(const QJsonObject &o, const char *key, int size, const QString &where,
                QJsonArray *out)
@@ -276,11 +244,10 @@ private:
                 continue;
             }
             const QJsonObject o = eq[b].toObject();
-            if (integer(o, "lx", 0, 0xFF, band) && (o["lx"].toInt() & 0x7F) > MaxEqKind)
-                fail(band + QStringLiteral("lx: no such kind"));
-            integer(o, "zy", 0, MaxGainCode, band);
-            integer(o, "qz", MinQCode, MaxQCode, band);
-            integer(o, "pl", MinFreq, MaxFreq, band);
+            integer(o, "lx", 0, Byte, band);
+            integer(o, "zy", SentGain::MinCode, SentGain::MaxCode, band);
+            integer(o, "qz", 0, Word, band);
+            integer(o, "pl", 0, Word, band);
         }
     }
     void channels(const QJsonObject &scene, const char *key, int count, bool outputs)
@@ -299,25 +266,22 @@ private:
             present(ch, "isMute", QJsonValue::Bool, where);
             present(ch, "isZX", QJsonValue::Bool, where);
             present(ch, "name", QJsonValue::String, where);
-            integer(ch, "volume", 0, MaxLevel, where);
-            integer(ch, "delay", 0, limits.delaySamples, where);
+            integer(ch, "volume", 0, LevelBits, where);
+            // Only an output's delay is ever sent on its own.
+            integer(ch, "delay", 0, outputs ? limits.delaySamples : LevelBits, where);
             if (!outputs)
                 continue;
             QJsonObject cut;
             if (object(ch, "cut", where, &cut)) {
                 const QString in = where + QStringLiteral("cut.");
-                for (const char *type : {"gq", "dq"})
-                    integer(cut, type, 0, MaxFilterType, in);
-                // An editor reads a frequency it cannot parse as 0.
+                for (const char *type : {"gq", "dq", "gq_xl", "dq_xl"})
+                    integer(cut, type, 0, Byte, in);
                 for (const char *freq : {"gq_pl", "dq_pl"})
-                    integer(cut, freq, 0, MaxFreq, in);
-                for (const char *slope : {"gq_xl", "dq_xl"})
-                    integer(cut, slope, 0, MaxSlope, in);
+                    integer(cut, freq, 0, Word, in);
             }
             QJsonArray values;
             flags(ch, "mixer_switch", MixerSwitches, where, &values);
-            integers(ch, "mixer_volume", AppVarLimits::MixerInputs, 0, MaxMixVolume, where,
-                     &values);
+            integers(ch, "mixer_volume", AppVarLimits::MixerInputs, 0, Byte, where, &values);
         }
     }
 };
@@ -339,7 +303,7 @@ void storeUtf8(char *field, int width, int maxBytes, const QString &value)
 
 int delayLimit(Select model)
 {
-    return model == Model::R3 ? 600 : 1000;
+    return model == Model::R3 ? 600 : model == Model::R3Lite ? 500 : 1000;
 }
 
 QString deviceIdText(const quint8 id[2])
@@ -560,13 +524,30 @@ bool DSPCommunicator::loadSceneFile(const QString &fileName, bool wholeDevice)
         emit sceneFileRejected(tr("数据传输进行中,请稍后再试！"));
         return false;
     }
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    file.close();
-
     const QString badFile = tr("场景文件已损坏或格式错误,加载失败！");
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qDebug() << who << "cannot read:" << fileName << file.errorString();
+        emit sceneFileRejected(tr("无法读取场景文件,加载失败！"));
+        return false;
+    }
+    // A file far larger than any scene file is refused unread: parsing it
+    // would hold the window for seconds.  The read stops one byte past the
+    // size, so a file that grows meanwhile is not read on without end.
+    const qint64 size = file.size();
+    if (size > MaxSceneFileBytes) {
+        qDebug() << who << "file too large:" << fileName << size;
+        emit sceneFileRejected(badFile);
+        return false;
+    }
+    const QByteArray bytes = file.read(size + 1);
+    file.close();
+    if (bytes.size() > size) {
+        qDebug() << who << "file grew while it was read:" << fileName;
+        emit sceneFileRejected(badFile);
+        return false;
+    }
+
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
@@ -605,7 +586,7 @@ bool DSPCommunicator::loadSceneFile(const QString &fileName, bool wholeDevice)
     } else if (!wholeDevice && prefs.isObject()) {
         scenes.append(prefs.toObject());
     }
-    const SceneLimits limits{int(outChnCount), int(inChnCount), delayLimit(selectedModel)};
+    const SceneLimits limits{int(outChnCount), int(inChnCount), delaySampleLimit()};
     QString problem = scenes.isEmpty() ? QStringLiteral("prefs: missing or wrong form") : QString();
     for (int k = 0; k < scenes.size() && problem.isEmpty(); ++k) {
         problem = sceneJsonProblem(scenes[k], limits);

@@ -25,12 +25,19 @@ struct SceneLimits
     int inputs;
     int delaySamples;
 };
-// The delay limit of a model: 600 samples on R3, 1000 on every other model.
+// The delay limit of a model: 600 samples on R3, 500 on R3Lite, 1000 on every
+// other model.
 int delayLimit(Select model);
 
+// The largest scene file read: far above anything the tool writes, and small
+// enough to be refused before it is read, not after seconds of parsing.
+constexpr qint64 MaxSceneFileBytes = 16 * 1024 * 1024;
+
 // Why a scene object cannot be loaded (a key missing or of the wrong type, an
-// array not of the length the tool writes, a value no control can set, other
-// channel counts than the model's), or an empty text when it can.
+// array not of the length the tool writes, a value that does not fit its field
+// of the image, an EQ gain or an output delay the tool never sends, other channel
+// counts than the model's), or an empty text when it can.  Whatever image the
+// device reports, the tool's own file of it passes.
 QString sceneJsonProblem(const QJsonObject &scene, const SceneLimits &limits);
 
 // Writes {"prefs": prefs, "ProductModel": the device model text of

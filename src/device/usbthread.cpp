@@ -544,19 +544,27 @@ void UsbThread::onChnRename(const QByteArray &name, int chn)
     }
     QByteArray field = name.left(AppVarLimits::ChannelNameSize);
     field.append(QByteArray(AppVarLimits::ChannelNameSize - field.size(), '\0'));
-    onGuiThread([field, chn] {
-        std::memcpy(liveAppVar.out[chn - 1].name, field.constData(), AppVarLimits::ChannelNameSize);
-    });
-    const SlotLock locker(this);
-    if (!link.isOpen())
-        return;
-    if (!framedLink()) {
-        pushLegacy(
-                fixedLength(QByteArray(1, 0x19).append(char(chn - 1)).append(field.left(6)), 22));
-        return;
+    bool taken = true;
+    {
+        const SlotLock locker(this);
+        if (link.isOpen()) {
+            taken = framedLink()
+                    ? pushRequest(Report::DirWrite, Cmd::ChannelName, 0, 0, quint8(chn),
+                                  field + QByteArray(10, '\0'))
+                    : pushLegacy(fixedLength(
+                            QByteArray(1, 0x19).append(char(chn - 1)).append(field.left(6)), 22));
+        }
+        // The live image holds what the device will hold: a refused name
+        // leaves the earlier one in both.
+        if (taken) {
+            onGuiThread([field, chn] {
+                std::memcpy(liveAppVar.out[chn - 1].name, field.constData(),
+                            AppVarLimits::ChannelNameSize);
+            });
+        }
     }
-    pushRequest(Report::DirWrite, Cmd::ChannelName, 0, 0, quint8(chn),
-                field + QByteArray(10, '\0'));
+    if (!taken)
+        emit chnRenameRefused(chn);
 }
 
 void UsbThread::onGroupsChange(const QVector<int> &groups)
@@ -637,8 +645,13 @@ void UsbThread::onSaveSingleScene(int sn)
                  << "error!!!!" << sn;
         return;
     }
-    const QByteArray name(sceneNames[sn], AppVarLimits::SceneNameSize);
     const SlotLock locker(this);
+    // The name the frame gave this scene goes with the save: the shared table
+    // is written on the GUI thread, which may not have taken it yet.
+    QByteArray name = renamedScenes[sn];
+    renamedScenes[sn].clear();
+    if (name.isEmpty())
+        name = QByteArray(sceneNames[sn], AppVarLimits::SceneNameSize);
     if (!link.isOpen())
         return;
     if (!framedLink()) {
@@ -665,9 +678,10 @@ void UsbThread::onSetSingleSceneName(const QByteArray &name, int scene)
     onGuiThread([entry, scene] {
         std::memcpy(sceneNames[scene], entry.constData(), AppVarLimits::SceneNameSize);
     });
+    const SlotLock locker(this);
+    renamedScenes[scene] = entry;
     if (framedLink())
         return;
-    const SlotLock locker(this);
     if (link.isOpen())
         pushLegacy(fixedLength(QByteArray(1, 0x12).append(char(scene)).append(entry.left(10)), 22));
 }
@@ -726,6 +740,12 @@ void UsbThread::onUpdateFire(QString fileName)
     const QByteArray slot = buildLegacyWrite(QByteArray(1, char(LegacyCmd::UpdateRequest)));
     const auto *bytes = reinterpret_cast<const uint8_t *>(slot.constData());
     for (int attempt = 0; attempt < UpdateWriteAttempts; ++attempt) {
+        // The owner is stopping this thread and waits for it: no more tries.
+        if (QThread::currentThread()->isInterruptionRequested()) {
+            qDebug() << "UsbThread::onUpdateFire"
+                     << "worker stopping, update request given up";
+            return;
+        }
         int written;
         {
             QMutexLocker locker(&lock);

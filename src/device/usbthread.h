@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appvar.h"
 #include "hidlink.h"
 
 #include <cstdint>
@@ -69,6 +70,9 @@ signals:
     void usbError();
     // A report was refused on a full ring; the text is for the user.
     void reportRefused(QString message);
+    // The name write of output chn (1-based) was refused: the live image and
+    // the device keep the channel's earlier name.
+    void chnRenameRefused(int chn);
     void usbInitFinish();
     void UpdateFire_14Cmd();
 
@@ -141,4 +145,6 @@ private:
     bool deferredRefusal = false;
     QElapsedTimer monotonic;
     std::function<qint64()> clock;
+    // Per scene, the 20-byte name given since its last save (empty: none).
+    QByteArray renamedScenes[AppVarLimits::SceneCount];
 };

@@ -5,6 +5,7 @@
 #include "ccsavefinishbox.h"
 #include "dspcommunicator.h"
 
+#include <QLabel>
 #include <QMessageBox>
 
 CCDeviceNotices::CCDeviceNotices(DSPCommunicator *communicator, QObject *parent)
@@ -55,6 +56,13 @@ void CCDeviceNotices::onScenesDeleted()
 
 void CCDeviceNotices::onTransferFailed(const QString &message)
 {
+    // A box with this text still open says it already: a burst of refusals
+    // (a full send ring announces each of its spells) opens no second one.
+    for (const QPointer<QDialog> &box : qAsConst(boxes)) {
+        const auto *notice = qobject_cast<const CCNoticeBox *>(box.data());
+        if (notice && notice->isVisible() && notice->textLabel()->text() == message)
+            return;
+    }
     openBox(new CCNoticeBox(message));
 }
 

@@ -11,7 +11,8 @@ class QDialog;
 // Shows what the protocol engine reports to the user: the save and delete
 // finish boxes, a failed transfer and a refused scene file.  Each box opens
 // without a nested event loop, so the dispatcher that announced it has
-// returned before the user sees it; boxes delete themselves when closed.
+// returned before the user sees it; boxes delete themselves when closed.  A
+// failure whose box is still open is not shown a second time.
 class CCDeviceNotices : public QObject
 {
     Q_OBJECT

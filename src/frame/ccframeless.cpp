@@ -1,6 +1,7 @@
 #include "ccframeless.h"
 
 #include "cctitlebar.h"
+#include "popuphost.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -17,6 +18,8 @@ CCFrameless::CCFrameless(QWidget *parent)
     titleBar = new CCTitleBar(this);
     setMouseTracking(true);
     resize(800, 600);
+    // The dialogs this window opens stay modal to it and above it.
+    PopupHost::addHost(this);
 
     connect(titleBar, &CCTitleBar::closeSignal, this, &CCFrameless::OncloseSlot);
     connect(titleBar, &CCTitleBar::maximiumSignal, this, &CCFrameless::OnMaxSlot);
@@ -54,6 +57,7 @@ CCFrameless::CCFrameless(QWidget *parent)
             &CCTitleBar::saveMultiSceneToPcFrames);
     connect(this, &CCFrameless::loadMultiSceneInPcFrames, titleBar,
             &CCTitleBar::loadMultiSceneInPcFrames);
+    connect(this, &CCFrameless::sceneTransferStopped, titleBar, &CCTitleBar::sceneTransferStopped);
     connect(this, &CCFrameless::sceneDeleteFinish, titleBar, &CCTitleBar::sceneDeleteFinish);
     connect(this, &CCFrameless::saveSingleSceneInPcFinish, titleBar,
             &CCTitleBar::saveSingleSceneInPcFinish);

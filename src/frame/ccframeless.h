@@ -53,6 +53,8 @@ signals:
     void setSceneNamefromEnv(int sn, QString name);
     void saveMultiSceneToPcFrames(int num);
     void loadMultiSceneInPcFrames(int num);
+    // A scene file or transfer was refused or failed: no progress will follow.
+    void sceneTransferStopped();
     void sceneDeleteFinish();
     void saveSingleSceneInPcFinish();
     void HLThresDb(int db);

@@ -94,6 +94,18 @@ void CCPopScene::onSetProgressNum(int i)
         progress->hide();
 }
 
+void CCPopScene::onTransferStopped()
+{
+    progress->hide();
+    progress->setValue(0);
+}
+
+void CCPopScene::showProgress()
+{
+    progress->setValue(0);
+    progress->show();
+}
+
 void CCPopScene::onSaveSingleSceneInPcFinish()
 {
     CCSaveFinishBox box(nullptr);
@@ -176,8 +188,8 @@ void CCPopScene::onBtnLoadSingleSceneInPc()
     const QString path = chooseFile(FileDialog::Open, QStringLiteral("*.txt"), "singleLoadPath");
     if (path.isEmpty())
         return;
+    showProgress();
     emit loadSingleSceneInPc(path);
-    progress->show();
 }
 
 void CCPopScene::onBtnSaveSingleSceneToPc()
@@ -194,8 +206,8 @@ void CCPopScene::onBtnLoadAllSceneInPc()
     const QString path = chooseFile(FileDialog::Open, QStringLiteral("*.ini"), "MultiLoadPath");
     if (path.isEmpty())
         return;
+    showProgress();
     emit loadAllSceneInPc(path);
-    progress->show();
 }
 
 void CCPopScene::onBtnSaveAllSceneToPc()
@@ -203,8 +215,8 @@ void CCPopScene::onBtnSaveAllSceneToPc()
     const QString path = chooseFile(FileDialog::Save, QStringLiteral("*.ini"), "MultiSavePath");
     if (path.isEmpty())
         return;
+    showProgress();
     emit saveAllSceneToPc(path);
-    progress->show();
 }
 
 bool CCPopScene::eventFilter(QObject *watched, QEvent *event)

@@ -42,6 +42,8 @@ signals:
 
 public slots:
     void onSetProgressNum(int i);
+    // The transfer the bar shows was refused or failed.
+    void onTransferStopped();
     void onSaveSingleSceneInPcFinish();
 
 private slots:
@@ -64,6 +66,8 @@ private:
     // the chosen file's directory again; empty when cancelled.
     QString chooseFile(FileDialog kind, const QString &filter, const char *key);
     void deleteScenes(int flgs);
+    // Shown before the request goes out: a refusal comes back within it.
+    void showProgress();
 
     QString names[NameCount];
     QPushButton *buttons[7];

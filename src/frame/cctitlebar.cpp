@@ -275,7 +275,16 @@ void CCTitleBar::setPresetNumber(int scene)
         return;
     }
     const QString &name = sceneNameTexts[scene];
-    presetLabel->setText(tr("预设 ") + (name.isEmpty() ? QString::number(scene) : name));
+    const QString prefix = tr("预设 ");
+    // A name that already begins with the word (a device default such as
+    // "Preset 3") is shown alone rather than after the same word again.
+    const QString word = prefix.trimmed();
+    if (name.isEmpty())
+        presetLabel->setText(prefix + QString::number(scene));
+    else if (!word.isEmpty() && name.startsWith(word, Qt::CaseInsensitive))
+        presetLabel->setText(name);
+    else
+        presetLabel->setText(prefix + name);
     fitTexts();
 }
 
@@ -417,6 +426,7 @@ void CCTitleBar::onBtnScene()
 
     connect(this, &CCTitleBar::saveMultiSceneToPcFrames, dlg, &CCPopScene::onSetProgressNum);
     connect(this, &CCTitleBar::loadMultiSceneInPcFrames, dlg, &CCPopScene::onSetProgressNum);
+    connect(this, &CCTitleBar::sceneTransferStopped, dlg, &CCPopScene::onTransferStopped);
     connect(this, &CCTitleBar::saveSingleSceneInPcFinish, dlg,
             &CCPopScene::onSaveSingleSceneInPcFinish);
     connect(this, &CCTitleBar::sceneDeleteFinish, dlg, &CCPopScene::sceneDeleteFinish);

@@ -63,6 +63,7 @@ signals:
     void loadSingleSceneInPc(QString filename);
     void saveMultiSceneToPcFrames(int num);
     void loadMultiSceneInPcFrames(int num);
+    void sceneTransferStopped();
     void sceneDeleteFinish();
     void saveSingleSceneInPcFinish();
     void HLThresDb(int db);

@@ -82,6 +82,8 @@ void ModelWindow::construct()
     m_thread->start(QThread::InheritPriority);
 
     m_dsp = new DSPCommunicator(unsigned(n), unsigned(m_profile.inputs), this);
+    m_dsp->setModelRules([&p = m_profile](int code) { return p.entryOfCode(code) >= 0; },
+                         m_profile.delayLimit);
     m_notices = new CCDeviceNotices(m_dsp, this);
     m_readCount.total = m_dsp->stateReadSteps();
     m_fetchCount.total = m_dsp->sceneTransferSteps(true);

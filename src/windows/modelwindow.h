@@ -70,8 +70,10 @@ class ModelWindow : public CCFrameless
 {
     Q_OBJECT
 public:
-    // The longest a closing window waits for its worker thread.
+    // The longest a closing window waits for its worker thread; a worker
+    // still inside a device call then is left to finish on its own.
     static constexpr int WorkerStopMs = 3000;
+    void setWorkerStopWait(int ms) { m_workerStopMs = ms; }
 
     ~ModelWindow() override;
 
@@ -232,6 +234,9 @@ public slots:
     void onAuxThresDbForUsb(int db);
     void onOptThresDbForUsb(int db);
     void onChNameEdit(const QByteArray &name, int chn);
+    // The worker refused the name of output chn (1-based): its strip shows
+    // the name the live image and the device kept.
+    void onChNameRefused(int chn);
 
     // The button row's groups and delay calculator (modelwindow_groups.cpp).
     void onGroupsChange(const GroupsRecord &groups);
@@ -375,6 +380,7 @@ private:
     // drops the worker.  Safe to call again.
     void stopWorker();
 
+    int m_workerStopMs = WorkerStopMs;
     ProgressCount m_readCount;
     ProgressCount m_fetchCount;
     ProgressCount m_uploadCount;

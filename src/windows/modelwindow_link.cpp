@@ -6,6 +6,7 @@
 #include "deviceinfo.h"
 #include "usbthread.h"
 
+#include <utility>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QPointer>
@@ -98,19 +99,28 @@ void ModelWindow::stopWorker()
         m_timer->stop();
     if (!m_thread)
         return;
-    m_thread->quit();
-    if (!m_thread->wait(WorkerStopMs)) {
-        // A worker slot that never returns must not keep the device or the
-        // program: the thread is ended the hard way.
-        qWarning() << tag("stopWorker").constData() << "worker did not stop, terminated";
-        m_thread->terminate();
-        m_thread->wait();
-    }
-    delete m_thread;
-    m_thread = nullptr;
-    m_usbThread->UsbClose();
-    delete m_usbThread;
-    m_usbThread = nullptr;
+    QThread *thread = std::exchange(m_thread, nullptr);
+    UsbThread *worker = std::exchange(m_usbThread, nullptr);
     m_linked = false;
     m_openPending = false;
+    // The worker goes on its own thread as that thread ends, the device
+    // closed with it: whether the wait below sees the end or not.
+    connect(
+            thread, &QThread::finished, thread, [worker] { delete worker; }, Qt::DirectConnection);
+    // A slot that retries (the update request) gives up at once.
+    thread->requestInterruption();
+    thread->quit();
+    if (thread->wait(m_workerStopMs)) {
+        delete thread;
+        return;
+    }
+    // Still inside a device call, holding the worker's lock: a thread killed
+    // there would keep the lock (and the device) for ever, and the next
+    // taker of the lock would wait for ever.  It is left to return.
+    qWarning() << tag("stopWorker").constData() << "worker did not stop within" << m_workerStopMs
+               << "ms: left to finish";
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    // It may have ended before the connection was made.
+    if (thread->wait(0))
+        delete thread;
 }

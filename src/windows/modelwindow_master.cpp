@@ -4,6 +4,7 @@
 
 #include "modelwindow.h"
 
+#include "allchannelpanel.h"
 #include "appvar.h"
 #include "dspcommunicator.h"
 
@@ -84,4 +85,12 @@ void ModelWindow::onChNameEdit(const QByteArray &name, int chn)
         return;
     // The worker stores the name in the live image and writes it.
     emit chNameEdit(name.left(AppVarLimits::ChannelNameSize), chn);
+}
+
+void ModelWindow::onChNameRefused(int chn)
+{
+    qDebug() << tag("onChNameRefused").constData() << chn;
+    if (!validChannel(chn - 1, "onChNameRefused"))
+        return;
+    m_chnPanel->setChnName(liveAppVar.out[chn - 1].name, chn - 1);
 }

@@ -35,6 +35,14 @@ void ModelWindow::clearLinkState()
 void ModelWindow::onLoadSingleSceneOnDsp(int scene)
 {
     qDebug() << tag("onLoadSingleSceneOnDsp").constData() << scene;
+    // The dispatcher drops the recall's answer while another transfer runs:
+    // the device would run the recalled scene with nothing read back, and an
+    // upload would end as a mix of both.  Refused before anything changes.
+    if (m_dsp->isTransferRunning()) {
+        qDebug() << tag("onLoadSingleSceneOnDsp").constData() << "refused: a transfer is running";
+        m_notices->onTransferFailed(tr("数据传输进行中,请稍后再试！"));
+        return;
+    }
     clearLinkState();
     m_dsp->resetUsbReady();
     m_readCount.restart();
@@ -48,8 +56,10 @@ void ModelWindow::onLoadSingleSceneInPc(QString filename)
     qDebug() << tag("onLoadSingleSceneInPc").constData() << filename;
     // The file's checks come first: a refused file clears nothing
     // (onSceneFileAccepted clears once it is taken).
-    if (!m_dsp->loadSinglePrefFromFile(filename))
+    if (!m_dsp->loadSinglePrefFromFile(filename)) {
+        emit sceneTransferStopped();
         return;
+    }
     reloadControls();
     qDebug() << tag("onLoadSingleSceneInPc").constData() << "onSceneDataReload";
 }
@@ -71,8 +81,10 @@ void ModelWindow::onSaveMultiSceneToPc(QString filename)
     m_progress = 0;
     m_fetchCount.restart();
     // Another transfer holds the link: the save is refused, and said to be.
-    if (!m_dsp->dsp_fetch_prefs(filename))
+    if (!m_dsp->dsp_fetch_prefs(filename)) {
         m_notices->onTransferFailed(tr("数据传输进行中,请稍后再试！"));
+        emit sceneTransferStopped();
+    }
 }
 
 void ModelWindow::onLoadMultiSceneInPc(QString filename)
@@ -80,6 +92,8 @@ void ModelWindow::onLoadMultiSceneInPc(QString filename)
     qDebug() << tag("onLoadMultiSceneInPc").constData() << filename;
     if (m_dsp->loadPrefsFromFile(filename))
         m_progress = 0;
+    else
+        emit sceneTransferStopped();
 }
 
 void ModelWindow::onSaveSingleSceneToPc(QString filename)

@@ -222,6 +222,7 @@ void ModelWindow::connectWorker()
     connect(worker, &UsbThread::usbInitFinish, this, &ModelWindow::onUsbInitFinish);
     connect(worker, &UsbThread::UpdateFire_14Cmd, this, &ModelWindow::onUpdateFire_14Cmd);
     connect(worker, &UsbThread::reportRefused, m_notices, &CCDeviceNotices::onTransferFailed);
+    connect(worker, &UsbThread::chnRenameRefused, this, &ModelWindow::onChNameRefused);
 }
 
 void ModelWindow::connectProtocol()
@@ -244,6 +245,7 @@ void ModelWindow::connectProtocol()
     connect(m_dsp, &DSPCommunicator::scenesDeleted, this, &CCFrameless::sceneDeleteFinish);
     connect(m_dsp, &DSPCommunicator::sceneFileAccepted, this, &ModelWindow::onSceneFileAccepted);
     connect(m_dsp, &DSPCommunicator::transferFailed, this, &ModelWindow::closeLoadingBox);
+    connect(m_dsp, &DSPCommunicator::transferFailed, this, &CCFrameless::sceneTransferStopped);
 }
 
 void ModelWindow::connectFrame()

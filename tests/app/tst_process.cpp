@@ -34,6 +34,8 @@ private:
                        int timeoutMs = 20000);
     QSize windowSize(const QString &id);
     bool clickClose(const QString &panel);
+    // Waits for the notice that the update is in and answers it.
+    bool answerUpdateComplete(QProcess *process);
     bool click(const QString &window, int x, int y);
     bool xdotool(const QStringList &args, QString *out = nullptr);
 
@@ -212,6 +214,26 @@ bool TestProcess::clickClose(const QString &panel)
                     "click", "1"});
 }
 
+bool TestProcess::answerUpdateComplete(QProcess *process)
+{
+    // The message box's title in whichever language the program chose.
+    const QStringList titles{QStringLiteral("提示"),    QStringLiteral("Notice"),
+                             QStringLiteral("Hinweis"), QStringLiteral("Information"),
+                             QStringLiteral("Avviso"),  QStringLiteral("Aviso"),
+                             QStringLiteral("알림")};
+    QElapsedTimer clock;
+    clock.start();
+    QString box;
+    while (box.isEmpty() && clock.elapsed() < 60000 && process->state() == QProcess::Running) {
+        for (const QString &title : titles) {
+            box = waitWindow(process, title, QSize(), 50);
+            if (!box.isEmpty())
+                break;
+        }
+    }
+    return !box.isEmpty() && xdotool({"windowfocus", "--sync", box}) && xdotool({"key", "Return"});
+}
+
 bool TestProcess::click(const QString &window, int x, int y)
 {
     return xdotool({"mousemove", "--window", window, QString::number(x), QString::number(y),
@@ -273,9 +295,11 @@ void TestProcess::updateStartThenSelection()
     QVERIFY(xdotool({"windowfocus", "--sync", dialog}));
     QVERIFY(xdotool({"type", "--delay", "20", file}));
     QVERIFY(xdotool({"key", "Return"}));
-    // The transfer ends with the device back in normal mode; after the pause
-    // the selection panel identifies it and the F5 window opens in this run.
+    // The transfer ends with the device back in normal mode and the user told
+    // so; after the pause the selection panel identifies it and the F5
+    // window opens in this run.
     QTRY_COMPARE_WITH_TIMEOUT(readMode(state), QByteArray("0"), 15000);
+    QVERIFY(answerUpdateComplete(p));
     QElapsedTimer sinceUpdate;
     sinceUpdate.start();
     QVERIFY(!waitWindow(p, QString(), QSize(1080, 720), 15000).isEmpty());
@@ -314,6 +338,7 @@ void TestProcess::windowUpdateRestartsWithMinus1()
     QVERIFY(xdotool({"type", "--delay", "20", file}));
     QVERIFY(xdotool({"key", "Return"}));
 
+    QVERIFY(answerUpdateComplete(p));
     QCOMPARE(finish(p, 60000), -1);
     // The transfer ended with the device back in normal mode.
     QCOMPARE(readMode(state), QByteArray("0"));

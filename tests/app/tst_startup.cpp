@@ -242,6 +242,8 @@ void TestStartUp::updateStartRefusesBadImages()
         whenModal<QMessageBox>([goodPath, &refusal](QMessageBox *box) {
             refusal = box->text();
             answerFileDialog(goodPath);
+            // The good file's transfer ends with the word that it is in.
+            answerMessageBox(QMessageBox::Ok);
             box->button(QMessageBox::Ok)->click();
         });
         fd->selectFile(bad);

@@ -42,6 +42,7 @@ using ReportBytes::padded;
 
 const QString IncompleteText = QStringLiteral("固件升级未完成，功放仍处于升级模式。请重新选择固件文"
                                               "件再次升级，本软件启动时也会提示选择文件。");
+const QString CompleteText = QStringLiteral("固件升级完成！功放正在重启，稍后本软件将重新连接。");
 const QString SilentText = QStringLiteral("设备无应答，固件升级未完成，功放仍处于升级模式。请重新选"
                                           "择固件文件再次升级，本软件启动时也会提示选择文件。");
 
@@ -128,10 +129,14 @@ void TestUpdatePanel::transfersWholeImage()
     QCOMPARE(panel.imageBytes(), size);
     QSignalSpy percent(&panel, &UpdatePanel::progress);
     QSignalSpy started(&panel, &UpdatePanel::updateStart);
+    // The user hears that the update is in before the tool reconnects.
+    QString notice;
+    answerMessageBox(QMessageBox::Ok, &notice);
     watchdog(&panel);
     QCOMPARE(panel.exec(), int(QDialog::Accepted));
 
     QVERIFY(panel.transferComplete());
+    QCOMPARE(notice, CompleteText);
     // The final frame is written by the worker shortly after the panel ends.
     QTRY_COMPARE(emu->updateMode().completedUpdates(), 1);
     QCOMPARE(values(percent), progress);
@@ -175,6 +180,8 @@ void TestUpdatePanel::unplugRestartsAtBlockZero()
         emu->unplug();
         QTimer::singleShot(300, &panel, [&emu]() { emu->replug(); });
     });
+    QString notice;
+    answerMessageBox(QMessageBox::Ok, &notice);
     watchdog(&panel);
     QCOMPARE(panel.exec(), int(QDialog::Accepted));
     QTRY_COMPARE(emu->updateMode().completedUpdates(), 1);
@@ -195,6 +202,7 @@ void TestUpdatePanel::unplugRestartsAtBlockZero()
     const EmulatedUpdateMode device = emu->updateMode();
     QCOMPARE(device.receivedImage(), padded(image(1001).left(1000), 18 * 56));
     QCOMPARE(device.completedUpdates(), 1);
+    QCOMPARE(notice, CompleteText);
     QVERIFY(!QApplication::activeModalWidget());
 }
 
@@ -294,9 +302,12 @@ void TestUpdatePanel::answersOnlyTheExpectedBlock()
     panel.onUsbRead(EmulatedUpdateMode::blockRequest(2));
     QCOMPARE(tx.last().at(0).toByteArray().left(3), hex("00 02 FE"));
     QCOMPARE(panel.expected(), UpdatePanel::FinalBlock);
+    QString notice;
+    answerMessageBox(QMessageBox::Ok, &notice);
     panel.onUsbRead(EmulatedUpdateMode::blockRequest(UpdatePanel::FinalBlock));
     QCOMPARE(tx.last().at(0).toByteArray(), UpdatePanel::finalFrame());
     QCOMPARE(panel.result(), int(QDialog::Accepted));
+    QCOMPARE(notice, CompleteText);
 }
 
 void TestUpdatePanel::nothingToSendFromAMissingOrReleasedImage()

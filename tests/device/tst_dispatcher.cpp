@@ -102,33 +102,50 @@ void TestDispatcher::heartbeat_data()
 {
     QTest::addColumn<int>("n");
     QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QVariantList>("codes"); // the model's source codes; empty: none given
     QTest::addColumn<QVariantList>("expected"); // empty: no heartbeat
+    QTest::addColumn<int>("source"); // image byte 93 afterwards
     const QByteArray beat = hex("03 02 58 82 00 00 0A 78 80");
     QTest::newRow("N 12: level word 0x8258 gives 60 dB")
-            << 12 << beat << QVariantList{3, 2, 10, 0x8078, 60};
-    QTest::newRow("N 9: none") << 9 << beat << QVariantList{};
+            << 12 << beat << QVariantList{} << QVariantList{3, 2, 10, 0x8078, 60} << 2;
+    QTest::newRow("N 9: none") << 9 << beat << QVariantList{} << QVariantList{} << 0;
     // The power-save word would be the CRC of a shorter answer.
-    QTest::newRow("N 11: too short for the power word") << 11 << beat << QVariantList{};
+    QTest::newRow("N 11: too short for the power word")
+            << 11 << beat << QVariantList{} << QVariantList{} << 0;
     QTest::newRow("N 60: long answer still read")
-            << 60 << beat << QVariantList{3, 2, 10, 0x8078, 60};
+            << 60 << beat << QVariantList{} << QVariantList{3, 2, 10, 0x8078, 60} << 2;
+    // A source the model has no code for is told, not stored: the next scene
+    // file would carry it.
+    QTest::newRow("source 200 is no code")
+            << 12 << hex("03 C8 58 82 00 00 0A 78 80") << QVariantList{}
+            << QVariantList{3, 200, 10, 0x8078, 60} << 0;
+    QTest::newRow("source 3 not among the model's codes")
+            << 12 << hex("03 03 58 82 00 00 0A 78 80") << QVariantList{0, 1, 2}
+            << QVariantList{3, 3, 10, 0x8078, 60} << 0;
+    QTest::newRow("source 4 among the model's codes")
+            << 12 << hex("03 04 58 82 00 00 0A 78 80") << QVariantList{0, 1, 4}
+            << QVariantList{3, 4, 10, 0x8078, 60} << 4;
 }
 
 void TestDispatcher::heartbeat()
 {
     QFETCH(int, n);
     QFETCH(QByteArray, payload);
+    QFETCH(QVariantList, codes);
     QFETCH(QVariantList, expected);
+    QFETCH(int, source);
     DSPCommunicator c(10, 8);
+    if (!codes.isEmpty())
+        c.setModelRules([codes](int code) { return codes.contains(code); }, 1000);
     QSignalSpy beats(&c, &DSPCommunicator::heartbeat);
     feed(c, withLength(answer(Report::AnswerRead, Cmd::KeepAlive, payload), n));
+    QCOMPARE(int(liveAppVar.inputSource), source);
     if (expected.isEmpty()) {
         QCOMPARE(beats.count(), 0);
-        QCOMPARE(int(liveAppVar.inputSource), 0);
         return;
     }
     QCOMPARE(beats.count(), 1);
     QCOMPARE(beats.first(), expected);
-    QCOMPARE(int(liveAppVar.inputSource), 2);
 }
 
 // The short paths of the state read: preset names, thresholds, device data,
@@ -191,6 +208,17 @@ void TestDispatcher::stateReadSteps()
     feed(c, answer(Report::AnswerRead, Cmd::DeviceVersion, "V2.01"));
     QCOMPARE(progress.last().at(0).toBool(), true);
     QCOMPARE(c.transferState(), DSPCommunicator::TransferState::Idle);
+
+    // With the state read, a recall answer is waited for by nothing (the
+    // windows clear initDone before they recall): no re-read starts whose
+    // answers the state would not take.
+    feed(c, answer(Report::AnswerRead, Cmd::PresetChunk, hex("02 FF FF 00") + QByteArray(48, 0)));
+    QCOMPARE(sent.count(), 0);
+    QCOMPARE(c.transferState(), DSPCommunicator::TransferState::Idle);
+    c.resetUsbReady();
+    feed(c, answer(Report::AnswerRead, Cmd::PresetChunk, hex("02 FF FF 00") + QByteArray(48, 0)));
+    QCOMPARE(sent.count(), 1);
+    QCOMPARE(request(sent, 0).left(12), hex("A5 5A 06 00 01 80 00 00 00 00 BB E7"));
 }
 
 // What a threshold sender stores is what the read-back stores.

@@ -304,6 +304,27 @@ void TestLinkUp::answersOutOfTurn_data()
         QVERIFY(link.comm().dsp_upload_preset(0));
         QVERIFY(link.pump([&] { return !upload.isEmpty() && upload.last().at(0).toBool(); }));
     });
+    // A recall asked twice, or its answer repeated on the way: the answer
+    // that comes after the re-read has ended is waited for by nothing.
+    QTest::newRow("recall answered again after its re-read")
+            << 0 << Scenario([](LinkHarness &link) {
+                   QCOMPARE(link.worker().UsbInit(), 0);
+                   QVERIFY(link.linkUp());
+                   link.comm().resetUsbReady();
+                   link.worker().onLoadSingleScene(2);
+                   QVERIFY(link.linkUp());
+                   const int asked = link.emulator().requests(Cmd::PresetChunk).size();
+                   link.amp().injectAnswer(EmulatorCodec::framedAnswer(
+                           Report::AnswerRead, Cmd::PresetChunk,
+                           QByteArray::fromHex("02FFFF00") + QByteArray(48, '\0')));
+                   link.pump([] { return false; }, 500);
+                   QCOMPARE(link.emulator().requests(Cmd::PresetChunk).size(), asked);
+                   QCOMPARE(link.comm().transferState(), DSPCommunicator::TransferState::Idle);
+                   // Nothing is asked again, and nothing fails.
+                   for (int k = 0; k <= DSPCommunicator::MaxResends; ++k)
+                       link.comm().onAnswerTimeout();
+                   QCOMPARE(int(liveAppVar.currentSoundEffect), 2);
+               });
     QTest::newRow("reset acknowledgement mid-upload") << 1 << Scenario([](LinkHarness &link) {
         QCOMPARE(link.worker().UsbInit(), 0);
         QVERIFY(link.linkUp());

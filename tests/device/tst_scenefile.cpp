@@ -1,3 +1,4 @@
+#include "ampprofile.h"
 #include "appvar.h"
 #include "dspcommunicator.h"
 #include "linkharness.h"
@@ -8,6 +9,8 @@
 #include "scenefile.h"
 
 #include <cstring>
+#include <random>
+#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -29,6 +32,11 @@ private slots:
     void readerRules();
     void badFileChangesNothing_data();
     void badFileChangesNothing();
+    void fieldValuesLoad_data();
+    void fieldValuesLoad();
+    void filesOfAnyImageLoad_data();
+    void filesOfAnyImageLoad();
+    void deviceValuesSaveLoadable();
     void modelCheckUsesEightBytes_data();
     void modelCheckUsesEightBytes();
     void wholeDeviceRoundTrip();
@@ -369,23 +377,44 @@ static void setElement(QJsonObject &o, const char *key, int index, const QJsonVa
     o[QLatin1String(key)] = a;
 }
 
+// How a refused file is given: as written by the row, not at all, as a
+// folder, or as a file that would load but for its size.
+enum FileForm { Written, Missing, Folder, Huge };
+
+static const QString BadFile = QStringLiteral("场景文件已损坏或格式错误,加载失败！");
+
 void TestSceneFile::badFileChangesNothing_data()
 {
     QTest::addColumn<bool>("wholeDevice");
     QTest::addColumn<QByteArray>("text"); // used when not empty
     QTest::addColumn<void *>("edit");
-    auto row = [](const char *name, bool whole, Edit e, const QByteArray &text = QByteArray()) {
-        QTest::newRow(name) << whole << text << reinterpret_cast<void *>(e);
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("message");
+    auto row = [](const char *name, bool whole, Edit e, const QByteArray &text = QByteArray(),
+                  FileForm form = Written, const QString &message = BadFile) {
+        QTest::newRow(name) << whole << text << reinterpret_cast<void *>(e) << int(form) << message;
     };
     auto none = [](QJsonObject &) {};
+    const QString unreadable = QStringLiteral("无法读取场景文件,加载失败！");
+    row("missing file", true, none, QByteArray(), Missing, unreadable);
+    row("single: missing file", false, none, QByteArray(), Missing, unreadable);
+    row("a folder", true, none, QByteArray(), Folder, unreadable);
+    row("single: a folder", false, none, QByteArray(), Folder, unreadable);
+    // A good file padded past the bound: refused before it is read.
+    row("larger than 16 MB", true, none, QByteArray(), Huge);
     row("malformed JSON", true, none, "{\"prefs\": [");
     row("not an object", true, none, "[1, 2]");
     row("single: malformed JSON", false, none, "{\"prefs\": {");
     row("single: empty scene", false, none, "{\"ProductModel\":\"F5    01\",\"prefs\":{}}");
     row("no ProductModel", true, [](QJsonObject &r) { r.remove("ProductModel"); });
     row("ProductModel a number", true, [](QJsonObject &r) { r["ProductModel"] = 5; });
-    row("other model", true, [](QJsonObject &r) { r["ProductModel"] = "W47   01"; });
-    row("single: other model", false, [](QJsonObject &r) { r["ProductModel"] = "R3    01"; });
+    const QString otherModel = QStringLiteral("场景文件型号错误,加载失败！");
+    row(
+            "other model", true, [](QJsonObject &r) { r["ProductModel"] = "W47   01"; },
+            QByteArray(), Written, otherModel);
+    row(
+            "single: other model", false, [](QJsonObject &r) { r["ProductModel"] = "R3    01"; },
+            QByteArray(), Written, otherModel);
     row("no prefs", true, [](QJsonObject &r) { r.remove("prefs"); });
     row("prefs an object", true, [](QJsonObject &r) { r["prefs"] = r["prefs"].toArray()[0]; });
     row("single: prefs an array", false,
@@ -468,94 +497,69 @@ void TestSceneFile::badFileChangesNothing_data()
         editBand(r, "channels", 0, 4, [](QJsonObject &b) { b["pl"] = 1000.5; });
     });
 
-    // Values no control can set.
+    // What the tool never sends.
     row("gain above +15 dB", true, [](QJsonObject &r) {
         editBand(r, "channels", 6, 12, [](QJsonObject &b) { b["zy"] = -1; });
     });
     row("single: gain below -15 dB", false, [](QJsonObject &r) {
         editBand(r, "inChannels", 2, 3, [](QJsonObject &b) { b["zy"] = 301; });
     });
-    row("Q 0", true,
-        [](QJsonObject &r) { editBand(r, "channels", 0, 0, [](QJsonObject &b) { b["qz"] = 0; }); });
-    row("Q above 16", true, [](QJsonObject &r) {
-        editBand(r, "channels", 0, 0, [](QJsonObject &b) { b["qz"] = 1601; });
-    });
-    row("band frequency 0", true, [](QJsonObject &r) {
-        editBand(r, "inChannels", 0, 9, [](QJsonObject &b) { b["pl"] = 0; });
-    });
-    row("band frequency 20001 Hz", true, [](QJsonObject &r) {
-        editBand(r, "channels", 8, 30, [](QJsonObject &b) { b["pl"] = 20001; });
-    });
-    row("band kind 6", true,
-        [](QJsonObject &r) { editBand(r, "channels", 1, 1, [](QJsonObject &b) { b["lx"] = 6; }); });
-    row("bypassed band kind 6", true, [](QJsonObject &r) {
-        editBand(r, "channels", 1, 1, [](QJsonObject &b) { b["lx"] = 0x86; });
-    });
-    row("channel level below -60 dB", true, [](QJsonObject &r) {
-        editChannel(r, "channels", 2, [](QJsonObject &ch) { ch["volume"] = 601; });
-    });
     row("delay beyond the editors' limit", true, [](QJsonObject &r) {
-        editChannel(r, "inChannels", 3, [](QJsonObject &ch) { ch["delay"] = 1001; });
+        editChannel(r, "channels", 3, [](QJsonObject &ch) { ch["delay"] = 1001; });
     });
-    row("mixer volume below -60 dB", true, [](QJsonObject &r) {
-        editChannel(r, "channels", 2,
-                    [](QJsonObject &ch) { setElement(ch, "mixer_volume", 23, 61); });
+    row("single: output delay beyond the limit", false, [](QJsonObject &r) {
+        editChannel(r, "channels", 9, [](QJsonObject &ch) { ch["delay"] = 2000; });
     });
+
+    // Values that do not fit their field of the image.
     row("mixer switch 2", true, [](QJsonObject &r) {
         editChannel(r, "channels", 2,
                     [](QJsonObject &ch) { setElement(ch, "mixer_switch", 0, 2); });
     });
-    row("filter type 3", true, [](QJsonObject &r) {
+    row("Q code beyond 16 bits", true, [](QJsonObject &r) {
+        editBand(r, "channels", 0, 0, [](QJsonObject &b) { b["qz"] = 65536; });
+    });
+    row("negative band frequency", true, [](QJsonObject &r) {
+        editBand(r, "inChannels", 0, 9, [](QJsonObject &b) { b["pl"] = -1; });
+    });
+    row("band kind beyond a byte", true, [](QJsonObject &r) {
+        editBand(r, "channels", 1, 1, [](QJsonObject &b) { b["lx"] = 256; });
+    });
+    row("channel level beyond 15 bits", true, [](QJsonObject &r) {
+        editChannel(r, "channels", 2, [](QJsonObject &ch) { ch["volume"] = 0x8000; });
+    });
+    row("mixer volume beyond a byte", true, [](QJsonObject &r) {
+        editChannel(r, "channels", 2,
+                    [](QJsonObject &ch) { setElement(ch, "mixer_volume", 23, 256); });
+    });
+    row("slope beyond a byte", true, [](QJsonObject &r) {
         editChannel(r, "channels", 7, [](QJsonObject &ch) {
             QJsonObject cut = ch["cut"].toObject();
-            cut["gq"] = 3;
+            cut["dq_xl"] = 256;
             ch["cut"] = cut;
         });
     });
-    row("slope index 9", true, [](QJsonObject &r) {
+    row("filter frequency beyond 16 bits", true, [](QJsonObject &r) {
         editChannel(r, "channels", 7, [](QJsonObject &ch) {
             QJsonObject cut = ch["cut"].toObject();
-            cut["dq_xl"] = 9;
+            cut["gq_pl"] = 65536;
             ch["cut"] = cut;
         });
     });
-    row("filter frequency 20001 Hz", true, [](QJsonObject &r) {
-        editChannel(r, "channels", 7, [](QJsonObject &ch) {
-            QJsonObject cut = ch["cut"].toObject();
-            cut["gq_pl"] = 20001;
-            ch["cut"] = cut;
-        });
+    row("master level beyond 15 bits", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["masterLevel"] = 0x8000; }); });
+    row("music source beyond a byte", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["inputSource"] = 256; }); });
+    row("current scene negative", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["currentSoundEffect"] = -1; }); });
+    row("link mask beyond 16 bits", true, [](QJsonObject &r) {
+        editScene(r, [](QJsonObject &s) { setElement(s, "linkGroups", 0, 0x10000); });
     });
-    row("master level below -60 dB", true,
-        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["masterLevel"] = 601; }); });
-    row("mix volume below -60 dB", true,
-        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["hiLevelVolume"] = 61; }); });
-    row("music source 6", true,
-        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["inputSource"] = 6; }); });
-    row("current scene 7", true,
-        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["currentSoundEffect"] = 7; }); });
-    row("link to an eleventh channel", true, [](QJsonObject &r) {
-        editScene(r, [](QJsonObject &s) { setElement(s, "linkGroups", 0, 0x400); });
+    row("display set beyond 16 bits", true, [](QJsonObject &r) {
+        editScene(r, [](QJsonObject &s) { s["inChDisplaySet"] = 0x10000; });
     });
-    row("delay group of an eleventh channel", true, [](QJsonObject &r) {
-        editScene(r, [](QJsonObject &s) { setElement(s, "delayLinkGroups", 15, 0x401); });
-    });
-    row("display set beyond the inputs", true,
-        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["inChDisplaySet"] = 0x100; }); });
-    row("bridge of a pair that cannot be bridged", true, [](QJsonObject &r) {
-        editScene(r, [](QJsonObject &s) { setElement(s, "bridges", 4, 1); });
-    });
-    row("bridgeable pair beyond the channels", true, [](QJsonObject &r) {
-        editScene(r, [](QJsonObject &s) { setElement(s, "bridgeSupports", 5, 1); });
-    });
-    row("five subwoofer channels", true, [](QJsonObject &r) {
-        editScene(r, [](QJsonObject &s) {
-            for (int i = 0; i < 5; ++i)
-                setElement(s, "subWooferValues", i, 1);
-        });
-    });
-    row("subwoofer channel eleven", true, [](QJsonObject &r) {
-        editScene(r, [](QJsonObject &s) { setElement(s, "subWooferValues", 10, 1); });
+    row("bridgeable pair beyond the byte", true, [](QJsonObject &r) {
+        editScene(r, [](QJsonObject &s) { setElement(s, "bridgeSupports", 8, 1); });
     });
 }
 
@@ -564,16 +568,28 @@ void TestSceneFile::badFileChangesNothing()
     QFETCH(bool, wholeDevice);
     QFETCH(QByteArray, text);
     QFETCH(void *, edit);
+    QFETCH(int, form);
+    QFETCH(QString, message);
     LinkHarness link(Model::F5);
     QVERIFY(link.linkUp());
-    const QString file = path(wholeDevice ? "bad.ini" : "bad.txt");
+    QString file = path(wholeDevice ? "bad.ini" : "bad.txt");
     QFile::remove(file);
-    if (text.isEmpty()) {
+    if (form == Folder) {
+        file = path(wholeDevice ? "folder.ini" : "folder.txt");
+        QVERIFY(QDir().mkpath(file));
+    } else if (form == Missing) {
+        QVERIFY(!QFile::exists(file));
+    } else if (text.isEmpty()) {
         QJsonObject root = wholeDeviceFile(6);
         if (!wholeDevice)
             root["prefs"] = root["prefs"].toArray()[0];
         reinterpret_cast<Edit>(edit)(root);
         QVERIFY(writeJson(file, root));
+        if (form == Huge) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::Append));
+            QVERIFY(f.write(QByteArray(int(MaxSceneFileBytes + 1 - f.size()), ' ')) > 0);
+        }
     } else {
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -594,7 +610,7 @@ void TestSceneFile::badFileChangesNothing()
 
     QVERIFY(!loaded);
     QCOMPARE(rejected.count(), 1);
-    QVERIFY(!rejected.first().at(0).toString().isEmpty());
+    QCOMPARE(rejected.first().at(0).toString(), message);
     QCOMPARE(ready.count(), 0);
     QCOMPARE(link.writesReceived(), 0);
     QVERIFY(std::memcmp(&live, &liveAppVar, sizeof live) == 0);
@@ -602,6 +618,330 @@ void TestSceneFile::badFileChangesNothing()
         QVERIFY(bytesOf(link.comm().image(p), 0, sizeof(AppVar)) == images[p]);
     QCOMPARE(QByteArray(&sceneNames[0][0], sizeof sceneNames), names);
     QCOMPARE(link.comm().transferState(), DSPCommunicator::TransferState::Idle);
+}
+
+void TestSceneFile::fieldValuesLoad_data()
+{
+    QTest::addColumn<bool>("wholeDevice");
+    QTest::addColumn<void *>("edit");
+    auto row = [](const char *name, bool whole, Edit e) {
+        QTest::newRow(name) << whole << reinterpret_cast<void *>(e);
+    };
+    // Values no control sets, which the device may report all the same: the
+    // tool's file of such a state loads.
+    row("Q 0", true,
+        [](QJsonObject &r) { editBand(r, "channels", 0, 0, [](QJsonObject &b) { b["qz"] = 0; }); });
+    row("Q code 65535", true, [](QJsonObject &r) {
+        editBand(r, "channels", 0, 0, [](QJsonObject &b) { b["qz"] = 65535; });
+    });
+    row("band frequency 0", true, [](QJsonObject &r) {
+        editBand(r, "inChannels", 0, 9, [](QJsonObject &b) { b["pl"] = 0; });
+    });
+    row("single: band at 10 Hz", false, [](QJsonObject &r) {
+        editBand(r, "channels", 4, 0, [](QJsonObject &b) { b["pl"] = 10; });
+    });
+    row("band frequency 65535 Hz", true, [](QJsonObject &r) {
+        editBand(r, "channels", 8, 30, [](QJsonObject &b) { b["pl"] = 65535; });
+    });
+    row("band kind 6", true,
+        [](QJsonObject &r) { editBand(r, "channels", 1, 1, [](QJsonObject &b) { b["lx"] = 6; }); });
+    row("bypassed band kind 127", true, [](QJsonObject &r) {
+        editBand(r, "channels", 1, 1, [](QJsonObject &b) { b["lx"] = 0xFF; });
+    });
+    row("single: level word 0x7FFF", false, [](QJsonObject &r) {
+        editChannel(r, "channels", 2, [](QJsonObject &ch) { ch["volume"] = 0x7FFF; });
+    });
+    // An input's delay word has no editor; the defaults put 0x4000 there.
+    row("input delay word 0x4000", true, [](QJsonObject &r) {
+        editChannel(r, "inChannels", 3, [](QJsonObject &ch) { ch["delay"] = 0x4000; });
+    });
+    row("mixer volume 100", true, [](QJsonObject &r) {
+        editChannel(r, "channels", 2,
+                    [](QJsonObject &ch) { setElement(ch, "mixer_volume", 23, 100); });
+    });
+    row("filter type 3", true, [](QJsonObject &r) {
+        editChannel(r, "channels", 7, [](QJsonObject &ch) {
+            QJsonObject cut = ch["cut"].toObject();
+            cut["gq"] = 3;
+            ch["cut"] = cut;
+        });
+    });
+    row("single: slope 12", false, [](QJsonObject &r) {
+        editChannel(r, "channels", 7, [](QJsonObject &ch) {
+            QJsonObject cut = ch["cut"].toObject();
+            cut["dq_xl"] = 12;
+            ch["cut"] = cut;
+        });
+    });
+    row("filter frequency 65535 Hz", true, [](QJsonObject &r) {
+        editChannel(r, "channels", 7, [](QJsonObject &ch) {
+            QJsonObject cut = ch["cut"].toObject();
+            cut["gq_pl"] = 65535;
+            ch["cut"] = cut;
+        });
+    });
+    row("master level 0x7FFF", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["masterLevel"] = 0x7FFF; }); });
+    row("single: high-level volume 127", false,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["hiLevelVolume"] = 127; }); });
+    row("music source 9", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["inputSource"] = 9; }); });
+    row("single: music source 200", false,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["inputSource"] = 200; }); });
+    row("scene byte 9", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["currentSoundEffect"] = 9; }); });
+    row("link to an eleventh channel", true, [](QJsonObject &r) {
+        editScene(r, [](QJsonObject &s) { setElement(s, "linkGroups", 0, 0x400); });
+    });
+    row("delay group of a sixteenth channel", true, [](QJsonObject &r) {
+        editScene(r, [](QJsonObject &s) { setElement(s, "delayLinkGroups", 15, 0xFFFF); });
+    });
+    row("display set beyond the inputs", true,
+        [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["inChDisplaySet"] = 0xFFFF; }); });
+    row("bridge of a pair that cannot be bridged", true, [](QJsonObject &r) {
+        editScene(r, [](QJsonObject &s) { setElement(s, "bridges", 7, 1); });
+    });
+    row("bridgeable pair beyond the channels", true, [](QJsonObject &r) {
+        editScene(r, [](QJsonObject &s) { setElement(s, "bridgeSupports", 7, 1); });
+    });
+    row("five subwoofer channels", true, [](QJsonObject &r) {
+        editScene(r, [](QJsonObject &s) {
+            for (int i = 0; i < 5; ++i)
+                setElement(s, "subWooferValues", i, 1);
+        });
+    });
+    row("subwoofer channel sixteen", true, [](QJsonObject &r) {
+        editScene(r, [](QJsonObject &s) { setElement(s, "subWooferValues", 15, 1); });
+    });
+}
+
+// Such a file loads, and its scene holds the value as the file gives it.
+void TestSceneFile::fieldValuesLoad()
+{
+    QFETCH(bool, wholeDevice);
+    QFETCH(void *, edit);
+    LinkHarness link(Model::F5);
+    QVERIFY(link.linkUp());
+    const QString file = path(wholeDevice ? "values.ini" : "values.txt");
+    QJsonObject root = wholeDeviceFile(6);
+    if (!wholeDevice)
+        root["prefs"] = root["prefs"].toArray()[0];
+    reinterpret_cast<Edit>(edit)(root);
+    QVERIFY(writeJson(file, root));
+    QSignalSpy rejected(&link.comm(), &DSPCommunicator::sceneFileRejected);
+
+    QVERIFY(wholeDevice ? link.comm().loadPrefsFromFile(file)
+                        : link.comm().loadSinglePrefFromFile(file));
+    QCOMPARE(rejected.count(), 0);
+    QJsonObject given
+            = wholeDevice ? root["prefs"].toArray()[2].toObject() : root["prefs"].toObject();
+    QJsonObject loaded = appVarToJson(wholeDevice ? link.comm().image(3) : liveAppVar);
+    // A single scene keeps the connected device's own identity.
+    for (const char *key : {"deviceId", "deviceModel", "deviceNo", "deviceDate", "deviceVersion"}) {
+        given.remove(QLatin1String(key));
+        loaded.remove(QLatin1String(key));
+    }
+    QCOMPARE(loaded, given);
+}
+
+void TestSceneFile::filesOfAnyImageLoad_data()
+{
+    addModelRows();
+}
+
+// UTF-8 text of at most `maxBytes` bytes, in characters of one to four
+// bytes, zero-padded to the field's `width`.
+static void randomText(std::mt19937 &rng, char *field, int width, int maxBytes)
+{
+    static const char *const pieces[]
+            = {"A", "z", "7", " ", "\xC3\xA4", "\xE4\xB8\xAD", "\xF0\x9F\x8E\xB5"};
+    QByteArray text;
+    const int length = int(rng() % unsigned(maxBytes + 1));
+    while (text.size() < length) {
+        const QByteArray piece(pieces[rng() % 7]);
+        if (text.size() + piece.size() > maxBytes)
+            break;
+        text += piece;
+    }
+    std::memset(field, 0, size_t(width));
+    std::memcpy(field, text.constData(), size_t(text.size()));
+}
+
+// An image a device may report, seeded: every field any value of its width;
+// EQ gains and output delays as the tool takes them in (it cuts others);
+// texts UTF-8, as the files carry them.  What a file does not carry is as its
+// reader leaves it.
+static AppVar randomImage(std::mt19937 &rng, int outs, int ins, int delayLimit)
+{
+    AppVar img;
+    auto *raw = reinterpret_cast<quint8 *>(&img);
+    for (size_t i = 0; i < sizeof img; ++i)
+        raw[i] = quint8(rng());
+    img.flags &= AppVarFlags::HiLevelMixed;
+    img.bridgeWord &= 0xFF;
+    std::memset(img.unused, 0, sizeof img.unused);
+    std::memset(img.thresholds, 0, sizeof img.thresholds);
+    auto sendable = [&](EqBandRecord *bands, int count) {
+        for (int b = 0; b < count; ++b)
+            bands[b].gain = qint16(rng() % (SentGain::MaxCode + 1));
+    };
+    for (int c = 0; c < AppVarLimits::MaxOutputs; ++c) {
+        OutChannelRecord &r = img.out[c];
+        if (c >= outs) {
+            std::memset(&r, 0, sizeof r);
+            continue;
+        }
+        sendable(r.bands, AppVarLimits::OutputBands);
+        r.phaseDelayWord = quint16((rng() & 0x8000) | rng() % unsigned(delayLimit + 1));
+        randomText(rng, r.name, AppVarLimits::ChannelNameSize, AppVarLimits::ChannelNameSize);
+        std::memset(r.unused, 0, sizeof r.unused);
+    }
+    for (int c = 0; c < AppVarLimits::MaxInputs; ++c) {
+        InChannelRecord &r = img.in[c];
+        if (c >= ins) {
+            std::memset(&r, 0, sizeof r);
+            continue;
+        }
+        sendable(r.bands, AppVarLimits::InputBands);
+        randomText(rng, r.name, AppVarLimits::ChannelNameSize, AppVarLimits::ChannelNameSize);
+        std::memset(r.unused, 0, sizeof r.unused);
+    }
+    img.outChannelCount = quint8(outs);
+    img.inChannelCount = quint8(ins);
+    randomText(rng, img.name, AppVarLimits::SceneNameSize, AppVarLimits::SceneNameText);
+    for (char *field : {img.deviceModel, img.deviceNo, img.deviceDate})
+        randomText(rng, field, 20, 19);
+    for (char *field : {img.deviceVersion, img.softwareVersion})
+        randomText(rng, field, 30, 29);
+    return img;
+}
+
+// Scenes images 1 to 6 of which a test sets.
+class SceneProbe : public DSPCommunicator
+{
+public:
+    using DSPCommunicator::DSPCommunicator;
+    void setImage(int p, const AppVar &image) { images[p] = image; }
+};
+
+// The property: whatever image within its fields' domains the tool holds,
+// the file it writes of it loads back, refused by nothing, to the same bytes.
+void TestSceneFile::filesOfAnyImageLoad()
+{
+    QFETCH(quint32, model);
+    const AmpProfile *amp = AmpProfile::forModel(model);
+    QVERIFY(amp);
+    const int limit = delayLimit(model);
+    const QString all = path("any.ini");
+    const QString one = path("any.txt");
+    for (unsigned seed = 1; seed <= 2; ++seed) {
+        std::mt19937 rng(seed * 7919u + model);
+        const AppVar live = randomImage(rng, amp->outputs, amp->inputs, limit);
+        QVector<AppVar> scenes;
+        {
+            SceneProbe writer(unsigned(amp->outputs), unsigned(amp->inputs));
+            liveAppVar = live;
+            for (int p = 1; p <= 6; ++p) {
+                scenes.append(randomImage(rng, amp->outputs, amp->inputs, limit));
+                writer.setImage(p, scenes.last());
+            }
+            QVERIFY(writer.savePrefsToFile(all));
+            QVERIFY(saveSingleSceneFile(one, liveAppVar));
+        }
+        const QString at = QStringLiteral("seed %1").arg(seed);
+
+        DSPCommunicator reader(unsigned(amp->outputs), unsigned(amp->inputs));
+        reader.setModelRules([](int) { return true; }, limit);
+        liveAppVar = live; // the constructor puts the channel defaults in
+        QSignalSpy rejected(&reader, &DSPCommunicator::sceneFileRejected);
+        QVERIFY2(reader.loadPrefsFromFile(all), qPrintable(at));
+        for (int p = 1; p <= 6; ++p) {
+            const QByteArray want = bytesOf(scenes[p - 1], 0, sizeof(AppVar));
+            const QByteArray got = bytesOf(reader.image(p), 0, sizeof(AppVar));
+            for (int i = 0; i < want.size(); ++i) {
+                if (want[i] != got[i])
+                    QFAIL(qPrintable(QStringLiteral("%1, scene %2: byte %3 is %4, not %5")
+                                             .arg(at)
+                                             .arg(p)
+                                             .arg(i)
+                                             .arg(quint8(got[i]))
+                                             .arg(quint8(want[i]))));
+            }
+            QCOMPARE(QByteArray(sceneNames[p], 20), QByteArray(scenes[p - 1].name, 20));
+        }
+
+        DSPCommunicator single(unsigned(amp->outputs), unsigned(amp->inputs));
+        single.setModelRules([](int) { return true; }, limit);
+        liveAppVar = live;
+        QSignalSpy refused(&single, &DSPCommunicator::sceneFileRejected);
+        QVERIFY2(single.loadSinglePrefFromFile(one), qPrintable(at));
+        QVERIFY2(bytesOf(liveAppVar, 0, sizeof(AppVar)) == bytesOf(live, 0, sizeof(AppVar)),
+                 qPrintable(at));
+        QCOMPARE(rejected.count() + refused.count(), 0);
+    }
+}
+
+// A state the device reports beyond what the controls set, saved by the tool
+// (one scene and all six), loads again; gains and delays it never sends are
+// cut as they come in, before they reach the file.
+void TestSceneFile::deviceValuesSaveLoadable()
+{
+    LinkHarness link(Model::W47);
+    link.comm().setModelRules([](int code) { return code <= 4; }, 1000);
+    auto wild = [](AppVar img) {
+        img.currentSoundEffect = 9;
+        img.hiLevelVolume = 100;
+        img.inputSource = 9;
+        img.masterLevelWord = 0xFFFF;
+        OutChannelRecord &o = img.out[15];
+        o.levelWord = 0x7FFF;
+        o.bands[0] = {6, 10, 400, 5};
+        o.bands[30].gain = -20;
+        o.mixerVolumes[23] = 100;
+        o.lpSlope = 12;
+        o.phaseDelayWord = 0x8000 | 2000;
+        img.in[11].phaseDelayWord = 0x4000 | 1500;
+        img.in[11].bands[9].gain = 32767;
+        return img;
+    };
+    link.amp().setImage(0, wild(link.amp().image(0)));
+    link.amp().setImage(4, wild(link.amp().image(4)));
+    QVERIFY(link.linkUp());
+
+    auto holdsTheCutValues = [](const AppVar &img) {
+        QCOMPARE(int(img.currentSoundEffect), 9);
+        QCOMPARE(int(img.inputSource), 9);
+        QCOMPARE(int(img.masterLevelWord), 0xFFFF);
+        QCOMPARE(int(img.out[15].levelWord), 0x7FFF);
+        QCOMPARE(int(img.out[15].bands[0].freq), 10);
+        QCOMPARE(int(img.out[15].bands[0].gain), 300);
+        QCOMPARE(int(img.out[15].bands[0].q), 5);
+        QCOMPARE(int(img.out[15].bands[30].gain), 0);
+        QCOMPARE(int(img.out[15].lpSlope), 12);
+        QCOMPARE(int(img.out[15].phaseDelayWord), 0x8000 | 1000);
+        QCOMPARE(int(img.in[11].phaseDelayWord), 0x4000 | 1500); // no editor: kept
+        QCOMPARE(int(img.in[11].bands[9].gain), 300);
+    };
+    holdsTheCutValues(liveAppVar);
+    if (QTest::currentTestFailed())
+        return;
+    const QString one = path("wild.txt");
+    const QString all = path("wild.ini");
+    QVERIFY(saveSingleSceneFile(one, liveAppVar));
+    QSignalSpy fetch(&link.comm(), &DSPCommunicator::fetchPrefsUpdated);
+    QVERIFY(link.comm().dsp_fetch_prefs(all));
+    QVERIFY(link.pump([&] { return seen(fetch); }));
+
+    QSignalSpy rejected(&link.comm(), &DSPCommunicator::sceneFileRejected);
+    QSignalSpy uploads(&link.comm(), &DSPCommunicator::uploadPrefsUpdated);
+    QSignalSpy single(&link.comm(), &DSPCommunicator::UploadSinglePcToDsp);
+    QVERIFY(link.comm().loadPrefsFromFile(all));
+    holdsTheCutValues(link.comm().image(4));
+    QVERIFY(link.pump([&] { return seen(uploads); }));
+    QVERIFY(link.comm().loadSinglePrefFromFile(one));
+    holdsTheCutValues(liveAppVar);
+    QVERIFY(link.pump([&] { return seen(single); }));
+    QCOMPARE(rejected.count(), 0);
 }
 
 void TestSceneFile::modelCheckUsesEightBytes_data()

@@ -9,6 +9,7 @@
 #include "reportbytes.h"
 #include "usbthread.h"
 
+#include <cstring>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -23,6 +24,7 @@ private slots:
     void merging_data();
     void merging();
     void fullRingRefuses();
+    void refusedNameKeepsTheEarlierOne();
     void dragOnLinkedGroup_data();
     void dragOnLinkedGroup();
 };
@@ -143,8 +145,11 @@ void TestSendRing::merging_data()
 
     const QByteArray nameA = body("02 50 00", 0, 3, QByteArray("REAR") + QByteArray(16, '\0'));
     const QByteArray nameB = body("02 50 00", 0, 3, QByteArray("SUB") + QByteArray(17, '\0'));
-    QTest::newRow("name writes never merge")
-            << QList<QByteArray>{nameA, nameB} << QList<QByteArray>{nameA, nameB};
+    const QByteArray nameOut4 = body("02 50 00", 0, 4, QByteArray("SUB") + QByteArray(17, '\0'));
+    const QByteArray nameIn3 = body("02 50 00", 3, 0, QByteArray("MIC") + QByteArray(17, '\0'));
+    QTest::newRow("name: the newer one takes the channel's waiting slot, other channels apart")
+            << QList<QByteArray>{nameA, nameOut4, nameIn3, nameB}
+            << QList<QByteArray>{nameB, nameOut4, nameIn3};
     const QByteArray reset = body("02 A1 00", 0, 1, hex("00 00"));
     const QByteArray chunk = hex("02 80 00 00 00 00") + QByteArray(48, '\5');
     const QByteArray recall = hex("01 80 03 FF FF 00");
@@ -238,6 +243,34 @@ void TestSendRing::fullRingRefuses()
     QTest::ignoreMessage(QtDebugMsg, "UsbThread::usbEnqueue ring full, report refused 16");
     worker.onInputMatric(distinct(UsbThread::RingSlots + 3));
     QCOMPARE(refused.size(), 2);
+}
+
+// A rename the full ring refuses is not taken into the live image, and the
+// window hears which channel kept its name; a rename that merges is taken.
+void TestSendRing::refusedNameKeepsTheEarlierOne()
+{
+    EmulatorFixture amp(Model::W47);
+    UsbThread worker;
+    QCOMPARE(worker.UsbInit(), 0);
+    std::memcpy(liveAppVar.out[3].name, "OLD\0\0\0\0\0\0\0", AppVarLimits::ChannelNameSize);
+    worker.onChnRename(QByteArray("REAR"), 3);
+    QCOMPARE(QByteArray(liveAppVar.out[2].name, 5), QByteArray("REAR\0", 5));
+    for (int i = 0; worker.pendingCount() < UsbThread::RingSlots - 1; ++i)
+        worker.onInputMatric(distinct(i));
+    QSignalSpy refusedName(&worker, &UsbThread::chnRenameRefused);
+    QSignalSpy refused(&worker, &UsbThread::reportRefused);
+
+    QTest::ignoreMessage(QtDebugMsg, "UsbThread::usbEnqueue ring full, report refused 80");
+    worker.onChnRename(QByteArray("SUB"), 4);
+    QCOMPARE(refusedName.size(), 1);
+    QCOMPARE(refusedName[0][0].toInt(), 4);
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(QByteArray(liveAppVar.out[3].name, 4), QByteArray("OLD\0", 4));
+
+    worker.onChnRename(QByteArray("FRONT"), 3);
+    QCOMPARE(refusedName.size(), 1);
+    QCOMPARE(QByteArray(liveAppVar.out[2].name, 6), QByteArray("FRONT\0", 6));
+    QCOMPARE(worker.pendingSlot(0).mid(10, 5), QByteArray("FRONT"));
 }
 
 void TestSendRing::dragOnLinkedGroup_data()

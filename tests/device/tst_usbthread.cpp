@@ -744,6 +744,20 @@ void TestUsbThread::updateFire()
     worker.onUpdateFire(QString());
     QCOMPARE(fired.size(), 1);
     QCOMPARE(error.size(), 1);
+
+    // A worker whose thread is being stopped tries no more: the owner waits.
+    QThread thread;
+    worker.moveToThread(&thread);
+    thread.start();
+    amp->setShortWrites(0, 2);
+    thread.requestInterruption();
+    QMetaObject::invokeMethod(
+            &worker, [&worker] { worker.onUpdateFire(QString()); }, Qt::BlockingQueuedConnection);
+    thread.quit();
+    thread.wait();
+    QCOMPARE(fired.size(), 1);
+    QCOMPARE(error.size(), 1);
+    QCOMPARE(amp->updateRequests(), 1);
     QVERIFY2(amp->violations().isEmpty(), amp.violationText());
 }
 

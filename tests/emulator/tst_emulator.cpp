@@ -3,6 +3,7 @@
 #include "emulatorfixture.h"
 #include "emulatorinstaller.h"
 #include "hidbackend.h"
+#include "modelrows.h"
 #include "protocol.h"
 #include "report.h"
 #include "reportbytes.h"
@@ -24,11 +25,14 @@ private slots:
     void identification_data();
     void identification();
     void chunkOfFactoryImage();
+    void factoryCrossovers_data();
+    void factoryCrossovers();
     void violations_data();
     void violations();
     void scenes();
     void uploadChunks();
     void faults();
+    void heldWrites();
     void handles();
     void stateFile();
     void installer_data();
@@ -192,6 +196,38 @@ void TestEmulator::chunkOfFactoryImage()
     send(amp, h, req(1, Cmd::PresetChunk, 0, 8, 0, hex("02")));
     const QByteArray spill = next(amp, h);
     QCOMPARE(spill.mid(11, 48), amp.imageBytes(0, 4480 + 7 * 128 + 96, 48));
+    QVERIFY(amp.violations().isEmpty());
+}
+
+void TestEmulator::factoryCrossovers_data()
+{
+    addModelRows();
+}
+
+// Every output of the live state and the six scenes leaves the factory with
+// both crossovers off at 20 Hz and 20 kHz, Butterworth, and the device says so.
+void TestEmulator::factoryCrossovers()
+{
+    QFETCH(quint32, model);
+    EmulatedAmplifier amp{Select(model)};
+    const int outputs = amp.profile().outputs;
+    for (int p = 0; p < AppVarLimits::SceneCount; ++p) {
+        const AppVar img = amp.factoryImage(p);
+        for (int o = 0; o < outputs; ++o) {
+            const OutChannelRecord &r = img.out[o];
+            QCOMPARE(int(r.hpFreq), 20);
+            QCOMPARE(int(r.lpFreq), 20000);
+            QCOMPARE(int(r.hpSlope), 0);
+            QCOMPARE(int(r.lpSlope), 0);
+            QCOMPARE(int(r.hpType), 0);
+            QCOMPARE(int(r.lpType), 0);
+        }
+    }
+    // Chunk 4 of the last output's record holds its bytes 192..239: the
+    // crossover fields sit at 217..224.
+    const int h = openAmp(amp);
+    send(amp, h, req(1, Cmd::PresetChunk, 0, 0, quint8(outputs), hex("04")));
+    QCOMPARE(next(amp, h).mid(10 + 1 + 217 - 192, 8), hex("00 14 00 00 00 20 4E 00"));
     QVERIFY(amp.violations().isEmpty());
 }
 
@@ -497,6 +533,29 @@ void TestEmulator::installFromEnvironment()
     QCOMPARE(hidBackend(), system);
     qunsetenv("KORVEX_AMP_EMULATOR");
     QVERIFY(!EmulatorInstaller::installFromEnvironment());
+}
+
+// A held write blocks its caller alone: reads go on, and the report is taken
+// once the hold ends.
+void TestEmulator::heldWrites()
+{
+    EmulatedAmplifier amp(Model::F5);
+    const int h = openAmp(amp);
+    amp.holdWrites(true);
+    std::atomic<int> written{0};
+    QThread *writer = QThread::create(
+            [&] { written = send(amp, h, buildShortRequest(1, Cmd::KeepAlive)); });
+    writer->start();
+    QTRY_COMPARE(amp.heldWrites(), 1);
+    QCOMPARE(next(amp, h), QByteArray());
+    QVERIFY(amp.received().isEmpty());
+    amp.holdWrites(false);
+    writer->wait();
+    delete writer;
+    QCOMPARE(written.load(), 65);
+    QCOMPARE(amp.heldWrites(), 0);
+    QCOMPARE(amp.received().size(), 1);
+    QCOMPARE(next(amp, h).mid(4, 3), hex("81 00 66"));
 }
 
 void TestEmulator::concurrentOpenAndTraffic()

@@ -22,6 +22,7 @@ class TestDeviceNotices : public QObject
 private slots:
     void finishBoxesOpenAfterTheDispatcher();
     void failuresAndRefusedFiles();
+    void sameFailureOpensOneBox();
 };
 
 static void feed(DSPCommunicator &c, quint8 type, quint8 command, const char *payloadHex)
@@ -78,6 +79,28 @@ void TestDeviceNotices::failuresAndRefusedFiles()
     // Boxes still open go with their owner.
     QVERIFY(notice.isNull());
     QVERIFY(warning.isNull());
+}
+
+// A burst of the same refusal shows one box; another text shows its own, and
+// once the box is closed the text may be shown again.
+void TestDeviceNotices::sameFailureOpensOneBox()
+{
+    DSPCommunicator comm(10, 8);
+    CCDeviceNotices notices(&comm);
+    for (int i = 0; i < 5; ++i)
+        notices.onTransferFailed(QStringLiteral("ring full"));
+    QCOMPARE(notices.openBoxes().size(), 1);
+    emit comm.transferFailed(QStringLiteral("no answer"));
+    QCOMPARE(notices.openBoxes().size(), 2);
+
+    QPointer<QDialog> first(notices.openBoxes().first());
+    first->close();
+    QTRY_VERIFY(first.isNull());
+    notices.onTransferFailed(QStringLiteral("ring full"));
+    QCOMPARE(notices.openBoxes().size(), 2);
+    auto *again = qobject_cast<CCNoticeBox *>(notices.openBoxes().last());
+    QVERIFY(again);
+    QCOMPARE(again->textLabel()->text(), QStringLiteral("ring full"));
 }
 
 QTEST_MAIN(TestDeviceNotices)

@@ -23,6 +23,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 // Stands in for a model window: overrides the scene slots as the windows do
@@ -603,14 +604,30 @@ void TstFrameless::presetLabel_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("scene");
     QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("translation"); // empty: the source texts
 
-    QTest::newRow("current") << 3 << "Club" << 0 << "当前";
-    QTest::newRow("slot without name") << 2 << "Club" << 3 << "预设 3";
-    QTest::newRow("slot with name") << 3 << "Club" << 3 << "预设 Club";
-    QTest::newRow("name from the device") << 6 << "Hall" << 6 << "预设 Hall";
-    QTest::newRow("beyond the slots") << 3 << "Club" << 7 << "unchanged";
-    QTest::newRow("negative") << 3 << "Club" << -1 << "unchanged";
-    QTest::newRow("name index out of range") << 7 << "Club" << 3 << "预设 3";
+    const QString en = QStringLiteral(":/language/korvex_en.qm");
+    QTest::newRow("current") << 3 << "Club" << 0 << "当前"
+                             << "";
+    QTest::newRow("slot without name") << 2 << "Club" << 3 << "预设 3"
+                                       << "";
+    QTest::newRow("slot with name") << 3 << "Club" << 3 << "预设 Club"
+                                    << "";
+    QTest::newRow("name from the device") << 6 << "Hall" << 6 << "预设 Hall"
+                                          << "";
+    QTest::newRow("beyond the slots") << 3 << "Club" << 7 << "unchanged"
+                                      << "";
+    QTest::newRow("negative") << 3 << "Club" << -1 << "unchanged"
+                              << "";
+    QTest::newRow("name index out of range") << 7 << "Club" << 3 << "预设 3"
+                                             << "";
+    // A name that begins with the word itself is shown once.
+    QTest::newRow("name says preset") << 3 << "预设3" << 3 << "预设3"
+                                      << "";
+    QTest::newRow("device default, English") << 3 << "Preset 3" << 3 << "Preset 3" << en;
+    QTest::newRow("lower case, English") << 2 << "preset two" << 2 << "preset two" << en;
+    QTest::newRow("word later, English") << 4 << "Club preset" << 4 << "Preset Club preset" << en;
+    QTest::newRow("other name, English") << 5 << "Club" << 5 << "Preset Club" << en;
 }
 
 void TstFrameless::presetLabel()
@@ -619,7 +636,13 @@ void TstFrameless::presetLabel()
     QFETCH(QString, name);
     QFETCH(int, scene);
     QFETCH(QString, shown);
+    QFETCH(QString, translation);
 
+    QTranslator translator;
+    if (!translation.isEmpty()) {
+        QVERIFY(translator.load(translation));
+        QCoreApplication::installTranslator(&translator);
+    }
     auto *label = child<QLabel>(win->bar(), "presetLabel");
     label->setText("unchanged");
     if (nameSlot == 6)
@@ -627,6 +650,7 @@ void TstFrameless::presetLabel()
     else
         win->setSceneName(nameSlot, name);
     win->setPresetNumber(scene);
+    QCoreApplication::removeTranslator(&translator);
     QCOMPARE(label->text(), shown);
 }
 

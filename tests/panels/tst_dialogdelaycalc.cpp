@@ -2,6 +2,7 @@
 #include "delayvalue.h"
 #include "testevents.h"
 #include "tst_dialogcases.h"
+#include "w47chn.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,8 @@ private slots:
     void entries_data();
     void entries();
     void unitChangeRedisplays();
+    void unitChangeReadsAsTheStrips_data();
+    void unitChangeReadsAsTheStrips();
     void storedDistanceDoesNotDrift();
     void keys();
     void wheel();
@@ -124,7 +127,7 @@ void TestDialogDelayCalc::unitChangeRedisplays()
     d.setUnit(DelayCm);
     enter(d, 0, "100");
     d.distanceFields()[1]->setText("abc");
-    const QStringList expected{"39.590", "2.958", "100.579"};
+    const QStringList expected{"39.600", "2.958", "100.583"};
     for (const QString &text : expected) {
         QTest::mouseClick(d.unitButton(), Qt::LeftButton);
         QCOMPARE(d.distanceFields()[0]->text(), text);
@@ -136,6 +139,39 @@ void TestDialogDelayCalc::unitChangeRedisplays()
     // Finishing the unchanged field keeps the count.
     emit d.distanceFields()[0]->editingFinished();
     QCOMPARE(d.distance(0), 142);
+}
+
+void TestDialogDelayCalc::unitChangeReadsAsTheStrips_data()
+{
+    QTest::addColumn<int>("samples");
+    QTest::addColumn<int>("unit");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("1000 in cm") << 1000 << int(DelayCm) << "708.333";
+    QTest::newRow("1000 in inch") << 1000 << int(DelayInch) << "278.871";
+    QTest::newRow("142 in cm") << 142 << int(DelayCm) << "100.583";
+    QTest::newRow("999 in inch") << 999 << int(DelayInch) << "278.592";
+    QTest::newRow("3 in inch") << 3 << int(DelayInch) << "0.837";
+    QTest::newRow("998 in ms") << 998 << int(DelayMs) << "20.792";
+}
+
+// A distance in the calculator, shown in another unit, reads as the same
+// delay does in a channel strip.
+void TestDialogDelayCalc::unitChangeReadsAsTheStrips()
+{
+    QFETCH(int, samples);
+    QFETCH(int, unit);
+    QFETCH(QString, shown);
+    W47DelayCalculator d(QString{});
+    enter(d, 0, DelayValue::text(samples, DelayMs));
+    QCOMPARE(d.distance(0), samples);
+    d.onUnitChange(unit == DelayMs ? DelayCm : DelayMs);
+    d.onUnitChange(unit);
+    QCOMPARE(d.distanceFields()[0]->text(), shown);
+
+    W47Chn strip;
+    strip.setDelay(samples);
+    strip.setUnit(unit);
+    QCOMPARE(strip.delayEdit()->text(), shown);
 }
 
 // 3 samples show as 0.837 inch, which read back would be 4: a field left as
@@ -153,12 +189,12 @@ void TestDialogDelayCalc::storedDistanceDoesNotDrift()
     QCOMPARE(d.distance(0), 4);
     QCOMPARE(d.distanceFields()[0]->text(), QString("1.115"));
 
-    // A unit change shows four-decimal factors; they too are kept as they stand.
+    // What a unit change shows is kept as it stands too.
     enter(d, 1, "10");
     QCOMPARE(d.distance(1), 36);
     d.onUnitChange(DelayCm);
     d.onUnitChange(DelayInch);
-    QCOMPARE(d.distanceFields()[1]->text(), QString("10.037"));
+    QCOMPARE(d.distanceFields()[1]->text(), QString("10.039"));
     press(d, 1, Qt::Key_Down);
     QCOMPARE(d.distance(1), 35);
 

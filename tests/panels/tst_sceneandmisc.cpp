@@ -196,8 +196,12 @@ void TestSceneAndMisc::dispatch()
     QSignalSpy volumes(&panel, &CCSceneAndMiscPanel::inputVolForUsb);
     const QList<QPushButton *> buttons{panel.mixVolButton(), panel.bassButton(),
                                        panel.delayCalButton(), panel.delayGroupButton()};
-    for (int b = 0; b < buttons.size(); ++b)
+    for (int b = 0; b < buttons.size(); ++b) {
+        // A button with no dialog for the model is there, shown unavailable.
+        QCOMPARE(buttons[b]->isEnabled(), !dialogs[b].isEmpty());
         QCOMPARE(clickThrough(buttons[b], closeByTitleBar), dialogs[b]);
+    }
+    QVERIFY(panel.inputViewButton()->isEnabled());
     QCOMPARE(groups.count(), 0);
     QCOMPARE(delays.count(), 0);
     QCOMPARE(volumes.count(), 0);

@@ -12,6 +12,19 @@ void fillDevice(EmulatedAmplifier &amp, int seed)
         auto *raw = reinterpret_cast<quint8 *>(&img);
         for (int i = 0; i < int(offsetof(AppVar, outChannelCount)); ++i)
             raw[i] = quint8((i * 7 + (i >> 8) * 13 + p * 31 + seed) & 0xFF);
+        // EQ gains and output delays the tool sends (it cuts others as they
+        // come in; 500 samples is the smallest model's limit).
+        auto sendable = [](EqBandRecord *bands, int count) {
+            for (int b = 0; b < count; ++b)
+                bands[b].gain = qint16(quint16(bands[b].gain) % (SentGain::MaxCode + 1));
+        };
+        for (OutChannelRecord &rec : img.out) {
+            sendable(rec.bands, AppVarLimits::OutputBands);
+            const quint16 word = rec.phaseDelayWord;
+            rec.phaseDelayWord = quint16((word & 0x8000) | (word & 0x7FFF) % 501);
+        }
+        for (InChannelRecord &rec : img.in)
+            sendable(rec.bands, AppVarLimits::InputBands);
         std::memset(img.name, 0, sizeof img.name);
         const QByteArray name = "Szene " + QByteArray::number(p) + " \xC3\xA4";
         std::memcpy(img.name, name.constData(), size_t(name.size()));

@@ -153,7 +153,7 @@ void TestAllWindows::showsItsModel()
         QCOMPARE(combo->itemText(i), sources[i]);
         run.amp().clearLog();
         combo->setCurrentIndex(i);
-        QTRY_COMPARE(run.emulator.requests(Cmd::Source).size(), 1);
+        TICK_COMPARE(run.emulator.requests(Cmd::Source).size(), 1);
         QCOMPARE(int(quint8(run.emulator.requests(Cmd::Source).at(0).data.at(0))), codes[i]);
     }
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
@@ -182,17 +182,17 @@ void TestAllWindows::thresholdsReachTheDevice()
     };
     run.amp().clearLog();
     setHighLevel(QStringLiteral("-40dB"));
-    QTRY_COMPARE(run.amp().image(0).thresholds[0], 40);
+    TICK_COMPARE(run.amp().image(0).thresholds[0], 40);
     QCOMPARE(run.emulator.requests(Cmd::Threshold).size(), 1);
     // The same value again sends nothing.
     setHighLevel(QStringLiteral("-40dB"));
-    QTest::qWait(50);
+    driveTicks(50);
     QCOMPARE(run.emulator.requests(Cmd::Threshold).size(), 1);
     // The AUX and optical thresholds take the same road as types 2 and 3.
     emit w->AuxThresDb(20);
     emit w->OptThresDb(70);
-    QTRY_COMPARE(run.amp().image(0).thresholds[1], 20);
-    QTRY_COMPARE(run.amp().image(0).thresholds[2], 70);
+    TICK_COMPARE(run.amp().image(0).thresholds[1], 20);
+    TICK_COMPARE(run.amp().image(0).thresholds[2], 70);
     QCOMPARE(run.amp().image(0).thresholds[0], 40);
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
@@ -259,15 +259,15 @@ void TestAllWindows::orbi59BoxesFollowTheSource()
     QComboBox *combo = w->musicSrcCombo();
     combo->setCurrentIndex(4);
     QCOMPARE(checked(), (QVector<bool>{true, false, false}));
-    QTRY_COMPARE(int(run.amp().image(0).inputSource), 4);
+    TICK_COMPARE(int(run.amp().image(0).inputSource), 4);
     combo->setCurrentIndex(0);
     QCOMPARE(checked(), (QVector<bool>{true, false, true}));
-    QTRY_COMPARE(int(run.amp().image(0).inputSource), 0);
+    TICK_COMPARE(int(run.amp().image(0).inputSource), 0);
     // Moved by the device, the boxes follow as well.
     AppVar live = run.amp().image(0);
     live.inputSource = 4;
     run.amp().setImage(0, live);
-    QTRY_COMPARE(combo->currentIndex(), 4);
+    TICK_COMPARE(combo->currentIndex(), 4);
     QCOMPARE(checked(), (QVector<bool>{true, false, false}));
     QCOMPARE(run.emulator.requests(Cmd::Source).size(), 2);
 }
@@ -287,7 +287,7 @@ void TestAllWindows::v7NinthChannelStandsAlone()
     // CH9 is selected alone; its editors follow no one and lead no one.
     emit w->chnPanel()->channelChange(9);
     QCOMPARE(w->currentChannel(), 8);
-    QTRY_VERIFY(w->eqPanel(8)->isVisible());
+    TICK_VERIFY(w->eqPanel(8)->isVisible());
     QVERIFY(w->filter(8)->isVisible());
     QVERIFY(!w->eqPanel(0)->isVisible());
     QVERIFY(!w->mirrorTargets(8).contains(7));
@@ -317,7 +317,7 @@ void TestAllWindows::r3LiteButtonRowOpensNothing()
         QCoreApplication::processEvents();
         QVERIFY2(!QApplication::activeModalWidget(), qPrintable(b->objectName()));
     }
-    QTest::qWait(50);
+    driveTicks(50);
     QCOMPARE(groups.count() + delays.count() + levels.count(), 0);
     QCOMPARE(run.framedWrites(), 0);
 }

@@ -75,7 +75,7 @@ void TestModelWindow::constructs()
     // The device opens on the first tick, once, on the worker's thread.
     QVERIFY(!w->isLinked());
     QCOMPARE(titleText(w, "linkText"), QStringLiteral("未连接"));
-    QTRY_VERIFY(w->isLinked());
+    TICK_VERIFY(w->isLinked());
     QCOMPARE(titleText(w, "linkText"), QStringLiteral("已连接"));
     QVERIFY(run.linkUp());
     QCOMPARE(run.amp().openCount(), 1);
@@ -94,12 +94,12 @@ void TestModelWindow::opensUnlinkedWithoutDevice()
     WindowRun run(rowModel());
     run.amp().unplug();
     ModelWindow *w = run.open();
-    QTest::qWait(100);
+    driveTicks(100);
     QVERIFY(!w->isLinked());
     QVERIFY(!w->loadingBox());
     // Every tick tries again: plugged in, the device links.
     run.amp().replug();
-    QTRY_VERIFY(w->isLinked());
+    TICK_VERIFY(w->isLinked());
     QVERIFY(run.linkUp());
     QCOMPARE(run.amp().openHandleCount(), 1);
 }
@@ -197,7 +197,7 @@ void TestModelWindow::refreshShowsTheDeviceImage()
     QCOMPARE(settings.value("optEdit"), QStringLiteral("-55dB"));
 
     // Nothing of the refresh went back to the device.
-    QTest::qWait(50);
+    driveTicks(50);
     QCOMPARE(run.framedWrites(), 0);
 
     // The editor mirrors were rewired from the new state: channel 0 drives
@@ -229,7 +229,7 @@ void TestModelWindow::loadingBoxFollowsTheRead()
     WindowRun run(rowModel());
     run.seed();
     ModelWindow *w = run.open(2);
-    QTRY_VERIFY(w->isLinked());
+    TICK_VERIFY(w->isLinked());
     // The first report of the link is handled before the box is there.
     bool boxAtFirstReport = true;
     bool boxAtRefresh = false;
@@ -245,7 +245,7 @@ void TestModelWindow::loadingBoxFollowsTheRead()
         if (!last && w->loadingBox())
             shown << w->loadingBox()->progressBar()->value();
     });
-    QTRY_VERIFY(w->loadingBox());
+    TICK_VERIFY(w->loadingBox());
     QVERIFY(!boxAtFirstReport);
     QCOMPARE(QApplication::activeModalWidget(), w->loadingBox());
     QVERIFY(run.linkUp());
@@ -255,7 +255,7 @@ void TestModelWindow::loadingBoxFollowsTheRead()
     QVERIFY(std::is_sorted(shown.begin(), shown.end()));
     QCOMPARE(shown.last(), CCUsbLoading::Done - 1);
     QCOMPARE(w->progress(), 0);
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    TICK_VERIFY(!QApplication::activeModalWidget());
 }
 
 void TestModelWindow::heartbeatUpdatesTheTitleBar_data()
@@ -279,11 +279,11 @@ void TestModelWindow::heartbeatUpdatesTheTitleBar()
     run.amp().setImage(0, live);
     emit w->powerAndMute(QByteArray("\x07\x78\x80", 3));
     QVERIFY(waitFor([&] { return titleText(w, "presetLabel") == QStringLiteral("预设 Scene 5"); }));
-    QTRY_COMPARE(w->musicSrcCombo()->currentIndex(), p.entryOfCode(1));
+    TICK_COMPARE(w->musicSrcCombo()->currentIndex(), p.entryOfCode(1));
     QCOMPARE(w->musicSource(), 1);
     QCOMPARE(litBoxes(stripOf(w, 0)), litFor(stripOf(w, 0), p.stripIndexOfEntry(p.entryOfCode(1))));
     QCOMPARE(w->sceneMiscPanel()->musicSource(), p.stripIndexOfEntry(p.entryOfCode(1)));
-    QTRY_COMPARE(run.amp().powerWord(), quint16(0x8078));
+    TICK_COMPARE(run.amp().powerWord(), quint16(0x8078));
     QSignalSpy beat(w->dsp(), &DSPCommunicator::heartbeat);
     QVERIFY(waitFor([&] { return beat.count() >= 1; }));
     QString mute;
@@ -306,6 +306,19 @@ void TestModelWindow::heartbeatUpdatesTheTitleBar()
     beat.clear();
     QVERIFY(waitFor([&] { return beat.count() >= 1; }));
     QCOMPARE(w->musicSrcCombo()->currentIndex(), p.entryOfCode(1));
+    // Nor does it enter the image, from which the next scene file is written;
+    // neither does a code of the image's range that this model lacks.
+    QCOMPARE(int(liveAppVar.inputSource), 1);
+    for (int code = 0; code <= 5; ++code) {
+        if (p.entryOfCode(code) >= 0)
+            continue;
+        live.inputSource = quint8(code);
+        run.amp().setImage(0, live);
+        beat.clear();
+        QVERIFY(waitFor([&] { return beat.count() >= 1; }));
+        QCOMPARE(int(liveAppVar.inputSource), 1);
+        break;
+    }
 }
 
 void TestModelWindow::musicSourceGoesThroughTheTable_data()
@@ -326,20 +339,20 @@ void TestModelWindow::musicSourceGoesThroughTheTable()
         run.amp().clearLog();
         combo->setCurrentIndex(entry);
         emit combo->activated(entry);
-        QTRY_COMPARE(run.emulator.requests(Cmd::Source).size(), 1);
+        TICK_COMPARE(run.emulator.requests(Cmd::Source).size(), 1);
         QCOMPARE(quint8(run.emulator.requests(Cmd::Source).at(0).data.at(0)),
                  quint8(p.codeOfEntry(entry)));
         // A heartbeat sent before the device took the write may still show
         // the old source for one tick.
-        QTRY_COMPARE(int(run.amp().image(0).inputSource), p.codeOfEntry(entry));
-        QTRY_COMPARE(litBoxes(stripOf(w, 1)), litFor(stripOf(w, 1), p.stripIndexOfEntry(entry)));
-        QTRY_COMPARE(w->sceneMiscPanel()->musicSource(), p.stripIndexOfEntry(entry));
+        TICK_COMPARE(int(run.amp().image(0).inputSource), p.codeOfEntry(entry));
+        TICK_COMPARE(litBoxes(stripOf(w, 1)), litFor(stripOf(w, 1), p.stripIndexOfEntry(entry)));
+        TICK_COMPARE(w->sceneMiscPanel()->musicSource(), p.stripIndexOfEntry(entry));
     }
     // Picking the entry shown again writes it once more.
     run.amp().clearLog();
     emit combo->activated(0);
-    QTRY_COMPARE(run.emulator.requests(Cmd::Source).size(), 1);
-    QTest::qWait(50);
+    TICK_COMPARE(run.emulator.requests(Cmd::Source).size(), 1);
+    driveTicks(50);
     QCOMPARE(run.emulator.requests(Cmd::Source).size(), 1);
 }
 

@@ -24,6 +24,8 @@ private slots:
     void unplugOpensTheSelection();
     void closingStopsTheWorker_data();
     void closingStopsTheWorker();
+    void stuckWorkerIsLeftToFinish();
+    void unidentifiedDeviceRestartsOnce_data();
     void unidentifiedDeviceRestartsOnce();
     void firmwareHandOff_data();
     void firmwareHandOff();
@@ -32,6 +34,8 @@ private slots:
     void refusedFirmwareKeepsTheWindow();
     void workerGetsCopies();
     void refusedReportsAreShown();
+    void nameFloodEndsWithTheShownNames();
+    void refusedNameKeepsTheDeviceName();
 
 private:
     QTemporaryDir dir;
@@ -48,6 +52,12 @@ void TestWindowLink::unplugOpensTheSelection_data()
     QTest::newRow("G9 closed") << quint32(Model::G9) << false << -2;
     QTest::newRow("R3+ found") << quint32(Model::R3Plus) << true << -1;
     QTest::newRow("QLX71 found") << quint32(Model::QLX71) << true << -1;
+    QTest::newRow("G9Ace found") << quint32(Model::G9Ace) << true << -1;
+    QTest::newRow("ORBI59 closed") << quint32(Model::ORBI59) << false << -2;
+    QTest::newRow("J35 found") << quint32(Model::J35) << true << -1;
+    QTest::newRow("H2 closed") << quint32(Model::H2) << false << -2;
+    QTest::newRow("V7 found") << quint32(Model::V7) << true << -1;
+    QTest::newRow("R3Lite closed") << quint32(Model::R3Lite) << false << -2;
 }
 
 void TestWindowLink::unplugOpensTheSelection()
@@ -69,12 +79,12 @@ void TestWindowLink::unplugOpensTheSelection()
             panel->close();
     });
     run.amp().unplug();
-    QTRY_VERIFY_WITH_TIMEOUT(!run.exitCodes.isEmpty(), 15000);
+    TICK_VERIFY_WITH_TIMEOUT(!run.exitCodes.isEmpty(), 15000);
     QCOMPARE(run.exitCodes, QList<int>{code});
     QVERIFY(workerStopped);
     QCOMPARE(linkText, QStringLiteral("未连接"));
-    QTRY_VERIFY(!window || !window->isVisible());
-    QTRY_COMPARE(run.amp().openHandleCount(), 0);
+    TICK_VERIFY(!window || !window->isVisible());
+    TICK_COMPARE(run.amp().openHandleCount(), 0);
 }
 
 void TestWindowLink::closingStopsTheWorker_data()
@@ -101,20 +111,50 @@ void TestWindowLink::closingStopsTheWorker()
     QCOMPARE(run.amp().openCount(), 1);
 }
 
+// A worker stuck in a device call past the closing window's wait holds its
+// lock: it is neither killed nor waited for, and once the call returns it
+// closes the device and goes, its thread with it.
+void TestWindowLink::stuckWorkerIsLeftToFinish()
+{
+    WindowRun run(Model::F5);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    w->setWorkerStopWait(20);
+    const QPointer<UsbThread> worker(w->usbThread());
+    const QPointer<QThread> thread(worker->thread());
+    run.amp().holdWrites(true);
+    QVERIFY(waitFor([&] { return run.amp().heldWrites() == 1; }));
+    QTest::ignoreMessage(QtWarningMsg,
+                         "F5Window::stopWorker worker did not stop within 20 ms: left to finish");
+    w->onWindowClose();
+    QVERIFY(!w->hasWorker());
+    QVERIFY(thread && thread->isRunning());
+    QCOMPARE(run.amp().openHandleCount(), 1);
+    run.amp().holdWrites(false);
+    QVERIFY(waitFor([&] { return !worker && !thread; }));
+    QCOMPARE(run.amp().openHandleCount(), 0);
+    QVERIFY(run.exitCodes.isEmpty());
+}
+
+void TestWindowLink::unidentifiedDeviceRestartsOnce_data()
+{
+    addWindowRows();
+}
+
 void TestWindowLink::unidentifiedDeviceRestartsOnce()
 {
     qunsetenv("KORVEX_UNIDENTIFIED_RESTART");
     {
-        WindowRun run(Model::F5, false);
+        WindowRun run(rowModel(), false);
         ModelWindow *w = run.open();
-        QTRY_VERIFY(!run.exitCodes.isEmpty());
+        TICK_VERIFY(!run.exitCodes.isEmpty());
         QCOMPARE(run.exitCodes, QList<int>{-1});
         QVERIFY(!w->hasWorker());
         QVERIFY(!w->isLinked());
         QCOMPARE(qgetenv("KORVEX_UNIDENTIFIED_RESTART"), QByteArray("1"));
     }
     // The restarted program still finds no identification: it links all the same.
-    WindowRun again(Model::F5, false);
+    WindowRun again(rowModel(), false);
     again.open();
     QVERIFY(again.linkUp());
     QVERIFY(again.exitCodes.isEmpty());
@@ -131,6 +171,12 @@ void TestWindowLink::firmwareHandOff_data()
     QTest::newRow("G9") << quint32(Model::G9) << "G9_Firmware_V2.img";
     QTest::newRow("R3+") << quint32(Model::R3Plus) << "R3Ace_Firmware_V2.img";
     QTest::newRow("QLX71") << quint32(Model::QLX71) << "Qlx71_Firmware_V2.img";
+    QTest::newRow("G9Ace") << quint32(Model::G9Ace) << "G9Ace_Firmware_V2.img";
+    QTest::newRow("ORBI59") << quint32(Model::ORBI59) << "ORBI59_Firmware_V2.img";
+    QTest::newRow("J35") << quint32(Model::J35) << "J35_Firmware_V2.img";
+    QTest::newRow("H2") << quint32(Model::H2) << "H2_Firmware_V2.img";
+    QTest::newRow("V7") << quint32(Model::V7) << "V7_Firmware_V2.img";
+    QTest::newRow("R3Lite") << quint32(Model::R3Lite) << "R3Lite_Firmware_V2.img";
 }
 
 void TestWindowLink::firmwareHandOff()
@@ -141,16 +187,19 @@ void TestWindowLink::firmwareHandOff()
     QVERIFY(run.linkUp());
     const QByteArray image = firmwareImage(300);
     const QString path = writeFile(dir.filePath(fileName), image);
-    // The settings dialog accepted the image.
+    // The settings dialog accepted the image; the user is told it is in.
+    QString notice;
+    answerMessageBox(QMessageBox::Ok, &notice);
     emit w->updateFire(path);
-    QTRY_VERIFY_WITH_TIMEOUT(!run.exitCodes.isEmpty(), 30000);
+    TICK_VERIFY_WITH_TIMEOUT(!run.exitCodes.isEmpty(), 30000);
+    QCOMPARE(notice, QStringLiteral("固件升级完成！功放正在重启，稍后本软件将重新连接。"));
     QCOMPARE(run.exitCodes, QList<int>{-1});
     QCOMPARE(run.amp().updateRequests(), 1);
     QCOMPARE(run.amp().updateMode().completedUpdates(), 1);
     QCOMPARE(run.amp().updateMode().receivedImage().left(image.size() - 1),
              image.left(image.size() - 1));
     // Closed (and, as the factory builds it, gone).
-    QTRY_VERIFY(!run.window);
+    TICK_VERIFY(!run.window);
 }
 
 void TestWindowLink::handOffWaitKeepsTheWindowRunning_data()
@@ -186,18 +235,20 @@ void TestWindowLink::handOffWaitKeepsTheWindowRunning()
         linkAtHandOff = titleText(w, "linkText");
     };
     ModelWindow::setServices(services);
-    // Runs after the window's own slot for the same signal.
+    // Runs after the window's own slot for the same signal.  Tied to the
+    // window: a timer still pending when the window is gone would write to
+    // this frame after it has returned.
     connect(w->usbThread(), &UsbThread::UpdateFire_14Cmd, w,
-            [&loopRan] { QTimer::singleShot(0, [&loopRan] { loopRan = true; }); });
+            [w, &loopRan] { QTimer::singleShot(0, w, [&loopRan] { loopRan = true; }); });
 
     emit w->updateFire(writeFile(dir.filePath(fileName), firmwareImage(300)));
-    QTRY_VERIFY_WITH_TIMEOUT(handOffs == 1, 20000);
+    TICK_VERIFY_WITH_TIMEOUT(handOffs == 1, 20000);
     QCOMPARE(loopRanBeforeHandOff, waits);
     QVERIFY(!workerAtHandOff);
     QCOMPARE(linkAtHandOff, QStringLiteral("未连接"));
     QCOMPARE(selections, 0);
     QCOMPARE(run.exitCodes, QList<int>{-1});
-    QTRY_VERIFY(!run.window);
+    TICK_VERIFY(!run.window);
     QCOMPARE(run.amp().openHandleCount(), 0);
 }
 
@@ -219,7 +270,7 @@ void TestWindowLink::refusedFirmwareKeepsTheWindow()
     answerMessageBox(QMessageBox::Ok, &text);
     emit w->updateFire(writeFile(dir.filePath("F5_Firmware_bad.img"), bad));
     QCOMPARE(text, QStringLiteral("错误校验和,升级失败"));
-    QTest::qWait(50);
+    driveTicks(50);
     QCOMPARE(run.amp().updateRequests(), 0);
     QVERIFY(w->hasWorker());
 
@@ -229,8 +280,8 @@ void TestWindowLink::refusedFirmwareKeepsTheWindow()
     answerMessageBox(QMessageBox::Ok, &text);
     emit w->updateFire(gone);
     QFile::remove(gone);
-    QTRY_COMPARE(run.amp().updateRequests(), 1);
-    QTRY_COMPARE(text, QStringLiteral("无法读取固件文件,升级失败"));
+    TICK_COMPARE(run.amp().updateRequests(), 1);
+    TICK_COMPARE(text, QStringLiteral("无法读取固件文件,升级失败"));
     QCOMPARE(updates, 0);
     QVERIFY(!w->hasWorker());
     QCOMPARE(titleText(w, "linkText"), QStringLiteral("未连接"));
@@ -259,10 +310,10 @@ void TestWindowLink::workerGetsCopies()
     QByteArray bytes = groups.toDeviceBytes();
     emit w->groupsChangeFromEnv(bytes);
     bytes.fill('\xFF');
-    QTRY_COMPARE(run.emulator.requests(Cmd::Subwoofer).size(), 2);
+    TICK_COMPARE(run.emulator.requests(Cmd::Subwoofer).size(), 2);
     QCOMPARE(run.emulator.requests(Cmd::Subwoofer).at(0).data.left(2), QByteArray("\x05\x00", 2));
     QCOMPARE(run.emulator.requests(Cmd::Subwoofer).at(1).data.left(2), QByteArray("\xF0\x00", 2));
-    QTRY_COMPARE(quint16(run.amp().image(0).delayLinkGroups[0]), quint16(0x0030));
+    TICK_COMPARE(quint16(run.amp().image(0).delayLinkGroups[0]), quint16(0x0030));
 }
 
 void TestWindowLink::refusedReportsAreShown()
@@ -272,11 +323,74 @@ void TestWindowLink::refusedReportsAreShown()
     QVERIFY(run.linkUp());
     // What a full send ring refused is told in a notice box.
     emit w->usbThread()->reportRefused(QStringLiteral("refused"));
-    QTRY_COMPARE(w->notices()->openBoxes().size(), 1);
+    TICK_COMPARE(w->notices()->openBoxes().size(), 1);
     auto *box = qobject_cast<CCNoticeBox *>(w->notices()->openBoxes().first());
     QVERIFY(box);
     QCOMPARE(box->textLabel()->text(), QStringLiteral("refused"));
     box->close();
+}
+
+static void rename(ModelWindow *w, int ch, const QString &name)
+{
+    CCChnBtn *button = stripOf(w, ch)->channelButton();
+    button->setName(name);
+    emit button->changeChnNameSig(CCChnBtn::nameBuffer(name));
+}
+
+static QString deviceName(const EmulatedAmplifier &amp, int ch)
+{
+    return fieldText(amp.image(0).out[ch].name, AppVarLimits::ChannelNameSize);
+}
+
+// Only the last of many names per channel matters: a burst of renames takes
+// one slot per channel, nothing is refused, and the device ends with the
+// names the strips show.
+void TestWindowLink::nameFloodEndsWithTheShownNames()
+{
+    WindowRun run(Model::W47);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const int n = w->profile().outputs;
+    for (int i = 0; i < 3000; ++i)
+        rename(w, i % n, QStringLiteral("N%1").arg(i));
+    QVERIFY(waitFor([&] {
+        for (int c = 0; c < n; ++c) {
+            if (deviceName(run.amp(), c) != stripOf(w, c)->channelButton()->name())
+                return false;
+        }
+        return true;
+    }));
+    const int last = (3000 - 1) % n;
+    QCOMPARE(stripOf(w, last)->channelButton()->name(), QStringLiteral("N2999"));
+    QCOMPARE(fieldText(liveAppVar.out[last].name, AppVarLimits::ChannelNameSize),
+             QStringLiteral("N2999"));
+    QCOMPARE(w->usbThread()->refusedCount(), 0);
+    QVERIFY(w->notices()->openBoxes().isEmpty());
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+// A rename the full ring refuses leaves the strip showing the name the
+// device kept, and the refusal is told once.
+void TestWindowLink::refusedNameKeepsTheDeviceName()
+{
+    WindowRun run(Model::R3);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const QString kept = deviceName(run.amp(), 1);
+    QCOMPARE(stripOf(w, 1)->channelButton()->name(), kept);
+    // No tick empties the ring while it is filled, nor before the rename.
+    w->tickTimer()->stop();
+    UsbThread *worker = w->usbThread();
+    QMetaObject::invokeMethod(
+            worker, [] {}, Qt::BlockingQueuedConnection);
+    const QByteArray read = QByteArray(1, '\0') + ReportBytes::framed("01 86 00 00 00");
+    while (worker->usbEnqueue(reinterpret_cast<const uint8_t *>(read.constData()))) { }
+    rename(w, 1, QStringLiteral("Lost"));
+    QVERIFY(waitFor([&] { return stripOf(w, 1)->channelButton()->name() == kept; }));
+    QCOMPARE(fieldText(liveAppVar.out[1].name, AppVarLimits::ChannelNameSize), kept);
+    QCOMPARE(worker->refusedCount(), 2);
+    QCOMPARE(w->notices()->openBoxes().size(), 1);
+    QCOMPARE(deviceName(run.amp(), 1), kept);
 }
 
 QTEST_MAIN(TestWindowLink)

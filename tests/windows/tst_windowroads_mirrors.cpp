@@ -275,7 +275,7 @@ void TestWindowMirrorRoads::masterMixerThresholdsAndNames()
     const QStringList name = run.sent(1);
     QCOMPARE(name.size(), 1);
     QVERIFY(name.at(0).startsWith(QString::asprintf("50 s0 0/%d 537562", n)));
-    QTRY_COMPARE(QByteArray(liveAppVar.out[n - 1].name, 3), QByteArray("Sub"));
+    TICK_COMPARE(QByteArray(liveAppVar.out[n - 1].name, 3), QByteArray("Sub"));
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
@@ -304,7 +304,7 @@ void TestWindowMirrorRoads::argumentsOutOfRangeWriteNothing()
     w->onChNameEdit(QByteArray("X"), n + 1);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&liveAppVar), sizeof liveAppVar), before);
     QCOMPARE(w->bridgeFlags(), seededBridges(w->profile()));
-    QTest::qWait(50);
+    driveTicks(50);
     QCOMPARE(run.sent(), QStringList());
 }
 

@@ -1,32 +1,48 @@
 #include "../frame/modaldriver.h"
 #include "ccchnbtn.h"
+#include "cclistitemwidget.h"
 #include "ccnoticebox.h"
+#include "ccpopscene.h"
+#include "ccsavefinishbox.h"
+#include "ccsavesinglescenetomachine.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
+#include "namedchild.h"
 #include "reportbytes.h"
 #include "scenefile.h"
 #include "windowfixture.h"
 
 #include <QJsonArray>
+#include <QListWidget>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
 // The window's scenes against the emulated amplifier: device scenes recalled,
-// saved and deleted; six-scene and single-scene files saved and loaded; files
-// of another model or unreadable refused with nothing changed.
+// saved (under a name typed in the dialog) and deleted; six-scene and
+// single-scene files saved and loaded; files of another model or unreadable
+// refused with nothing changed, and the dialog's progress gone with them; and
+// the boxes all this opens, modal to the window.
 class TestWindowScenes : public QObject
 {
     Q_OBJECT
 private slots:
     void deviceScenes_data();
     void deviceScenes();
+    void typedSceneNameReachesTheDevice_data();
+    void typedSceneNameReachesTheDevice();
     void sixSceneFiles_data();
     void sixSceneFiles();
     void singleSceneFiles_data();
     void singleSceneFiles();
     void refusedSceneFileChangesNothing_data();
     void refusedSceneFileChangesNothing();
+    void stoppedTransferHidesTheProgress_data();
+    void stoppedTransferHidesTheProgress();
+    void boxesAreModalToTheirWindow_data();
+    void boxesAreModalToTheirWindow();
+    void recallDuringTransferIsRefused_data();
+    void recallDuringTransferIsRefused();
     void factoryResetReadsTheStateAgain();
     void failedSixSceneSavesAreTold();
 
@@ -77,15 +93,77 @@ void TestWindowScenes::deviceScenes()
     // Save: the device stores its live state as scene 2.
     run.amp().clearLog();
     emit bar->saveSingleScenToDsp(2);
-    QTRY_COMPARE(quint16(run.amp().image(2).out[0].levelWord), quint16(104));
+    TICK_COMPARE(quint16(run.amp().image(2).out[0].levelWord), quint16(104));
 
     // Delete scenes 1 and 3: the delete dialog hears the device's answer.
     QSignalSpy deleted(w, &CCFrameless::sceneDeleteFinish);
     emit bar->deleteSingleSceneOnDsp(0x05);
-    QTRY_COMPARE(deleted.count(), 1);
+    TICK_COMPARE(deleted.count(), 1);
     QCOMPARE(run.amp().image(1).name[0], '\0');
     QCOMPARE(run.amp().image(3).name[0], '\0');
     QCOMPARE(QString::fromUtf8(run.amp().image(2).name), QStringLiteral("Scene 2"));
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowScenes::typedSceneNameReachesTheDevice_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::newRow("W47") << quint32(Model::W47);
+    QTest::newRow("G9") << quint32(Model::G9);
+}
+
+// Scenes, save to the device, slot 3 renamed in the list: the device stores
+// the settings under the typed name, and the next link-up reads it back.
+void TestWindowScenes::typedSceneNameReachesTheDevice()
+{
+    WindowRun run(rowModel());
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    whenModal<CCPopScene>([](CCPopScene *d) {
+        whenModal<CCSaveSingleSceneToMachine>([](CCSaveSingleSceneToMachine *l) {
+            auto *list = child<QListWidget>(l, "sceneList");
+            const QPoint row = list->visualItemRect(list->item(2)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+            auto *editor = child<QLineEdit>(l, "nameEditor");
+            QCOMPARE(editor->text(), QStringLiteral("Scene 3"));
+            editor->clear();
+            QTest::keyClicks(editor, QStringLiteral("Club"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            child<QPushButton>(l, "okButton")->click();
+        });
+        child<QPushButton>(d, "saveSceneButton")->click();
+    });
+    child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+
+    QVERIFY(waitFor([&] {
+        const QList<QDialog *> boxes = w->notices()->openBoxes();
+        return !boxes.isEmpty() && qobject_cast<CCSaveFinishBox *>(boxes.first());
+    }));
+    QCOMPARE(QString::fromUtf8(run.amp().image(3).name), QStringLiteral("Club"));
+    QCOMPARE(quint16(run.amp().image(3).out[0].levelWord), quint16(liveAppVar.out[0].levelWord));
+    QCOMPARE(QString::fromUtf8(sceneNames[3]), QStringLiteral("Club"));
+
+    // The next start reads the name from the device, and the list shows it.
+    delete run.window.data();
+    std::memset(sceneNames, 0, sizeof sceneNames);
+    w = run.open();
+    QVERIFY(run.linkUp());
+    QStringList listed;
+    whenModal<CCPopScene>([&listed](CCPopScene *d) {
+        whenModal<CCSaveSingleSceneToMachine>([&listed](CCSaveSingleSceneToMachine *l) {
+            auto *list = child<QListWidget>(l, "sceneList");
+            for (int r = 0; r < list->count(); ++r)
+                listed << static_cast<CCListItemWidget *>(list->itemWidget(list->item(r)))
+                                  ->nameText();
+            l->reject();
+        });
+        child<QPushButton>(d, "saveSceneButton")->click();
+    });
+    child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+    QCOMPARE(listed.value(2), QStringLiteral("Club"));
+    QCOMPARE(listed.value(1), QStringLiteral("Scene 2"));
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
@@ -201,7 +279,7 @@ void TestWindowScenes::refusedSceneFileChangesNothing()
     const int writes = run.framedWrites();
     for (const QString &file : {other, broken, dir.filePath("none.txt")}) {
         w->onLoadSingleSceneInPc(file);
-        QTest::qWait(30);
+        driveTicks(30);
         QCOMPARE(w->bridgeFlags(), bridged);
         QCOMPARE(w->chnPanel()->pair(0)->isBridged(), bridged != 0);
         QCOMPARE(w->splinePanel()->chart->bridgeMask, bridged);
@@ -210,10 +288,218 @@ void TestWindowScenes::refusedSceneFileChangesNothing()
         QCOMPARE(groupsCopy, groups);
         QCOMPARE(run.framedWrites(), writes);
     }
-    // The two refusals were told; the missing file could not be read.
-    QCOMPARE(w->notices()->openBoxes().size(), 2);
+    // Each refusal was told, the missing file's as unreadable.
+    QCOMPARE(w->notices()->openBoxes().size(), 3);
     for (QDialog *box : w->notices()->openBoxes())
         box->close();
+}
+
+void TestWindowScenes::stoppedTransferHidesTheProgress_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("file"); // "other", "broken"; "silent": a good file the
+                                       // device stops taking
+    QTest::newRow("single scene of another model") << "loadSingleFileButton"
+                                                   << "other";
+    QTest::newRow("corrupt single scene") << "loadSingleFileButton"
+                                          << "broken";
+    QTest::newRow("six scenes of another model") << "loadAllFileButton"
+                                                 << "other";
+    QTest::newRow("six scenes, device silent") << "loadAllFileButton"
+                                               << "silent";
+}
+
+// A refused or failed transfer takes the scene dialog's progress bar away,
+// as a finished one does; the refusal itself is told in its own box.
+void TestWindowScenes::stoppedTransferHidesTheProgress()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, file);
+    WindowRun run(Model::W47);
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const bool all = button == QLatin1String("loadAllFileButton");
+    const QString path = dir.filePath(QStringLiteral("%1.%2").arg(file, all ? "ini" : "txt"));
+    QFile::remove(path);
+    if (file == QLatin1String("silent")) {
+        QSignalSpy frames(w, &CCFrameless::loadMultiSceneInPcFrames);
+        w->onSaveMultiSceneToPc(path);
+        QVERIFY(waitFor([&] { return !frames.isEmpty() && frames.last().at(0).toInt() == 100; }));
+        w->dsp()->setAnswerTimeout(20);
+        run.amp().dropAnswers(1000, Cmd::PresetChunk);
+    } else if (file == QLatin1String("other")) {
+        QJsonObject root;
+        root["ProductModel"] = QStringLiteral("XX    01");
+        if (all) {
+            QJsonArray six;
+            for (int k = 0; k < 6; ++k)
+                six.append(appVarToJson(liveAppVar));
+            root["prefs"] = six;
+        } else {
+            root["prefs"] = appVarToJson(liveAppVar);
+        }
+        writeFile(path, QJsonDocument(root).toJson());
+    } else if (file == QLatin1String("broken")) {
+        writeFile(path, "{\"prefs\": ");
+    }
+
+    QSignalSpy stopped(w, &CCFrameless::sceneTransferStopped);
+    bool shownAfterRefusal = true;
+    bool shownAfterFailure = true;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        auto *bar = child<QProgressBar>(d, "progress");
+        answerFileDialog(path);
+        child<QPushButton>(d, button.toLatin1().constData())->click();
+        shownAfterRefusal = bar->isVisibleTo(d);
+        if (file == QLatin1String("silent"))
+            shownAfterFailure = waitFor([&] { return !stopped.isEmpty(); }) && bar->isVisibleTo(d);
+        d->reject();
+    });
+    child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+
+    if (file == QLatin1String("silent")) {
+        // The upload starts: the bar shows it until the device falls silent.
+        QVERIFY(shownAfterRefusal);
+        QVERIFY(!shownAfterFailure);
+    } else {
+        QVERIFY(!shownAfterRefusal);
+    }
+    QCOMPARE(stopped.count(), 1);
+    QCOMPARE(w->notices()->openBoxes().size(), 1);
+    for (QDialog *box : w->notices()->openBoxes())
+        box->close();
+}
+
+void TestWindowScenes::boxesAreModalToTheirWindow_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("notice of a save") << "saved";
+    QTest::newRow("refused file") << "refused";
+    QTest::newRow("file written") << "written";
+}
+
+// While a box is up the window takes no input (a click on a channel selects
+// nothing) and the box is kept above it; once closed the window works again.
+void TestWindowScenes::boxesAreModalToTheirWindow()
+{
+    QFETCH(QString, box);
+    WindowRun run(Model::W47);
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    CCChnBtn *channel = stripOf(w, 3)->channelButton();
+    const QPoint at = channel->mapTo(w, channel->rect().center());
+    QVERIFY(!channel->isChecked());
+
+    bool shown = false;
+    bool keptAbove = false;
+    bool selectedBehind = true;
+    whenModal<QDialog>([&](QDialog *d) {
+        shown = true;
+        keptAbove = d->windowHandle()->transientParent() == w->windowHandle();
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        selectedBehind = channel->isChecked();
+        d->done(QDialog::Accepted);
+    });
+    if (box == QLatin1String("saved")) {
+        emit w->findChild<CCTitleBar *>()->saveSingleScenToDsp(2);
+    } else if (box == QLatin1String("refused")) {
+        w->onLoadSingleSceneInPc(writeFile(dir.filePath("refused.txt"), "{"));
+    } else {
+        w->onSaveSingleSceneToPc(dir.filePath("written.txt"));
+    }
+    QVERIFY(waitFor([&] { return shown && !QApplication::activeModalWidget(); }));
+    QVERIFY(!selectedBehind);
+    QVERIFY(keptAbove);
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QVERIFY(channel->isChecked());
+}
+
+void TestWindowScenes::recallDuringTransferIsRefused_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QString>("transfer");
+    int count = 0;
+    const AmpProfile *models = AmpProfile::all(&count);
+    for (const char *transfer : {"single upload", "six-scene upload", "six-scene save"}) {
+        for (int m = 0; m < count; ++m)
+            QTest::addRow("%s, %s", models[m].label, transfer)
+                    << quint32(models[m].flag) << QString::fromLatin1(transfer);
+    }
+}
+
+// A recall while a transfer runs is refused with the busy notice, before
+// anything is cleared or sent: the transfer ends as it would have, its
+// result is on the device (or in the file), and no loading box waits for a
+// read that never comes.
+void TestWindowScenes::recallDuringTransferIsRefused()
+{
+    QFETCH(QString, transfer);
+    WindowRun run(rowModel());
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const bool save = transfer == QLatin1String("six-scene save");
+    const bool single = transfer == QLatin1String("single upload");
+    const QString file = dir.filePath(
+            QStringLiteral("recall-%1.%2").arg(run.profile().label, single ? "txt" : "ini"));
+    AppVar scene = liveAppVar;
+    scene.bridgeWord = 0; // the seeded bridges include pairs no model has
+    scene.out[3].levelWord = 333;
+    std::strcpy(scene.name, "From file");
+    QJsonObject root;
+    root["ProductModel"] = QLatin1String(run.profile().modelText);
+    if (single) {
+        root["prefs"] = appVarToJson(scene);
+    } else {
+        QJsonArray six;
+        for (int k = 0; k < 6; ++k)
+            six.append(appVarToJson(scene));
+        root["prefs"] = six;
+    }
+    writeFile(file, QJsonDocument(root).toJson());
+
+    // A save reports its progress on one signal, an upload on the other.
+    QSignalSpy frames(w,
+                      save ? &CCFrameless::loadMultiSceneInPcFrames
+                           : &CCFrameless::saveMultiSceneToPcFrames);
+    if (save) {
+        QFile::remove(file);
+        w->onSaveMultiSceneToPc(file);
+    } else if (single) {
+        w->onLoadSingleSceneInPc(file);
+    } else {
+        w->onLoadMultiSceneInPc(file);
+    }
+    QVERIFY(w->dsp()->isTransferRunning());
+    const int bridges = w->bridgeFlags();
+    emit w->findChild<CCTitleBar *>()->loadSingleSceneOnDsp(4);
+    QVERIFY(!w->loadingBox());
+    QCOMPARE(w->bridgeFlags(), bridges);
+    QCOMPARE(w->notices()->openBoxes().size(), 1);
+    auto *busy = qobject_cast<CCNoticeBox *>(w->notices()->openBoxes().first());
+    QVERIFY(busy);
+    QCOMPARE(busy->textLabel()->text(), QStringLiteral("数据传输进行中,请稍后再试！"));
+    busy->close();
+
+    QVERIFY(waitFor([&] { return !frames.isEmpty() && frames.last().at(0).toInt() == 100; }));
+    QVERIFY(!w->loadingBox());
+    QVERIFY(w->notices()->openBoxes().isEmpty());
+    for (const AmpRequest &r : run.emulator.requests(Cmd::PresetChunk))
+        QVERIFY2(!(r.direction == Report::DirRead && r.in == 0xFF), "a recall reached the device");
+    if (save) {
+        QCOMPARE(readJson(file).value("prefs").toArray().size(), 6);
+        QCOMPARE(QString::fromUtf8(run.amp().image(0).name), QStringLiteral("Seeded"));
+    } else if (single) {
+        QCOMPARE(quint16(run.amp().image(0).out[3].levelWord), quint16(333));
+        QCOMPARE(stripOf(w, 3)->level(), codeToLevel(333));
+    } else {
+        for (int k = 1; k < AppVarLimits::SceneCount; ++k)
+            QCOMPARE(QString::fromUtf8(run.amp().image(k).name), QStringLiteral("From file"));
+    }
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
 void TestWindowScenes::factoryResetReadsTheStateAgain()

@@ -30,6 +30,7 @@
 #include "usbthread.h"
 #include "windowfactory.h"
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -46,24 +47,76 @@
 #include <QPushButton>
 #include <QtTest>
 
-// Runs the event loop until `done` holds or the time is up; unlike QTRY's
-// waits it never sleeps, so a 1 ms tick really ticks every millisecond.
+// The window whose worker waitFor drives: the newest WindowRun's.
+inline QPointer<ModelWindow> &drivenWindow()
+{
+    static QPointer<ModelWindow> window;
+    return window;
+}
+
+// The driven window's worker keeps time on the wall clock plus one tick
+// period for every driven tick, so that a pause it keeps (the settling
+// after an EQ reset) passes with the ticks that drive it.
+inline std::atomic<qint64> &drivenMs()
+{
+    static std::atomic<qint64> ms{0};
+    return ms;
+}
+
+inline std::function<qint64()> drivenClock()
+{
+    static QElapsedTimer wall;
+    if (!wall.isValid())
+        wall.start();
+    return [] { return wall.elapsed() + drivenMs().load(); };
+}
+
+// One tick of the driven window: the tick its timer would give, the worker
+// done with it, and whatever it passed on delivered to the window.
+inline void driveTick()
+{
+    ModelWindow *w = drivenWindow();
+    if (w && w->hasWorker() && w->tickTimer()->isActive()) {
+        drivenMs() += w->profile().tickMs;
+        w->onTimerOut();
+        if (UsbThread *worker = w->usbThread())
+            QMetaObject::invokeMethod(
+                    worker, [] {}, Qt::BlockingQueuedConnection);
+    }
+    QCoreApplication::processEvents();
+}
+
+// Ticks the driven window (and runs the event loop) until `done` holds;
+// nothing waits for the window's timer.  The time limit only ends a wait
+// that fails.
 inline bool waitFor(const std::function<bool()> &done, int timeoutMs = 20000)
 {
     QElapsedTimer clock;
     clock.start();
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(1);
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (done() || clock.elapsed() > timeoutMs)
-            loop.quit();
-    });
-    poll.start();
-    if (!done())
-        loop.exec();
-    return done();
+    while (!done()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        driveTick();
+    }
+    return true;
 }
+
+// `count` ticks of the driven window: room for what must not happen.
+inline void driveTicks(int count)
+{
+    for (int i = 0; i < count; ++i)
+        driveTick();
+}
+
+// QTRY_VERIFY and QTRY_COMPARE on the driven ticks.
+#define TICK_VERIFY(expr) QVERIFY(waitFor([&] { return bool(expr); }))
+#define TICK_VERIFY_WITH_TIMEOUT(expr, timeoutMs)                                                  \
+    QVERIFY(waitFor([&] { return bool(expr); }, timeoutMs))
+#define TICK_COMPARE(actual, expected)                                                             \
+    do {                                                                                           \
+        waitFor([&] { return (actual) == (expected); });                                           \
+        QCOMPARE(actual, expected);                                                                \
+    } while (false)
 
 // The models whose windows these tests cover: one data row each.
 inline void addWindowRows()
@@ -245,7 +298,9 @@ public:
         const ModelWindowEntry *entry = modelWindowEntry(emulator->profile().flag);
         window = qobject_cast<ModelWindow *>(entry->create(*entry));
         window->tickTimer()->setInterval(tickMs);
+        window->usbThread()->setClock(drivenClock());
         window->show();
+        drivenWindow() = window;
         return window;
     }
 

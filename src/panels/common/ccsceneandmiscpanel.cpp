@@ -122,7 +122,8 @@ template<class Branch, std::size_t N> const Branch *branchOf(const Branch (&bran
 const char PanelStyle[]
         = "QPushButton{background-color:#333333;color:#999999;border-radius:5px;height:25px;"
           "font:12px Roboto;}QPushButton::pressed{background-color:#000000;color:#CCCCCC;"
-          "border-radius:5px;height:25px;font:12px Roboto;}";
+          "border-radius:5px;height:25px;font:12px Roboto;}"
+          "QPushButton:disabled{background-color:#262626;color:#555555;}";
 
 } // namespace
 
@@ -144,6 +145,13 @@ CCSceneAndMiscPanel::CCSceneAndMiscPanel(QWidget *parent)
     m_delayCal = new QPushButton(this);
     m_delayGroup = new QPushButton(this);
     retranslate();
+    // A model without these dialogs (R3Lite) keeps the buttons in their
+    // places, shown unavailable.
+    const bool groupDialogs = branchOf(Branches) != nullptr;
+    m_bass->setEnabled(groupDialogs);
+    m_delayCal->setEnabled(groupDialogs);
+    m_delayGroup->setEnabled(groupDialogs);
+    m_mixVol->setEnabled(branchOf(InputVolBranches) != nullptr);
 
     connect(m_inputView, &QPushButton::clicked, this, &CCSceneAndMiscPanel::onBtnInputView);
     connect(m_mixVol, &QPushButton::clicked, this, &CCSceneAndMiscPanel::onBtnMixVol);

@@ -13,8 +13,8 @@ class QPushButton;
 // subwoofer channels, delay calculator and delay groups.  It keeps the
 // window-side GroupsRecord, the delay unit and the music source, opens the
 // running model's dialogs (selectedModel, read at every click; R3Lite has
-// none) and turns their results into its own signals.  It never talks to the
-// device itself.
+// none, so its four dialog buttons are disabled from the start) and turns
+// their results into its own signals.  It never talks to the device itself.
 class CCSceneAndMiscPanel : public QWidget
 {
     Q_OBJECT

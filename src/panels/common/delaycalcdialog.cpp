@@ -21,20 +21,6 @@ const char DialogStyle[]
           "border-radius:5px;font:normal normal 13px Roboto;}"
           "QPushButton:pressed{background-color:#000000;color:#999999}";
 const char ZeroText[] = "0.000";
-
-// A unit change redisplays with four-decimal factors, as the channel strips
-// do; typed entries and steps use DelayValue's.
-QString unitChangeText(int samples, int unit)
-{
-    switch (unit) {
-    case 1:
-        return QString::number(samples * 0.7083, 'f', 3);
-    case 2:
-        return QString::number(samples * 0.2788, 'f', 3);
-    default:
-        return DelayValue::text(samples, unit);
-    }
-}
 } // namespace
 
 DelayCalcDialog::DelayCalcDialog(const DelayCalcProfile &profile, const QString &unitText,
@@ -124,9 +110,10 @@ void DelayCalcDialog::onUnitChange(int u)
     m_unit = u;
     double ignored;
     for (int k = 0; k < m_fields.size(); ++k) {
-        // A field holding something that is not a number keeps it.
+        // A field holding something that is not a number keeps it.  The
+        // factors are the strips' own, so a distance reads alike everywhere.
         if (DelayValue::parse(m_fields[k]->text(), &ignored))
-            display(k, unitChangeText(m_distances[k], u));
+            display(k, DelayValue::text(m_distances[k], u));
     }
 }
 

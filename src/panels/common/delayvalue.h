@@ -6,7 +6,8 @@
 // 0 ms, 1 cm, 2 inch) becomes samples by rounding up after a small margin, so
 // that a value shown with three decimals normally reads back as the same count;
 // fields that redisplay a stored count must still keep it when their text is
-// unchanged (0.837 inch reads back as 4 samples, not 3).
+// unchanged (0.837 inch reads back as 4 samples, not 3).  Every display of a
+// delay (strips, calculators, dialogs) uses these factors and no others.
 namespace DelayValue {
 constexpr int SamplesPerMs = 48;
 constexpr double CmPerSample = 0.708333;
