@@ -84,10 +84,13 @@ int main(int argc, char **argv)
     };
     std::printf("chart %dx%d, 16 channels shown, medians\n", size.width(), size.height());
     print("full repaint, other curves unchanged", medianUs(300, paint));
-    // The active-set slot rebuilds every shown curve, so the paint after it
-    // strokes all 16 anew.
-    auto rebuildShown = [&] { chart.onChnActiveChange(0xFFFF); };
-    print("full repaint, all 16 curves stroked anew", medianUs(300, rebuildShown, paint));
+    // A change of the current channel lays both layers aside, so the paint
+    // after it strokes all 16 curves anew and tints the current one.
+    auto restroke = [&] {
+        chart.onChannelChange(2);
+        chart.onChannelChange(1);
+    };
+    print("full repaint, all 16 curves stroked anew", medianUs(300, restroke, paint));
     int step = 0;
     auto drag = [&] { chart.onEqDragFreqAndGain(17, 1000, (++step % 30) - 15.0); };
     char rows[40];
