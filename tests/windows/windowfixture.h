@@ -339,14 +339,17 @@ inline OutputStrip *stripOf(const ModelWindow *w, int ch)
     return ch % 2 ? pair->doubleChannel()->rightStrip() : pair->doubleChannel()->leftStrip();
 }
 
-// The source boxes a strip lights (bit i = box i), and those its model lights
-// for a strip index.
+// The source boxes a strip lights (bit i = box i: its text white as the
+// style draws it), and those its model lights for a strip index.
 inline quint32 litBoxes(const OutputStrip *s)
 {
     quint32 lit = 0;
-    for (int i = 0; i < s->sourceBoxes().size(); ++i)
-        if (s->sourceBoxes()[i]->styleSheet().startsWith(QLatin1String("QCheckBox{color:#FFFFFF;")))
+    for (int i = 0; i < s->sourceBoxes().size(); ++i) {
+        QCheckBox *box = s->sourceBoxes()[i];
+        box->ensurePolished();
+        if (box->palette().color(QPalette::WindowText) == QColor(0xFF, 0xFF, 0xFF))
             lit |= 1u << i;
+    }
     return lit;
 }
 
