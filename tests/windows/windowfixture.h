@@ -360,9 +360,9 @@ inline quint32 litFor(const OutputStrip *s, int stripIndex)
             : 0;
 }
 
-// The crossover editor's two frequency fields, high-pass first (the order
-// the editor makes them in).
+// The crossover editor's two frequency fields, high-pass first; asking makes
+// the controls of an editor not shown yet.
 inline QList<QLineEdit *> filterFields(const CCFilter *f)
 {
-    return f->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    return {f->freqField(false), f->freqField(true)};
 }
