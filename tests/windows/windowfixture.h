@@ -45,6 +45,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QtTest>
 
 // The window whose worker waitFor drives: the newest WindowRun's.
@@ -79,9 +80,14 @@ inline void driveTick()
     if (w && w->hasWorker() && w->tickTimer()->isActive()) {
         drivenMs() += w->profile().tickMs;
         w->onTimerOut();
-        if (UsbThread *worker = w->usbThread())
+        // A worker a test holds in a device call (writes held by the
+        // amplifier) cannot finish the tick: it is waited for only so long.
+        if (UsbThread *worker = w->usbThread()) {
+            const auto done = std::make_shared<QSemaphore>();
             QMetaObject::invokeMethod(
-                    worker, [] {}, Qt::BlockingQueuedConnection);
+                    worker, [done] { done->release(); }, Qt::QueuedConnection);
+            done->tryAcquire(1, 200);
+        }
     }
     QCoreApplication::processEvents();
 }
