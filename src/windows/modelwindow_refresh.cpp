@@ -203,6 +203,8 @@ void ModelWindow::onSceneNameUpdate()
         setSceneName(i, name);
         emit setSceneNamefromEnv(i, name);
     }
+    // The title bar shows its scene by the names it now holds.
+    m_shownPreset = -1;
 }
 
 void ModelWindow::showPresetNumber(int scene, bool always)
