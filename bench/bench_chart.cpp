@@ -3,6 +3,7 @@
 // steps and resizes.  Each figure is the median of single timed runs, so that
 // other work on the machine moves it less than it would move a mean.
 #include "appvar.h"
+#include "benchcommon.h"
 #include "ccsplinechart_w47.h"
 
 #include <algorithm>
@@ -12,13 +13,18 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLoggingCategory>
 
 namespace {
+
+bool smokeRun = false;
 
 // Median in microseconds of `runs` timed calls of `timed`, each after an
 // untimed call of `prepare`.
 template<class P, class F> double medianUs(int runs, P prepare, F timed)
 {
+    if (smokeRun)
+        runs = 1;
     std::vector<double> us;
     us.reserve(size_t(runs));
     prepare();
@@ -51,6 +57,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+    smokeRun = Bench::smoke(argc, argv);
     QFont font;
     font.setFamily("Roboto ");
     const int lw = QFontMetrics(font).horizontalAdvance("0dB");
@@ -76,10 +84,13 @@ int main(int argc, char **argv)
     };
     std::printf("chart %dx%d, 16 channels shown, medians\n", size.width(), size.height());
     print("full repaint, other curves unchanged", medianUs(300, paint));
-    // The active-set slot rebuilds every shown curve, so the paint after it
-    // strokes all 16 anew.
-    auto rebuildShown = [&] { chart.onChnActiveChange(0xFFFF); };
-    print("full repaint, all 16 curves stroked anew", medianUs(300, rebuildShown, paint));
+    // A change of the current channel lays both layers aside, so the paint
+    // after it strokes all 16 curves anew and tints the current one.
+    auto restroke = [&] {
+        chart.onChannelChange(2);
+        chart.onChannelChange(1);
+    };
+    print("full repaint, all 16 curves stroked anew", medianUs(300, restroke, paint));
     int step = 0;
     auto drag = [&] { chart.onEqDragFreqAndGain(17, 1000, (++step % 30) - 15.0); };
     char rows[40];

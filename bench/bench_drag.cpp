@@ -5,6 +5,7 @@
 // superseded reports in the worker's ring.  Time is counted in worker ticks
 // (10 ms each in a window), so the figures do not depend on the machine.
 
+#include "benchcommon.h"
 #include "eqdrag.h"
 #include "linkharness.h"
 #include "modelflags.h"
@@ -47,6 +48,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\ndefault.warning=false"));
+    if (Bench::smoke(argc, argv))
+        return run("0.2 s drag, 16 linked outputs, merging", true, 200) ? 0 : 1;
     const bool ok = run("2 s drag, 16 linked outputs, merging", true, 2000)
             && run("2 s drag, 16 linked outputs, every report kept", false, 2000)
             && run("5 s drag, 16 linked outputs, merging", true, 5000)

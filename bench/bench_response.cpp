@@ -2,6 +2,7 @@
 // 481 samples, evaluated directly and through the per-band cache the chart
 // uses (full evaluation, one band changed, geometry only).
 #include "appvar.h"
+#include "benchcommon.h"
 #include "channelresponse.h"
 #include "chartcurve.h"
 
@@ -11,6 +12,8 @@
 #include <QPainterPath>
 
 namespace {
+
+bool smokeRun = false;
 
 std::vector<EqParams> busyBands()
 {
@@ -23,6 +26,8 @@ std::vector<EqParams> busyBands()
 
 template<class F> void report(const char *what, int runs, F f)
 {
+    if (smokeRun)
+        runs = 1;
     f(); // warm-up
     QElapsedTimer t;
     t.start();
@@ -33,8 +38,9 @@ template<class F> void report(const char *what, int runs, F f)
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    smokeRun = Bench::smoke(argc, argv);
     auto bands = busyBands();
     const FilterParams hp{FilterLinkwitz, 60, 4};
     const FilterParams lp{FilterBessel, 12000, 6};

@@ -1,11 +1,13 @@
 // Cost of the USB worker's hot path: one tick and one push into the ring, and
 // how many heap allocations each makes (the worker's path should make none).
 
+#include "benchcommon.h"
 #include "emulatorinstaller.h"
 #include "hidbackend.h"
 #include "report.h"
 #include "usbthread.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +21,8 @@
 // counting there catches both.  glibc lets the program interpose these.
 namespace {
 std::atomic<long> allocations{0};
-}
+bool smokeRun = false;
+} // namespace
 
 #ifndef __SANITIZE_ADDRESS__
 #define KORVEX_COUNT_ALLOCATIONS 1
@@ -80,6 +83,10 @@ struct Figure
 template<typename Setup, typename Op>
 Figure measure(int rounds, int opsPerRound, Setup setup, Op op)
 {
+    if (smokeRun) {
+        rounds = 1;
+        opsPerRound = std::min(opsPerRound, 16);
+    }
     qint64 ns = 0;
     long allocs = 0;
     for (int r = 0; r < rounds; ++r) {
@@ -105,6 +112,7 @@ void print(const char *what, const Figure &f)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    smokeRun = Bench::smoke(argc, argv);
 #ifndef KORVEX_COUNT_ALLOCATIONS
     std::printf("AddressSanitizer build: allocation counts are not taken\n");
 #endif

@@ -9,9 +9,12 @@
 namespace {
 
 constexpr int Samples = ChartCurve::SampleCount;
-// Changed rows up to which the sum is moved by their differences; beyond, one
-// pass over all rows costs less.
+// Changed rows up to which the product is moved by their quotients; beyond,
+// one pass over all rows costs less.
 constexpr int IncrementalRows = 4;
+// The product's range in which one logarithm of it is exact enough.
+constexpr double TinyProduct = 1e-250;
+constexpr double HugeProduct = 1e250;
 
 bool sameBand(const EqParams &a, const EqParams &b)
 {
@@ -32,6 +35,7 @@ ChannelResponse::ChannelResponse(int bandCount)
     , m_rows(std::size_t(bandCount + 2) * Samples, 0.0)
     , m_state(std::size_t(bandCount + 2))
     , m_bandKeys(std::size_t(bandCount))
+    , m_product(Samples, 1.0)
     , m_levels(Samples, 0.0)
 {
     m_changed.reserve(std::size_t(bandCount + 2));
@@ -41,24 +45,21 @@ void ChannelResponse::evaluate(int r, const EqParams *band, const FilterParams *
                                bool highpass, double *into)
 {
     const auto &freqs = ChartCurve::sampleFrequencies();
-    bool finite = true;
     if (band) {
         const EqParams e = boundedBand(*band);
-        for (int i = 0; i < Samples; ++i) {
-            into[i] = responseMagnitudeDb(
-                    eqBandResponse(freqs[std::size_t(i)], e.kind, e.freq, e.gain, e.q));
-            finite = finite && std::isfinite(into[i]);
-        }
+        eqBandPowers(e.kind, e.freq, e.gain, e.q, freqs.data(), Samples, into);
     } else {
         const FilterParams p = boundedFilter(*filter);
         for (int i = 0; i < Samples; ++i) {
             const double f = freqs[std::size_t(i)];
-            into[i] = responseMagnitudeDb(highpass ? highpassResponse(f, p.freq, p.type, p.oct)
-                                                   : lowpassResponse(f, p.freq, p.type, p.oct));
-            finite = finite && std::isfinite(into[i]);
+            into[i] = responsePower(highpass ? highpassResponse(f, p.freq, p.type, p.oct)
+                                             : lowpassResponse(f, p.freq, p.type, p.oct));
         }
     }
-    m_state[std::size_t(r)].finite = finite;
+    bool divisible = true;
+    for (int i = 0; i < Samples; ++i)
+        divisible = divisible && std::isfinite(into[i]) && into[i] != 0.0;
+    m_state[std::size_t(r)].finite = divisible;
     ++m_lastEvaluated;
 }
 
@@ -108,14 +109,15 @@ const double *ChannelResponse::update(const EqParams *bands, const FilterParams 
     for (int r = 0; r < rows; ++r)
         if (changed(r, bands, filters, withFilters))
             changedRows.push_back(r);
-    if (changedRows.empty() && m_levelsValid)
+    m_changedLast = !changedRows.empty() || !m_levelsValid;
+    if (!m_changedLast)
         return m_levels.data();
 
-    // An infinite level cannot be taken out of the sum again.
+    // A zero cannot be divided out of the product again.
     bool resum = !m_levelsValid || int(changedRows.size()) > IncrementalRows;
     for (int r : changedRows)
         resum = resum || (m_state[std::size_t(r)].summed && !m_state[std::size_t(r)].finite);
-    double *levels = m_levels.data();
+    double *product = m_product.data();
     for (int r : changedRows) {
         if (resum) {
             take(r, bands, filters, withFilters, row(r));
@@ -125,28 +127,39 @@ const double *ChannelResponse::update(const EqParams *bands, const FilterParams 
         double *stored = row(r);
         if (m_state[std::size_t(r)].summed)
             for (int i = 0; i < Samples; ++i)
-                levels[i] -= stored[i];
+                product[i] /= stored[i];
         take(r, bands, filters, withFilters, fresh);
         const Row &s = m_state[std::size_t(r)];
         if (!s.summed)
             continue;
         std::copy(fresh, fresh + Samples, stored);
-        if (!s.finite) {
-            resum = true;
-            continue;
-        }
         for (int i = 0; i < Samples; ++i)
-            levels[i] += fresh[i];
+            product[i] *= fresh[i];
     }
     if (resum) {
-        std::fill(m_levels.begin(), m_levels.end(), 0.0);
+        std::fill(m_product.begin(), m_product.end(), 1.0);
         for (int r = 0; r < rows; ++r) {
             if (!m_state[std::size_t(r)].summed)
                 continue;
             const double *values = row(r);
             for (int i = 0; i < Samples; ++i)
-                levels[i] += values[i];
+                product[i] *= values[i];
         }
+    }
+    double *levels = m_levels.data();
+    for (int i = 0; i < Samples; ++i) {
+        const double p = product[i];
+        if (p > TinyProduct && p < HugeProduct) {
+            levels[i] = 10.0 * std::log10(p);
+            continue;
+        }
+        // Near the ends of a double the product loses its digits (deep
+        // notches together): this sample's level is the sum of the rows'.
+        double sum = 0.0;
+        for (int r = 0; r < rows; ++r)
+            if (m_state[std::size_t(r)].summed)
+                sum += 10.0 * std::log10(row(r)[i]);
+        levels[i] = sum;
     }
     m_levelsValid = true;
     return levels;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 #include <QImage>
 #include <QRectF>
 
@@ -136,6 +138,162 @@ void segment(QRgb *bits, int stride, int width, int height, const QPointF &p, co
     }
 }
 
+// The antiderivative of clamp(u, 0, 1).
+inline double rampIntegral(double u)
+{
+    if (u <= 0)
+        return 0;
+    return u < 1 ? u * u / 2 : u - 0.5;
+}
+
+// A piece of the curve within one pixel column, `width` pixels wide from yA
+// to yB, all of it on one side of the row r.
+struct TintPiece
+{
+    double width;
+    double yA;
+    double yB;
+    int first, last; // pixel rows it touches, within the image
+    int fullFirst, fullEnd; // rows wholly between it and the row: [fullFirst, fullEnd)
+
+    TintPiece(double w, double a, double b, double r, int height)
+        : width(w)
+        , yA(a)
+        , yB(b)
+    {
+        // Levels are not clamped: a piece may reach far beyond the image.
+        const double lo = std::min({a, b, r});
+        const double hi = std::max({a, b, r});
+        first = int(std::floor(std::max(lo, 0.0)));
+        last = std::min(height - 1, int(std::floor(std::min(hi, double(height)))));
+        const double near = std::min(a, b), far = std::max(a, b);
+        const double from = far <= r ? std::ceil(far) : std::ceil(r);
+        const double to = far <= r ? std::floor(r) : std::floor(std::min(near, double(height)));
+        fullFirst = int(std::clamp(from, 0.0, double(height)));
+        fullEnd = std::max(fullFirst, int(std::clamp(to, 0.0, double(height))));
+    }
+
+    // How much of pixel row j lies between the piece and the row r, times
+    // the piece's width: the mean over the piece of |ramp(y - j) - ramp(r - j)|,
+    // the curve being on one side of r all along.
+    double cover(int j, double r) const
+    {
+        if (j >= fullFirst && j < fullEnd)
+            return width;
+        if (j < first || j > last)
+            return 0;
+        const double dy = yB - yA;
+        const double curve = std::abs(dy) < 1e-9
+                ? std::clamp(yA - j, 0.0, 1.0)
+                : (rampIntegral(yB - j) - rampIntegral(yA - j)) / dy;
+        return width * std::abs(curve - std::clamp(r - j, 0.0, 1.0));
+    }
+};
+
+// The tint, column by column: the rows of a column that its pieces cover
+// whole form one run, blended row by row afterwards (along the image's
+// lines, not down its columns); the few rows in part are blended at once.
+class Tint
+{
+public:
+    Tint(QImage &image, double row, QRgb colour, int alpha)
+        : m_bits(reinterpret_cast<QRgb *>(image.bits()))
+        , m_stride(image.bytesPerLine() / 4)
+        , m_height(image.height())
+        , m_row(row)
+        , m_alpha(alpha)
+        , m_runFirst(size_t(image.width()), 0)
+        , m_runEnd(size_t(image.width()), 0)
+    {
+        m_pen.colour = colour | 0xff000000u;
+        for (uint k = 0; k < 256; ++k)
+            m_pen.share[k] = byteMul(m_pen.colour, k);
+    }
+
+    void add(double width, double yA, double yB)
+    {
+        m_pieces.emplace_back(width, yA, yB, m_row, m_height);
+    }
+
+    // Ends column c: its run of whole rows is kept, its other rows blended.
+    void endColumn(int c)
+    {
+        if (m_pieces.empty())
+            return;
+        int first = m_height, last = -1, runFirst = 0, runEnd = m_height;
+        for (const TintPiece &p : m_pieces) {
+            first = std::min(first, p.first);
+            last = std::max(last, p.last);
+            runFirst = std::max(runFirst, p.fullFirst);
+            runEnd = std::min(runEnd, p.fullEnd);
+        }
+        double width = 0;
+        for (const TintPiece &p : m_pieces)
+            width += p.width;
+        // A column the curve does not span whole (the image's last) is
+        // covered in part everywhere.
+        if (width < 1 - 1e-9 || runEnd < runFirst)
+            runFirst = runEnd = 0;
+        m_runFirst[size_t(c)] = runFirst;
+        m_runEnd[size_t(c)] = runEnd;
+        for (int j = first; j <= last; ++j) {
+            if (j >= runFirst && j < runEnd)
+                continue;
+            double cover = 0;
+            for (const TintPiece &p : m_pieces)
+                cover += p.cover(j, m_row);
+            blend(m_bits[j * m_stride + c], std::min(cover, 1.0));
+        }
+        m_pieces.clear();
+    }
+
+    // The runs, in strips of a few columns taken row by row, so that each
+    // step down a strip reaches one stretch of memory, and a strip spans only
+    // the rows its own runs do.
+    void blendRuns()
+    {
+        constexpr int Strip = 16;
+        const int columns = int(m_runFirst.size());
+        const QRgb whole = m_pen.share[m_alpha];
+        const uint rest = uint(255 - m_alpha);
+        for (int c0 = 0; c0 < columns; c0 += Strip) {
+            const int c1 = std::min(columns, c0 + Strip);
+            int rowFirst = m_height, rowEnd = 0;
+            for (int c = c0; c < c1; ++c) {
+                if (m_runEnd[size_t(c)] > m_runFirst[size_t(c)]) {
+                    rowFirst = std::min(rowFirst, m_runFirst[size_t(c)]);
+                    rowEnd = std::max(rowEnd, m_runEnd[size_t(c)]);
+                }
+            }
+            for (int j = rowFirst; j < rowEnd; ++j) {
+                QRgb *line = m_bits + j * m_stride;
+                for (int c = c0; c < c1; ++c) {
+                    if (j >= m_runFirst[size_t(c)] && j < m_runEnd[size_t(c)])
+                        line[c] = line[c] ? whole + byteMul(line[c], rest) : whole;
+                }
+            }
+        }
+    }
+
+private:
+    void blend(QRgb &px, double cover)
+    {
+        const int a = int(cover * m_alpha + 0.5);
+        if (a > 0)
+            px = m_pen.share[a] + byteMul(px, uint(255 - a));
+    }
+
+    QRgb *m_bits;
+    int m_stride;
+    int m_height;
+    double m_row;
+    int m_alpha;
+    Pen m_pen;
+    std::vector<TintPiece> m_pieces; // of the column being gathered
+    std::vector<int> m_runFirst;
+    std::vector<int> m_runEnd;
+};
+
 } // namespace
 
 namespace ChartStroke {
@@ -161,6 +319,61 @@ void polyline(QImage &image, const QVector<QPointF> &points, double scale, doubl
         if (clip(p, q, box))
             segment(bits, stride, image.width(), image.height(), p, q, halfWidth, pen);
     }
+}
+
+void fillToRow(QImage &image, const QVector<QPointF> &points, double scale, double row, QRgb colour,
+               int alpha)
+{
+    Q_ASSERT(image.format() == QImage::Format_ARGB32_Premultiplied);
+    if (points.isEmpty() || image.isNull() || alpha <= 0)
+        return;
+    alpha = std::min(alpha, 255);
+    const int width = image.width();
+    const double r = row * scale;
+    // The boundary from (0, row) along the curve to (w, row): x never runs
+    // back, and points that are no numbers are left out, as the curves do.
+    std::vector<QPointF> edge;
+    edge.reserve(size_t(points.size()) + 2);
+    edge.emplace_back(0.0, r);
+    for (const QPointF &p : points) {
+        const double x = p.x() * scale;
+        const double y = p.y() * scale;
+        if (std::isfinite(x) && std::isfinite(y))
+            edge.emplace_back(std::clamp(x, edge.back().x(), double(width)), y);
+    }
+    edge.emplace_back(double(width), r);
+
+    Tint tint(image, r, colour, alpha);
+    int current = 0; // the column being gathered
+    for (size_t k = 1; k < edge.size(); ++k) {
+        const QPointF a = edge[k - 1];
+        const QPointF b = edge[k];
+        if (b.x() <= a.x())
+            continue; // a step straight up or down covers no width
+        const double slope = (b.y() - a.y()) / (b.x() - a.x());
+        const int last = std::min(width - 1, int(std::ceil(b.x())) - 1);
+        for (int c = std::max(0, int(std::floor(a.x()))); c <= last; ++c) {
+            if (c != current) {
+                tint.endColumn(current);
+                current = c;
+            }
+            const double x0 = std::max(a.x(), double(c));
+            const double x1 = std::min(b.x(), double(c + 1));
+            const double y0 = a.y() + (x0 - a.x()) * slope;
+            const double y1 = a.y() + (x1 - a.x()) * slope;
+            // A piece that crosses the row is cut there: each part lies on
+            // one side of it.
+            if ((y0 - r) * (y1 - r) < 0) {
+                const double xc = x0 + (r - y0) / (y1 - y0) * (x1 - x0);
+                tint.add(xc - x0, y0, r);
+                tint.add(x1 - xc, r, y1);
+            } else {
+                tint.add(x1 - x0, y0, y1);
+            }
+        }
+    }
+    tint.endColumn(current);
+    tint.blendRuns();
 }
 
 } // namespace ChartStroke

@@ -20,4 +20,13 @@ namespace ChartStroke {
 void polyline(QImage &image, const QVector<QPointF> &points, double scale, double width,
               QRgb colour);
 
+// Tints, antialiased, the area between a curve (points in increasing x, in
+// logical pixels) and the row `row`, as QPainter fills the polygon of the
+// points closed by (w, row) and (0, row), w the image's logical width: with
+// `colour` at `alpha` over what the image holds.  Each pixel column takes
+// the exact area the polygon covers of its pixels; a general polygon fill
+// with antialiasing costs several times more.
+void fillToRow(QImage &image, const QVector<QPointF> &points, double scale, double row, QRgb colour,
+               int alpha);
+
 } // namespace ChartStroke

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <QDebug>
 #include <QPaintEvent>
 #include <QPainter>
@@ -52,6 +53,7 @@ ResponseChart::ResponseChart(const ChartProfile &profile, QWidget *parent)
             ch.push_back(defaultBand(i));
     paths.resize(n);
     m_strokes.resize(size_t(n));
+    m_builtSizes.resize(size_t(n));
     m_responses.assign(size_t(n), ChannelResponse(profile.bands));
     // The link masks in liveAppVar are left as they are: a chart built after
     // a link-up must not wipe the groups the device supplied.
@@ -134,14 +136,57 @@ bool ResponseChart::shown(int ch) const
     return ch != currentChannel && (activeMask & (1 << ch));
 }
 
+ResponseChart::RebuildHold::RebuildHold(ResponseChart *chart)
+    : m_chart(chart)
+{
+    ++m_chart->m_holds;
+}
+
+ResponseChart::RebuildHold::~RebuildHold()
+{
+    if (--m_chart->m_holds == 0) {
+        m_chart->rebuildMarked();
+        m_chart->repaintChanged();
+    }
+}
+
+void ResponseChart::rebuildMarked()
+{
+    const quint32 marked = std::exchange(m_marked, 0u);
+    for (int ch = 0; ch < channelCount(); ++ch)
+        if (marked & (1u << ch))
+            rebuildNow(ch);
+}
+
+void ResponseChart::repaintChanged()
+{
+    // Painting draws cached layers: only a layer drawn anew needs a paint.
+    if (!m_othersValid || !m_currentValid)
+        update();
+}
+
 void ResponseChart::rebuild(int ch)
+{
+    if (m_holds > 0)
+        m_marked |= 1u << ch;
+    else
+        rebuildNow(ch);
+}
+
+void ResponseChart::rebuildNow(int ch)
 {
     if (m_sampleXsWidth != width()) {
         m_sampleXs = ChartCurve::sampleXs(width());
         m_sampleXsWidth = width();
     }
-    const double *levels = m_responses[size_t(ch)].update(bands[size_t(ch)].data(), hp[ch], lp[ch],
-                                                          m_profile.filters);
+    ChannelResponse &response = m_responses[size_t(ch)];
+    const double *levels
+            = response.update(bands[size_t(ch)].data(), hp[ch], lp[ch], m_profile.filters);
+    // A curve of the same levels at the same size is the one drawn.
+    const QSize size = this->size();
+    if (!response.changedLast() && m_builtSizes[size_t(ch)] == size)
+        return;
+    m_builtSizes[size_t(ch)] = size;
     ChartCurve::levelPoints(m_points, levels, m_sampleXs, height());
     QPainterPath &path = paths[ch];
     path.clear();
@@ -176,7 +221,7 @@ void ResponseChart::onChannelChange(int chn)
         setCurrent(chn - 1);
         rebuild(currentChannel);
     }
-    update();
+    repaintChanged();
 }
 
 void ResponseChart::filterChange(bool highpass, int chn, int type, int freq, int oct)
@@ -197,7 +242,7 @@ void ResponseChart::filterChange(bool highpass, int chn, int type, int freq, int
         }
         linkGroupProc(highpass ? 1 : 2);
     }
-    update();
+    repaintChanged();
 }
 
 void ResponseChart::onHighpassChange(int chn, int type, int freq, int oct)
@@ -226,7 +271,7 @@ void ResponseChart::onEqChange(int ch, int index, int kind, double freq, double 
         // must not write the current channel's bands over its group.
         stored = band;
         rebuild(ch);
-        update();
+        repaintChanged();
         return;
     }
     if (!bandEquals(stored, kind, freq, q, gain, bypass)) {
@@ -242,7 +287,7 @@ void ResponseChart::onEqChange(int ch, int index, int kind, double freq, double 
         }
     }
     linkGroupProc(3);
-    update();
+    repaintChanged();
 }
 
 void ResponseChart::onEqChAllFromUsb(int chn, void *p)
@@ -252,7 +297,7 @@ void ResponseChart::onEqChAllFromUsb(int chn, void *p)
     const EqParams *records = static_cast<const EqParams *>(p);
     std::copy(records, records + m_profile.bands, bands[size_t(chn)].begin());
     rebuild(chn);
-    update();
+    repaintChanged();
 }
 
 void ResponseChart::onAllEqGain(int ch, void *g)
@@ -263,7 +308,7 @@ void ResponseChart::onAllEqGain(int ch, void *g)
     for (int i = 0; i < m_profile.bands; ++i)
         bands[size_t(ch)][size_t(i)].bypass = flags[i] != 0;
     rebuild(ch);
-    update();
+    repaintChanged();
 }
 
 void ResponseChart::onEqDragFreqAndGain(int index, double freq, double gain)
@@ -280,7 +325,7 @@ void ResponseChart::onEqDragFreqAndGain(int index, double freq, double gain)
         rebuild(ch);
     }
     linkGroupProc(3);
-    update();
+    repaintChanged();
 }
 
 void ResponseChart::onFilterDragFreq(int index, int freq)
@@ -297,7 +342,7 @@ void ResponseChart::onFilterDragFreq(int index, int freq)
         rebuild(ch);
     }
     linkGroupProc(index == 0 ? 1 : 2);
-    update();
+    repaintChanged();
 }
 
 void ResponseChart::onQValDrag(int index, double q)
@@ -312,7 +357,7 @@ void ResponseChart::onQValDrag(int index, double q)
         rebuild(ch);
     }
     linkGroupProc(3);
-    update();
+    repaintChanged();
 }
 
 void ResponseChart::onEqReset(int flgs)
@@ -335,7 +380,7 @@ void ResponseChart::onEqReset(int flgs)
             rebuild(ch);
     }
     linkGroupProc(3);
-    update();
+    repaintChanged();
 }
 
 void ResponseChart::onChnActiveChange(int flgs)
@@ -346,7 +391,7 @@ void ResponseChart::onChnActiveChange(int flgs)
     for (int ch = 0; ch < m_profile.rebuildChannels; ++ch)
         if (flgs & (1 << ch))
             rebuild(ch);
-    update();
+    repaintChanged();
 }
 
 void ResponseChart::onBridgeSlot(int mask, bool on)
@@ -490,22 +535,15 @@ void ResponseChart::paintCurrent()
         return;
     const QRgb colour = ChannelColours[currentChannel];
     ChartStroke::polyline(m_current, points, m_current.devicePixelRatio(), 2, colour);
-    // The tint between the curve and the 0 dB row, over the curve's line.  Not
-    // antialiased: its edge along the curve lies under the line's opaque
-    // middle, where a tint of the line's own colour changes nothing, and an
-    // antialiased fill of that area costs several times the whole curve.
-    QPolygonF fill = points;
-    fill << QPointF(width(), height() / 2) << QPointF(0, height() / 2);
-    QColor tint(colour);
-    tint.setAlpha(35);
-    QPainter painter(&m_current);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(tint);
-    painter.drawPolygon(fill);
+    // The tint between the curve and the 0 dB row, over the curve's line.
+    ChartStroke::fillToRow(m_current, points, m_current.devicePixelRatio(), height() / 2, colour,
+                           35);
 }
 
 void ResponseChart::paintEvent(QPaintEvent *event)
 {
+    // A paint inside a hold draws the curves as they are now.
+    rebuildMarked();
     const qreal dpr = devicePixelRatioF();
     const QSize pixels = size() * dpr;
     event->accept();

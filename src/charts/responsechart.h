@@ -42,6 +42,21 @@ public:
     // Rows evaluated by the last rebuild of channel ch's curve.
     int lastEvaluatedRows(int ch) const;
 
+    // While a hold lasts, a curve that changes is only marked; the end of the
+    // last hold rebuilds each marked curve once.  A refresh from the device
+    // changes a channel's bands, bridges, link groups and active set in turn.
+    class RebuildHold
+    {
+    public:
+        explicit RebuildHold(ResponseChart *chart);
+        ~RebuildHold();
+        RebuildHold(const RebuildHold &) = delete;
+        RebuildHold &operator=(const RebuildHold &) = delete;
+
+    private:
+        ResponseChart *m_chart;
+    };
+
     QVector<FilterParams> hp;
     QVector<FilterParams> lp;
     std::vector<std::vector<EqParams>> bands;
@@ -73,6 +88,9 @@ protected:
 private:
     EqParams defaultBand(int i) const;
     void rebuild(int ch);
+    void rebuildNow(int ch);
+    void rebuildMarked();
+    void repaintChanged();
     void linkGroupProc(int type);
     int groupOf(int ch) const;
     bool validChannel(int ch, const char *slot) const;
@@ -95,6 +113,7 @@ private:
     // What painting draws of each curve: its points, less those that the
     // segment replacing them passes within a fifth of a pixel of.
     std::vector<QVector<QPointF>> m_strokes;
+    std::vector<QSize> m_builtSizes; // the size each curve was built for
     // Painting composes three layers of the chart's size: the frame and grid,
     // drawn again only when the size changes; a copy of them with the curves
     // besides the current one, drawn again when one of those, the active set
@@ -105,4 +124,6 @@ private:
     bool m_othersValid = false;
     bool m_currentValid = false;
     quint16 m_ownLinkMasks[16] = {};
+    int m_holds = 0;
+    quint32 m_marked = 0; // bit c: channel c's curve waits for the end of a hold
 };

@@ -155,6 +155,7 @@ void ResponseChartPanel::placeQ(double q)
 {
     // Device data may hold a Q no control allows (0, negative): the offset is
     // taken from the Q brought into range, never from a division by zero.
+    placedQ = q;
     EqParams b;
     b.q = q;
     const double d = 122 / (boundedBand(b).q + 1) + 20;
@@ -240,11 +241,21 @@ void ResponseChartPanel::onEqChAllFromUsb(int chn, void *p)
     if (!p)
         return; // the chart logs it
     const EqParams *records = static_cast<const EqParams *>(p);
+    const int selectedBefore = selectedBand;
+    bool moved = false;
     for (int i = 0; i < bandHandles.size(); ++i) {
-        if (chn == chart->currentChannel)
+        if (chn == chart->currentChannel) {
+            const QPoint before = bandHandles[i]->pos();
             takeBand(i, records[i].kind, records[i].freq, records[i].gain);
+            moved = moved || bandHandles[i]->pos() != before;
+        }
         selectBand(i);
     }
+    // A refresh hands every channel over, mostly as it was: the handles are
+    // placed again (and the panel repainted) only when they move.
+    const bool qMoved = chn == chart->currentChannel && records[selectedBand].q != placedQ;
+    if (!moved && !qMoved && selectedBand == selectedBefore)
+        return;
     replaceHandles = true;
     update();
 }

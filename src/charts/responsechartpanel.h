@@ -55,6 +55,7 @@ public:
     QVector<QPoint> bandOrigins;
     ChartBandHandle *selectedHandle = nullptr;
     int selectedBand = 0;
+    double placedQ = -1; // the Q the Q handles stand for
     ChartPassHandle *hpHandle = nullptr; // none when the copy has no crossovers
     QPoint hpOrigin;
     ChartPassHandle *lpHandle = nullptr;

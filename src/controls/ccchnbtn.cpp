@@ -27,14 +27,19 @@ QColor CCChnBtn::textColour() const
     return m_checked ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x99, 0x99, 0x99);
 }
 
+// The setters repaint only what changes: the refresh sets every button.
 void CCChnBtn::setName(QString name)
 {
+    if (m_name == name)
+        return;
     m_name = name;
     update();
 }
 
 void CCChnBtn::onDisActive()
 {
+    if (!m_checked && !m_bridgeHighlight)
+        return;
     m_checked = false;
     m_bridgeHighlight = false;
     update();
@@ -42,6 +47,8 @@ void CCChnBtn::onDisActive()
 
 void CCChnBtn::onBridgeShow()
 {
+    if (m_bridgeHighlight)
+        return;
     m_bridgeHighlight = true;
     update();
 }
@@ -53,12 +60,16 @@ void CCChnBtn::onBassChFlg(bool flg)
 
 void CCChnBtn::setBassChFlg(bool flg)
 {
+    if (m_bassChannel == flg)
+        return;
     m_bassChannel = flg;
     update();
 }
 
 void CCChnBtn::setBridgeFlags(bool enabled, bool highlight)
 {
+    if (m_bridgeEnabled == enabled && m_bridgeHighlight == highlight)
+        return;
     m_bridgeEnabled = enabled;
     m_bridgeHighlight = highlight;
     update();
@@ -71,6 +82,8 @@ void CCChnBtn::setBridgeFlag(bool on)
 
 void CCChnBtn::setChecked()
 {
+    if (m_checked)
+        return;
     m_checked = true;
     update();
 }

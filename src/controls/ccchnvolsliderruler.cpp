@@ -35,10 +35,7 @@ void CCChnVolSliderRuler::onChangeSize()
 }
 
 // The slider looks the same muted or not.
-void CCChnVolSliderRuler::onMuteSet(bool)
-{
-    update();
-}
+void CCChnVolSliderRuler::onMuteSet(bool) { }
 
 void CCChnVolSliderRuler::onDBchange(double dB)
 {

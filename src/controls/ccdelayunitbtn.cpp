@@ -13,6 +13,8 @@ CCDelayUnitBtn::~CCDelayUnitBtn() = default;
 
 void CCDelayUnitBtn::setColor(QColor color)
 {
+    if (m_color == color)
+        return;
     m_color = color;
     update();
 }
@@ -23,6 +25,8 @@ void CCDelayUnitBtn::onUnitChange(int u)
         qDebug() << "CCDelayUnitBtn::onUnitChange" << u << "error!!!!";
         return;
     }
+    if (m_unit == DelayUnit(u))
+        return;
     m_unit = DelayUnit(u);
     update();
 }

@@ -33,7 +33,11 @@ CCEQGainShootThrough::~CCEQGainShootThrough() = default;
 
 void CCEQGainShootThrough::refreshStyle()
 {
+    // A new sheet re-polishes the button: only a change of look sets one.
     const char *style = bypass ? BypassedStyle : isZero ? ZeroStyle : ActiveStyle;
+    if (style == shownStyle)
+        return;
+    shownStyle = style;
     radio->setStyleSheet(QString::fromLatin1(style));
 }
 

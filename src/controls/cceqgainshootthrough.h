@@ -39,5 +39,6 @@ private:
 
     bool bypass = false;
     bool isZero = true;
+    const char *shownStyle = nullptr;
     QRadioButton *radio;
 };

@@ -114,10 +114,31 @@ CCFilter::CCFilter(int chn, QWidget *parent)
     : QWidget(parent)
     , m_chn(chn)
 {
-    buildSide(m_hp, false);
-    buildSide(m_lp, true);
-    m_hp.freq->setText(QString::number(MinFreq));
-    m_lp.freq->setText(QString::number(MaxFreq));
+    m_hp.freqValue = MinFreq;
+    m_lp.low = true;
+    m_lp.freqValue = MaxFreq;
+}
+
+CCFilter::~CCFilter()
+{
+    // Hiding a window with the focus in a field finishes the edit; the
+    // editor is half destroyed by then and must not hear of it.
+    for (QObject *child : children())
+        child->disconnect(this);
+}
+
+CCFilter &CCFilter::built() const
+{
+    auto *self = const_cast<CCFilter *>(this);
+    if (!isBuilt())
+        self->build();
+    return *self;
+}
+
+void CCFilter::build()
+{
+    buildSide(m_hp);
+    buildSide(m_lp);
 
     const QString labelStyle = QStringLiteral("font:13px Roboto; color:rgb(143,142,142);");
     m_typeLabel = new QLabel(this);
@@ -141,19 +162,20 @@ CCFilter::CCFilter(int chn, QWidget *parent)
             &CCFilter::onLowpassOct);
     connect(m_hp.freq, &QLineEdit::editingFinished, this, &CCFilter::onHighpassFreq);
     connect(m_lp.freq, &QLineEdit::editingFinished, this, &CCFilter::onLowpassFreq);
+
+    // Made while the editor is on screen (its first show): children of a
+    // shown widget are not shown with it.
+    if (isVisible()) {
+        for (QObject *child : children())
+            if (child->isWidgetType())
+                static_cast<QWidget *>(child)->show();
+    }
 }
 
-CCFilter::~CCFilter()
+// The controls of one side, showing the values it held.
+void CCFilter::buildSide(Side &side)
 {
-    // Hiding a window with the focus in a field finishes the edit; the
-    // editor is half destroyed by then and must not hear of it.
-    for (QObject *child : children())
-        child->disconnect(this);
-}
-
-void CCFilter::buildSide(Side &side, bool low)
-{
-    side.low = low;
+    const bool low = side.low;
     side.type = new CCCombox(this);
     side.oct = new CCCombox(this);
     side.freq = new QLineEdit(this);
@@ -166,6 +188,25 @@ void CCFilter::buildSide(Side &side, bool low)
     side.freq->setAlignment(Qt::AlignCenter);
     side.freq->setStyleSheet(fieldStyle(low));
     side.freq->installEventFilter(this);
+    side.freq->setText(QString::number(side.freqValue));
+    side.oct->setCurrentIndex(side.octValue);
+    side.type->setCurrentIndex(side.typeValue);
+    showLinkwitzRows(side);
+}
+
+int CCFilter::typeOf(const Side &side) const
+{
+    return side.type ? side.type->currentIndex() : side.typeValue;
+}
+
+int CCFilter::octOf(const Side &side) const
+{
+    return side.oct ? side.oct->currentIndex() : side.octValue;
+}
+
+int CCFilter::freqOf(const Side &side) const
+{
+    return side.freq ? fieldValue(side.freq) : side.freqValue;
 }
 
 CCFilter::Side &CCFilter::sideOf(QObject *field)
@@ -175,8 +216,8 @@ CCFilter::Side &CCFilter::sideOf(QObject *field)
 
 void CCFilter::announce(const Side &side, int freq)
 {
-    const int type = side.type->currentIndex();
-    const int oct = side.oct->currentIndex();
+    const int type = typeOf(side);
+    const int oct = octOf(side);
     if (side.low)
         emit lowpassChange(m_chn, type, freq, oct);
     else
@@ -186,13 +227,15 @@ void CCFilter::announce(const Side &side, int freq)
 void CCFilter::toSendFilterAllParam()
 {
     qDebug() << "CCFilter::toSendFilterAllParam" << m_chn;
-    emit filterChange(m_hp.type->currentIndex(), fieldValue(m_hp.freq), m_hp.oct->currentIndex(),
-                      m_lp.type->currentIndex(), fieldValue(m_lp.freq), m_lp.oct->currentIndex());
+    emit filterChange(typeOf(m_hp), freqOf(m_hp), octOf(m_hp), typeOf(m_lp), freqOf(m_lp),
+                      octOf(m_lp));
 }
 
 // Linkwitz filters exist only in even orders.
 void CCFilter::showLinkwitzRows(Side &side)
 {
+    if (!side.octList)
+        return;
     const bool linkwitz = side.type->currentIndex() == FilterLinkwitz;
     for (int row = 1; row < FilterSlopeCount; row += 2) {
         side.octList->setRowHidden(row, linkwitz);
@@ -221,24 +264,28 @@ void CCFilter::chooseOct(Side &side)
 
 void CCFilter::onHighpassType(int type)
 {
+    built();
     qDebug() << "CCFilter::onHighpassType" << m_chn << type;
     chooseType(m_hp, type);
 }
 
 void CCFilter::onLowpassType(int type)
 {
+    built();
     qDebug() << "CCFilter::onLowpassType" << m_chn << type;
     chooseType(m_lp, type);
 }
 
 void CCFilter::onHighpassOct(int oct)
 {
+    built();
     qDebug() << "CCFilter::onHighpassOct" << m_chn << oct;
     chooseOct(m_hp);
 }
 
 void CCFilter::onLowpassOct(int oct)
 {
+    built();
     qDebug() << "CCFilter::onLowpassOct" << m_chn << oct;
     chooseOct(m_lp);
 }
@@ -261,12 +308,14 @@ void CCFilter::commitFreq(Side &side)
 
 void CCFilter::onHighpassFreq()
 {
+    built();
     qDebug() << "CCFilter::onHighpassFreq" << m_chn << m_hp.freq->text();
     commitFreq(m_hp);
 }
 
 void CCFilter::onLowpassFreq()
 {
+    built();
     qDebug() << "CCFilter::onLowpassFreq" << m_chn << m_lp.freq->text();
     commitFreq(m_lp);
 }
@@ -285,16 +334,24 @@ void CCFilter::onFilterDragFreq(int chn, int index, int freq)
     qDebug() << "CCFilter::onFilterDragFreq" << chn << index << freq;
     if (chn != m_chn)
         return;
-    (index == 0 ? m_hp : m_lp).freq->setText(QString::number(freq));
+    Side &side = index == 0 ? m_hp : m_lp;
+    side.freqValue = freq;
+    if (side.freq)
+        showFieldText(side.freq, QString::number(freq));
 }
 
 // Shows a filter without announcing it.  Slopes a type does not offer in its
 // list (odd Linkwitz orders from the device) are kept as given.
 void CCFilter::setSide(Side &side, int type, int freq, int oct)
 {
+    side.typeValue = type;
+    side.freqValue = freq;
+    side.octValue = oct;
+    if (!side.type)
+        return;
     const QSignalBlocker typeBlock(side.type);
     const QSignalBlocker octBlock(side.oct);
-    side.freq->setText(QString::number(freq));
+    showFieldText(side.freq, QString::number(freq));
     side.oct->setCurrentIndex(oct);
     side.type->setCurrentIndex(type);
     showLinkwitzRows(side);
@@ -340,7 +397,7 @@ void CCFilter::onLinkSync(int chn)
 
 bool CCFilter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_hp.freq && watched != m_lp.freq)
+    if (!isBuilt() || (watched != m_hp.freq && watched != m_lp.freq))
         return QWidget::eventFilter(watched, event);
     Side &side = sideOf(watched);
     switch (event->type()) {
@@ -380,6 +437,12 @@ bool CCFilter::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void CCFilter::showEvent(QShowEvent *event)
+{
+    built();
+    QWidget::showEvent(event);
+}
+
 void CCFilter::enterEvent(QEvent *event)
 {
     setCursor(Qt::ArrowCursor);
@@ -388,6 +451,8 @@ void CCFilter::enterEvent(QEvent *event)
 
 void CCFilter::retranslate()
 {
+    if (!isBuilt())
+        return;
     m_typeLabel->setText(tr("类型"));
     m_freqLabel->setText(tr("频率"));
     m_octLabel->setText(tr("斜率"));
@@ -409,6 +474,7 @@ void CCFilter::changeEvent(QEvent *event)
 void CCFilter::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
+    built();
     const int w = width();
     const int h = height();
     QPainter p(this);

@@ -11,6 +11,10 @@ class QListWidget;
 // low-pass on the right, each with a type, a corner frequency and a slope.
 // User edits are announced; values set by the program (device data, chart
 // drags, partner copies) are shown without any announcement.
+//
+// The controls are made when the editor is first shown or first asked for;
+// until then it holds the two filters itself (a window keeps one editor per
+// output channel and shows one).
 class CCFilter : public QWidget
 {
     Q_OBJECT
@@ -20,6 +24,12 @@ public:
 
     int channel() const { return m_chn; }
     void toSendFilterAllParam();
+
+    // Whether the controls exist yet; asking for one makes them all.
+    bool isBuilt() const { return m_typeLabel != nullptr; }
+    CCCombox *typeSelector(bool low) const { return built().sideOf(low).type; }
+    CCCombox *slopeSelector(bool low) const { return built().sideOf(low).oct; }
+    QLineEdit *freqField(bool low) const { return built().sideOf(low).freq; }
 
 signals:
     void highpassChange(int chn, int type, int freq, int oct);
@@ -41,12 +51,14 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void enterEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    // One filter's three controls; the two sides differ only in data.
+    // One filter's three controls; the two sides differ only in data.  The
+    // values are the filter's until the controls exist, then the controls'.
     struct Side
     {
         CCCombox *type = nullptr;
@@ -55,10 +67,19 @@ private:
         QListWidget *typeList = nullptr;
         QListWidget *octList = nullptr;
         bool low = false;
+        int typeValue = 0;
+        int octValue = 0;
+        int freqValue = 0;
     };
 
-    void buildSide(Side &side, bool low);
+    CCFilter &built() const;
+    void build();
+    void buildSide(Side &side);
     Side &sideOf(QObject *field);
+    const Side &sideOf(bool low) const { return low ? m_lp : m_hp; }
+    int typeOf(const Side &side) const;
+    int octOf(const Side &side) const;
+    int freqOf(const Side &side) const;
     void announce(const Side &side, int freq);
     void chooseType(Side &side, int type);
     void chooseOct(Side &side);
@@ -70,8 +91,8 @@ private:
 
     Side m_hp;
     Side m_lp;
-    QLabel *m_typeLabel;
-    QLabel *m_freqLabel;
-    QLabel *m_octLabel;
+    QLabel *m_typeLabel = nullptr;
+    QLabel *m_freqLabel = nullptr;
+    QLabel *m_octLabel = nullptr;
     int m_chn;
 };

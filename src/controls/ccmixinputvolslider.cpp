@@ -2,6 +2,7 @@
 
 #include "ccmixsliderhandler.h"
 #include "ccmixsliderruler.h"
+#include "fieldkeys.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -55,7 +56,7 @@ void CCMixInputVolSlider::setDb(int attenuation)
 {
     // Device data beyond the scale would put the handle off the ruler.
     attenuation = qBound(0, attenuation, -MinLevel);
-    m_field->setText(QString::number(-attenuation));
+    showFieldText(m_field, QString::number(-attenuation));
     emit setDB(-attenuation);
 }
 

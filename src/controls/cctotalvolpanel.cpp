@@ -1,6 +1,7 @@
 #include "cctotalvolpanel.h"
 
 #include "cctotalvolslider.h"
+#include "fieldkeys.h"
 
 #include <cmath>
 #include <QDebug>
@@ -79,7 +80,7 @@ CCTotalVolPanel::~CCTotalVolPanel()
 
 void CCTotalVolPanel::showLevel(int level)
 {
-    m_field->setText(level > MinLevel ? QString::number(level) + QStringLiteral("dB") : Off);
+    showFieldText(m_field, level > MinLevel ? QString::number(level) + QStringLiteral("dB") : Off);
 }
 
 void CCTotalVolPanel::moveSliderQuietly(int level)

@@ -105,6 +105,9 @@ bool CCVolSliderRulerBase::dragDone()
 
 void CCVolSliderRulerBase::setScale(double scale, bool alsoSaved)
 {
+    // A refresh sets every slider: one already there is not repainted.
+    if (scale == m_scale && (!alsoSaved || scale == m_savedScale))
+        return;
     m_scale = scale;
     if (alsoSaved)
         m_savedScale = scale;

@@ -70,14 +70,29 @@ int stepDirection(const QWheelEvent *wheel)
 EqBandRow::EqBandRow(const EqBandRowProfile &profile, QWidget *parent)
     : QWidget(parent)
     , m_profile(profile)
-    , m_slider(new CCEQVolSlider(this))
-    , m_bypassButton(new CCEQGainShootThrough(this))
-    , m_gainEdit(new QLineEdit(this))
-    , m_qEdit(new QLineEdit(this))
-    , m_freqEdit(new QLineEdit(this))
-    , m_kind(new CCCombox(this))
-    , m_indexLabel(new QLabel(this))
 {
+}
+
+EqBandRow &EqBandRow::built() const
+{
+    auto *self = const_cast<EqBandRow *>(this);
+    if (!isBuilt())
+        self->build();
+    return *self;
+}
+
+// The controls, made from what the row holds: the band, its kind's locks,
+// the graphic or parametric mode and the index text.
+void EqBandRow::build()
+{
+    m_slider = new CCEQVolSlider(this);
+    m_bypassButton = new CCEQGainShootThrough(this);
+    m_gainEdit = new QLineEdit(this);
+    m_qEdit = new QLineEdit(this);
+    m_freqEdit = new QLineEdit(this);
+    m_kind = new CCCombox(this);
+    m_indexLabel = new QLabel(this);
+
     for (QLineEdit *edit : {m_gainEdit, m_qEdit, m_freqEdit})
         edit->setAlignment(Qt::AlignCenter);
     m_kind->setObjectName(QStringLiteral("cb_kind"));
@@ -88,17 +103,23 @@ EqBandRow::EqBandRow(const EqBandRowProfile &profile, QWidget *parent)
         m_kind->addItem(QString());
         m_kind->setItemData(i, Qt::AlignCenter, Qt::TextAlignmentRole);
     }
+    m_kind->setCurrentIndex(m_eqParams.kind >= 0 && m_eqParams.kind < EqKindCount ? m_eqParams.kind
+                                                                                  : EqPeaking);
     retranslate();
     m_indexLabel->setAlignment(Qt::AlignCenter);
     m_indexLabel->setStyleSheet(
             QStringLiteral("margin:1px #333333;border:1px solid #333333;background-color:#333333;"
                            "font:11px Roboto;color:rgb(153,153,153);"));
+    m_indexLabel->setText(m_indexText);
 
     showFreq(m_eqParams.freq);
     showQ(m_eqParams.q);
     showGain(m_eqParams.gain);
-    refreshFieldStyles();
-    m_kind->setToolTip(m_kind->itemData(0).toString());
+    applyLocks(m_eqParams.kind);
+    applyMode();
+    m_slider->onGainChange(m_eqParams.gain);
+    m_bypassButton->onGainChange(m_eqParams.gain);
+    m_bypassButton->onBypassChange(m_eqParams.bypass);
 
     for (QObject *watched : {static_cast<QObject *>(m_freqEdit), static_cast<QObject *>(m_qEdit),
                              static_cast<QObject *>(m_gainEdit), static_cast<QObject *>(m_slider)})
@@ -118,6 +139,17 @@ EqBandRow::EqBandRow(const EqBandRowProfile &profile, QWidget *parent)
     connect(this, &EqBandRow::gainChange, m_slider, &CCEQVolSlider::onGainChange);
     connect(m_kind, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &EqBandRow::onKindIndexChanged);
+
+    // Made while the row is on screen (its first show): children of a shown
+    // widget are not shown with it.
+    if (isVisible()) {
+        for (QWidget *child :
+             {static_cast<QWidget *>(m_slider), static_cast<QWidget *>(m_bypassButton),
+              static_cast<QWidget *>(m_gainEdit), static_cast<QWidget *>(m_qEdit),
+              static_cast<QWidget *>(m_freqEdit), static_cast<QWidget *>(m_kind),
+              static_cast<QWidget *>(m_indexLabel)})
+            child->show();
+    }
 }
 
 EqBandRow::~EqBandRow()
@@ -130,6 +162,8 @@ EqBandRow::~EqBandRow()
 
 void EqBandRow::retranslate()
 {
+    if (!isBuilt())
+        return;
     for (int i = 0; i < EqKindCount; ++i) {
         m_kind->setItemText(
                 i, QCoreApplication::translate(m_profile.className, KindTexts[i].shortName));
@@ -148,19 +182,29 @@ void EqBandRow::announce()
 void EqBandRow::showFreq(int freq)
 {
     m_eqParams.freq = freq;
-    m_freqEdit->setText(freqText(freq));
+    if (isBuilt())
+        showFieldText(m_freqEdit, freqText(freq));
 }
 
 void EqBandRow::showQ(double q)
 {
     m_eqParams.q = q;
-    m_qEdit->setText(qText(q));
+    if (isBuilt())
+        showFieldText(m_qEdit, qText(q));
 }
 
 void EqBandRow::showGain(double gain)
 {
     m_eqParams.gain = gain;
-    m_gainEdit->setText(gainText(gain));
+    if (isBuilt())
+        showFieldText(m_gainEdit, gainText(gain));
+}
+
+bool EqBandRow::shownQ(double *q) const
+{
+    bool ok = false;
+    *q = (isBuilt() ? m_qEdit->text() : qText(m_eqParams.q)).toDouble(&ok);
+    return ok;
 }
 
 void EqBandRow::selectIfFocused(QLineEdit *edit)
@@ -171,6 +215,7 @@ void EqBandRow::selectIfFocused(QLineEdit *edit)
 
 void EqBandRow::onLineEditFreqChange()
 {
+    built();
     showFreq(typedFreq(m_freqEdit->text()));
     announce();
     selectIfFocused(m_freqEdit);
@@ -178,6 +223,7 @@ void EqBandRow::onLineEditFreqChange()
 
 void EqBandRow::onLineEditQchange()
 {
+    built();
     showQ(typedQ(m_qEdit->text(), m_kind->currentIndex()));
     announce();
     selectIfFocused(m_qEdit);
@@ -185,6 +231,7 @@ void EqBandRow::onLineEditQchange()
 
 void EqBandRow::onLineEditGainChange()
 {
+    built();
     showGain(typedGain(m_gainEdit->text()));
     announce();
     emit gainChange(m_eqParams.gain);
@@ -221,23 +268,38 @@ void EqBandRow::onSaveRestoreAllGain(bool flg)
 
 void EqBandRow::applyKind(int kind)
 {
-    for (QLineEdit *edit : {m_gainEdit, m_qEdit, m_freqEdit})
-        edit->setReadOnly(false);
-    m_slider->setEnabled(true);
-    if (kind == EqNotch || kind == EqAllPass2) {
-        m_gainEdit->setReadOnly(true);
-        m_slider->setEnabled(false);
-    } else if (kind == EqAllPass1) {
-        m_gainEdit->setReadOnly(true);
-        m_qEdit->setReadOnly(true);
-        m_slider->setEnabled(false);
-    } else if (isShelving(kind)) {
-        bool ok = false;
-        const double shown = m_qEdit->text().toDouble(&ok);
+    if (isShelving(kind)) {
+        double shown = 0;
+        const bool ok = shownQ(&shown);
         if (ok && shown > MaxShelfQ)
             showQ(MaxShelfQ);
         else if (ok && shown < MinQ)
             showQ(MinQ);
+    }
+    applyLocks(kind);
+}
+
+// Notch and second-order all-pass lock the gain, first-order all-pass the
+// gain and Q.
+void EqBandRow::applyLocks(int kind)
+{
+    if (!isBuilt())
+        return;
+    const bool gainLocked = kind == EqNotch || kind == EqAllPass2 || kind == EqAllPass1;
+    m_gainEdit->setReadOnly(gainLocked);
+    m_qEdit->setReadOnly(kind == EqAllPass1);
+    m_freqEdit->setReadOnly(false);
+    m_slider->setEnabled(!gainLocked);
+    refreshFieldStyles();
+}
+
+void EqBandRow::applyMode()
+{
+    if (!isBuilt() || !m_modeSet)
+        return;
+    for (QLineEdit *edit : {m_freqEdit, m_qEdit}) {
+        edit->setEnabled(!m_graphic);
+        edit->setFocusPolicy(m_graphic ? Qt::NoFocus : Qt::ClickFocus);
     }
     refreshFieldStyles();
 }
@@ -257,7 +319,7 @@ void EqBandRow::onKindIndexChanged(int index)
 {
     if (index < 0 || index >= EqKindCount)
         return;
-    m_kind->setToolTip(m_kind->itemData(index).toString());
+    built().m_kind->setToolTip(m_kind->itemData(index).toString());
     applyKind(index);
     m_eqParams.kind = index;
     announce();
@@ -265,11 +327,9 @@ void EqBandRow::onKindIndexChanged(int index)
 
 void EqBandRow::onGraphOrParamEq(bool flg)
 {
-    for (QLineEdit *edit : {m_freqEdit, m_qEdit}) {
-        edit->setEnabled(!flg);
-        edit->setFocusPolicy(flg ? Qt::NoFocus : Qt::ClickFocus);
-    }
-    refreshFieldStyles();
+    m_graphic = flg;
+    m_modeSet = true;
+    applyMode();
 }
 
 void EqBandRow::onEqReset(int flgs)
@@ -297,18 +357,20 @@ void EqBandRow::setGain(double g)
 
 void EqBandRow::setKind(int kind)
 {
-    if (kind < 0 || kind >= m_kind->count()) {
+    if (kind < 0 || kind >= EqKindCount) {
         qDebug().noquote() << QStringLiteral("%1::setKind failed, invalid kind :")
                                       .arg(QLatin1String(m_profile.className))
                            << kind;
         return;
     }
-    {
-        const QSignalBlocker block(m_kind);
-        m_kind->setCurrentIndex(kind);
+    if (isBuilt()) {
+        {
+            const QSignalBlocker block(m_kind);
+            m_kind->setCurrentIndex(kind);
+        }
+        // The tooltip follows the kind shown, also for kinds set by the program.
+        m_kind->setToolTip(m_kind->itemData(kind).toString());
     }
-    // The tooltip follows the kind shown, also for kinds set by the program.
-    m_kind->setToolTip(m_kind->itemData(kind).toString());
     applyKind(kind);
     m_eqParams.kind = kind;
 }
@@ -321,7 +383,9 @@ void EqBandRow::emitBypassChange(bool flg)
 
 void EqBandRow::setIndexLabel(const QString &text)
 {
-    m_indexLabel->setText(text);
+    m_indexText = text;
+    if (isBuilt())
+        m_indexLabel->setText(text);
 }
 
 QLineEdit *EqBandRow::field(Field f) const
@@ -341,6 +405,8 @@ QLineEdit *EqBandRow::field(Field f) const
 
 EqBandRow::Field EqBandRow::focusedField() const
 {
+    if (!isBuilt())
+        return NoField;
     for (Field f : {FreqField, QField, GainField}) {
         if (field(f)->hasFocus())
             return f;
@@ -350,6 +416,7 @@ EqBandRow::Field EqBandRow::focusedField() const
 
 void EqBandRow::focusField(Field f)
 {
+    built();
     if (QLineEdit *edit = field(f)) {
         edit->setFocus(Qt::OtherFocusReason);
         edit->selectAll();
@@ -390,6 +457,8 @@ void EqBandRow::step(Field f, int direction, bool select)
 
 bool EqBandRow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (!isBuilt())
+        return QWidget::eventFilter(watched, event);
     if (watched == m_slider) {
         if (event->type() != QEvent::Wheel)
             return QWidget::eventFilter(watched, event);
@@ -454,6 +523,12 @@ bool EqBandRow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void EqBandRow::showEvent(QShowEvent *event)
+{
+    built();
+    QWidget::showEvent(event);
+}
+
 void EqBandRow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -463,6 +538,7 @@ void EqBandRow::changeEvent(QEvent *event)
 
 void EqBandRow::paintEvent(QPaintEvent *event)
 {
+    built();
     const int w = width();
     const int h = height();
     if (m_profile.inputLayout) {

@@ -26,6 +26,10 @@ struct EqBandRowProfile
 // selector, frequency, Q and gain fields, gain slider and bypass button.  It
 // keeps the band in one record that always equals what the fields show,
 // announces user edits with the whole band and takes program values silently.
+//
+// The controls are made when the row is first shown or first asked for: a
+// window holds every output channel's table, and those of the channels not
+// shown keep their bands, kind locks and mode without a single control.
 class EqBandRow : public QWidget
 {
     Q_OBJECT
@@ -51,13 +55,15 @@ public:
     Field focusedField() const;
     void focusField(Field field);
 
-    QLineEdit *freqEdit() const { return m_freqEdit; }
-    QLineEdit *qEdit() const { return m_qEdit; }
-    QLineEdit *gainEdit() const { return m_gainEdit; }
-    CCCombox *kindSelector() const { return m_kind; }
-    CCEQVolSlider *gainSlider() const { return m_slider; }
-    CCEQGainShootThrough *bypassButton() const { return m_bypassButton; }
-    QLabel *indexLabel() const { return m_indexLabel; }
+    // Whether the controls exist yet; asking for one makes them all.
+    bool isBuilt() const { return m_kind != nullptr; }
+    QLineEdit *freqEdit() const { return built().m_freqEdit; }
+    QLineEdit *qEdit() const { return built().m_qEdit; }
+    QLineEdit *gainEdit() const { return built().m_gainEdit; }
+    CCCombox *kindSelector() const { return built().m_kind; }
+    CCEQVolSlider *gainSlider() const { return built().m_slider; }
+    CCEQGainShootThrough *bypassButton() const { return built().m_bypassButton; }
+    QLabel *indexLabel() const { return built().m_indexLabel; }
 
 signals:
     void eqChange(int kind, double freq, double q, double gain, bool bypass);
@@ -78,12 +84,17 @@ public slots:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    EqBandRow &built() const;
+    void build();
     void announce();
     void applyKind(int kind);
+    void applyLocks(int kind);
+    void applyMode();
     void refreshFieldStyles();
     void retranslate();
     void showFreq(int freq);
@@ -93,16 +104,22 @@ private:
     bool stepAllowed(Field f, bool wheel) const;
     void step(Field f, int direction, bool select);
     void selectIfFocused(QLineEdit *edit);
+    // The Q field's text as a number (the shown Q while there is no field).
+    bool shownQ(double *q) const;
 
     const EqBandRowProfile &m_profile;
-    CCEQVolSlider *m_slider;
-    CCEQGainShootThrough *m_bypassButton;
-    QLineEdit *m_gainEdit;
-    QLineEdit *m_qEdit;
-    QLineEdit *m_freqEdit;
-    CCCombox *m_kind;
-    QLabel *m_indexLabel;
+    CCEQVolSlider *m_slider = nullptr;
+    CCEQGainShootThrough *m_bypassButton = nullptr;
+    QLineEdit *m_gainEdit = nullptr;
+    QLineEdit *m_qEdit = nullptr;
+    QLineEdit *m_freqEdit = nullptr;
+    CCCombox *m_kind = nullptr;
+    QLabel *m_indexLabel = nullptr;
     EqParams m_eqParams;
     double m_savedGain = 0.0;
     bool m_savedBypass = false;
+    // What the controls show, kept while they do not exist.
+    QString m_indexText;
+    bool m_graphic = false;
+    bool m_modeSet = false; // fields keep their own focus policy until a mode is set
 };

@@ -180,7 +180,55 @@ EqComplex lowpassResponse(double f, double f0, int type, int order)
 
 double responseMagnitudeDb(EqComplex h)
 {
-    return 20.0 * std::log10(std::sqrt(h.re * h.re + h.im * h.im));
+    return 10.0 * std::log10(responsePower(h));
+}
+
+// With s = -j w (w = f / f0), |s^2 + b s + c|^2 = (c - w^2)^2 + b^2 w^2.
+void eqBandPowers(int kind, double f0, double gainDb, double q, const double *freqs, int count,
+                  double *powers)
+{
+    // |H|^2 = k (ns (nc - w^2)^2 + nb w^2) / (ds (dc - w^2)^2 + db w^2); the
+    // shelves' 1 - a w^2 is written a (1/a - w^2).
+    double k = 1.0;
+    double numC = 1.0, numB2 = 0.0, numScale = 1.0;
+    double denC = 1.0, denB2 = 0.0, denScale = 1.0;
+    switch (kind) {
+    case EqLowShelf:
+    case EqHighShelf: {
+        const double a = std::pow(10.0, gainDb / 40.0);
+        const double b2 = a / (q * q);
+        const double lowC = a, lowScale = 1.0;
+        const double highC = 1.0 / a, highScale = a * a;
+        const bool low = kind == EqLowShelf;
+        k = a * a;
+        numC = low ? lowC : highC;
+        numScale = low ? lowScale : highScale;
+        denC = low ? highC : lowC;
+        denScale = low ? highScale : lowScale;
+        numB2 = denB2 = b2;
+        break;
+    }
+    case EqNotch:
+        denB2 = 1.0 / (q * q);
+        break;
+    case EqAllPass1:
+    case EqAllPass2:
+        std::fill(powers, powers + count, 1.0);
+        return;
+    default: {
+        const double a = std::pow(10.0, gainDb / 40.0);
+        numB2 = (a / q) * (a / q);
+        denB2 = 1.0 / (a * q * a * q);
+        break;
+    }
+    }
+    for (int i = 0; i < count; ++i) {
+        const double w = freqs[i] / f0;
+        const double w2 = w * w;
+        const double n = numScale * (numC - w2) * (numC - w2) + numB2 * w2;
+        const double d = denScale * (denC - w2) * (denC - w2) + denB2 * w2;
+        powers[i] = k * n / d;
+    }
 }
 
 EqParams boundedBand(const EqParams &band)

@@ -40,6 +40,16 @@ EqComplex highpassResponse(double f, double f0, int type, int order);
 EqComplex lowpassResponse(double f, double f0, int type, int order);
 // 20 log10 |H|; minus infinity for a zero response.
 double responseMagnitudeDb(EqComplex h);
+// |H|^2, the power ratio.
+inline double responsePower(EqComplex h)
+{
+    return h.re * h.re + h.im * h.im;
+}
+// |H|^2 of one band at each of `count` frequencies, as of eqBandResponse, in
+// real arithmetic with the band's coefficients worked out once (the charts
+// evaluate thousands of samples).
+void eqBandPowers(int kind, double f0, double gainDb, double q, const double *freqs, int count,
+                  double *powers);
 
 // Device data and scene files can hold values no control produces (Q 0, 0 Hz,
 // absurd gains) that would divide by zero; these bring a record into the

@@ -72,9 +72,10 @@ void ModelWindow::construct()
     setMinimumSize(m_profile.minimumSize);
 
     connectWidgets();
-    while (m_eqPanels.size() <= m_currentCh)
+    // Every channel's table and editor; those not shown make their controls
+    // when first shown (see CCEqPanel, CCFilter), so this is cheap.
+    while (m_eqPanels.size() < n)
         buildChannel();
-    QTimer::singleShot(0, this, &ModelWindow::buildNextChannel);
 
     m_thread = new QThread;
     m_usbThread = new UsbThread;
@@ -128,42 +129,25 @@ void ModelWindow::buildChannel()
     if (c != m_currentCh) {
         eq->hide();
         f->hide();
-        // Placed like the tables before it until the next paint lays it out.
-        eq->setGeometry(m_eqPanels[m_currentCh]->geometry());
-        f->setGeometry(m_filters[m_currentCh]->geometry());
     }
     eq->installEventFilter(this);
     f->installEventFilter(this);
     connectChannel(c);
 }
 
-void ModelWindow::buildNextChannel()
-{
-    buildChannel();
-    if (m_eqPanels.size() < m_profile.outputs)
-        QTimer::singleShot(0, this, &ModelWindow::buildNextChannel);
-    else
-        update();
-}
-
 void ModelWindow::ensureChannels()
 {
-    const bool missing = m_eqPanels.size() < m_profile.outputs;
     while (m_eqPanels.size() < m_profile.outputs)
         buildChannel();
-    if (missing)
-        update();
 }
 
-CCEqPanel *ModelWindow::eqPanel(int ch)
+CCEqPanel *ModelWindow::eqPanel(int ch) const
 {
-    ensureChannels();
     return m_eqPanels.value(ch);
 }
 
-CCFilter *ModelWindow::filter(int ch)
+CCFilter *ModelWindow::filter(int ch) const
 {
-    ensureChannels();
     return m_filters.value(ch);
 }
 

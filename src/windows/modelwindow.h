@@ -81,10 +81,9 @@ public:
 
     AllChannelPanel *chnPanel() const { return m_chnPanel; }
     ResponseChartPanel *splinePanel() const { return m_splinePanel; }
-    // The EQ table and crossover editor of a channel; asking builds those not
-    // built yet (see buildChannel).
-    CCEqPanel *eqPanel(int ch);
-    CCFilter *filter(int ch);
+    // The EQ table and crossover editor of a channel (0-based), or null.
+    CCEqPanel *eqPanel(int ch) const;
+    CCFilter *filter(int ch) const;
     CCSceneAndMiscPanel *sceneMiscPanel() const { return m_sceneMiscPanel; }
     CCTotalVolPanel *totalVolPanel() const { return m_totalVolPanel; }
     CCEquilibrium *equilibrium() const { return m_equilibrium; }
@@ -355,10 +354,8 @@ private:
     };
 
     // The EQ table and crossover editor of the next channel, hidden unless
-    // current.  The window shows with the current channel's; the others
-    // follow one per turn of the event loop, or at once where they are needed.
+    // current; every channel's exist from construction on.
     void buildChannel();
-    void buildNextChannel();
     void ensureChannels();
     void connectChannel(int c);
     void connectWidgets();
@@ -368,6 +365,9 @@ private:
     void connectFrame();
 
     void uploadProgress(ProgressCount &count, bool isLast);
+    // The title bar's scene; `always` false skips a scene already shown
+    // under the same names.
+    void showPresetNumber(int scene, bool always);
     void showMusicSource(int entry);
     void reshowSourceMasks();
     void openLoadingBox();
@@ -381,6 +381,9 @@ private:
     void stopWorker();
 
     int m_workerStopMs = WorkerStopMs;
+    // What the title bar was last told of the scene (-1: to be told again).
+    int m_shownPreset = -1;
+    QByteArray m_shownPresetNames;
     ProgressCount m_readCount;
     ProgressCount m_fetchCount;
     ProgressCount m_uploadCount;

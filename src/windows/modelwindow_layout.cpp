@@ -82,9 +82,12 @@ void ModelWindow::changeEvent(QEvent *event)
         qDebug() << tag("changeEvent").constData();
     // The title bar, reached by the change after the window, relabels its
     // selector entries from these names by position.
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         setMusicSrcNames(musicSourceNames());
-    else
+        // The title bar retranslates its scene as it sees fit; the next
+        // heartbeat shows the device's again.
+        m_shownPreset = -1;
+    } else
         CCFrameless::changeEvent(event);
     update();
 }

@@ -47,7 +47,8 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
     const int n = m_profile.outputs;
     const AppVar &image = liveAppVar;
     ResponseChart *chart = m_splinePanel->chart;
-    ensureChannels();
+    // Each curve is built once, from everything the refresh gives it.
+    const ResponseChart::RebuildHold hold(chart);
 
     for (int c = 0; c < n; ++c) {
         const OutChannelRecord &rec = image.out[c];
@@ -71,7 +72,7 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
         emit filterParamsFromEnv(c, 1, rec.lpType, rec.lpFreq, rec.lpSlope);
     }
     onSceneNameUpdate();
-    setPresetNumber(image.currentSoundEffect);
+    showPresetNumber(image.currentSoundEffect, false);
 
     const bool masterMute = image.masterLevelWord & LevelWord::FlagBit;
     qDebug() << tag << "MuteVol:" << (masterMute ? "true" : "false");
@@ -141,7 +142,7 @@ void ModelWindow::onHeartbeat(int presetId, int musicSrc, int mute, int powerSav
 {
     Q_UNUSED(volValue)
     m_musicSrc = quint8(musicSrc);
-    setPresetNumber(presetId);
+    showPresetNumber(presetId, false);
     setMuteTime(mute);
     setPowerSave(powerSave);
     const int entry = m_profile.entryOfCode(m_musicSrc);
@@ -202,10 +203,26 @@ void ModelWindow::onSceneNameUpdate()
         setSceneName(i, name);
         emit setSceneNamefromEnv(i, name);
     }
+    // The title bar shows its scene by the names it now holds.
+    m_shownPreset = -1;
+}
+
+void ModelWindow::showPresetNumber(int scene, bool always)
+{
+    // The title bar fits and repaints itself on every call, and the device
+    // reports its scene every second: the same scene under the same names
+    // is not shown again.
+    const QByteArray names(&sceneNames[0][0], int(sizeof sceneNames));
+    if (!always && scene == m_shownPreset && names == m_shownPresetNames)
+        return;
+    m_shownPreset = scene;
+    m_shownPresetNames = names;
+    setPresetNumber(scene);
 }
 
 void ModelWindow::onSetSingleSceneName(QByteArray name, int scene)
 {
+    m_shownPreset = -1;
     setSceneName(scene,
                  fieldText(name.constData(), qMin(name.size(), AppVarLimits::SceneNameSize)));
 }

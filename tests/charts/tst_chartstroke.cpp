@@ -39,6 +39,21 @@ QImage byQPainter(const Points &points, const QSize &size, qreal dpr, QRgb colou
     return img;
 }
 
+// What QPainter fills between the curve and a row: the polygon of the points
+// closed by (w, row) and (0, row), antialiased, in a translucent brush.
+QImage tintByQPainter(const Points &points, const QSize &size, qreal dpr, int row)
+{
+    QImage img = blank(size, dpr);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x40, 0xFF, 0x80, 35));
+    QPolygonF fill = points;
+    fill << QPointF(size.width(), row) << QPointF(0, row);
+    p.drawPolygon(fill);
+    return img;
+}
+
 QImage byStroke(const Points &points, const QSize &size, qreal dpr, QRgb colour)
 {
     QImage img = blank(size, dpr);
@@ -56,6 +71,9 @@ private slots:
     void looksAsQPainterDrawsIt();
     void blendsOverWhatIsThere();
     void pointsFarOutsideAndDegenerateSegments();
+    void tintsAsQPainterFillsIt_data();
+    void tintsAsQPainterFillsIt();
+    void tintOfWildPoints();
 };
 
 void TestChartStroke::looksAsQPainterDrawsIt_data()
@@ -154,6 +172,70 @@ void TestChartStroke::pointsFarOutsideAndDegenerateSegments()
     QCOMPARE(qGreen(img.pixel(50, 20)), 0);
     const Points nan = {{0, 25}, {50, std::nan("")}, {100, 25}};
     ChartStroke::polyline(img, nan, 1, 2, qRgb(0, 255, 0));
+}
+
+void TestChartStroke::tintsAsQPainterFillsIt_data()
+{
+    QTest::addColumn<Points>("points");
+    QTest::addColumn<qreal>("dpr");
+    QTest::addColumn<bool>("tints");
+    const int w = 600;
+    QTest::newRow("on the row") << wave(w, 90, 0, 1, 40) << 1.0 << false;
+    QTest::newRow("between rows") << wave(w, 90.4, 0, 1, 40) << 1.0 << true;
+    QTest::newRow("crossing the row, short segments") << wave(w, 90, 30, 50, 3) << 1.0 << true;
+    QTest::newRow("steep, long segments") << wave(w, 90, 300, 40, 16) << 1.0 << true;
+    QTest::newRow("crossover roll-off")
+            << Points{{0, 170}, {40, 120}, {80, 95}, {200, 88.5}, {560, 91}, {580, 140}, {600, 250}}
+            << 1.0 << true;
+    QTest::newRow("notch") << Points{{0, 90}, {296, 91}, {300, 175}, {304, 91}, {600, 90}} << 1.0
+                           << true;
+    // Samples left out at the start: the fill closes from (0, row) to the first point.
+    QTest::newRow("starting late")
+            << Points{{35.5, 60}, {200, 70}, {420, 120}, {599.5, 100}} << 1.0 << true;
+    QTest::newRow("device pixel ratio 2") << wave(w, 90, 60, 50, 8) << 2.0 << true;
+}
+
+// The same tint to the eye: every pixel within a step or two of the alpha
+// QPainter's own antialiased fill gives it.
+void TestChartStroke::tintsAsQPainterFillsIt()
+{
+    QFETCH(Points, points);
+    QFETCH(qreal, dpr);
+    QFETCH(bool, tints);
+    const QSize size(600, 180);
+    const int row = 90;
+    const QImage qt = tintByQPainter(points, size, dpr, row);
+    QImage own = blank(size, dpr);
+    ChartStroke::fillToRow(own, points, dpr, row, qRgb(0x40, 0xFF, 0x80), 35);
+    int tinted = 0, worst = 0;
+    for (int y = 0; y < qt.height(); ++y)
+        for (int x = 0; x < qt.width(); ++x) {
+            const int a = qGreen(qt.pixel(x, y));
+            const int b = qGreen(own.pixel(x, y));
+            tinted += a > 0;
+            worst = std::max(worst, std::abs(a - b));
+        }
+    QCOMPARE(tinted > 0, tints);
+    QVERIFY2(worst <= 2, qPrintable(QString::number(worst)));
+}
+
+// Points far beyond the image and points that are no numbers: the tint
+// stays within the image, follows the curve across it and goes on after.
+void TestChartStroke::tintOfWildPoints()
+{
+    QImage img(100, 50, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    const Points wild = {{0, 25},     {30, -1e9},         {31, 1e12}, {60, 25},  {60, 25},
+                         {70, 1e300}, {75, std::nan("")}, {80, 35},   {100, 35}, {200, 35}};
+    ChartStroke::fillToRow(img, wild, 1, 25, qRgb(0, 255, 0), 35);
+    QCOMPARE(qAlpha(img.pixel(90, 30)), 35); // between the last points and the row
+    QCOMPARE(qAlpha(img.pixel(90, 40)), 0); // beyond the curve
+    QCOMPARE(qAlpha(img.pixel(29, 0)), 35); // up to the top edge
+    QCOMPARE(qAlpha(img.pixel(15, 24)), 35);
+    QCOMPARE(qAlpha(img.pixel(45, 49)), 35); // down to the bottom edge
+    QCOMPARE(qAlpha(img.pixel(65, 49)), 35);
+    ChartStroke::fillToRow(img, {}, 1, 25, qRgb(0, 255, 0), 35);
+    ChartStroke::fillToRow(img, {{50, 20}}, 1, 25, qRgb(0, 255, 0), 35);
 }
 
 QTEST_MAIN(TestChartStroke)

@@ -106,6 +106,7 @@ private slots:
     void construction();
     void editsRebuildFromOwnRecords();
     void singleBandEditEvaluatesOneRow();
+    void heldEditsRebuildOnceAtTheEnd();
     void bridgeMirroring_data();
     void bridgeMirroring();
     void eqChangeOnCurrentChannel();
@@ -218,6 +219,37 @@ void TestResponseChart::singleBandEditEvaluatesOneRow()
     for (int ch = 0; ch < c->channelCount(); ++ch)
         QCOMPARE(c->lastEvaluatedRows(ch), 0);
     VERIFY_CURVE(*c, 0);
+}
+
+// A refresh holds the rebuilds: each changed curve is built once when the
+// hold ends, and equals the direct evaluation, also for deep notches and
+// steep crossovers whose product of powers runs out of a double's range.
+void TestResponseChart::heldEditsRebuildOnceAtTheEnd()
+{
+    auto c = makeChart(true);
+    const QPainterPath before = c->paths[3];
+    {
+        const ResponseChart::RebuildHold hold(c.get());
+        {
+            const ResponseChart::RebuildHold inner(c.get());
+            for (int band = 0; band < 8; ++band)
+                c->onEqChange(3, band, EqNotch, 1000.0, 0.5, 0.0, false);
+        }
+        QCOMPARE(c->paths[3], before); // the outer hold still lasts
+        c->onHighpassChange(3, FilterLinkwitz, 15000, 8);
+        c->onLowpassChange(3, FilterButterworth, 40, 8);
+        c->onEqChange(6, 2, EqPeaking, 500.0, 2.0, 6.0, false);
+        QCOMPARE(c->paths[3], before);
+    }
+    QCOMPARE(c->lastEvaluatedRows(3), 10); // eight notches and two filters, once
+    QCOMPARE(c->lastEvaluatedRows(6), 1);
+    for (int ch = 0; ch < c->channelCount(); ++ch)
+        VERIFY_CURVE(*c, ch);
+    // Notches taken out again one by one: each quotient leaves the curve exact.
+    for (int band = 0; band < 8; ++band) {
+        c->onEqChange(3, band, EqPeaking, 1000.0, 0.5, 0.0, false);
+        VERIFY_CURVE(*c, 3);
+    }
 }
 
 void TestResponseChart::bridgeMirroring_data()

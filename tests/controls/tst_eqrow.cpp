@@ -105,6 +105,8 @@ private slots:
     void layout_data();
     void layout();
     void retranslated();
+    void builtOnFirstShow_data();
+    void builtOnFirstShow();
 };
 
 void TestEqRow::startState()
@@ -610,6 +612,71 @@ void TestEqRow::retranslated()
     QCOMPARE(f.row->kindSelector()->itemData(4).toString(), QStringLiteral("1st-order all-pass"));
     QCOMPARE(f.row->kindSelector()->toolTip(), QStringLiteral("Notch"));
     QApplication::removeTranslator(&english);
+}
+
+// A row makes its controls when first shown; what the program set before
+// shows then exactly as on a row that had its controls all along.
+void TestEqRow::builtOnFirstShow_data()
+{
+    QTest::addColumn<Form>("form");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("graphic");
+    QTest::addColumn<bool>("bypass");
+    QTest::newRow("output peaking") << Output << 0 << false << false;
+    QTest::newRow("output notch, graphic") << Output << 3 << true << true;
+    QTest::newRow("output all-pass 1") << Output << 4 << false << true;
+    QTest::newRow("input high shelf, graphic") << Input << 2 << true << false;
+    QTest::newRow("input all-pass 2") << Input << 5 << false << true;
+}
+
+void TestEqRow::builtOnFirstShow()
+{
+    QFETCH(Form, form);
+    QFETCH(int, kind);
+    QFETCH(bool, graphic);
+    QFETCH(bool, bypass);
+    auto make = [&](QWidget *host) {
+        return form == Output ? static_cast<EqBandRow *>(new CCEQGainSingleCh(host))
+                              : static_cast<EqBandRow *>(new CCEQGainSingleCh_input(host));
+    };
+    auto program = [&](EqBandRow *row) {
+        row->setIndexLabel(QStringLiteral("7"));
+        row->setKind(kind);
+        row->setFreq(1250);
+        row->setQ(2.5);
+        row->setGain(-6.5);
+        row->emitBypassChange(bypass);
+        row->onGraphOrParamEq(graphic);
+    };
+    QWidget eagerHost, lazyHost;
+    EqBandRow *eager = make(&eagerHost);
+    QVERIFY(eager->freqEdit()); // asking makes the controls
+    program(eager);
+    EqBandRow *lazy = make(&lazyHost);
+    program(lazy);
+    QVERIFY(!lazy->isBuilt());
+    lazyHost.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&lazyHost));
+    QVERIFY(lazy->isBuilt());
+
+    compareBand(lazy->eqParams(), eager->eqParams());
+    for (auto edit : {&EqBandRow::freqEdit, &EqBandRow::qEdit, &EqBandRow::gainEdit}) {
+        QLineEdit *a = (lazy->*edit)(), *b = (eager->*edit)();
+        QCOMPARE(a->text(), b->text());
+        QCOMPARE(a->isReadOnly(), b->isReadOnly());
+        QCOMPARE(a->isEnabled(), b->isEnabled());
+        QCOMPARE(a->focusPolicy(), b->focusPolicy());
+        QCOMPARE(a->styleSheet(), b->styleSheet());
+        QVERIFY(a->isVisible());
+    }
+    QCOMPARE(lazy->kindSelector()->currentIndex(), kind);
+    QCOMPARE(lazy->kindSelector()->toolTip(), eager->kindSelector()->toolTip());
+    QCOMPARE(lazy->indexLabel()->text(), QStringLiteral("7"));
+    QCOMPARE(lazy->gainSlider()->isEnabled(), eager->gainSlider()->isEnabled());
+    QCOMPARE(lazy->bypassButton()->isBypassed(), bypass);
+    QCOMPARE(lazy->bypassButton()->isZeroGain(), eager->bypassButton()->isZeroGain());
+    QCOMPARE(lazy->bypassButton()->radioButton()->styleSheet(),
+             eager->bypassButton()->radioButton()->styleSheet());
 }
 
 QTEST_MAIN(TestEqRow)

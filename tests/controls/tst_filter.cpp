@@ -86,6 +86,7 @@ private slots:
     void fieldKeysAndPress();
     void layout();
     void retranslated();
+    void builtOnFirstShow();
 };
 
 void TestFilter::startState()
@@ -409,6 +410,37 @@ void TestFilter::retranslated()
     QCOMPARE(f.hpType->itemText(2), QStringLiteral("Linkwitz"));
     QCOMPARE(f.editor.findChildren<QLabel *>().at(2)->text(), QStringLiteral("Slope"));
     QApplication::removeTranslator(&english);
+}
+
+// An editor makes its controls when first shown: device data, drags and the
+// whole-filter announcement work before, and the controls then show them.
+void TestFilter::builtOnFirstShow()
+{
+    CCFilter editor(3);
+    FilterLog log(&editor);
+    editor.onFilterParamsFromEnv(3, 0, 2, 500, 3); // an odd Linkwitz slope is kept
+    editor.onFilterParamsFromEnv(3, 1, 1, 8000, 5);
+    editor.onFilterDragFreq(3, 1, 9000);
+    editor.onFilterDragFreq(2, 0, 700); // another channel's
+    editor.toSendFilterAllParam();
+    QCOMPARE(log.lines, QStringList{"all 2 500 3 1 9000 5"});
+    QVERIFY(!editor.isBuilt());
+
+    editor.resize(300, 260);
+    editor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor));
+    QVERIFY(editor.isBuilt());
+    QCOMPARE(editor.typeSelector(false)->currentIndex(), 2);
+    QCOMPARE(editor.slopeSelector(false)->currentIndex(), 3);
+    QCOMPARE(editor.freqField(false)->text(), QStringLiteral("500"));
+    QCOMPARE(editor.typeSelector(true)->currentIndex(), 1);
+    QCOMPARE(editor.slopeSelector(true)->currentIndex(), 5);
+    QCOMPARE(editor.freqField(true)->text(), QStringLiteral("9000"));
+    auto *odd = qobject_cast<QListView *>(editor.slopeSelector(false)->view());
+    QVERIFY(odd && odd->isRowHidden(1));
+    for (QWidget *w : editor.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        QVERIFY(w->isVisible());
+    QCOMPARE(log.lines.size(), 1); // building announces nothing
 }
 
 QTEST_MAIN(TestFilter)

@@ -58,8 +58,17 @@ struct OutputModel
     std::function<AllChannelPanel *()> panel;
 };
 
+// Whether a source box or label row shows its text in the white of the
+// playing source (grey otherwise), as the style draws it.
+inline bool showsWhite(QWidget *w)
+{
+    w->ensurePolished();
+    return w->palette().color(QPalette::WindowText) == QColor(0xFF, 0xFF, 0xFF);
+}
+
 // R3, G9, F5, ORBI59, W47, G9Ace, J35, H2, V7, R3Lite; the G9 panel in its
 // G9 variant.
+
 inline const QVector<OutputModel> &outputModels()
 {
     static const QVector<OutputModel> models{

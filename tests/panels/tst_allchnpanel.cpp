@@ -766,7 +766,7 @@ void TestAllChnPanel::labelColumn()
     auto litRows = [&] {
         quint32 rows = 0;
         for (int r = 0; r < column->rowLabels().size(); ++r) {
-            if (column->rowLabels()[r]->styleSheet().contains("color:#ffffff", Qt::CaseInsensitive))
+            if (showsWhite(column->rowLabels()[r]))
                 rows |= 1u << r;
         }
         return rows;
@@ -779,7 +779,7 @@ void TestAllChnPanel::labelColumn()
     quint32 boxes = 0;
     const OutputStrip *s = stripOf(p.get(), channelsOf(p.get()) - 1);
     for (int i = 0; i < s->sourceBoxes().size(); ++i) {
-        if (s->sourceBoxes()[i]->styleSheet().startsWith("QCheckBox{color:#FFFFFF;"))
+        if (showsWhite(s->sourceBoxes()[i]))
             boxes |= 1u << i;
     }
     QCOMPARE(boxes, lit);
@@ -830,7 +830,7 @@ void TestAllChnPanel::labelColumnLayout()
     QCOMPARE(column->rowLabels()[0]->text(), QStringLiteral("Hi/Lo1"));
     QCOMPARE(column->rowLabels()[optical]->text(), QStringLiteral("Opt L"));
     QCOMPARE(header->text(), QStringLiteral("IN"));
-    QVERIFY(column->rowLabels()[optical]->styleSheet().contains("#ffffff"));
+    QVERIFY(showsWhite(column->rowLabels()[optical]));
 }
 
 void TestAllChnPanel::languageAndMouse()

@@ -16,6 +16,7 @@ private slots:
     void init();
     void musicSource_data();
     void musicSource();
+    void sourceAgainChangesNothing();
     void clickAndData();
     void channelLoadsTheImage();
     void orbi59Map_data();
@@ -34,11 +35,51 @@ quint32 litBoxes(const OutputStrip &s)
 {
     quint32 lit = 0;
     for (int i = 0; i < s.sourceBoxes().size(); ++i) {
-        if (s.sourceBoxes()[i]->styleSheet().startsWith("QCheckBox{color:#FFFFFF;"))
+        if (showsWhite(s.sourceBoxes()[i]))
             lit |= 1u << i;
     }
     return lit;
 }
+
+// The brightest grey level the box's text is drawn in (right of its 14 px
+// indicator), with a text of its own at a size to show it, over black.
+int brightestText(QCheckBox *box)
+{
+    box->setText(QStringLiteral("MMMM"));
+    box->resize(80, 20);
+    QImage img(box->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::black);
+    box->render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    int best = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 16; x < img.width(); ++x) {
+            const QRgb px = img.pixel(x, y);
+            best = std::max(best, std::min({qRed(px), qGreen(px), qBlue(px)}));
+        }
+    return best;
+}
+
+// Counts the events that re-polish or repaint a widget.
+class RestyleCounter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::StyleChange:
+        case QEvent::PaletteChange:
+        case QEvent::Polish:
+        case QEvent::UpdateRequest:
+        case QEvent::Paint:
+            ++count;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
 
 quint32 checkedBoxes(const OutputStrip &s)
 {
@@ -119,6 +160,36 @@ void TestStripSource::musicSource()
     QCOMPARE(checkedBoxes(*s), 0x2u);
     if (model != "ORBI59")
         QCOMPARE(s->sourceBoxes()[1]->text(), name);
+}
+
+// The device reports its source every second: the same source again touches
+// no box, and the lit boxes are drawn white, the others grey.
+void TestStripSource::sourceAgainChangesNothing()
+{
+    std::unique_ptr<OutputStrip> s(outputModel("J35").strip());
+    s->resize(120, 600);
+    s->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.get()));
+    s->onMusicSrcChange(1);
+    const quint32 lit = litBoxes(*s);
+    QVERIFY(lit != 0 && lit != (1u << s->sourceBoxes().size()) - 1);
+    QCoreApplication::processEvents();
+
+    RestyleCounter counter;
+    for (QCheckBox *box : s->sourceBoxes())
+        box->installEventFilter(&counter);
+    s->onMusicSrcChange(1);
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.count, 0);
+    QCOMPARE(litBoxes(*s), lit);
+
+    for (int i = 0; i < s->sourceBoxes().size(); ++i) {
+        const int level = brightestText(s->sourceBoxes()[i]);
+        if ((lit >> i) & 1)
+            QVERIFY2(level > 0xE0, qPrintable(QString::number(level)));
+        else
+            QVERIFY2(level <= 0xA0, qPrintable(QString::number(level)));
+    }
 }
 
 void TestStripSource::clickAndData()

@@ -80,13 +80,13 @@ inline void driveTick()
     if (w && w->hasWorker() && w->tickTimer()->isActive()) {
         drivenMs() += w->profile().tickMs;
         w->onTimerOut();
-        // Bounded: a worker held inside a device call (as a stalled bus
-        // holds it) must not hold the test with it.
+        // A worker a test holds in a device call (writes held by the
+        // amplifier) cannot finish the tick: it is waited for only so long.
         if (UsbThread *worker = w->usbThread()) {
-            auto done = std::make_shared<QSemaphore>();
+            const auto done = std::make_shared<QSemaphore>();
             QMetaObject::invokeMethod(
                     worker, [done] { done->release(); }, Qt::QueuedConnection);
-            done->tryAcquire(1, 1000);
+            done->tryAcquire(1, 200);
         }
     }
     QCoreApplication::processEvents();
@@ -345,14 +345,17 @@ inline OutputStrip *stripOf(const ModelWindow *w, int ch)
     return ch % 2 ? pair->doubleChannel()->rightStrip() : pair->doubleChannel()->leftStrip();
 }
 
-// The source boxes a strip lights (bit i = box i), and those its model lights
-// for a strip index.
+// The source boxes a strip lights (bit i = box i: its text white as the
+// style draws it), and those its model lights for a strip index.
 inline quint32 litBoxes(const OutputStrip *s)
 {
     quint32 lit = 0;
-    for (int i = 0; i < s->sourceBoxes().size(); ++i)
-        if (s->sourceBoxes()[i]->styleSheet().startsWith(QLatin1String("QCheckBox{color:#FFFFFF;")))
+    for (int i = 0; i < s->sourceBoxes().size(); ++i) {
+        QCheckBox *box = s->sourceBoxes()[i];
+        box->ensurePolished();
+        if (box->palette().color(QPalette::WindowText) == QColor(0xFF, 0xFF, 0xFF))
             lit |= 1u << i;
+    }
     return lit;
 }
 
@@ -363,9 +366,9 @@ inline quint32 litFor(const OutputStrip *s, int stripIndex)
             : 0;
 }
 
-// The crossover editor's two frequency fields, high-pass first (the order
-// the editor makes them in).
+// The crossover editor's two frequency fields, high-pass first; asking makes
+// the controls of an editor not shown yet.
 inline QList<QLineEdit *> filterFields(const CCFilter *f)
 {
-    return f->findChildren<QLineEdit *>(QString(), Qt::FindDirectChildrenOnly);
+    return {f->freqField(false), f->freqField(true)};
 }

@@ -1,5 +1,8 @@
 #include "outputsectiontypes.h"
 
+#include <QPalette>
+#include <QWidget>
+
 LinkMasks LinkMasks::of(std::initializer_list<int> values)
 {
     LinkMasks m;
@@ -63,3 +66,23 @@ BridgeFlags fromChannelWord(quint16 word)
 }
 
 } // namespace Bridge
+
+namespace {
+const QRgb Lit = 0xFFFFFFFF;
+const QRgb Unlit = 0xFF999999;
+} // namespace
+
+void SourceLight::show(QWidget *w, bool lit)
+{
+    QPalette colours = w->palette();
+    const QColor text(lit ? Lit : Unlit);
+    // Labels draw their text in WindowText, check boxes in either.
+    colours.setColor(QPalette::WindowText, text);
+    colours.setColor(QPalette::ButtonText, text);
+    w->setPalette(colours);
+}
+
+bool SourceLight::isLit(const QWidget *w)
+{
+    return w->palette().color(QPalette::WindowText).rgba() == Lit;
+}

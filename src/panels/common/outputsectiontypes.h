@@ -3,9 +3,12 @@
 #include <array>
 #include <initializer_list>
 #include <utility>
+#include <QList>
 #include <QMetaType>
 #include <QObject>
 #include <QtGlobal>
+
+class QWidget;
 
 // Link groups of the output channels.  Mask c belongs to channel c (0-based):
 // bit c of mask c set marks c as the leader of a group, the other bits of a
@@ -84,3 +87,22 @@ template<typename Obj, typename... A> void relay(Obj *obj, void (Obj::*signal)(i
 } // namespace LinkMaskArgs
 
 Q_DECLARE_METATYPE(LinkMasks)
+
+// The text of the source boxes and of the label rows: white for the inputs
+// of the playing source, grey for the others.  Their sheets, set once, give
+// no colour; the colour is the widget's palette, so a change of source
+// re-polishes nothing.
+namespace SourceLight {
+void show(QWidget *w, bool lit);
+bool isLit(const QWidget *w);
+// Shows `lit` (bit i: widget i) where it differs from `shown`, and keeps it
+// there: a source reported again changes nothing.
+template<class W> void light(const QList<W *> &widgets, quint32 lit, quint32 *shown)
+{
+    const quint32 changed = lit ^ *shown;
+    *shown = lit;
+    for (int i = 0; i < widgets.size() && i < 32; ++i)
+        if ((changed >> i) & 1)
+            show(widgets[i], (lit >> i) & 1);
+}
+} // namespace SourceLight

@@ -7,6 +7,7 @@
 #include "cclinkbox.h"
 #include "channelcolours.h"
 #include "delayvalue.h"
+#include "fieldkeys.h"
 
 #include <cmath>
 #include <QCheckBox>
@@ -40,11 +41,19 @@ const char *const LinkOffSheet
 const char *const LinkOnSheet
         = "border-radius:3px;border:2px solid %1;background-color:#222222;color:#999999;"
           "font:%2px Roboto;height:16px;";
+// Set once: whether a box is lit shows in its palette (SourceLight).
 const char *const BoxSheet
-        = "QCheckBox{color:%1;%2}QCheckBox{height:14px;font:%3px Roboto;}QCheckBox::indicator "
+        = "QCheckBox{%1}QCheckBox{height:14px;font:%2px Roboto;}QCheckBox::indicator "
           "{width:14px;height:14px;}QCheckBox::indicator:unchecked{image:url(:/icons/"
           "checkbox_unchecked.png);}QCheckBox::indicator:checked{image:url(:/icons/"
           "checkbox_checked.png);}";
+
+// A new sheet re-polishes a widget: only a change sets one.
+void setSheet(QWidget *w, const QString &sheet)
+{
+    if (w->styleSheet() != sheet)
+        w->setStyleSheet(sheet);
+}
 
 const char *const DelayGroupColours[GroupsRecord::DelayGroups]
         = {"#CFC401", "#F18200", "#E70012", "#779900", "#01A964", "#00BCC3", "#1E4EFF", "#4943BD",
@@ -78,13 +87,19 @@ OutputStrip::OutputStrip(const OutputSectionProfile &profile, QWidget *parent)
 {
     connect(m_chnBtn, &CCChnBtn::checkChange, this, &OutputStrip::onChannelSelect);
 
+    const QString boxSheet
+            = QString::fromLatin1(BoxSheet)
+                      .arg(profile.boxSpacing ? QStringLiteral("spacing:3px;") : QString())
+                      .arg(profile.boxFontPx);
     for (int i = 0; i < profile.boxCount; ++i) {
         auto *box = new QCheckBox(this);
         if (profile.boxMinWidth > 0)
             box->setMinimumWidth(profile.boxMinWidth);
+        box->setStyleSheet(boxSheet);
         connect(box, &QCheckBox::clicked, this, &OutputStrip::onSrcClicked);
         m_boxes.append(box);
     }
+    m_litBoxes = ~profile.lit[0]; // every box takes its colour
     lightBoxes(profile.lit[0]);
     labelBoxes(0);
 
@@ -182,8 +197,10 @@ void OutputStrip::setName(const QString &name)
 
 void OutputStrip::setChannelActive()
 {
-    m_selected = true;
     m_chnBtn->setChecked();
+    if (m_selected)
+        return;
+    m_selected = true;
     update();
 }
 
@@ -276,7 +293,6 @@ void OutputStrip::setGroups(const GroupsRecord &groups)
             group = g;
     }
     m_unitBtn->setColor(delayGroupColour(group));
-    update();
 }
 
 void OutputStrip::setSrcFlags(int mask)
@@ -304,11 +320,10 @@ void OutputStrip::setLinkFlag(const LinkMasks &masks)
                 line << m_linkMasks[i];
         }
     }
+    // The link button shows the group; the strip's own painting does not.
     const int c = m_channel;
-    if (c >= m_profile.linkChannels) {
-        update();
+    if (c >= m_profile.linkChannels)
         return;
-    }
     const bool leads = m_linkMasks.leads(c);
     const int leader = leads ? c : m_linkMasks.firstHolder(c, m_profile.linkChannels);
     m_linkBtn->setChecked(leader >= 0);
@@ -319,7 +334,6 @@ void OutputStrip::setLinkFlag(const LinkMasks &masks)
         if (m_profile.writes(OutputSectionProfile::LogLinkRoleLeader))
             line << leader;
     }
-    update();
 }
 
 // --- selection and bridge
@@ -335,8 +349,10 @@ void OutputStrip::onChannelSelect(bool check)
 
 void OutputStrip::onChnDisActive()
 {
-    m_selected = false;
-    update();
+    if (m_selected) {
+        m_selected = false;
+        update();
+    }
     emit chnBtnDisActive();
 }
 
@@ -361,7 +377,7 @@ QString OutputStrip::levelText(double dB) const
 
 void OutputStrip::showLevel()
 {
-    m_levelEdit->setText(levelText(m_levelDb));
+    showFieldText(m_levelEdit, levelText(m_levelDb));
 }
 
 void OutputStrip::reportLevel()
@@ -402,7 +418,7 @@ void OutputStrip::onScaleAdjusted(double scale)
 void OutputStrip::showDelay(int samples)
 {
     m_shownDelay = DelayValue::text(samples, m_unit);
-    m_delayEdit->setText(m_shownDelay);
+    showFieldText(m_delayEdit, m_shownDelay);
 }
 
 void OutputStrip::onDelayChange()
@@ -436,17 +452,19 @@ void OutputStrip::stepDelay(Step step)
 
 void OutputStrip::styleMute(bool muted)
 {
-    m_muteBtn->setStyleSheet(QString::fromLatin1(MuteSheet).arg(
-            muted ? "#FF5A00" : "rgb(77,73,73)", muted ? "chn_mute_active" : "chn_mute_default"));
+    setSheet(m_muteBtn,
+             QString::fromLatin1(MuteSheet).arg(muted ? "#FF5A00" : "rgb(77,73,73)",
+                                                muted ? "chn_mute_active" : "chn_mute_default"));
 }
 
 void OutputStrip::stylePhase(bool inverted, int fontPx)
 {
     m_phaseBtn->setText(inverted ? tr("反相") : tr("正相"));
-    m_phaseBtn->setStyleSheet(QString::fromLatin1(PhaseSheet)
-                                      .arg(inverted ? m_profile.phaseInvertedBack : "#4D4949",
-                                           inverted ? m_profile.phaseInvertedText : "#999999")
-                                      .arg(fontPx));
+    setSheet(m_phaseBtn,
+             QString::fromLatin1(PhaseSheet)
+                     .arg(inverted ? m_profile.phaseInvertedBack : "#4D4949",
+                          inverted ? m_profile.phaseInvertedText : "#999999")
+                     .arg(fontPx));
 }
 
 void OutputStrip::onMuteBtnClicked(bool checked)
@@ -517,12 +535,7 @@ void OutputStrip::onSrcClicked(bool flg)
 
 void OutputStrip::lightBoxes(quint32 lit)
 {
-    const QString spacing = m_profile.boxSpacing ? QStringLiteral("spacing:3px;") : QString();
-    for (int i = 0; i < m_boxes.size(); ++i) {
-        m_boxes[i]->setStyleSheet(QString::fromLatin1(BoxSheet)
-                                          .arg((lit >> i) & 1 ? "#FFFFFF" : "#999999", spacing)
-                                          .arg(m_profile.boxFontPx));
-    }
+    SourceLight::light(m_boxes, lit, &m_litBoxes);
 }
 
 void OutputStrip::onMusicSrcChange(int index)
@@ -543,12 +556,13 @@ QString OutputStrip::channelName(int ch) const
 void OutputStrip::styleLink(int leader)
 {
     if (leader < 0 || leader >= ChannelColourCount) {
-        m_linkBtn->setStyleSheet(QString::fromLatin1(LinkOffSheet).arg(m_profile.linkFontPx));
+        setSheet(m_linkBtn, QString::fromLatin1(LinkOffSheet).arg(m_profile.linkFontPx));
         return;
     }
-    m_linkBtn->setStyleSheet(QString::fromLatin1(LinkOnSheet)
-                                     .arg(QLatin1String(ChannelColourTable[leader].colour))
-                                     .arg(m_profile.linkFontPx));
+    setSheet(m_linkBtn,
+             QString::fromLatin1(LinkOnSheet)
+                     .arg(QLatin1String(ChannelColourTable[leader].colour))
+                     .arg(m_profile.linkFontPx));
 }
 
 void OutputStrip::onBtnLinkClick(bool flg)

@@ -161,4 +161,5 @@ private:
     double m_levelDb = 0.0;
     SourceMask m_sourceMask = 0;
     LinkMasks m_linkMasks;
+    quint32 m_litBoxes = 0; // bit i: box i shows the playing source
 };

@@ -77,7 +77,10 @@ bool PairPanel::showsBridge() const
 
 void PairPanel::styleButton(bool bridged)
 {
-    m_button->setStyleSheet(QString::fromLatin1(bridged ? OnSheet : OffSheet));
+    // A new sheet re-polishes the button: only a change sets one.
+    const QString sheet = QString::fromLatin1(bridged ? OnSheet : OffSheet);
+    if (m_button->styleSheet() != sheet)
+        m_button->setStyleSheet(sheet);
 }
 
 // --- the user bridges
@@ -117,8 +120,12 @@ void PairPanel::setBridge(bool on)
     if (!m_bridgeable)
         return;
     styleButton(on);
-    m_button->setChecked(on);
-    update();
+    // The brace is drawn in the bridge's colours: a refresh that keeps the
+    // bridge repaints nothing of the pair.
+    if (m_button->isChecked() != on) {
+        m_button->setChecked(on);
+        update();
+    }
     m_double->setBridged(on);
 }
 

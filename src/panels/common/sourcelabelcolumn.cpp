@@ -1,5 +1,7 @@
 #include "sourcelabelcolumn.h"
 
+#include "outputsectiontypes.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
@@ -10,7 +12,8 @@
 
 namespace {
 
-const char *const RowSheet = "QLabel{color:%1;font:10px Roboto;width:50px;}";
+// Set once: whether a row is lit shows in its palette (SourceLight).
+const char *const RowSheet = "QLabel{font:10px Roboto;width:50px;}";
 
 } // namespace
 
@@ -23,13 +26,12 @@ SourceLabelColumn::SourceLabelColumn(const OutputSectionProfile &profile, QWidge
     for (int r = 0; r < profile.boxCount; ++r) {
         auto *row = new QLabel(this);
         row->setMinimumWidth(50);
+        row->setStyleSheet(QLatin1String(RowSheet));
         m_rows.append(row);
     }
     setRowTexts();
-    for (int r = 0; r < m_rows.size(); ++r) {
-        const bool lit = (profile.lit[0] >> r) & 1;
-        m_rows[r]->setStyleSheet(QString::fromLatin1(RowSheet).arg(lit ? "#FFFFFF" : "#999999"));
-    }
+    m_lit = ~profile.lit[0]; // every row takes its colour
+    lightRows(profile.lit[0]);
 }
 
 SourceLabelColumn::~SourceLabelColumn() = default;
@@ -44,10 +46,12 @@ void SourceLabelColumn::setRowTexts()
 void SourceLabelColumn::onMusicSrcChange(int index)
 {
     qDebug() << logTag(m_profile.labelClass, "onMusicSrcChange").constData() << index;
-    const quint32 lit = m_profile.litBy(index);
-    for (int r = 0; r < m_rows.size(); ++r)
-        m_rows[r]->setStyleSheet(
-                QString::fromLatin1(RowSheet).arg((lit >> r) & 1 ? "#ffffff" : "#999999"));
+    lightRows(m_profile.litBy(index));
+}
+
+void SourceLabelColumn::lightRows(quint32 lit)
+{
+    SourceLight::light(m_rows, lit, &m_lit);
 }
 
 void SourceLabelColumn::changeEvent(QEvent *event)

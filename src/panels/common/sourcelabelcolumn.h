@@ -31,8 +31,10 @@ protected:
 
 private:
     void setRowTexts();
+    void lightRows(quint32 lit);
 
     const OutputSectionProfile &m_profile;
     QLabel *m_header;
     QList<QLabel *> m_rows;
+    quint32 m_lit = 0; // bit r: row r shows the playing source
 };
