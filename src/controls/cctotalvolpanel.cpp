@@ -1,6 +1,7 @@
 #include "cctotalvolpanel.h"
 
 #include "cctotalvolslider.h"
+#include "logging.h"
 
 #include <cmath>
 #include <QDebug>
@@ -172,7 +173,7 @@ bool CCTotalVolPanel::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (watched == m_slider) {
         if (type == QEvent::Wheel) {
-            qDebug() << "slider wheel";
+            qCDebug(lcControl) << "slider wheel";
             step(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0);
             return true;
         }

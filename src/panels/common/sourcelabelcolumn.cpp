@@ -1,4 +1,5 @@
 #include "sourcelabelcolumn.h"
+#include "logging.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -43,7 +44,7 @@ void SourceLabelColumn::setRowTexts()
 
 void SourceLabelColumn::onMusicSrcChange(int index)
 {
-    qDebug() << logTag(m_profile.labelClass, "onMusicSrcChange").constData() << index;
+    qCDebug(lcPanel) << logTag(m_profile.labelClass, "onMusicSrcChange").constData() << index;
     const quint32 lit = m_profile.litBy(index);
     for (int r = 0; r < m_rows.size(); ++r)
         m_rows[r]->setStyleSheet(
@@ -52,7 +53,7 @@ void SourceLabelColumn::onMusicSrcChange(int index)
 
 void SourceLabelColumn::changeEvent(QEvent *event)
 {
-    qDebug() << logTag(m_profile.labelClass, "changeEvent").constData();
+    qCDebug(lcPanel) << logTag(m_profile.labelClass, "changeEvent").constData();
     if (event->type() == QEvent::LanguageChange)
         setRowTexts(); // the heading stays as it is
     else
@@ -62,7 +63,7 @@ void SourceLabelColumn::changeEvent(QEvent *event)
 
 void SourceLabelColumn::paintEvent(QPaintEvent *event)
 {
-    qDebug() << logTag(m_profile.labelClass, "paintEvent").constData();
+    qCDebug(lcPanel) << logTag(m_profile.labelClass, "paintEvent").constData();
     const int w = width();
     const int h = height();
     QPainter painter(this);
