@@ -1,6 +1,7 @@
 #include "emulatedamplifier.h"
 
 #include "emulatorcodec.h"
+#include "logging.h"
 #include "protocol.h"
 
 #include <cstddef>
@@ -96,8 +97,8 @@ EmulatedAmplifier::EmulatedAmplifier(Select model, const QString &stateFile)
     , images(new AppVar[AppVarLimits::SceneCount])
 {
     if (!prof) {
-        qDebug() << "EmulatedAmplifier::EmulatedAmplifier"
-                 << "error!!!!" << model;
+        qCDebug(lcEmulator) << "EmulatedAmplifier::EmulatedAmplifier"
+                            << "error!!!!" << model;
         prof = AmpProfile::forModel(Model::F5);
     }
     modelText = QByteArray(prof->modelText, 8);
@@ -292,8 +293,8 @@ AppVar EmulatedAmplifier::image(int preset) const
 {
     QMutexLocker locker(&lock);
     if (preset < 0 || preset >= AppVarLimits::SceneCount) {
-        qDebug() << "EmulatedAmplifier::image"
-                 << "error!!!!" << preset;
+        qCDebug(lcEmulator) << "EmulatedAmplifier::image"
+                            << "error!!!!" << preset;
         return AppVar{};
     }
     return images[preset];
@@ -304,8 +305,8 @@ QByteArray EmulatedAmplifier::imageBytes(int preset, int offset, int length) con
     QMutexLocker locker(&lock);
     if (preset < 0 || preset >= AppVarLimits::SceneCount || offset < 0 || length < 0
         || offset + length > ImageSize) {
-        qDebug() << "EmulatedAmplifier::imageBytes"
-                 << "error!!!!" << preset << offset << length;
+        qCDebug(lcEmulator) << "EmulatedAmplifier::imageBytes"
+                            << "error!!!!" << preset << offset << length;
         return QByteArray();
     }
     return QByteArray(reinterpret_cast<const char *>(&images[preset]) + offset, length);
@@ -315,8 +316,8 @@ void EmulatedAmplifier::setImage(int preset, const AppVar &image)
 {
     QMutexLocker locker(&lock);
     if (preset < 0 || preset >= AppVarLimits::SceneCount) {
-        qDebug() << "EmulatedAmplifier::setImage"
-                 << "error!!!!" << preset;
+        qCDebug(lcEmulator) << "EmulatedAmplifier::setImage"
+                            << "error!!!!" << preset;
         return;
     }
     images[preset] = image;
@@ -578,7 +579,7 @@ void EmulatedAmplifier::answer(const QByteArray &report64)
 
 void EmulatedAmplifier::violation(const QString &text)
 {
-    qDebug() << "EmulatedAmplifier::violation" << text;
+    qCDebug(lcEmulator) << "EmulatedAmplifier::violation" << text;
     violationLog.append(text);
 }
 
@@ -1203,8 +1204,8 @@ void EmulatedAmplifier::saveLocked() const
 {
     QSaveFile file(statePath);
     if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << "EmulatedAmplifier::saveLocked"
-                 << "cannot write" << statePath;
+        qCDebug(lcEmulator) << "EmulatedAmplifier::saveLocked"
+                            << "cannot write" << statePath;
         return;
     }
     QDataStream out(&file);
@@ -1213,8 +1214,8 @@ void EmulatedAmplifier::saveLocked() const
         out << QByteArray(reinterpret_cast<const char *>(&images[p]), ImageSize);
     out << autoMuteSeconds << powerSaveWord;
     if (!file.commit())
-        qDebug() << "EmulatedAmplifier::saveLocked"
-                 << "cannot write" << statePath;
+        qCDebug(lcEmulator) << "EmulatedAmplifier::saveLocked"
+                            << "cannot write" << statePath;
 }
 
 bool EmulatedAmplifier::loadLocked()
@@ -1223,8 +1224,8 @@ bool EmulatedAmplifier::loadLocked()
     if (!file.exists())
         return false;
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << "EmulatedAmplifier::loadLocked"
-                 << "cannot read" << statePath;
+        qCDebug(lcEmulator) << "EmulatedAmplifier::loadLocked"
+                            << "cannot read" << statePath;
         return false;
     }
     QDataStream in(&file);
@@ -1233,8 +1234,8 @@ bool EmulatedAmplifier::loadLocked()
     QString label;
     in >> magic >> version >> label;
     if (magic != StateMagic || version != StateVersion || label != QLatin1String(prof->label)) {
-        qDebug() << "EmulatedAmplifier::loadLocked"
-                 << "state of another model or format ignored" << label;
+        qCDebug(lcEmulator) << "EmulatedAmplifier::loadLocked"
+                            << "state of another model or format ignored" << label;
         return false;
     }
     QVector<QByteArray> loaded;
@@ -1247,14 +1248,14 @@ bool EmulatedAmplifier::loadLocked()
     quint16 power = 0;
     in >> mute >> power;
     if (in.status() != QDataStream::Ok) {
-        qDebug() << "EmulatedAmplifier::loadLocked"
-                 << "truncated state file ignored" << statePath;
+        qCDebug(lcEmulator) << "EmulatedAmplifier::loadLocked"
+                            << "truncated state file ignored" << statePath;
         return false;
     }
     for (int p = 0; p < AppVarLimits::SceneCount; ++p) {
         if (loaded[p].size() != ImageSize) {
-            qDebug() << "EmulatedAmplifier::loadLocked"
-                     << "bad image size ignored" << p;
+            qCDebug(lcEmulator) << "EmulatedAmplifier::loadLocked"
+                                << "bad image size ignored" << p;
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #include "emulatedupdatemode.h"
 
 #include "emulatorcodec.h"
+#include "logging.h"
 
 #include <QDebug>
 #include <QFile>
@@ -121,12 +122,12 @@ void EmulatedUpdateMode::persist() const
         return;
     QSaveFile file(sidecar);
     if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << "EmulatedUpdateMode::persist"
-                 << "cannot write" << sidecar;
+        qCDebug(lcEmulator) << "EmulatedUpdateMode::persist"
+                            << "cannot write" << sidecar;
         return;
     }
     file.write(isActive ? "1\n" : "0\n");
     if (!file.commit())
-        qDebug() << "EmulatedUpdateMode::persist"
-                 << "cannot write" << sidecar;
+        qCDebug(lcEmulator) << "EmulatedUpdateMode::persist"
+                            << "cannot write" << sidecar;
 }

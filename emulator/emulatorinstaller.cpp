@@ -2,6 +2,7 @@
 
 #include "emulatedamplifier.h"
 #include "emulatorhidbackend.h"
+#include "logging.h"
 
 #include <memory>
 #include <QDebug>
@@ -47,13 +48,13 @@ bool EmulatorInstaller::installFromEnvironment()
         return false;
     const Choice choice = parse(text);
     if (!choice.valid) {
-        qDebug() << "EmulatorInstaller::installFromEnvironment"
-                 << "unknown model" << text;
+        qCDebug(lcEmulator) << "EmulatorInstaller::installFromEnvironment"
+                            << "unknown model" << text;
         return false;
     }
     install(choice.model, qEnvironmentVariable("KORVEX_AMP_EMULATOR_STATE"), choice.update);
-    qDebug() << "EmulatorInstaller::installFromEnvironment"
-             << "emulated amplifier" << text;
+    qCDebug(lcEmulator) << "EmulatorInstaller::installFromEnvironment"
+                        << "emulated amplifier" << text;
     return true;
 }
 

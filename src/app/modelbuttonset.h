@@ -1,5 +1,6 @@
 #pragma once
 
+#include "logging.h"
 #include "modelflags.h"
 
 #include <QDebug>
@@ -51,7 +52,7 @@ public:
         auto *ticked = qobject_cast<Button *>(sender);
         const int index = buttons.indexOf(ticked);
         if (index < 0) {
-            qDebug() << where << "error!!!!" << index;
+            qCDebug(lcApp) << where << "error!!!!" << index;
             return false;
         }
         const Select bit = modelTable()[index].flag;

@@ -3,6 +3,7 @@
 #include "ccmodelbutton.h"
 #include "ccmodelbuttonok.h"
 #include "deviceinfo.h"
+#include "logging.h"
 #include "report.h"
 #include "usbthread.h"
 
@@ -194,8 +195,8 @@ void ModelSelectionPanel::onTimerOut()
         return;
     if (++retryCount > RetryTicks) {
         retryCount = 0;
-        qDebug() << "ModelSelectionPanel::onTimerOut"
-                 << "usb re-init";
+        qCDebug(lcApp) << "ModelSelectionPanel::onTimerOut"
+                       << "usb re-init";
         if (worker && worker->UsbInit() == 0)
             onAutoLaunch();
     }
@@ -214,8 +215,8 @@ void ModelSelectionPanel::onUsbInitFinish()
 void ModelSelectionPanel::onUsbRead(const QByteArray &data)
 {
     if (data.size() < Report::Size) {
-        qDebug() << "ModelSelectionPanel::onUsbRead"
-                 << "error!!!!" << data.size();
+        qCDebug(lcApp) << "ModelSelectionPanel::onUsbRead"
+                       << "error!!!!" << data.size();
         return;
     }
     // Reports queued before the worker was ended are stale: a choice is made.
@@ -223,7 +224,7 @@ void ModelSelectionPanel::onUsbRead(const QByteArray &data)
         return;
     linked = true;
     const auto *p = reinterpret_cast<const quint8 *>(data.constData());
-    qDebug().noquote() << "ModelSelectionPanel::onUsbRead" << hexDump(p);
+    qCDebug(lcApp).noquote() << "ModelSelectionPanel::onUsbRead" << hexDump(p);
     if (p[0] == Report::Head0 && p[1] == Report::Head1)
         handleUsbInitVersion2(p);
     else
@@ -232,13 +233,13 @@ void ModelSelectionPanel::onUsbRead(const QByteArray &data)
 
 void ModelSelectionPanel::handleUsbInitVersion2(const quint8 *data)
 {
-    qDebug().noquote() << "ModelSelectionPanel::handleUsbInitVersion2" << hexDump(data);
+    qCDebug(lcApp).noquote() << "ModelSelectionPanel::handleUsbInitVersion2" << hexDump(data);
     const QString text = latin1Text(data + 7);
     deviceInfo = text;
-    qDebug() << "ModelSelectionPanel::handleUsbInitVersion2" << text;
+    qCDebug(lcApp) << "ModelSelectionPanel::handleUsbInitVersion2" << text;
     for (const FramedTag &t : FramedTags) {
         if (text.contains(QLatin1String(t.tag))) {
-            qDebug() << t.log;
+            qCDebug(lcApp) << t.log;
             matched(t.flag);
             return;
         }
@@ -250,7 +251,7 @@ void ModelSelectionPanel::handleUsbInitVersion1(const quint8 *data)
     if (data[1] != 0x01)
         return;
     const QString text = latin1Text(data + 4);
-    qDebug() << "ModelSelectionPanel::handleUsbInitVersion1" << text;
+    qCDebug(lcApp) << "ModelSelectionPanel::handleUsbInitVersion1" << text;
     deviceInfo = text;
     if (!text.contains(QLatin1String("NQ.")) && ++untaggedLegacyCount <= 2)
         return;
@@ -258,12 +259,12 @@ void ModelSelectionPanel::handleUsbInitVersion1(const quint8 *data)
         if ((t.code && text.contains(QLatin1String(t.code)))
             || text.contains(QLatin1String(t.tag))) {
             if (t.flag == Model::G9)
-                qDebug() << "is G9";
+                qCDebug(lcApp) << "is G9";
             matched(t.flag);
             return;
         }
     }
-    qDebug() << "unknown model" << text;
+    qCDebug(lcApp) << "unknown model" << text;
 }
 
 void ModelSelectionPanel::matched(Select bit)
@@ -356,5 +357,5 @@ void ModelSelectionPanel::paintEvent(QPaintEvent *)
         modelButton(p.flag)->move(p.x, p.y);
     okBtn->move(OkPlace);
     waitHint->move(OkPlace + QPoint(35, 40));
-    qDebug() << "wait Hint visible" << waitHint->isVisible();
+    qCDebug(lcApp) << "wait Hint visible" << waitHint->isVisible();
 }

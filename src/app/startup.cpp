@@ -5,6 +5,7 @@
 #include "apptranslator.h"
 #include "hidbackend.h"
 #include "imagerule.h"
+#include "logging.h"
 #include "modelselectionpanel.h"
 #include "protocol.h"
 #include "singlecopylock.h"
@@ -82,15 +83,15 @@ void installTranslation(QApplication &app)
     if (storeAuto)
         AppSettings::store().setValue(QStringLiteral("Language"), QStringLiteral("0"));
     if (!appTranslator->load(translationFile(code)))
-        qDebug() << "installTranslation"
-                 << "cannot load" << code;
+        qCDebug(lcApp) << "installTranslation"
+                       << "cannot load" << code;
     app.installTranslator(appTranslator);
 }
 
 void onSelectionPanelClosed(QWidget *panel)
 {
-    qDebug() << "onSelectionPanelClosed"
-             << "close";
+    qCDebug(lcApp) << "onSelectionPanelClosed"
+                   << "close";
     if (panel)
         panel->close();
     QCoreApplication::exit(StartUp::ExitSelectionClosed);
@@ -99,7 +100,7 @@ void onSelectionPanelClosed(QWidget *panel)
 bool runUpdateModeStart(int pauseMs)
 {
     if (!updateModeDevicePresent()) {
-        qDebug() << "[main] open fail";
+        qCDebug(lcApp) << "[main] open fail";
         return true;
     }
     // Until an update completes the amplifier stays in update mode, so the
@@ -118,16 +119,16 @@ bool runUpdateModeStart(int pauseMs)
         // Nothing reaches the device before the image's checksum holds.
         QFile file(fileName);
         if (!file.open(QIODevice::ReadOnly) || !imageChecksumOk(file.readAll())) {
-            qDebug() << "runUpdateModeStart"
-                     << "image refused" << fileName;
+            qCDebug(lcApp) << "runUpdateModeStart"
+                           << "image refused" << fileName;
             refuseImage();
             continue;
         }
         auto *panel = new UpdatePanel(fileName, nullptr);
         panel->exec();
         const bool complete = panel->transferComplete();
-        qDebug() << "runUpdateModeStart"
-                 << "update" << (complete ? "done" : "failed");
+        qCDebug(lcApp) << "runUpdateModeStart"
+                       << "update" << (complete ? "done" : "failed");
         panel->close();
         delete panel;
         // The device restarts after a complete image; it was told otherwise.
@@ -164,17 +165,17 @@ int runKorvex(QApplication &app, const QString &restartProgram)
     panel->setModal(true);
     panel->show();
 
-    qDebug() << "befor a.exec";
+    qCDebug(lcApp) << "befor a.exec";
     const int code = app.exec();
-    qDebug() << "after a.exec" << code;
+    qCDebug(lcApp) << "after a.exec" << code;
 
     releaseTopLevels();
     if (code == StartUp::ExitRestart) {
         // The new copy must find the lock free, so it goes before the start.
         lock.unlock();
         if (!QProcess::startDetached(restartProgram, QStringList()))
-            qDebug() << "runKorvex"
-                     << "restart failed" << restartProgram;
+            qCDebug(lcApp) << "runKorvex"
+                           << "restart failed" << restartProgram;
     }
     return code;
 }

@@ -3,6 +3,7 @@
 #include "ccupdatemodelbutton.h"
 #include "ccupdatemodelbuttonok.h"
 #include "ccusbloading.h"
+#include "logging.h"
 #include "report.h"
 #include "usbthreadupdate.h"
 
@@ -84,12 +85,12 @@ UpdatePanel::UpdatePanel(QString file, QWidget *parent)
     if (f.open(QIODevice::ReadOnly))
         image = f.readAll();
     else
-        qDebug() << "UpdatePanel::UpdatePanel"
-                 << "cannot open" << fileName;
+        qCDebug(lcApp) << "UpdatePanel::UpdatePanel"
+                       << "cannot open" << fileName;
     // One image byte and the checksum are the least a transfer can carry.
     if (image.size() < 2) {
-        qDebug() << "UpdatePanel::UpdatePanel"
-                 << "no image to send" << image.size();
+        qCDebug(lcApp) << "UpdatePanel::UpdatePanel"
+                       << "no image to send" << image.size();
         image.clear();
     }
     imageSize = image.size();
@@ -202,8 +203,8 @@ void UpdatePanel::onUsbError()
 void UpdatePanel::onUsbRead(const QByteArray &data)
 {
     if (data.size() < Report::Size) {
-        qDebug() << "UpdatePanel::onUsbRead"
-                 << "error!!!!" << data.size();
+        qCDebug(lcApp) << "UpdatePanel::onUsbRead"
+                       << "error!!!!" << data.size();
         return;
     }
     // Reports already on their way when the panel ended serve nothing.
@@ -221,8 +222,8 @@ void UpdatePanel::onUsbRead(const QByteArray &data)
     if (n == FinalBlock) {
         emit usbTxData(finalFrame());
         finalSent = true;
-        qDebug() << "UpdatePanel::onUsbRead"
-                 << "final frame sent";
+        qCDebug(lcApp) << "UpdatePanel::onUsbRead"
+                       << "final frame sent";
         // A 57-byte image ends at 98 %, below the box's own closing value.
         if (loadingBox)
             loadingBox->accept();
@@ -232,8 +233,8 @@ void UpdatePanel::onUsbRead(const QByteArray &data)
     if (imageSize < 2) {
         // Released after the end frame (a link error restarted the device) or
         // never read: nothing may be sent from it.
-        qDebug() << "UpdatePanel::onUsbRead"
-                 << "no image for block" << n;
+        qCDebug(lcApp) << "UpdatePanel::onUsbRead"
+                       << "no image for block" << n;
         return;
     }
     const int sizeBefore = imageSize;
@@ -277,8 +278,8 @@ void UpdatePanel::onAnswerWaitOver()
 {
     if (finalSent || ended)
         return;
-    qDebug() << "UpdatePanel::onAnswerWaitOver"
-             << "no block request for" << waitMs << "ms";
+    qCDebug(lcApp) << "UpdatePanel::onAnswerWaitOver"
+                   << "no block request for" << waitMs << "ms";
     noAnswer = true;
     abandon();
 }
@@ -304,8 +305,8 @@ void UpdatePanel::done(int result)
         return;
     if (finalSent) {
         // The device restarts with the new image; the tool reconnects after.
-        qDebug() << "UpdatePanel::done"
-                 << "transfer complete";
+        qCDebug(lcApp) << "UpdatePanel::done"
+                       << "transfer complete";
         QMessageBox::information(nullptr, tr("提示"),
                                  tr("固件升级完成！功放正在重启，稍后本软件将重新连接。"),
                                  QMessageBox::Ok);
@@ -313,8 +314,8 @@ void UpdatePanel::done(int result)
     }
     // The device holds a partial image and stays in update mode until it gets
     // a whole one; the program asks for the file whenever it finds it so.
-    qDebug() << "UpdatePanel::done"
-             << "transfer incomplete, device left in update mode";
+    qCDebug(lcApp) << "UpdatePanel::done"
+                   << "transfer incomplete, device left in update mode";
     QMessageBox::warning(nullptr, tr("提示"),
                          noAnswer
                                  ? tr("设备无应答，固件升级未完成，功放仍处于升级模式。"

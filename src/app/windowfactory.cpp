@@ -6,6 +6,7 @@
 #include "g9window.h"
 #include "h2window.h"
 #include "j35window.h"
+#include "logging.h"
 #include "modelselectionpanel.h"
 #include "orbi59window.h"
 #include "r3lwindow.h"
@@ -83,17 +84,17 @@ const ModelWindowEntry *modelWindowEntry(Select flag)
 void onModelSelected(Select flag, QWidget *selectionPanel)
 {
     selectedModel = flag;
-    qDebug() << "model selected,wait" << QTime::currentTime();
-    qDebug() << 0;
+    qCDebug(lcApp) << "model selected,wait" << QTime::currentTime();
+    qCDebug(lcApp) << 0;
     if (const ModelWindowEntry *entry = modelWindowEntry(flag)) {
         if (entry->flag == Model::F5)
-            qDebug() << "model F5Window Start" << QTime::currentTime();
+            qCDebug(lcApp) << "model F5Window Start" << QTime::currentTime();
         CCFrameless *window = entry->create(*entry);
         window->show();
         window->setModel(QString::fromLatin1(modelInfo(entry->flag)->display));
     }
-    qDebug() << "model selected,wait" << QTime::currentTime();
-    qDebug() << "model close";
+    qCDebug(lcApp) << "model selected,wait" << QTime::currentTime();
+    qCDebug(lcApp) << "model close";
     if (selectionPanel)
         selectionPanel->close();
 }

@@ -1,6 +1,7 @@
 #include "ccsplinechart_input10.h"
 
 #include "chartchannelcolours.h"
+#include "logging.h"
 
 #include <QDebug>
 
@@ -8,7 +9,8 @@ namespace {
 int checkedCount(int channelCount)
 {
     if (channelCount < 1 || channelCount > ChannelColourEntries)
-        qDebug() << "CCSPlineChart_input10::CCSPlineChart_input10" << channelCount << "error!!!!";
+        qCDebug(lcChart) << "CCSPlineChart_input10::CCSPlineChart_input10" << channelCount
+                         << "error!!!!";
     return channelCount;
 }
 } // namespace

@@ -4,6 +4,7 @@
 #include "ccqvaluebutton_input10.h"
 #include "ccsplinechart_input10.h"
 #include "channelcolours.h"
+#include "logging.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -46,7 +47,7 @@ bool CCSPlineEqPanel_input10::eventFilter(QObject *watched, QEvent *event)
 void CCSPlineEqPanel_input10::onChannelChange(int chn)
 {
     if (chn < 0 || chn >= chart->channelCount()) {
-        qDebug() << "CCSPlineEqPanel_input10::onChannelChange" << chn << "error!!!!";
+        qCDebug(lcChart) << "CCSPlineEqPanel_input10::onChannelChange" << chn << "error!!!!";
         return;
     }
     ResponseChartPanel::onChannelChange(chn + 1);
@@ -55,7 +56,7 @@ void CCSPlineEqPanel_input10::onChannelChange(int chn)
 QString CCSPlineEqPanel_input10::getChannelColor(int index)
 {
     if (index < 0 || index >= ChannelColourCount) {
-        qDebug() << "CCSPlineEqPanel_input10::getChannelColor" << index << "error!!!!";
+        qCDebug(lcChart) << "CCSPlineEqPanel_input10::getChannelColor" << index << "error!!!!";
         return QStringLiteral("#999999");
     }
     return QLatin1String(ChannelColourTable[index].colour);

@@ -4,6 +4,7 @@
 #include "chartchannelcolours.h"
 #include "chartcurve.h"
 #include "chartstroke.h"
+#include "logging.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,7 +109,7 @@ bool ResponseChart::validChannel(int ch, const char *slot) const
 {
     if (ch >= 0 && ch < channelCount())
         return true;
-    qDebug() << slotTag(m_profile, slot).constData() << ch << "error!!!!";
+    qCDebug(lcChart) << slotTag(m_profile, slot).constData() << ch << "error!!!!";
     return false;
 }
 
@@ -119,7 +120,7 @@ bool ResponseChart::validArray(int ch, const void *array, const char *slot) cons
         return false;
     if (array)
         return true;
-    qDebug() << slotTag(m_profile, slot).constData() << "error!!!!";
+    qCDebug(lcChart) << slotTag(m_profile, slot).constData() << "error!!!!";
     return false;
 }
 
@@ -127,7 +128,7 @@ bool ResponseChart::validBand(int index, const char *slot) const
 {
     if (index >= 0 && index < m_profile.bands)
         return true;
-    qDebug() << slotTag(m_profile, slot).constData() << index << "error!!!!";
+    qCDebug(lcChart) << slotTag(m_profile, slot).constData() << index << "error!!!!";
     return false;
 }
 
@@ -259,7 +260,7 @@ void ResponseChart::onEqChange(int ch, int index, int kind, double freq, double 
                                bool bypass)
 {
     if (m_profile.writes(ChartProfile::LogEqChange))
-        qDebug() << slotTag(m_profile, "onEqChange").constData() << ch;
+        qCDebug(lcChart) << slotTag(m_profile, "onEqChange").constData() << ch;
     if (!validChannel(ch, "onEqChange") || !validBand(index, "onEqChange"))
         return;
     const EqParams band{kind, wholeHz(freq), q, gain, bypass};
@@ -331,8 +332,8 @@ void ResponseChart::onEqDragFreqAndGain(int index, double freq, double gain)
 void ResponseChart::onFilterDragFreq(int index, int freq)
 {
     if (m_profile.writes(ChartProfile::LogFilterDragFreq))
-        qDebug() << slotTag(m_profile, "onFilterDragFreq").constData() << "index:" << index
-                 << " freq:" << freq;
+        qCDebug(lcChart) << slotTag(m_profile, "onFilterDragFreq").constData() << "index:" << index
+                         << " freq:" << freq;
     QVector<FilterParams> &records = index == 0 ? hp : lp;
     const int partner = bridgePartner(currentChannel);
     for (int ch : {currentChannel, partner}) {
@@ -415,7 +416,7 @@ void ResponseChart::onBridgeFromEnvSlot(int flags)
 void ResponseChart::applyLinkGroups(int chn, const quint16 *masks, int count)
 {
     if (m_profile.writes(ChartProfile::LogLinkGroupChange))
-        qDebug() << slotTag(m_profile, "onLinkGroupChange").constData() << chn;
+        qCDebug(lcChart) << slotTag(m_profile, "onLinkGroupChange").constData() << chn;
     count = std::min({count, channelCount(), LinkMaskSlots});
     for (int g = 0; g < count; ++g) {
         if (m_profile.links == ChartProfile::LinkStore::Global)
@@ -437,15 +438,15 @@ void ResponseChart::applyLinkGroups(int chn, const quint16 *masks, int count)
 void ResponseChart::linkGroupProc(int type)
 {
     if (m_profile.writes(ChartProfile::LogLinkGroupProc))
-        qDebug() << slotTag(m_profile, "linkGroupProc").constData() << currentChannel;
+        qCDebug(lcChart) << slotTag(m_profile, "linkGroupProc").constData() << currentChannel;
     const int g = groupOf(currentChannel);
     if (g < 0)
         return;
     const quint16 mask = linkMask(g);
     if (m_profile.writes(ChartProfile::LogLinkGroupMask))
-        qDebug() << "current ch in group:" << g << mask;
+        qCDebug(lcChart) << "current ch in group:" << g << mask;
     else if (m_profile.writes(ChartProfile::LogLinkGroupFound))
-        qDebug() << "current ch in group:" << g;
+        qCDebug(lcChart) << "current ch in group:" << g;
     for (int j = 0; j < channelCount(); ++j) {
         if (j == currentChannel || !(mask & (1u << j)))
             continue;
@@ -462,7 +463,7 @@ void ResponseChart::linkGroupProc(int type)
 void ResponseChart::onSaveRestoreAllGain(bool flg)
 {
     if (m_profile.writes(ChartProfile::LogSaveRestore))
-        qDebug() << slotTag(m_profile, "onSaveRestoreAllGain").constData() << "flg:" << flg;
+        qCDebug(lcChart) << slotTag(m_profile, "onSaveRestoreAllGain").constData() << "flg:" << flg;
     if (!activeMask)
         return;
     for (int ch = 0; ch < m_profile.rebuildChannels; ++ch)

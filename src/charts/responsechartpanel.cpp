@@ -4,6 +4,7 @@
 #include "chartgeometry.h"
 #include "chartpanellayout.h"
 #include "eqresponse.h"
+#include "logging.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,8 +133,8 @@ bool ResponseChartPanel::validBand(int index, const char *slot) const
 {
     if (index >= 0 && index < bandHandles.size())
         return true;
-    qDebug() << (QByteArray(profile().panelClass) + "::" + slot).constData() << index
-             << "error!!!!";
+    qCDebug(lcChart) << (QByteArray(profile().panelClass) + "::" + slot).constData() << index
+                     << "error!!!!";
     return false;
 }
 
@@ -375,7 +376,7 @@ void ResponseChartPanel::onPassMoveDistance(double disX)
     const int freq = roundHalfUp(f);
     emit filterDragFreq(high ? 0 : 1, freq);
     if (profile().writes(ChartProfile::LogPassMove))
-        qDebug() << (high ? "hp:" : "lp:") << f;
+        qCDebug(lcChart) << (high ? "hp:" : "lp:") << f;
 }
 
 void ResponseChartPanel::onPassMoveDone()
@@ -553,6 +554,7 @@ void ResponseChartPanel::paintEvent(QPaintEvent *event)
 
     painter.restore();
     if (profile().writes(ChartProfile::LogPanelPaintEnd))
-        qDebug() << (QByteArray(profile().panelClass) + "::paintEvent").constData() << "END END";
+        qCDebug(lcChart) << (QByteArray(profile().panelClass) + "::paintEvent").constData()
+                         << "END END";
     event->accept();
 }

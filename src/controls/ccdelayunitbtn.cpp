@@ -1,4 +1,5 @@
 #include "ccdelayunitbtn.h"
+#include "logging.h"
 
 #include <QDebug>
 #include <QMouseEvent>
@@ -22,7 +23,7 @@ void CCDelayUnitBtn::setColor(QColor color)
 void CCDelayUnitBtn::onUnitChange(int u)
 {
     if (!delayUnitText(u)) {
-        qDebug() << "CCDelayUnitBtn::onUnitChange" << u << "error!!!!";
+        qCDebug(lcControl) << "CCDelayUnitBtn::onUnitChange" << u << "error!!!!";
         return;
     }
     if (m_unit == DelayUnit(u))

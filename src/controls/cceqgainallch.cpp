@@ -2,6 +2,7 @@
 
 #include "appvar.h"
 #include "cceqgainsinglech.h"
+#include "logging.h"
 
 #include <cmath>
 #include <QDebug>
@@ -40,14 +41,14 @@ CCEQGainSingleCh *CCEQGainAllCh::band(int index) const
 
 void CCEQGainAllCh::onBridgeSync(int chn)
 {
-    qDebug() << "CCEQGainAllCh::onBridgeSync" << chn;
+    qCDebug(lcControl) << "CCEQGainAllCh::onBridgeSync" << chn;
     if (chn == channel())
         sendEqAllParam();
 }
 
 void CCEQGainAllCh::onLinkSync(int chn)
 {
-    qDebug() << "CCEQGainAllCh::onLinkSync" << chn;
+    qCDebug(lcControl) << "CCEQGainAllCh::onLinkSync" << chn;
     if (chn == channel())
         sendEqAllParam();
 }

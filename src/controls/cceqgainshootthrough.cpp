@@ -1,4 +1,5 @@
 #include "cceqgainshootthrough.h"
+#include "logging.h"
 
 #include <QDebug>
 #include <QPainter>
@@ -58,7 +59,7 @@ void CCEQGainShootThrough::onBtnClicked()
 
 void CCEQGainShootThrough::onEqReset()
 {
-    qDebug() << "CCEQGainShootThrough::onEqReset";
+    qCDebug(lcControl) << "CCEQGainShootThrough::onEqReset";
     bypass = false;
     isZero = true;
     refreshStyle();
@@ -66,8 +67,8 @@ void CCEQGainShootThrough::onEqReset()
 
 void CCEQGainShootThrough::onScaleChange(double scale)
 {
-    qDebug() << "CCEQGainShootThrough::onScaleChange"
-             << "scale:" << scale;
+    qCDebug(lcControl) << "CCEQGainShootThrough::onScaleChange"
+                       << "scale:" << scale;
     // The gain slider snaps 0 dB to exactly 0.5.
     isZero = scale == 0.5;
     refreshStyle();

@@ -1,6 +1,7 @@
 #include "cceqpanel.h"
 
 #include "cceqgainallch.h"
+#include "logging.h"
 #include "panelcorner.h"
 
 #include <QDebug>
@@ -39,7 +40,7 @@ CCEqPanel::~CCEqPanel()
 
 void CCEqPanel::onEqAllParam(int chn, void *param)
 {
-    qDebug() << "CCEqPanel::onEqAllParam" << chn;
+    qCDebug(lcControl) << "CCEqPanel::onEqAllParam" << chn;
     m_table->setEqAllParam(param);
 }
 

@@ -2,6 +2,7 @@
 
 #include "appvar.h"
 #include "cceqgainsinglech_input.h"
+#include "logging.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -15,10 +16,7 @@ EqBandRow *createInputRow(QWidget *parent)
 }
 
 const EqBandTableProfile InputTable = {
-        "CCEqPanel_input10",
-        createInputRow,
-        InputBandCentres,
-        AppVarLimits::InputBands,
+        "CCEqPanel_input10",         createInputRow, InputBandCentres, AppVarLimits::InputBands,
         AppVarFlags::InputEqThrough,
         /*logBandArrays=*/false,
 };
@@ -39,7 +37,7 @@ CCEqPanel_input10::~CCEqPanel_input10() = default;
 void CCEqPanel_input10::onEqAllParam(int chn, void *param)
 {
     Q_UNUSED(chn)
-    qDebug() << "CCEqPanel_input10::onEqAllParam" << channel();
+    qCDebug(lcControl) << "CCEqPanel_input10::onEqAllParam" << channel();
     setEqAllParam(param);
 }
 

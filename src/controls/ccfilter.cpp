@@ -3,6 +3,7 @@
 #include "cccombox.h"
 #include "eqtypes.h"
 #include "fieldkeys.h"
+#include "logging.h"
 
 #include <algorithm>
 #include <QDebug>
@@ -226,7 +227,7 @@ void CCFilter::announce(const Side &side, int freq)
 
 void CCFilter::toSendFilterAllParam()
 {
-    qDebug() << "CCFilter::toSendFilterAllParam" << m_chn;
+    qCDebug(lcControl) << "CCFilter::toSendFilterAllParam" << m_chn;
     emit filterChange(typeOf(m_hp), freqOf(m_hp), octOf(m_hp), typeOf(m_lp), freqOf(m_lp),
                       octOf(m_lp));
 }
@@ -265,28 +266,28 @@ void CCFilter::chooseOct(Side &side)
 void CCFilter::onHighpassType(int type)
 {
     built();
-    qDebug() << "CCFilter::onHighpassType" << m_chn << type;
+    qCDebug(lcControl) << "CCFilter::onHighpassType" << m_chn << type;
     chooseType(m_hp, type);
 }
 
 void CCFilter::onLowpassType(int type)
 {
     built();
-    qDebug() << "CCFilter::onLowpassType" << m_chn << type;
+    qCDebug(lcControl) << "CCFilter::onLowpassType" << m_chn << type;
     chooseType(m_lp, type);
 }
 
 void CCFilter::onHighpassOct(int oct)
 {
     built();
-    qDebug() << "CCFilter::onHighpassOct" << m_chn << oct;
+    qCDebug(lcControl) << "CCFilter::onHighpassOct" << m_chn << oct;
     chooseOct(m_hp);
 }
 
 void CCFilter::onLowpassOct(int oct)
 {
     built();
-    qDebug() << "CCFilter::onLowpassOct" << m_chn << oct;
+    qCDebug(lcControl) << "CCFilter::onLowpassOct" << m_chn << oct;
     chooseOct(m_lp);
 }
 
@@ -309,14 +310,14 @@ void CCFilter::commitFreq(Side &side)
 void CCFilter::onHighpassFreq()
 {
     built();
-    qDebug() << "CCFilter::onHighpassFreq" << m_chn << m_hp.freq->text();
+    qCDebug(lcControl) << "CCFilter::onHighpassFreq" << m_chn << m_hp.freq->text();
     commitFreq(m_hp);
 }
 
 void CCFilter::onLowpassFreq()
 {
     built();
-    qDebug() << "CCFilter::onLowpassFreq" << m_chn << m_lp.freq->text();
+    qCDebug(lcControl) << "CCFilter::onLowpassFreq" << m_chn << m_lp.freq->text();
     commitFreq(m_lp);
 }
 
@@ -331,7 +332,7 @@ void CCFilter::stepFreq(Side &side, int direction)
 
 void CCFilter::onFilterDragFreq(int chn, int index, int freq)
 {
-    qDebug() << "CCFilter::onFilterDragFreq" << chn << index << freq;
+    qCDebug(lcControl) << "CCFilter::onFilterDragFreq" << chn << index << freq;
     if (chn != m_chn)
         return;
     Side &side = index == 0 ? m_hp : m_lp;
@@ -359,11 +360,11 @@ void CCFilter::setSide(Side &side, int type, int freq, int oct)
 
 void CCFilter::onFilterParamsFromEnv(int chn, int index, int type, int freq, int oct)
 {
-    qDebug() << "CCFilter::onFilterParamsFromEnv" << chn << index << type << freq << oct;
+    qCDebug(lcControl) << "CCFilter::onFilterParamsFromEnv" << chn << index << type << freq << oct;
     if (chn != m_chn)
         return;
     if (!validFilter(type, oct)) {
-        qDebug() << "CCFilter::onFilterParamsFromEnv error!!!!" << type << oct;
+        qCDebug(lcControl) << "CCFilter::onFilterParamsFromEnv error!!!!" << type << oct;
         return;
     }
     setSide(index == 0 ? m_hp : m_lp, type, freq, oct);
@@ -371,10 +372,10 @@ void CCFilter::onFilterParamsFromEnv(int chn, int index, int type, int freq, int
 
 void CCFilter::onFilterChange(int htype, int hfreq, int hoct, int ltype, int lfreq, int loct)
 {
-    qDebug() << "CCFilter::onFilterChange" << m_chn << htype << hfreq << hoct << ltype << lfreq
-             << loct;
+    qCDebug(lcControl) << "CCFilter::onFilterChange" << m_chn << htype << hfreq << hoct << ltype
+                       << lfreq << loct;
     if (!validFilter(htype, hoct) || !validFilter(ltype, loct)) {
-        qDebug() << "CCFilter::onFilterChange error!!!!";
+        qCDebug(lcControl) << "CCFilter::onFilterChange error!!!!";
         return;
     }
     setSide(m_hp, htype, hfreq, hoct);
@@ -383,14 +384,14 @@ void CCFilter::onFilterChange(int htype, int hfreq, int hoct, int ltype, int lfr
 
 void CCFilter::onBridgeSync(int chn)
 {
-    qDebug() << "CCFilter::onBridgeSync" << chn;
+    qCDebug(lcControl) << "CCFilter::onBridgeSync" << chn;
     if (chn == m_chn)
         toSendFilterAllParam();
 }
 
 void CCFilter::onLinkSync(int chn)
 {
-    qDebug() << "CCFilter::onLinkSync" << chn;
+    qCDebug(lcControl) << "CCFilter::onLinkSync" << chn;
     if (chn == m_chn)
         toSendFilterAllParam();
 }

@@ -2,6 +2,7 @@
 
 #include "cctotalvolslider.h"
 #include "fieldkeys.h"
+#include "logging.h"
 
 #include <cmath>
 #include <QDebug>
@@ -173,7 +174,7 @@ bool CCTotalVolPanel::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (watched == m_slider) {
         if (type == QEvent::Wheel) {
-            qDebug() << "slider wheel";
+            qCDebug(lcControl) << "slider wheel";
             step(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0);
             return true;
         }

@@ -1,4 +1,5 @@
 #include "channelcolours.h"
+#include "logging.h"
 
 #include <QDebug>
 #include <QPushButton>
@@ -13,7 +14,7 @@ const ChannelColourRow ChannelColourTable[ChannelColourCount] = {
 void applyChannelButtonStyle(QPushButton *button, int index)
 {
     if (!button || index < 0 || index >= ChannelColourCount) {
-        qDebug() << "applyChannelButtonStyle error!!!!" << index;
+        qCDebug(lcControl) << "applyChannelButtonStyle error!!!!" << index;
         return;
     }
     const ChannelColourRow &row = ChannelColourTable[index];

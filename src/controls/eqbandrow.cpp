@@ -5,6 +5,7 @@
 #include "cceqvolslider.h"
 #include "eqbandvalues.h"
 #include "fieldkeys.h"
+#include "logging.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -358,9 +359,9 @@ void EqBandRow::setGain(double g)
 void EqBandRow::setKind(int kind)
 {
     if (kind < 0 || kind >= EqKindCount) {
-        qDebug().noquote() << QStringLiteral("%1::setKind failed, invalid kind :")
-                                      .arg(QLatin1String(m_profile.className))
-                           << kind;
+        qCDebug(lcControl).noquote() << QStringLiteral("%1::setKind failed, invalid kind :")
+                                                .arg(QLatin1String(m_profile.className))
+                                     << kind;
         return;
     }
     if (isBuilt()) {

@@ -2,6 +2,7 @@
 
 #include "appvar.h"
 #include "eqbandvalues.h"
+#include "logging.h"
 
 #include <cmath>
 #include <QDebug>
@@ -17,7 +18,7 @@ EqBandTable::EqBandTable(const EqBandTableProfile &profile, int chn, int bandCou
     , m_chn(chn)
 {
     if (bandCount < 0 || bandCount > profile.maxBands) {
-        qDebug() << profile.className << "band count error!!!!" << bandCount;
+        qCDebug(lcControl) << profile.className << "band count error!!!!" << bandCount;
         bandCount = qBound(0, bandCount, profile.maxBands);
     }
     for (int i = 0; i < bandCount; ++i) {
@@ -50,9 +51,9 @@ EqBandRow *EqBandTable::checkedRow(const char *slot, int index) const
 {
     EqBandRow *band = row(index);
     if (!band)
-        qDebug().noquote() << QStringLiteral("%1::%2").arg(QLatin1String(m_profile.className),
-                                                           QLatin1String(slot))
-                           << "band index error!!!!" << index;
+        qCDebug(lcControl).noquote() << QStringLiteral("%1::%2").arg(
+                QLatin1String(m_profile.className), QLatin1String(slot))
+                                     << "band index error!!!!" << index;
     return band;
 }
 
@@ -65,7 +66,7 @@ void EqBandTable::collect(EqParams *bands) const
 void EqBandTable::sendEqAllParam()
 {
     if (m_profile.logBandArrays && m_list.size() > 2)
-        qDebug().noquote()
+        qCDebug(lcControl).noquote()
                 << QStringLiteral("%1::sendEqAllParam").arg(QLatin1String(m_profile.className))
                 << "m_list.at(i)->m_eqParams.freq:" << m_list.at(2)->eqParams().freq;
     EqParams bands[MaxTableBands];
@@ -134,10 +135,10 @@ void EqBandTable::onEqFromUsb(int chn, int index, int kind, int freq, double gai
 // the image carries the values as the rows now show them.
 void EqBandTable::setEqAllParam(void *param)
 {
-    qDebug().noquote()
+    qCDebug(lcControl).noquote()
             << QStringLiteral("%1::setEqAllParam").arg(QLatin1String(m_profile.className)) << m_chn;
     if (!param) {
-        qDebug() << "setEqAllParam error!!!! no bands";
+        qCDebug(lcControl) << "setEqAllParam error!!!! no bands";
         return;
     }
     const auto *given = static_cast<const EqParams *>(param);
@@ -188,8 +189,9 @@ bool EqBandTable::eventFilter(QObject *watched, QEvent *event)
     const int index = int(m_list.indexOf(qobject_cast<EqBandRow *>(watched)));
     if (index < 0)
         return QWidget::eventFilter(watched, event);
-    qDebug().noquote() << QStringLiteral("%1::eventFilter").arg(QLatin1String(m_profile.className))
-                       << "key press";
+    qCDebug(lcControl).noquote()
+            << QStringLiteral("%1::eventFilter").arg(QLatin1String(m_profile.className))
+            << "key press";
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key != Qt::Key_Left && key != Qt::Key_Right)
         return QWidget::eventFilter(watched, event);

@@ -1,4 +1,5 @@
 #include "appvar.h"
+#include "logging.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,21 +10,22 @@
 AppVar liveAppVar{};
 
 char sceneNames[AppVarLimits::SceneCount][AppVarLimits::SceneNameSize] = {
-    "SCENE1", "SCENE2", "SCENE3", "SCENE4", "SCENE5", "SCENE6", "SCENE7",
+        "SCENE1", "SCENE2", "SCENE3", "SCENE4", "SCENE5", "SCENE6", "SCENE7",
 };
 
 char chnNames[16][AppVarLimits::SceneNameSize] = {
-    "CH1", "CH2", "CH3", "CH4", "CH5", "CH6", "CH7", "CH8",
-    "CH9", "CH10", "CH11", "CH12", "CH13", "CH14", "CH15", "CH16",
+        "CH1", "CH2",  "CH3",  "CH4",  "CH5",  "CH6",  "CH7",  "CH8",
+        "CH9", "CH10", "CH11", "CH12", "CH13", "CH14", "CH15", "CH16",
 };
 
 const double IsoThirdOctaveCentres[AppVarLimits::OutputBands] = {
-    20, 25, 32, 40, 50, 63, 80, 100, 125, 160, 200, 250, 315, 400, 500, 630,
-    800, 1000, 1250, 1600, 2000, 2500, 3150, 4000, 5000, 6300, 8000, 10000, 12500, 16000, 20000,
+        20,   25,   32,   40,   50,   63,    80,    100,   125,   160,  200,
+        250,  315,  400,  500,  630,  800,   1000,  1250,  1600,  2000, 2500,
+        3150, 4000, 5000, 6300, 8000, 10000, 12500, 16000, 20000,
 };
 
 const double InputBandCentres[AppVarLimits::InputBands] = {
-    20, 80, 160, 315, 630, 1250, 2500, 5000, 10000, 20000,
+        20, 80, 160, 315, 630, 1250, 2500, 5000, 10000, 20000,
 };
 
 namespace {
@@ -91,7 +93,8 @@ quint16 withFlag(int word, bool on)
 OutChannelRecord *outChannel(AppVar &image, int channel)
 {
     if (channel < 0 || channel >= AppVarLimits::MaxOutputs) {
-        qDebug() << "outChannel" << "error!!!!" << channel;
+        qCDebug(lcUsb) << "outChannel"
+                       << "error!!!!" << channel;
         return nullptr;
     }
     return &image.out[channel];
@@ -105,7 +108,8 @@ const OutChannelRecord *outChannel(const AppVar &image, int channel)
 InChannelRecord *inChannel(AppVar &image, int channel)
 {
     if (channel < 0 || channel >= AppVarLimits::MaxInputs) {
-        qDebug() << "inChannel" << "error!!!!" << channel;
+        qCDebug(lcUsb) << "inChannel"
+                       << "error!!!!" << channel;
         return nullptr;
     }
     return &image.in[channel];
@@ -166,7 +170,8 @@ void setDefaultName(char *field, int c)
 {
     const QByteArray name = QByteArray("CH") + QByteArray::number(c + 1);
     std::memset(field, 0, AppVarLimits::ChannelNameSize);
-    std::memcpy(field, name.constData(), size_t(qMin(name.size(), AppVarLimits::ChannelNameSize - 1)));
+    std::memcpy(field, name.constData(),
+                size_t(qMin(name.size(), AppVarLimits::ChannelNameSize - 1)));
 }
 } // namespace
 
@@ -174,7 +179,8 @@ bool applyChannelDefaults(AppVar &image, int outCount, int inCount)
 {
     if (outCount < 0 || outCount > AppVarLimits::MaxOutputs || inCount < 0
         || inCount > AppVarLimits::MaxInputs) {
-        qDebug() << "applyChannelDefaults" << "error!!!!" << outCount << inCount;
+        qCDebug(lcUsb) << "applyChannelDefaults"
+                       << "error!!!!" << outCount << inCount;
         return false;
     }
     image.outChannelCount = quint8(outCount);

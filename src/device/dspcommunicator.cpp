@@ -1,5 +1,6 @@
 #include "dspcommunicator.h"
 
+#include "logging.h"
 #include "protocol.h"
 #include "report.h"
 
@@ -91,8 +92,8 @@ DSPCommunicator::DSPCommunicator(unsigned outChnCount, unsigned inChnCount, QObj
 {
     if (outChnCount > unsigned(AppVarLimits::MaxOutputs)
         || inChnCount > unsigned(AppVarLimits::MaxInputs))
-        qDebug() << "DSPCommunicator::DSPCommunicator"
-                 << "error!!!!" << outChnCount << inChnCount;
+        qCDebug(lcUsb) << "DSPCommunicator::DSPCommunicator"
+                       << "error!!!!" << outChnCount << inChnCount;
     std::memset(images, 0, sizeof images);
     for (AppVar &image : images) {
         image.outChannelCount = quint8(outChnCount & 0xFF);
@@ -120,8 +121,8 @@ bool DSPCommunicator::sendRequest(quint8 command, quint8 direction, quint8 selec
 {
     const int length = 5 + data.size();
     if (!commandInfo(command, direction, length)) {
-        qDebug() << "DSPCommunicator::sendRequest"
-                 << "error!!!!" << command << direction << length;
+        qCDebug(lcUsb) << "DSPCommunicator::sendRequest"
+                       << "error!!!!" << command << direction << length;
         return false;
     }
     const QByteArray frame = buildFramedRequest(direction, command, selector, in, out, data);
@@ -134,7 +135,7 @@ bool DSPCommunicator::sendRequest(quint8 command, quint8 direction, quint8 selec
 bool DSPCommunicator::validOutput(int ch, const char *who) const
 {
     if (ch < 0 || ch >= int(outChnCount)) {
-        qDebug() << who << "error!!!!" << ch;
+        qCDebug(lcUsb) << who << "error!!!!" << ch;
         return false;
     }
     return true;
@@ -143,7 +144,7 @@ bool DSPCommunicator::validOutput(int ch, const char *who) const
 bool DSPCommunicator::validInput(int ch, const char *who) const
 {
     if (ch < 0 || ch >= int(inChnCount)) {
-        qDebug() << who << "error!!!!" << ch;
+        qCDebug(lcUsb) << who << "error!!!!" << ch;
         return false;
     }
     return true;
@@ -164,8 +165,8 @@ void DSPCommunicator::dsp_send_out_eq_para(int ch, int band)
     if (!validOutput(ch, "DSPCommunicator::dsp_send_out_eq_para"))
         return;
     if (band < 0 || band >= AppVarLimits::OutputBands) {
-        qDebug() << "DSPCommunicator::dsp_send_out_eq_para"
-                 << "error!!!!" << band;
+        qCDebug(lcUsb) << "DSPCommunicator::dsp_send_out_eq_para"
+                       << "error!!!!" << band;
         return;
     }
     sendRequest(Cmd::Eq, W, 0, 0, quint8(ch + 1), bandData(band, liveAppVar.out[ch].bands[band]));
@@ -176,8 +177,8 @@ void DSPCommunicator::dsp_send_in_eq_para(int ch, int band)
     if (!validInput(ch, "DSPCommunicator::dsp_send_in_eq_para"))
         return;
     if (band < 0 || band >= AppVarLimits::InputBands) {
-        qDebug() << "DSPCommunicator::dsp_send_in_eq_para"
-                 << "error!!!!" << band;
+        qCDebug(lcUsb) << "DSPCommunicator::dsp_send_in_eq_para"
+                       << "error!!!!" << band;
         return;
     }
     sendRequest(Cmd::Eq, W, 0, quint8(ch + 1), 0, bandData(band, liveAppVar.in[ch].bands[band]));
@@ -231,8 +232,8 @@ void DSPCommunicator::dsp_send_vol_para(int in, int out)
 {
     const QByteArray f = levelForm(in, out, false);
     if (f.isEmpty()) {
-        qDebug() << "DSPCommunicator::dsp_send_vol_para"
-                 << "error!!!!" << in << out;
+        qCDebug(lcUsb) << "DSPCommunicator::dsp_send_vol_para"
+                       << "error!!!!" << in << out;
         return;
     }
     sendRequest(Cmd::Volume, W, quint8(f[0]), quint8(f[1]), quint8(f[2]), f.mid(3));
@@ -242,8 +243,8 @@ void DSPCommunicator::dsp_send_mute_para(int in, int out)
 {
     const QByteArray f = levelForm(in, out, true);
     if (f.isEmpty()) {
-        qDebug() << "DSPCommunicator::dsp_send_mute_para"
-                 << "error!!!!" << in << out;
+        qCDebug(lcUsb) << "DSPCommunicator::dsp_send_mute_para"
+                       << "error!!!!" << in << out;
         return;
     }
     sendRequest(Cmd::Mute, W, quint8(f[0]), quint8(f[1]), quint8(f[2]), f.mid(3));
@@ -282,8 +283,8 @@ static bool validEqAddress(int value, unsigned count)
 void DSPCommunicator::dsp_send_eq_bypass_para(int in, int out, bool bypass)
 {
     if (!validEqAddress(in, inChnCount) || !validEqAddress(out, outChnCount)) {
-        qDebug() << "DSPCommunicator::dsp_send_eq_bypass_para"
-                 << "error!!!!" << in << out;
+        qCDebug(lcUsb) << "DSPCommunicator::dsp_send_eq_bypass_para"
+                       << "error!!!!" << in << out;
         return;
     }
     sendRequest(Cmd::EqBypass, W, 0, quint8(in), quint8(out), byteAndZero(bypass ? 0 : 1));
@@ -292,8 +293,8 @@ void DSPCommunicator::dsp_send_eq_bypass_para(int in, int out, bool bypass)
 void DSPCommunicator::dsp_send_eq_reset_para(int in, int out)
 {
     if (!validEqAddress(in, inChnCount) || !validEqAddress(out, outChnCount)) {
-        qDebug() << "DSPCommunicator::dsp_send_eq_reset_para"
-                 << "error!!!!" << in << out;
+        qCDebug(lcUsb) << "DSPCommunicator::dsp_send_eq_reset_para"
+                       << "error!!!!" << in << out;
         return;
     }
     // The worker holds the next write until the device has settled
@@ -308,8 +309,8 @@ void DSPCommunicator::dsp_send_chn_name(const char *name, char in, char out)
     const bool inOk = i >= 1 && i <= int(inChnCount);
     const bool outOk = o >= 1 && o <= int(outChnCount);
     if (!name || (i != 0 && !inOk) || (o != 0 && !outOk) || (!inOk && !outOk)) {
-        qDebug() << "DSPCommunicator::dsp_send_chn_name"
-                 << "error!!!!" << i << o;
+        qCDebug(lcUsb) << "DSPCommunicator::dsp_send_chn_name"
+                       << "error!!!!" << i << o;
         return;
     }
     const QByteArray field(name, AppVarLimits::ChannelNameSize);
@@ -343,7 +344,7 @@ void DSPCommunicator::dsp_send_input_active_chn(int mask)
 
 void DSPCommunicator::dsp_send_Mute_Thres_dB_para(int type, int dB)
 {
-    qDebug() << "DSPCommunicator::dsp_send_Mute_Thres_dB_para" << dB;
+    qCDebug(lcUsb) << "DSPCommunicator::dsp_send_Mute_Thres_dB_para" << dB;
     if (type < 1 || type > 3)
         return;
     if (liveAppVar.thresholds[type - 1] == dB)
@@ -354,7 +355,7 @@ void DSPCommunicator::dsp_send_Mute_Thres_dB_para(int type, int dB)
 
 void DSPCommunicator::dsp_send_mix_vol_para(int value)
 {
-    qDebug() << "DSPCommunicator::dsp_send_mix_vol_para" << value;
+    qCDebug(lcUsb) << "DSPCommunicator::dsp_send_mix_vol_para" << value;
     const bool mixed = value & 0x80;
     if (mixed != bool(liveAppVar.flags & AppVarFlags::HiLevelMixed)) {
         liveAppVar.flags ^= AppVarFlags::HiLevelMixed;
@@ -364,16 +365,16 @@ void DSPCommunicator::dsp_send_mix_vol_para(int value)
     if (volume != liveAppVar.hiLevelVolume) {
         liveAppVar.hiLevelVolume = quint8(volume & 0xFF);
         sendRequest(Cmd::MixVolume, W, 0, 0, 0, byteAndZero(liveAppVar.hiLevelVolume));
-        qDebug() << "DSPCommunicator::dsp_send_mix_vol_para" << liveAppVar.flags
-                 << liveAppVar.hiLevelVolume;
+        qCDebug(lcUsb) << "DSPCommunicator::dsp_send_mix_vol_para" << liveAppVar.flags
+                       << liveAppVar.hiLevelVolume;
     }
 }
 
 void DSPCommunicator::dsp_read_pref_chunk(int preset, int in, int out, int chunk)
 {
     if (preset < 0 || preset >= AppVarLimits::SceneCount) {
-        qDebug() << "DSPCommunicator::dsp_read_pref_chunk"
-                 << "error!!!!" << preset;
+        qCDebug(lcUsb) << "DSPCommunicator::dsp_read_pref_chunk"
+                       << "error!!!!" << preset;
         return;
     }
     sendRequest(Cmd::PresetChunk, R, quint8(preset), quint8(in), quint8(out),
@@ -383,8 +384,8 @@ void DSPCommunicator::dsp_read_pref_chunk(int preset, int in, int out, int chunk
 void DSPCommunicator::dsp_read_preset_name(int preset)
 {
     if (preset < 0 || preset >= AppVarLimits::SceneCount) {
-        qDebug() << "DSPCommunicator::dsp_read_preset_name"
-                 << "error!!!!" << preset;
+        qCDebug(lcUsb) << "DSPCommunicator::dsp_read_preset_name"
+                       << "error!!!!" << preset;
         return;
     }
     sendRequest(Cmd::PresetName, R, quint8(preset), 0, 0);
@@ -395,8 +396,8 @@ void DSPCommunicator::dsp_send_pref_chunk(int preset, int in, int out, int chunk
 {
     if (preset < 0 || preset >= AppVarLimits::SceneCount || len < 0 || len > MaxChunkBytes
         || (len > 0 && !data)) {
-        qDebug() << "DSPCommunicator::dsp_send_pref_chunk"
-                 << "error!!!!" << preset << len;
+        qCDebug(lcUsb) << "DSPCommunicator::dsp_send_pref_chunk"
+                       << "error!!!!" << preset << len;
         return;
     }
     QByteArray payload(1, char(chunk));

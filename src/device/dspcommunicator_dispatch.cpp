@@ -2,6 +2,7 @@
 // chunked read and upload sequences.
 
 #include "dspcommunicator.h"
+#include "logging.h"
 
 #include "protocol.h"
 #include "report.h"
@@ -135,7 +136,7 @@ bool DSPCommunicator::refuseWhileBusy(const char *who)
 {
     if (!isTransferRunning())
         return false;
-    qDebug() << who << "refused: a transfer is running" << int(state);
+    qCDebug(lcUsb) << who << "refused: a transfer is running" << int(state);
     return true;
 }
 
@@ -184,8 +185,8 @@ bool DSPCommunicator::acceptAnswer(quint8 type, quint8 command, int selector, in
                                    int chunk, const char *who)
 {
     if (!isTransferRunning()) {
-        qDebug() << who << "unasked answer dropped:" << Qt::hex << type << command << Qt::dec
-                 << selector << in << out << chunk;
+        qCDebug(lcUsb) << who << "unasked answer dropped:" << Qt::hex << type << command << Qt::dec
+                       << selector << in << out << chunk;
         return false;
     }
     auto matches = [](int want, int got) { return want < 0 || want == got; };
@@ -199,8 +200,8 @@ bool DSPCommunicator::acceptAnswer(quint8 type, quint8 command, int selector, in
             return true;
         }
     }
-    qDebug() << who << "unexpected answer dropped:" << Qt::hex << type << command << Qt::dec
-             << selector << in << out << chunk;
+    qCDebug(lcUsb) << who << "unexpected answer dropped:" << Qt::hex << type << command << Qt::dec
+                   << selector << in << out << chunk;
     return false;
 }
 
@@ -214,7 +215,7 @@ void DSPCommunicator::finishTransfer()
 
 void DSPCommunicator::failTransfer(const QString &message)
 {
-    qDebug() << "DSPCommunicator::failTransfer" << int(state) << message;
+    qCDebug(lcUsb) << "DSPCommunicator::failTransfer" << int(state) << message;
     expected.clear();
     answerTimer->stop();
     resends = 0;
@@ -232,8 +233,8 @@ void DSPCommunicator::onAnswerTimeout()
         return;
     }
     ++resends;
-    qDebug() << "DSPCommunicator::onAnswerTimeout"
-             << "re-send" << resends << "of" << expected.size() << "requests";
+    qCDebug(lcUsb) << "DSPCommunicator::onAnswerTimeout"
+                   << "re-send" << resends << "of" << expected.size() << "requests";
     for (const Expected &e : qAsConst(expected))
         emit eqParams_0x16(e.frame);
     answerTimer->start();
@@ -260,8 +261,8 @@ void DSPCommunicator::expectLinkUpRead()
 void DSPCommunicator::_recv_data_handle(const QByteArray &report)
 {
     if (report.size() < Report::Size) {
-        qDebug() << "DSPCommunicator::_recv_data_handle"
-                 << "short report dropped:" << report.size();
+        qCDebug(lcUsb) << "DSPCommunicator::_recv_data_handle"
+                       << "short report dropped:" << report.size();
         return;
     }
     const auto *r = reinterpret_cast<const uchar *>(report.constData());
@@ -293,28 +294,28 @@ void DSPCommunicator::handleReadAnswer(const uchar *r, int length)
         // The power-save word ends at offset 15.
         if (length < 12) {
             if (length >= 10)
-                qDebug() << "DSPCommunicator::_recv_data_handle"
-                         << "keep-alive answer too short:" << length;
+                qCDebug(lcUsb) << "DSPCommunicator::_recv_data_handle"
+                               << "keep-alive answer too short:" << length;
             return;
         }
         // A code the model does not have would go into the next scene file.
         if (isSourceCode(r[8]))
             liveAppVar.inputSource = r[8];
         else
-            qDebug() << "DSPCommunicator::_recv_data_handle"
-                     << "music source not in the model's list:" << r[8];
+            qCDebug(lcUsb) << "DSPCommunicator::_recv_data_handle"
+                           << "music source not in the model's list:" << r[8];
         emit heartbeat(r[7], r[8], r[13], r[14] + 256 * r[15],
                        ((r[9] + 256 * r[10]) & LevelWord::ValueMask) / 10);
         break;
     }
     case Cmd::PresetChunk: {
         if (length < 7) {
-            qDebug() << "DSPCommunicator::_recv_data_handle"
-                     << "chunk answer too short:" << length;
+            qCDebug(lcUsb) << "DSPCommunicator::_recv_data_handle"
+                           << "chunk answer too short:" << length;
             return;
         }
         if (r[7] == 0 && initDone) {
-            qDebug() << "ignore multple init data recv";
+            qCDebug(lcUsb) << "ignore multple init data recv";
             return;
         }
         if (r[8] == 0xFF && r[9] == 0xFF) {
@@ -326,8 +327,8 @@ void DSPCommunicator::handleReadAnswer(const uchar *r, int length)
             // read, nothing waits for this answer (a duplicate or a late
             // one), and the re-read it would start could not be taken.
             if (initDone) {
-                qDebug() << "DSPCommunicator::_recv_data_handle"
-                         << "unasked recall answer dropped:" << r[7];
+                qCDebug(lcUsb) << "DSPCommunicator::_recv_data_handle"
+                               << "unasked recall answer dropped:" << r[7];
                 return;
             }
             ChunkSlot header;
@@ -349,7 +350,7 @@ void DSPCommunicator::handleReadAnswer(const uchar *r, int length)
         handleThreshold(r, length);
         break;
     case Cmd::PresetPassword:
-        qDebug() << "----- recv preset password ----";
+        qCDebug(lcUsb) << "----- recv preset password ----";
         break;
     case Cmd::DeviceId:
     case Cmd::DeviceModel:
@@ -367,10 +368,10 @@ void DSPCommunicator::handleWriteAnswer(const uchar *r, int length)
 {
     switch (r[AnsCommand]) {
     case Cmd::PresetChunk:
-        qDebug() << "PRESET write request";
+        qCDebug(lcUsb) << "PRESET write request";
         if (length < 7) {
-            qDebug() << "DSPCommunicator::_recv_data_handle"
-                     << "write acknowledgement too short:" << length;
+            qCDebug(lcUsb) << "DSPCommunicator::_recv_data_handle"
+                           << "write acknowledgement too short:" << length;
             return;
         }
         if (r[8] == 0xFF && r[9] == 0xFF) {
@@ -392,14 +393,14 @@ void DSPCommunicator::handleWriteAnswer(const uchar *r, int length)
         emit sceneNameUpadted();
         break;
     case Cmd::FactoryReset: {
-        qDebug() << "DSP_FACTORY:" << (length >= 4 ? int(r[7]) : -1);
+        qCDebug(lcUsb) << "DSP_FACTORY:" << (length >= 4 ? int(r[7]) : -1);
         // The device dropped what a scene transfer was moving: that transfer
         // ends as failed instead of waiting for answers that never come.
         if (state == TransferState::Uploading || state == TransferState::Fetching)
             failTransfer(tr("恢复出厂设置中断了场景传输,传输未完成！"));
         else if (isTransferRunning())
-            qDebug() << "DSPCommunicator::_recv_data_handle"
-                     << "factory reset restarts the state read";
+            qCDebug(lcUsb) << "DSPCommunicator::_recv_data_handle"
+                           << "factory reset restarts the state read";
         emit factoryResetDone();
         expected.clear();
         multiTransfer = false;
@@ -421,13 +422,13 @@ void DSPCommunicator::_output_data_handle(const uchar *r, int length)
 {
     const int o = r[9];
     if (o > int(outChnCount)) {
-        qWarning() << "DSPCommunicator::_output_data_handle"
-                   << "invalid output chn no:" << o;
+        qCWarning(lcUsb) << "DSPCommunicator::_output_data_handle"
+                         << "invalid output chn no:" << o;
         return;
     }
     if (r[7] >= AppVarLimits::SceneCount) {
-        qWarning() << "DSPCommunicator::_output_data_handle"
-                   << "invalid preset id:" << r[7];
+        qCWarning(lcUsb) << "DSPCommunicator::_output_data_handle"
+                         << "invalid preset id:" << r[7];
         return;
     }
     storeReadChunk(r, length, "DSPCommunicator::_output_data_handle");
@@ -437,13 +438,13 @@ void DSPCommunicator::_input_data_handle(const uchar *r, int length)
 {
     const int i = r[8];
     if (i < 1 || i > int(inChnCount)) {
-        qDebug() << "DSPCommunicator::_input_data_handle"
-                 << "invalid input chn no:" << i;
+        qCDebug(lcUsb) << "DSPCommunicator::_input_data_handle"
+                       << "invalid input chn no:" << i;
         return;
     }
     if (r[7] >= AppVarLimits::SceneCount) {
-        qWarning() << "DSPCommunicator::_input_data_handle"
-                   << "invalid preset id:" << r[7];
+        qCWarning(lcUsb) << "DSPCommunicator::_input_data_handle"
+                         << "invalid preset id:" << r[7];
         return;
     }
     storeReadChunk(r, length, "DSPCommunicator::_input_data_handle");
@@ -454,11 +455,11 @@ void DSPCommunicator::storeReadChunk(const uchar *r, int length, const char *who
     const int p = r[7];
     ChunkSlot slot;
     if (!chunkSlot(r[8], r[9], r[10], &slot)) {
-        qWarning() << who << "invalid chunk:" << r[8] << r[9] << r[10];
+        qCWarning(lcUsb) << who << "invalid chunk:" << r[8] << r[9] << r[10];
         return;
     }
     if (carried(length, ChunkData) < slot.size) {
-        qWarning() << who << "chunk answer too short:" << length;
+        qCWarning(lcUsb) << who << "chunk answer too short:" << length;
         return;
     }
     if (!acceptAnswer(Report::AnswerRead, Cmd::PresetChunk, p, slot.in, slot.out, slot.chunk, who))
@@ -483,8 +484,8 @@ void DSPCommunicator::presetRead(int preset)
     const int cut
             = cutToSendable(images[preset], int(outChnCount), int(inChnCount), delaySampleLimit());
     if (cut > 0)
-        qDebug() << "DSPCommunicator::presetRead"
-                 << "preset" << preset << "values beyond what the tool sends cut:" << cut;
+        qCDebug(lcUsb) << "DSPCommunicator::presetRead"
+                       << "preset" << preset << "values beyond what the tool sends cut:" << cut;
     ChunkSlot header;
     chunkSlot(0, 0, 0, &header);
     if (preset == AppVarLimits::SceneCount - 1) {
@@ -508,11 +509,11 @@ void DSPCommunicator::presetRead(int preset)
 
 void DSPCommunicator::handlePresetName(const uchar *r, int length)
 {
-    qDebug() << "has new preset name head!";
+    qCDebug(lcUsb) << "has new preset name head!";
     const int p = r[7];
     if (length < 6 || p >= AppVarLimits::SceneCount) {
-        qWarning() << "DSPCommunicator::_recv_data_handle"
-                   << "invalid preset name answer:" << length << p;
+        qCWarning(lcUsb) << "DSPCommunicator::_recv_data_handle"
+                         << "invalid preset name answer:" << length << p;
         return;
     }
     if (!acceptAnswer(Report::AnswerRead, Cmd::PresetName, p, -1, -1, -1,
@@ -537,8 +538,8 @@ void DSPCommunicator::handleThreshold(const uchar *r, int length)
 {
     const int type = r[7];
     if (length < 6) {
-        qWarning() << "DSPCommunicator::_recv_data_handle"
-                   << "threshold answer too short:" << length;
+        qCWarning(lcUsb) << "DSPCommunicator::_recv_data_handle"
+                         << "threshold answer too short:" << length;
         return;
     }
     if (!acceptAnswer(Report::AnswerRead, Cmd::Threshold, type, -1, -1, -1,
@@ -552,7 +553,7 @@ void DSPCommunicator::handleThreshold(const uchar *r, int length)
             if (dataLength == 2)
                 liveAppVar.thresholds[type - 1] = qint16(r[10] | (r[11] << 8));
         } else {
-            qDebug() << QString::asprintf("Received unknown parameter type: 0x%02X", type);
+            qCDebug(lcUsb) << QString::asprintf("Received unknown parameter type: 0x%02X", type);
         }
     }
     if (type == 3) {
@@ -591,7 +592,7 @@ void DSPCommunicator::_device_data_handle(const uchar *r, int length)
         break;
     case Cmd::DeviceDate:
         copyField(liveAppVar.deviceDate, sizeof liveAppVar.deviceDate, data, qMin(l, 19));
-        qDebug() << qMin(l, 19) << "DSPCommunicator::_device_data_handle" << length - 3;
+        qCDebug(lcUsb) << qMin(l, 19) << "DSPCommunicator::_device_data_handle" << length - 3;
         break;
     case Cmd::DeviceVersion:
         copyField(liveAppVar.deviceVersion, sizeof liveAppVar.deviceVersion, data, qMin(l, 29));
@@ -607,7 +608,7 @@ void DSPCommunicator::_device_data_handle(const uchar *r, int length)
 
 void DSPCommunicator::_chn_name_data_handler(const uchar *r, int length)
 {
-    qDebug() << "DSPCommunicator::_chn_name_data_handler" << r[8] << r[9];
+    qCDebug(lcUsb) << "DSPCommunicator::_chn_name_data_handler" << r[8] << r[9];
     if (length < 6)
         return;
     const int count = qMin(length - 6, carried(length, 10));
@@ -624,8 +625,8 @@ bool DSPCommunicator::dsp_upload_preset(int preset)
     if (refuseWhileBusy("DSPCommunicator::dsp_upload_preset"))
         return false;
     if (preset < 0 || preset >= AppVarLimits::SceneCount) {
-        qDebug() << "DSPCommunicator::dsp_upload_preset"
-                 << "invalid preset id:" << preset;
+        qCDebug(lcUsb) << "DSPCommunicator::dsp_upload_preset"
+                       << "invalid preset id:" << preset;
         return false;
     }
     startUpload(preset);
@@ -634,11 +635,11 @@ bool DSPCommunicator::dsp_upload_preset(int preset)
 
 void DSPCommunicator::startUpload(int preset)
 {
-    qDebug() << "DSPCommunicator::dsp_upload_preset"
-             << "send pref start:" << preset;
+    qCDebug(lcUsb) << "DSPCommunicator::dsp_upload_preset"
+                   << "send pref start:" << preset;
     if (preset < 0 || preset >= AppVarLimits::SceneCount) {
-        qDebug() << "DSPCommunicator::dsp_upload_preset"
-                 << "invalid preset id:" << preset;
+        qCDebug(lcUsb) << "DSPCommunicator::dsp_upload_preset"
+                       << "invalid preset id:" << preset;
         return;
     }
     if (preset == 0)
@@ -651,13 +652,13 @@ void DSPCommunicator::startUpload(int preset)
 void DSPCommunicator::_write_output_data_handle(const uchar *r, int length)
 {
     if (r[9] > outChnCount) {
-        qWarning() << "DSPCommunicator::_write_output_data_handle"
-                   << "invalid output chn no:" << r[9];
+        qCWarning(lcUsb) << "DSPCommunicator::_write_output_data_handle"
+                         << "invalid output chn no:" << r[9];
         return;
     }
     if (r[7] >= AppVarLimits::SceneCount) {
-        qWarning() << "DSPCommunicator::_write_output_data_handle"
-                   << "invalid pref id no:" << r[7];
+        qCWarning(lcUsb) << "DSPCommunicator::_write_output_data_handle"
+                         << "invalid pref id no:" << r[7];
         return;
     }
     advanceUpload(r, length, "DSPCommunicator::_write_output_data_handle");
@@ -666,18 +667,18 @@ void DSPCommunicator::_write_output_data_handle(const uchar *r, int length)
 void DSPCommunicator::_write_input_data_handle(const uchar *r, int length)
 {
     if (r[8] > inChnCount) {
-        qWarning() << "DSPCommunicator::_write_input_data_handle"
-                   << "invalid input chn no:" << r[8];
+        qCWarning(lcUsb) << "DSPCommunicator::_write_input_data_handle"
+                         << "invalid input chn no:" << r[8];
         return;
     }
     if (r[7] >= AppVarLimits::SceneCount) {
-        qWarning() << "DSPCommunicator::_write_input_data_handle"
-                   << "invalid pref id no:" << r[7];
+        qCWarning(lcUsb) << "DSPCommunicator::_write_input_data_handle"
+                         << "invalid pref id no:" << r[7];
         return;
     }
     advanceUpload(r, length, "DSPCommunicator::_write_input_data_handle");
-    qDebug() << "DSPCommunicator::_write_input_data_handle"
-             << "send pref end:" << r[7];
+    qCDebug(lcUsb) << "DSPCommunicator::_write_input_data_handle"
+                   << "send pref end:" << r[7];
 }
 
 void DSPCommunicator::advanceUpload(const uchar *r, int length, const char *who)
@@ -686,7 +687,7 @@ void DSPCommunicator::advanceUpload(const uchar *r, int length, const char *who)
     const int p = r[7];
     ChunkSlot slot;
     if (!chunkSlot(r[8], r[9], r[10], &slot)) {
-        qWarning() << who << "invalid chunk:" << r[8] << r[9] << r[10];
+        qCWarning(lcUsb) << who << "invalid chunk:" << r[8] << r[9] << r[10];
         return;
     }
     if (!acceptAnswer(Report::AnswerWrite, Cmd::PresetChunk, p, slot.in, slot.out, slot.chunk, who))

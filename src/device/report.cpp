@@ -1,8 +1,9 @@
 #include "report.h"
+#include "logging.h"
 
+#include <array>
 #include <QDebug>
 #include <QString>
-#include <array>
 
 quint8 linkType = Report::LinkFramed;
 
@@ -36,7 +37,8 @@ QByteArray buildFramedReport(const QByteArray &body)
 {
     const int n = body.size();
     if (n < 1 || n > Report::MaxRequestLength) {
-        qDebug() << "buildFramedReport" << "error!!!!" << n;
+        qCDebug(lcUsb) << "buildFramedReport"
+                       << "error!!!!" << n;
         return QByteArray();
     }
     QByteArray r(Report::Size, '\0');
@@ -51,8 +53,8 @@ QByteArray buildFramedReport(const QByteArray &body)
     return r;
 }
 
-QByteArray buildFramedRequest(quint8 direction, quint8 command, quint8 selector,
-                              quint8 inChannel, quint8 outChannel, const QByteArray &data)
+QByteArray buildFramedRequest(quint8 direction, quint8 command, quint8 selector, quint8 inChannel,
+                              quint8 outChannel, const QByteArray &data)
 {
     QByteArray body;
     body.reserve(5 + data.size());
@@ -91,7 +93,8 @@ QByteArray buildLegacyWrite(const QByteArray &payload)
 {
     const int len = payload.size();
     if (len > Report::Size - 2) {
-        qDebug() << "buildLegacyWrite" << "error!!!!" << len;
+        qCDebug(lcUsb) << "buildLegacyWrite"
+                       << "error!!!!" << len;
         return QByteArray();
     }
     QByteArray w(Report::WriteSize, '\0');
@@ -132,5 +135,5 @@ void dumpRecvReport(const char *tag, const uint8_t *report)
         const QString hex = QString("%1").arg(report[i], 2, 16, QLatin1Char('0')).toUpper();
         text += (i == 6) ? QString("[%1] ").arg(hex) : QString("%1 ").arg(hex);
     }
-    qDebug() << tag << "recv:" << text;
+    qCDebug(lcUsb) << tag << "recv:" << text;
 }

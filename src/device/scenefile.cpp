@@ -1,6 +1,7 @@
 #include "scenefile.h"
 
 #include "dspcommunicator.h"
+#include "logging.h"
 
 #include <cmath>
 #include <cstring>
@@ -403,8 +404,8 @@ AppVar jsonToAppVar(const QJsonObject &s)
     image.subwooferWord = quint16(bitsFrom(s["subWooferValues"], 16));
     wordsFrom(s["linkGroups"], image.linkGroups, 16);
     image.bridgeWord = quint16(bitsFrom(s["bridges"], 8));
-    qDebug() << "jsonToAppVar"
-             << "BridgeLink: " << image.bridgeWord;
+    qCDebug(lcScene) << "jsonToAppVar"
+                     << "BridgeLink: " << image.bridgeWord;
     image.bridgeSupports = quint8(bitsFrom(s["bridgeSupports"], 16) & 0xFF);
     wordsFrom(s["delayLinkGroups"], image.delayLinkGroups, 16);
     parseDeviceId(s["deviceId"].toString(), image.deviceId);
@@ -473,7 +474,7 @@ bool writeSceneFile(const QString &fileName, const QJsonValue &prefs)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
-        qDebug() << "Failed to open file for writing:" << file.errorString();
+        qCDebug(lcScene) << "Failed to open file for writing:" << file.errorString();
         return false;
     }
     QJsonObject root;
@@ -481,7 +482,7 @@ bool writeSceneFile(const QString &fileName, const QJsonValue &prefs)
     root["ProductModel"] = terminatedText(liveAppVar.deviceModel, sizeof liveAppVar.deviceModel);
     const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Indented);
     if (file.write(json) != json.size() || !file.commit()) {
-        qDebug() << "Failed to write file:" << fileName << file.errorString();
+        qCDebug(lcScene) << "Failed to write file:" << fileName << file.errorString();
         file.cancelWriting();
         return false;
     }
@@ -500,8 +501,8 @@ bool DSPCommunicator::savePrefsToFile(QString fileName)
         scenes.append(appVarToJson(images[p]));
     if (!writeSceneFile(fileName, scenes))
         return false;
-    qDebug() << "DSPCommunicator::savePrefsToFile"
-             << "save successful:" << fileName;
+    qCDebug(lcScene) << "DSPCommunicator::savePrefsToFile"
+                     << "save successful:" << fileName;
     return true;
 }
 
@@ -527,7 +528,7 @@ bool DSPCommunicator::loadSceneFile(const QString &fileName, bool wholeDevice)
     const QString badFile = tr("场景文件已损坏或格式错误,加载失败！");
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        qDebug() << who << "cannot read:" << fileName << file.errorString();
+        qCDebug(lcScene) << who << "cannot read:" << fileName << file.errorString();
         emit sceneFileRejected(tr("无法读取场景文件,加载失败！"));
         return false;
     }
@@ -536,14 +537,14 @@ bool DSPCommunicator::loadSceneFile(const QString &fileName, bool wholeDevice)
     // size, so a file that grows meanwhile is not read on without end.
     const qint64 size = file.size();
     if (size > MaxSceneFileBytes) {
-        qDebug() << who << "file too large:" << fileName << size;
+        qCDebug(lcScene) << who << "file too large:" << fileName << size;
         emit sceneFileRejected(badFile);
         return false;
     }
     const QByteArray bytes = file.read(size + 1);
     file.close();
     if (bytes.size() > size) {
-        qDebug() << who << "file grew while it was read:" << fileName;
+        qCDebug(lcScene) << who << "file grew while it was read:" << fileName;
         emit sceneFileRejected(badFile);
         return false;
     }
@@ -551,24 +552,24 @@ bool DSPCommunicator::loadSceneFile(const QString &fileName, bool wholeDevice)
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        qDebug() << "Failed to parse JSON:" << error.errorString();
+        qCDebug(lcScene) << "Failed to parse JSON:" << error.errorString();
         emit sceneFileRejected(badFile);
         return false;
     }
     if (!doc.isObject()) {
-        qDebug() << "JSON document is not an object";
+        qCDebug(lcScene) << "JSON document is not an object";
         emit sceneFileRejected(badFile);
         return false;
     }
     const QJsonObject root = doc.object();
     const QJsonValue model = root.value(QLatin1String("ProductModel"));
     if (!model.isString()) {
-        qDebug() << who << "no ProductModel text";
+        qCDebug(lcScene) << who << "no ProductModel text";
         emit sceneFileRejected(badFile);
         return false;
     }
     if (!modelMatches(model.toString())) {
-        qDebug() << "JSON document is not the same model";
+        qCDebug(lcScene) << "JSON document is not the same model";
         emit sceneFileRejected(tr("场景文件型号错误,加载失败！"));
         return false;
     }
@@ -594,7 +595,7 @@ bool DSPCommunicator::loadSceneFile(const QString &fileName, bool wholeDevice)
             problem = QStringLiteral("prefs[%1].%2").arg(k).arg(problem);
     }
     if (!problem.isEmpty()) {
-        qDebug() << who << "bad scene file:" << problem;
+        qCDebug(lcScene) << who << "bad scene file:" << problem;
         emit sceneFileRejected(badFile);
         return false;
     }

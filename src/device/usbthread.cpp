@@ -3,6 +3,7 @@
 #include "appvar.h"
 #include "deviceinfo.h"
 #include "hidbackend.h"
+#include "logging.h"
 #include "modelflags.h"
 #include "protocol.h"
 #include "report.h"
@@ -178,7 +179,7 @@ int UsbThread::UsbInit()
         QMutexLocker locker(&lock);
         if (!link.open(hid, Usb::VendorId, Usb::ProductNormal))
             return -1;
-        qDebug() << "[UsbInit] open successful";
+        qCDebug(lcUsb) << "[UsbInit] open successful";
         resetLinkState();
     }
     emit usbInitFinish();
@@ -208,8 +209,8 @@ QByteArray UsbThread::pendingSlot(int index) const
     QMutexLocker locker(&lock);
     const int count = (ringTail - ringHead + RingSlots) % RingSlots;
     if (index < 0 || index >= count) {
-        qDebug() << "UsbThread::pendingSlot"
-                 << "error!!!!" << index;
+        qCDebug(lcUsb) << "UsbThread::pendingSlot"
+                       << "error!!!!" << index;
         return QByteArray();
     }
     const int slot = (ringHead + 1 + index) % RingSlots;
@@ -263,8 +264,8 @@ bool UsbThread::enqueueLocked(const uint8_t *slot65)
             // Nothing can wait here: the worker drains the ring on this very
             // thread.  The user hears of it once per full spell.
             ++refusedReports;
-            qDebug() << "UsbThread::usbEnqueue"
-                     << "ring full, report refused" << int(slot65[SlotCommand]);
+            qCDebug(lcUsb) << "UsbThread::usbEnqueue"
+                           << "ring full, report refused" << int(slot65[SlotCommand]);
             if (!refusalAnnounced)
                 deferredRefusal = true;
             refusalAnnounced = true;
@@ -504,15 +505,15 @@ void UsbThread::doWork(int job)
 
 void UsbThread::queueLinkUpRead()
 {
-    qDebug() << "Start Read DSP infomations!";
+    qCDebug(lcUsb) << "Start Read DSP infomations!";
     pushRequest(Report::DirRead, Cmd::PresetChunk, 0, 0, 0, QByteArray(1, '\0'));
 }
 
 void UsbThread::onInputMatric(const QByteArray &data)
 {
     if (data.size() < Report::Size) {
-        qDebug() << "UsbThread::onInputMatric"
-                 << "error!!!!" << data.size();
+        qCDebug(lcUsb) << "UsbThread::onInputMatric"
+                       << "error!!!!" << data.size();
         return;
     }
     const SlotLock locker(this);
@@ -538,8 +539,8 @@ void UsbThread::onSrcChange(int src)
 void UsbThread::onChnRename(const QByteArray &name, int chn)
 {
     if (chn < 1 || chn > AppVarLimits::MaxOutputs) {
-        qDebug() << "UsbThread::onChnRename"
-                 << "error!!!!" << chn;
+        qCDebug(lcUsb) << "UsbThread::onChnRename"
+                       << "error!!!!" << chn;
         return;
     }
     QByteArray field = name.left(AppVarLimits::ChannelNameSize);
@@ -570,8 +571,8 @@ void UsbThread::onChnRename(const QByteArray &name, int chn)
 void UsbThread::onGroupsChange(const QVector<int> &groups)
 {
     if (groups.size() < 17) {
-        qDebug() << "UsbThread::onGroupsChange"
-                 << "error!!!!" << groups.size();
+        qCDebug(lcUsb) << "UsbThread::onGroupsChange"
+                       << "error!!!!" << groups.size();
         return;
     }
     if (!framedLink()) {
@@ -598,8 +599,8 @@ void UsbThread::onGroupsChange(const QVector<int> &groups)
 void UsbThread::onGroupsChangeEnv(const QByteArray &gp)
 {
     if (gp.size() < 34) {
-        qDebug() << "UsbThread::onGroupsChangeEnv"
-                 << "error!!!!" << gp.size();
+        qCDebug(lcUsb) << "UsbThread::onGroupsChangeEnv"
+                       << "error!!!!" << gp.size();
         return;
     }
     if (!framedLink()) {
@@ -623,8 +624,8 @@ void UsbThread::onGroupsChangeEnv(const QByteArray &gp)
 void UsbThread::onLoadSingleScene(int sn)
 {
     if (sn < 0 || sn >= AppVarLimits::SceneCount) {
-        qDebug() << "UsbThread::onLoadSingleScene"
-                 << "error!!!!" << sn;
+        qCDebug(lcUsb) << "UsbThread::onLoadSingleScene"
+                       << "error!!!!" << sn;
         return;
     }
     const SlotLock locker(this);
@@ -641,8 +642,8 @@ void UsbThread::onLoadSingleScene(int sn)
 void UsbThread::onSaveSingleScene(int sn)
 {
     if (sn < 0 || sn >= AppVarLimits::SceneCount) {
-        qDebug() << "UsbThread::onSaveSingleScene"
-                 << "error!!!!" << sn;
+        qCDebug(lcUsb) << "UsbThread::onSaveSingleScene"
+                       << "error!!!!" << sn;
         return;
     }
     const SlotLock locker(this);
@@ -665,8 +666,8 @@ void UsbThread::onSaveSingleScene(int sn)
 void UsbThread::onSetSingleSceneName(const QByteArray &name, int scene)
 {
     if (scene < 0 || scene >= AppVarLimits::SceneCount) {
-        qDebug() << "UsbThread::onSetSingleSceneName"
-                 << "error!!!!" << scene;
+        qCDebug(lcUsb) << "UsbThread::onSetSingleSceneName"
+                       << "error!!!!" << scene;
         return;
     }
     // The device relies on a terminated name: at most 19 UTF-8 bytes.
@@ -719,8 +720,8 @@ void UsbThread::onResetDSP()
 void UsbThread::onAutoMuteAndLp(const QByteArray &p)
 {
     if (p.size() < 3) {
-        qDebug() << "UsbThread::onAutoMuteAndLp"
-                 << "error!!!!" << p.size();
+        qCDebug(lcUsb) << "UsbThread::onAutoMuteAndLp"
+                       << "error!!!!" << p.size();
         return;
     }
     const SlotLock locker(this);
@@ -742,8 +743,8 @@ void UsbThread::onUpdateFire(QString fileName)
     for (int attempt = 0; attempt < UpdateWriteAttempts; ++attempt) {
         // The owner is stopping this thread and waits for it: no more tries.
         if (QThread::currentThread()->isInterruptionRequested()) {
-            qDebug() << "UsbThread::onUpdateFire"
-                     << "worker stopping, update request given up";
+            qCDebug(lcUsb) << "UsbThread::onUpdateFire"
+                           << "worker stopping, update request given up";
             return;
         }
         int written;
@@ -759,16 +760,16 @@ void UsbThread::onUpdateFire(QString fileName)
         }
         QThread::msleep(20);
     }
-    qDebug() << "UsbThread::onUpdateFire"
-             << "update request not written, giving up";
+    qCDebug(lcUsb) << "UsbThread::onUpdateFire"
+                   << "update request not written, giving up";
     emit usbError();
 }
 
 void UsbThread::onChnEqChange(const QByteArray &data)
 {
     if (data.size() < Report::Size) {
-        qDebug() << "UsbThread::onChnEqChange"
-                 << "error!!!!" << data.size();
+        qCDebug(lcUsb) << "UsbThread::onChnEqChange"
+                       << "error!!!!" << data.size();
         return;
     }
     const SlotLock locker(this);
@@ -785,8 +786,8 @@ void UsbThread::onChnEqChange(const QByteArray &data)
 void UsbThread::onFirstFrameLoadAllScene(const QByteArray &data)
 {
     if (data.size() < 37) {
-        qDebug() << "UsbThread::onFirstFrameLoadAllScene"
-                 << "error!!!!" << data.size();
+        qCDebug(lcUsb) << "UsbThread::onFirstFrameLoadAllScene"
+                       << "error!!!!" << data.size();
         return;
     }
     const SlotLock locker(this);
@@ -798,8 +799,8 @@ void UsbThread::onFirstFrameLoadAllScene(const QByteArray &data)
 void UsbThread::onSetScenePassword(const QByteArray &dat)
 {
     if (dat.size() < 62) {
-        qDebug() << "UsbThread::onSetScenePassword"
-                 << "error!!!!" << dat.size();
+        qCDebug(lcUsb) << "UsbThread::onSetScenePassword"
+                       << "error!!!!" << dat.size();
         return;
     }
     const SlotLock locker(this);

@@ -1,6 +1,7 @@
 #include "usbthreadupdate.h"
 
 #include "hidbackend.h"
+#include "logging.h"
 #include "protocol.h"
 #include "report.h"
 
@@ -35,8 +36,8 @@ void UsbThreadUpdate::UsbInit()
             return;
         deviceReady = 0;
     }
-    qDebug() << "UsbThreadUpdate::UsbInit"
-             << "open successful";
+    qCDebug(lcUsb) << "UsbThreadUpdate::UsbInit"
+                   << "open successful";
     emit usbInitFinish();
 }
 
@@ -92,8 +93,8 @@ void UsbThreadUpdate::UsbReadAnd()
 void UsbThreadUpdate::onUsbTxData(const QByteArray &data)
 {
     if (data.size() != Report::WriteSize) {
-        qDebug() << "UsbThreadUpdate::onUsbTxData"
-                 << "error!!!!" << data.size();
+        qCDebug(lcUsb) << "UsbThreadUpdate::onUsbTxData"
+                       << "error!!!!" << data.size();
         return;
     }
     bool failed = false;

@@ -1,4 +1,5 @@
 #include "appfonts.h"
+#include "logging.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -14,9 +15,9 @@ void installAppFonts(QApplication &app)
 {
     for (const char *path : Fonts) {
         if (QFontDatabase::addApplicationFont(QLatin1String(path)) < 0)
-            qDebug() << "failed to add font:" << path;
+            qCDebug(lcFrame) << "failed to add font:" << path;
         else
-            qDebug() << "font added successfull:" << path;
+            qCDebug(lcFrame) << "font added successfull:" << path;
     }
     QFont font = app.font();
     font.setStyleStrategy(QFont::PreferAntialias);

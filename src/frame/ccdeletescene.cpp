@@ -1,4 +1,5 @@
 #include "ccdeletescene.h"
+#include "logging.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -59,7 +60,7 @@ void CCDeleteScene::onCheckChanged(QListWidgetItem *item)
     const int row = list->row(item);
     if (row < 0 || row >= SlotCount)
         return;
-    qDebug() << "CCDeleteScene::onCheckChanged" << row;
+    qCDebug(lcFrame) << "CCDeleteScene::onCheckChanged" << row;
     if (item->checkState() == Qt::Checked)
         mask |= 1 << row;
     else

@@ -1,4 +1,5 @@
 #include "ccfactorygoingbox.h"
+#include "logging.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -39,8 +40,8 @@ void CCFactoryGoingBox::onResetDone()
 
 void CCFactoryGoingBox::onWaitOver()
 {
-    qDebug() << "CCFactoryGoingBox::onWaitOver"
-             << "no reset acknowledgement after" << waitMs << "ms";
+    qCDebug(lcFrame) << "CCFactoryGoingBox::onWaitOver"
+                     << "no reset acknowledgement after" << waitMs << "ms";
     noAnswer = true;
     reject();
 }

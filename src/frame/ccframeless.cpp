@@ -1,6 +1,7 @@
 #include "ccframeless.h"
 
 #include "cctitlebar.h"
+#include "logging.h"
 #include "popuphost.h"
 
 #include <QComboBox>
@@ -169,51 +170,58 @@ void CCFrameless::onSetPresetPwd(int id, int enable, QString pwd)
     Q_UNUSED(id)
     Q_UNUSED(enable)
     Q_UNUSED(pwd)
-    qWarning() << "CCFrameless::onSetPresetPwd - Should not enter base class implementation";
+    qCWarning(lcFrame)
+            << "CCFrameless::onSetPresetPwd - Should not enter base class implementation";
 }
 
 void CCFrameless::onReadPresetPwd(int id)
 {
     Q_UNUSED(id)
-    qWarning() << "CCFrameless::onReadPresetPwd - Should not enter base class implementation";
+    qCWarning(lcFrame)
+            << "CCFrameless::onReadPresetPwd - Should not enter base class implementation";
 }
 
 void CCFrameless::onSaveMultiSceneToPc(QString filename)
 {
     Q_UNUSED(filename)
-    qWarning() << "CCFrameless::onSaveMultiSceneToPc - Should not enter base class implementation";
+    qCWarning(lcFrame)
+            << "CCFrameless::onSaveMultiSceneToPc - Should not enter base class implementation";
 }
 
 void CCFrameless::onLoadMultiSceneInPc(QString filename)
 {
     Q_UNUSED(filename)
-    qWarning() << "CCFrameless::onLoadMultiSceneInPc - Should not enter base class implementation";
+    qCWarning(lcFrame)
+            << "CCFrameless::onLoadMultiSceneInPc - Should not enter base class implementation";
 }
 
 void CCFrameless::onSaveSingleSceneToPc(QString filename)
 {
     Q_UNUSED(filename)
-    qWarning() << "CCFrameless::onSaveSingleSceneToPc - Should not enter base class implementation";
+    qCWarning(lcFrame)
+            << "CCFrameless::onSaveSingleSceneToPc - Should not enter base class implementation";
 }
 
 void CCFrameless::onLoadSingleSceneOnDsp(int scene)
 {
     Q_UNUSED(scene)
-    qWarning()
+    qCWarning(lcFrame)
             << "CCFrameless::onLoadSingleSceneOnDsp - Should not enter base class implementation";
 }
 
 void CCFrameless::onLoadSingleSceneInPc(QString filename)
 {
     Q_UNUSED(filename)
-    qWarning() << "CCFrameless::onLoadSingleSceneInPc - Should not enter base class implementation";
+    qCWarning(lcFrame)
+            << "CCFrameless::onLoadSingleSceneInPc - Should not enter base class implementation";
 }
 
 void CCFrameless::onSetSingleSceneName(QByteArray name, int scene)
 {
     Q_UNUSED(name)
     Q_UNUSED(scene)
-    qWarning() << "CCFrameless::onSetSingleSceneName - Should not enter base class implementation";
+    qCWarning(lcFrame)
+            << "CCFrameless::onSetSingleSceneName - Should not enter base class implementation";
 }
 
 void CCFrameless::mouseMoveEvent(QMouseEvent *event)

@@ -7,6 +7,7 @@
 #include "ccfactorygoingbox.h"
 #include "deviceinfo.h"
 #include "imagerule.h"
+#include "logging.h"
 #include "modelflags.h"
 #include "powermuterecord.h"
 
@@ -363,7 +364,7 @@ void CCG9Config::onMuteTime(int time)
 {
     Q_UNUSED(time)
     const int seconds = muteCombo->currentData(Qt::UserRole).toInt();
-    qDebug() << "CCG9Config::onMuteTime" << seconds;
+    qCDebug(lcFrame) << "CCG9Config::onMuteTime" << seconds;
     muteTime = quint8(seconds);
     if (linked)
         emitRecord();
@@ -410,7 +411,7 @@ void CCG9Config::onLang(int lang)
         return;
     const QString file = translationFile(code);
     if (!appTranslator->load(file))
-        qDebug() << "CCG9Config::onLang cannot load" << file;
+        qCDebug(lcFrame) << "CCG9Config::onLang cannot load" << file;
     QCoreApplication::installTranslator(appTranslator);
 }
 

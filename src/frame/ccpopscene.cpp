@@ -6,6 +6,7 @@
 #include "ccloadersinglesceneonmachine.h"
 #include "ccsavefinishbox.h"
 #include "ccsavesinglescenetomachine.h"
+#include "logging.h"
 
 #include <cstring>
 #include <QDebug>
@@ -137,7 +138,7 @@ void CCPopScene::onBtnSaveSingeScene()
             QMessageBox::warning(nullptr, tr("提示"), tr("场景名为空, 保存失败！"),
                                  QMessageBox::Ok);
         } else {
-            qDebug() << "CCPopScene::onBtnSaveSingeScene" << slot;
+            qCDebug(lcFrame) << "CCPopScene::onBtnSaveSingeScene" << slot;
             emit setSingleScenName(sceneNameField(name), slot);
             emit saveSingleScenToDsp(slot);
         }

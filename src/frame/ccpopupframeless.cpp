@@ -1,5 +1,6 @@
 #include "ccpopupframeless.h"
 #include "ccpopupframelesstitlebar.h"
+#include "logging.h"
 
 #include <QDebug>
 #include <QEvent>
@@ -40,7 +41,7 @@ void CCPopupFrameless::setTitleTextColor(const QColor &color)
 
 void CCPopupFrameless::onCloseSlot()
 {
-    qDebug() << "CCPopupFrameless::onCloseSlot";
+    qCDebug(lcFrame) << "CCPopupFrameless::onCloseSlot";
     emit closePop();
     close();
 }

@@ -4,6 +4,7 @@
 #include "ccbutton.h"
 #include "ccg9config.h"
 #include "ccpopscene.h"
+#include "logging.h"
 #include "popupstyle.h"
 
 #include <cstdlib>
@@ -223,7 +224,7 @@ void CCTitleBar::setMusicSrcNames(const QStringList &names)
 bool CCTitleBar::setMusicSrc(int index)
 {
     if (index < 0 || index >= musicSrcCombo->count()) {
-        qDebug() << "CCTitleBar::setMusicSrc error!!!!" << index;
+        qCDebug(lcFrame) << "CCTitleBar::setMusicSrc error!!!!" << index;
         return false;
     }
     musicSrcCombo->setCurrentIndex(index);
@@ -266,7 +267,7 @@ void CCTitleBar::setPresetNumber(int scene)
 {
     // Fed by device data: a number with no scene slot leaves the label as it is.
     if (scene < 0 || scene >= SceneNameCount) {
-        qDebug() << "CCTitleBar::setPresetNumber error!!!!" << scene;
+        qCDebug(lcFrame) << "CCTitleBar::setPresetNumber error!!!!" << scene;
         return;
     }
     if (scene == 0) {
@@ -317,8 +318,8 @@ void CCTitleBar::onMinBtnClick()
 
 void CCTitleBar::onMusicSrcChange(int index)
 {
-    qDebug() << "CCTitleBar::onMusicSrcChange"
-             << "index" << index;
+    qCDebug(lcFrame) << "CCTitleBar::onMusicSrcChange"
+                     << "index" << index;
     followMusicSrc(index);
 }
 

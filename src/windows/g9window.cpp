@@ -1,4 +1,5 @@
 #include "g9window.h"
+#include "logging.h"
 
 #include <QDebug>
 
@@ -7,7 +8,7 @@ int checkedVariant(int variant)
 {
     if (variant >= 0 && variant <= 2)
         return variant;
-    qDebug() << "G9Window::G9Window" << variant << "error!!!!";
+    qCDebug(lcWindow) << "G9Window::G9Window" << variant << "error!!!!";
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // The window core: construction, destruction and the shared helpers.
 
 #include "modelwindow.h"
+#include "logging.h"
 
 #include "allchannelpanel.h"
 #include "appvar.h"
@@ -31,7 +32,7 @@ WindowServices &installed()
     static WindowServices services{
             [] { return 0; },
             [](const QString &image) {
-                qWarning() << "ModelWindow: no firmware-update panel for" << image;
+                qCWarning(lcWindow) << "ModelWindow: no firmware-update panel for" << image;
             },
             [](int code) { QCoreApplication::exit(code); },
     };
@@ -51,7 +52,7 @@ void ModelWindow::construct()
     const int n = m_profile.outputs;
     setObjectName(QLatin1String(m_profile.className));
     if (m_profile.has(WindowProfile::LogConstruction))
-        qDebug() << "model" << m_profile.className << "Init Start" << QTime::currentTime();
+        qCDebug(lcWindow) << "model" << m_profile.className << "Init Start" << QTime::currentTime();
 
     m_chnPanel = createPanel();
     m_currentCh = 0;
@@ -107,7 +108,7 @@ void ModelWindow::construct()
     groupsCopy = GroupsRecord();
     m_chnPanel->setActiveChannel(m_currentCh);
     if (m_profile.has(WindowProfile::LogConstruction))
-        qDebug() << "model" << m_profile.className << "Init End" << QTime::currentTime();
+        qCDebug(lcWindow) << "model" << m_profile.className << "Init End" << QTime::currentTime();
 }
 
 ModelWindow::~ModelWindow()

@@ -5,6 +5,7 @@
 // A mirror writes only the field its road changes (level bits, mute bit,
 // phase bit, delay bits): what the image holds is what the device was sent.
 
+#include "logging.h"
 #include "modelwindow.h"
 
 #include "allchannelpanel.h"
@@ -48,7 +49,7 @@ bool ModelWindow::validChannel(int ch, const char *function) const
 {
     if (ch >= 0 && ch < m_profile.outputs)
         return true;
-    qDebug() << tag(function).constData() << "error!!!!" << ch;
+    qCDebug(lcWindow) << tag(function).constData() << "error!!!!" << ch;
     return false;
 }
 
@@ -91,7 +92,7 @@ void ModelWindow::setDelay(int ch, int samples)
 
 void ModelWindow::onChdBchangeForUsb(int ch, double dB)
 {
-    qDebug() << tag("onChdBchangeForUsb").constData() << " ch: " << ch << " dB: " << dB;
+    qCDebug(lcWindow) << tag("onChdBchangeForUsb").constData() << " ch: " << ch << " dB: " << dB;
     if (!roadOpen() || !validChannel(ch, "onChdBchangeForUsb"))
         return;
     const quint16 level = levelToCode(dB);
@@ -103,14 +104,14 @@ void ModelWindow::onChdBchangeForUsb(int ch, double dB)
     for (int i : bassMembers(ch)) {
         if (i == partner)
             continue;
-        qDebug() << " bass setting..." << i;
+        qCDebug(lcWindow) << " bass setting..." << i;
         setLevel(i, level);
     }
 }
 
 void ModelWindow::onMuteChangeForUsb(int ch, int flags)
 {
-    qDebug() << tag("onMuteChangeForUsb").constData() << "ch:" << ch << " flg:" << flags;
+    qCDebug(lcWindow) << tag("onMuteChangeForUsb").constData() << "ch:" << ch << " flg:" << flags;
     if (!roadOpen() || !validChannel(ch, "onMuteChangeForUsb"))
         return;
     const bool mute = flags != 0;
@@ -127,7 +128,7 @@ void ModelWindow::onMuteChangeForUsb(int ch, int flags)
     for (int i : bassMembers(ch)) {
         if (i == partner)
             continue;
-        qDebug() << " bass setting..." << i;
+        qCDebug(lcWindow) << " bass setting..." << i;
         emit chnMuteSync(i, mute);
         apply(i);
     }
@@ -135,7 +136,7 @@ void ModelWindow::onMuteChangeForUsb(int ch, int flags)
 
 void ModelWindow::onPhaseChangeForUsb(int ch, int flags)
 {
-    qDebug() << tag("onPhaseChangeForUsb").constData() << "ch:" << ch << " flg:" << flags;
+    qCDebug(lcWindow) << tag("onPhaseChangeForUsb").constData() << "ch:" << ch << " flg:" << flags;
     if (!roadOpen() || !validChannel(ch, "onPhaseChangeForUsb"))
         return;
     const bool inverted = flags != 0;
@@ -152,8 +153,8 @@ void ModelWindow::onPhaseChangeForUsb(int ch, int flags)
 
 void ModelWindow::ondelayChangeForUsb(int ch, int delay, int delt)
 {
-    qDebug() << tag("ondelayChangeForUsb").constData() << " ch: " << ch << " delay: " << delay
-             << " delt:" << delt;
+    qCDebug(lcWindow) << tag("ondelayChangeForUsb").constData() << " ch: " << ch
+                      << " delay: " << delay << " delt:" << delt;
     if (!roadOpen() || !validChannel(ch, "ondelayChangeForUsb"))
         return;
     const int limit = m_profile.delayLimit;
@@ -167,12 +168,12 @@ void ModelWindow::ondelayChangeForUsb(int ch, int delay, int delt)
     const int partner = bridgePartner(ch);
     const QVector<int> members = delayMembers(ch);
     if (members.isEmpty())
-        qDebug() << " nothing chn with this chn";
+        qCDebug(lcWindow) << " nothing chn with this chn";
     for (int i : members) {
-        qDebug() << " same group:" << i;
+        qCDebug(lcWindow) << " same group:" << i;
         if (i == partner)
             continue;
-        qDebug() << " same group not bridged:" << i;
+        qCDebug(lcWindow) << " same group not bridged:" << i;
         // Members follow by the difference; what the limit cut off is kept
         // for the way back.
         DelayCarry &carry = m_delayCarry[i];
@@ -190,13 +191,14 @@ void ModelWindow::ondelayChangeForUsb(int ch, int delay, int delt)
 
 void ModelWindow::onSrcChangeForUsb(int ch, int flags)
 {
-    qDebug() << tag("onSrcChangeForUsb").constData() << "ch:" << ch << "flags:" << flags
-             << "m_bridgeFlgs:" << Qt::hex << m_bridgeFlgs << Qt::dec;
+    qCDebug(lcWindow) << tag("onSrcChangeForUsb").constData() << "ch:" << ch << "flags:" << flags
+                      << "m_bridgeFlgs:" << Qt::hex << m_bridgeFlgs << Qt::dec;
     if (!roadOpen() || !validChannel(ch, "onSrcChangeForUsb"))
         return;
     // One bit per mixer input: a bit beyond them names no input.
     if (quint32(flags) >> AppVarLimits::MixerInputs) {
-        qDebug() << tag("onSrcChangeForUsb").constData() << "error!!!!" << Qt::hex << flags;
+        qCDebug(lcWindow) << tag("onSrcChangeForUsb").constData() << "error!!!!" << Qt::hex
+                          << flags;
         return;
     }
     const quint32 word = quint32(flags);
@@ -220,7 +222,7 @@ void ModelWindow::onSrcChangeForUsb(int ch, int flags)
 
 void ModelWindow::bufChnVolCpy(int dst, int src)
 {
-    qDebug() << tag("bufChnVolCpy").constData() << "dst:" << dst << " src:" << src;
+    qCDebug(lcWindow) << tag("bufChnVolCpy").constData() << "dst:" << dst << " src:" << src;
     if (!validChannel(dst, "bufChnVolCpy") || !validChannel(src, "bufChnVolCpy"))
         return;
     liveAppVar.out[dst].levelWord = liveAppVar.out[src].levelWord;
@@ -228,7 +230,7 @@ void ModelWindow::bufChnVolCpy(int dst, int src)
 
 void ModelWindow::bufChnDelayCpy(int dst, int src)
 {
-    qDebug() << tag("bufChnDelayCpy").constData() << "dst:" << dst << "src:" << src;
+    qCDebug(lcWindow) << tag("bufChnDelayCpy").constData() << "dst:" << dst << "src:" << src;
     if (!validChannel(dst, "bufChnDelayCpy") || !validChannel(src, "bufChnDelayCpy"))
         return;
     liveAppVar.out[dst].phaseDelayWord = liveAppVar.out[src].phaseDelayWord;
@@ -236,7 +238,7 @@ void ModelWindow::bufChnDelayCpy(int dst, int src)
 
 void ModelWindow::bufChnFilterCpy(int dst, int src)
 {
-    qDebug() << tag("bufChnFilterCpy").constData() << "dst:" << dst << "src:" << src;
+    qCDebug(lcWindow) << tag("bufChnFilterCpy").constData() << "dst:" << dst << "src:" << src;
     if (!validChannel(dst, "bufChnFilterCpy") || !validChannel(src, "bufChnFilterCpy"))
         return;
     OutChannelRecord &to = liveAppVar.out[dst];

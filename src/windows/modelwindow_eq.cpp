@@ -4,6 +4,7 @@
 // stored as the codes of appvar.h, the one rounded conversion every road
 // uses, so a band is sent only when its stored codes change.
 
+#include "logging.h"
 #include "modelwindow.h"
 
 #include "appvar.h"
@@ -43,7 +44,7 @@ EqBandRecord *ModelWindow::editableBand(int ch, int index)
     if (!roadOpen())
         return nullptr;
     if (!validChannel(ch, "usbEqParams") || index < 0 || index >= AppVarLimits::OutputBands) {
-        qDebug() << tag("usbEqParams").constData() << "error!!!!" << index;
+        qCDebug(lcWindow) << tag("usbEqParams").constData() << "error!!!!" << index;
         return nullptr;
     }
     return &liveAppVar.out[ch].bands[index];
@@ -52,8 +53,8 @@ EqBandRecord *ModelWindow::editableBand(int ch, int index)
 bool ModelWindow::usbEqParams(int ch, int index, int kind, double freq, double q, double gain,
                               bool bypass)
 {
-    qDebug() << tag("usbEqParams").constData() << "[ch,index,kind,freq,q,gain,device]" << ch
-             << index << kind << freq << q << gain << linkType;
+    qCDebug(lcWindow) << tag("usbEqParams").constData() << "[ch,index,kind,freq,q,gain,device]"
+                      << ch << index << kind << freq << q << gain << linkType;
     EqBandRecord *band = editableBand(ch, index);
     if (!band)
         return false;
@@ -69,7 +70,7 @@ bool ModelWindow::usbEqParams(int ch, int index, int kind, double freq, double q
 
 bool ModelWindow::usbEqParams(int ch, int index, double q)
 {
-    qDebug() << tag("usbEqParams").constData() << ch;
+    qCDebug(lcWindow) << tag("usbEqParams").constData() << ch;
     EqBandRecord *band = editableBand(ch, index);
     if (!band)
         return false;
@@ -83,8 +84,8 @@ bool ModelWindow::usbEqParams(int ch, int index, double q)
 
 bool ModelWindow::usbEqParams(int ch, int index, double freq, double gain)
 {
-    qDebug() << tag("usbEqParams").constData()
-             << "usbEqParams(int ch, int index, double freq, double gain)";
+    qCDebug(lcWindow) << tag("usbEqParams").constData()
+                      << "usbEqParams(int ch, int index, double freq, double gain)";
     EqBandRecord *band = editableBand(ch, index);
     if (!band)
         return false;
@@ -101,7 +102,7 @@ bool ModelWindow::usbEqParams(int ch, int index, double freq, double gain)
 void ModelWindow::onEqChange(int ch, int index, int kind, double freq, double q, double gain,
                              bool bypass)
 {
-    qDebug() << tag("onEqChange").constData() << "CH:" << ch;
+    qCDebug(lcWindow) << tag("onEqChange").constData() << "CH:" << ch;
     emit eqChange(ch, index, kind, freq, q, gain, bypass);
     usbEqParams(ch, index, kind, freq, q, gain, bypass);
     // The targets' tables follow through the editor mirrors, the chart by itself.
@@ -113,7 +114,7 @@ void ModelWindow::onEqChange(int ch, int index, int kind, double freq, double q,
 
 void ModelWindow::onEqDragFreqAndGain(int index, double freq, double gain)
 {
-    qDebug() << tag("onEqDragFreqAndGain").constData();
+    qCDebug(lcWindow) << tag("onEqDragFreqAndGain").constData();
     emit eqDragFreqAndGain(m_currentCh, index, int(freq), gain);
     usbEqParams(m_currentCh, index, freq, gain);
     if (!roadOpen())
@@ -126,7 +127,7 @@ void ModelWindow::onEqDragFreqAndGain(int index, double freq, double gain)
 
 void ModelWindow::onEqDragQVal(int index, double qval)
 {
-    qDebug() << tag("onEqDragQVal").constData() << index;
+    qCDebug(lcWindow) << tag("onEqDragQVal").constData() << index;
     emit eqDragQVal(m_currentCh, index, qval);
     usbEqParams(m_currentCh, index, qval);
     if (!roadOpen())
@@ -139,7 +140,7 @@ void ModelWindow::onEqDragQVal(int index, double qval)
 
 void ModelWindow::onEqAllParamForUsbAndBuf(int chn, void *p)
 {
-    qDebug() << tag("onEqAllParamForUsbAndBuf").constData() << chn;
+    qCDebug(lcWindow) << tag("onEqAllParamForUsbAndBuf").constData() << chn;
     if (!roadOpen() || !p || !validChannel(chn, "onEqAllParamForUsbAndBuf"))
         return;
     const auto *bands = static_cast<const EqParams *>(p);
@@ -151,7 +152,7 @@ void ModelWindow::onEqAllParamForUsbAndBuf(int chn, void *p)
 
 void ModelWindow::eqResetChnParamsBuf(int ch)
 {
-    qDebug() << tag("eqResetChnParamsBuf").constData() << ch;
+    qCDebug(lcWindow) << tag("eqResetChnParamsBuf").constData() << ch;
     if (!roadOpen() || !validChannel(ch, "eqResetChnParamsBuf"))
         return;
     for (int b = 0; b < AppVarLimits::OutputBands; ++b)
@@ -162,7 +163,7 @@ void ModelWindow::eqResetChnParamsBuf(int ch)
 
 void ModelWindow::eqResetChnParamsBufAndForUsb(int ch)
 {
-    qDebug() << tag("eqResetChnParamsBufAndForUsb").constData() << ch;
+    qCDebug(lcWindow) << tag("eqResetChnParamsBufAndForUsb").constData() << ch;
     if (!roadOpen())
         return;
     if (ch == AllChannels) {
@@ -180,7 +181,7 @@ void ModelWindow::eqResetChnParamsBufAndForUsb(int ch)
 
 void ModelWindow::onEqReset(int flgs)
 {
-    qDebug() << tag("onEqReset").constData() << flgs;
+    qCDebug(lcWindow) << tag("onEqReset").constData() << flgs;
     if (flgs == 1) {
         emit eqReset(m_currentCh);
         eqResetChnParamsBufAndForUsb(m_currentCh);
@@ -189,7 +190,7 @@ void ModelWindow::onEqReset(int flgs)
         // Each target once, though it be partner and link member.
         for (int t : mirrorTargets(m_currentCh)) {
             if (t == bridgePartner(m_currentCh))
-                qDebug() << tag("onEqReset").constData() << m_bridgeFlgs << m_currentCh;
+                qCDebug(lcWindow) << tag("onEqReset").constData() << m_bridgeFlgs << m_currentCh;
             emit eqReset(t);
             eqResetChnParamsBufAndForUsb(t);
         }
@@ -223,7 +224,8 @@ void ModelWindow::onEqAllGainIsZero(int ch, bool flg)
 
 void ModelWindow::onSplineActivedChnForUsb(int splineFlags)
 {
-    qDebug() << tag("onSplineActivedChnForUsb").constData() << Qt::hex << splineFlags << Qt::dec;
+    qCDebug(lcWindow) << tag("onSplineActivedChnForUsb").constData() << Qt::hex << splineFlags
+                      << Qt::dec;
     if (!roadOpen())
         return;
     liveAppVar.outChDisplaySet = quint16(splineFlags);

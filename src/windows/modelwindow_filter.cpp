@@ -2,6 +2,7 @@
 // crossover editors and handle drags from the chart.  Each write carries the
 // channel's whole block; it is sent only when the block changed.
 
+#include "logging.h"
 #include "modelwindow.h"
 
 #include "appvar.h"
@@ -60,14 +61,14 @@ void ModelWindow::usbFilterLopass(int ch, int type, int freq, int oct)
 
 void ModelWindow::usbFilterLopass(int ch, int freq)
 {
-    qDebug() << tag("usbFilterLopass").constData() << "chn:" << ch << "freq:" << freq;
+    qCDebug(lcWindow) << tag("usbFilterLopass").constData() << "chn:" << ch << "freq:" << freq;
     usbFilterLopass(ch, -1, freq, -1);
 }
 
 void ModelWindow::onHighpassChange(int chn, int type, int freq, int oct)
 {
-    qDebug() << tag("onHighpassChange").constData() << "chn " << chn << " type " << type << " freq "
-             << freq << " oct " << oct;
+    qCDebug(lcWindow) << tag("onHighpassChange").constData() << "chn " << chn << " type " << type
+                      << " freq " << freq << " oct " << oct;
     if (!validChannel(chn, "onHighpassChange"))
         return;
     // The mirrors follow the edited editor's channel, whichever is current.

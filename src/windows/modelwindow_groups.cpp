@@ -3,6 +3,7 @@
 // themselves (0xA5, 0xA6); the window keeps them and brings the subwoofer
 // channels to one level.
 
+#include "logging.h"
 #include "modelwindow.h"
 
 #include "allchannelpanel.h"
@@ -38,8 +39,9 @@ void ModelWindow::onDelayCalResults(int u, int d1, int d2, int d3, int d4, int d
                                     int d8, int d9, int d10, int d11, int d12, int d13, int d14,
                                     int d15, int d16)
 {
-    qDebug() << tag("onDelayCalResults").constData() << "d1:" << d1 << "d2:" << d2 << "d3:" << d3
-             << "d4:" << d4 << "d5:" << d5 << "d6:" << d6 << "d7:" << d7 << "d8:" << d8;
+    qCDebug(lcWindow) << tag("onDelayCalResults").constData() << "d1:" << d1 << "d2:" << d2
+                      << "d3:" << d3 << "d4:" << d4 << "d5:" << d5 << "d6:" << d6 << "d7:" << d7
+                      << "d8:" << d8;
     if (!roadOpen())
         return;
     const int given[] = {d1, d2, d3, d4, d5, d6, d7, d8, d9, d10, d11, d12, d13, d14, d15, d16};

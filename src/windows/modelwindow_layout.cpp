@@ -1,6 +1,7 @@
 // The window core's painting, layout and retranslation.  The window keeps no
 // layout object: every paint places every child from the window's size.
 
+#include "logging.h"
 #include "modelwindow.h"
 
 #include "allchannelpanel.h"
@@ -79,7 +80,7 @@ void ModelWindow::paintEvent(QPaintEvent *event)
 void ModelWindow::changeEvent(QEvent *event)
 {
     if (m_profile.has(WindowProfile::LogChangeEvent))
-        qDebug() << tag("changeEvent").constData();
+        qCDebug(lcWindow) << tag("changeEvent").constData();
     // The title bar, reached by the change after the window, relabels its
     // selector entries from these names by position.
     if (event->type() == QEvent::LanguageChange) {

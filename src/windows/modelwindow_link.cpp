@@ -1,6 +1,7 @@
 // The window core's device link: the tick, link-up, link loss, closing, and
 // the stop of the worker thread every exit path shares.
 
+#include "logging.h"
 #include "modelwindow.h"
 
 #include "deviceinfo.h"
@@ -32,8 +33,8 @@ void ModelWindow::onTimerOut()
 
 void ModelWindow::onUsbInitFinish()
 {
-    qDebug() << tag("onUsbInitFinish").constData();
-    qDebug() << deviceInfo;
+    qCDebug(lcWindow) << tag("onUsbInitFinish").constData();
+    qCDebug(lcWindow) << deviceInfo;
     // An open the worker reported before it was stopped links nothing.
     if (!m_thread)
         return;
@@ -48,7 +49,8 @@ void ModelWindow::onUsbInitFinish()
             endEventLoop(-1);
             return;
         }
-        qDebug() << tag("onUsbInitFinish").constData() << "still unidentified after a restart";
+        qCDebug(lcWindow) << tag("onUsbInitFinish").constData()
+                          << "still unidentified after a restart";
     } else {
         qunsetenv(UnidentifiedRestart);
     }
@@ -62,7 +64,7 @@ void ModelWindow::onUsbError()
 {
     // An error the worker reported before it was stopped belongs to no link.
     if (!m_thread) {
-        qDebug() << tag("onUsbError").constData() << "after the worker stopped: ignored";
+        qCDebug(lcWindow) << tag("onUsbError").constData() << "after the worker stopped: ignored";
         return;
     }
     m_linked = false;
@@ -73,7 +75,7 @@ void ModelWindow::onUsbError()
     // The panel's event loop may run what closes and deletes this window.
     const QPointer<ModelWindow> self(this);
     const int rc = services().selectModel();
-    qDebug() << "return code:" << rc;
+    qCDebug(lcWindow) << "return code:" << rc;
     services().exitEventLoop(rc != 0 ? -1 : -2);
     if (self)
         onWindowClose();
@@ -81,7 +83,7 @@ void ModelWindow::onUsbError()
 
 void ModelWindow::onWindowClose()
 {
-    qDebug() << tag("onWindowClose").constData();
+    qCDebug(lcWindow) << tag("onWindowClose").constData();
     stopWorker();
     close();
 }
@@ -117,8 +119,8 @@ void ModelWindow::stopWorker()
     // Still inside a device call, holding the worker's lock: a thread killed
     // there would keep the lock (and the device) for ever, and the next
     // taker of the lock would wait for ever.  It is left to return.
-    qWarning() << tag("stopWorker").constData() << "worker did not stop within" << m_workerStopMs
-               << "ms: left to finish";
+    qCWarning(lcWindow) << tag("stopWorker").constData() << "worker did not stop within"
+                        << m_workerStopMs << "ms: left to finish";
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     // It may have ended before the connection was made.
     if (thread->wait(0))

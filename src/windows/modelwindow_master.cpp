@@ -2,6 +2,7 @@
 // filters or strip: master level and mute, the high-level mix, the input
 // mixer levels, the three thresholds and the channel names.
 
+#include "logging.h"
 #include "modelwindow.h"
 
 #include "allchannelpanel.h"
@@ -18,7 +19,7 @@ enum ThresholdType { HighLevel = 1, Aux = 2, Optical = 3 };
 
 void ModelWindow::ondBChangeForUsbTVol(int dB)
 {
-    qDebug() << tag("ondBChangeForUsbTVol").constData() << dB;
+    qCDebug(lcWindow) << tag("ondBChangeForUsbTVol").constData() << dB;
     if (!roadOpen())
         return;
     const quint16 level = levelToCode(dB);
@@ -38,7 +39,7 @@ void ModelWindow::onTotalMuteForUsbTVol(bool isMute)
 
 void ModelWindow::onMixDbForUsb(int db)
 {
-    qDebug() << tag("onMixDbForUsb").constData() << db;
+    qCDebug(lcWindow) << tag("onMixDbForUsb").constData() << db;
     if (roadOpen())
         m_dsp->dsp_send_mix_vol_para(db);
 }
@@ -48,7 +49,7 @@ void ModelWindow::onInputVolForUsb(int ch, int src, int dB)
     if (!validChannel(ch, "onInputVolForUsb"))
         return;
     if (src < 0 || src >= AppVarLimits::MixerInputs || dB < -60 || dB > 0) {
-        qDebug() << tag("onInputVolForUsb").constData() << "error!!!!" << src << dB;
+        qCDebug(lcWindow) << tag("onInputVolForUsb").constData() << "error!!!!" << src << dB;
         return;
     }
     if (!roadOpen() || liveAppVar.out[ch].mixerVolumes[src] == -dB)
@@ -59,28 +60,28 @@ void ModelWindow::onInputVolForUsb(int ch, int src, int dB)
 
 void ModelWindow::onHLThresDbForUsb(int db)
 {
-    qDebug() << tag("onHLThresDbForUsb").constData() << db;
+    qCDebug(lcWindow) << tag("onHLThresDbForUsb").constData() << db;
     if (roadOpen())
         m_dsp->dsp_send_Mute_Thres_dB_para(HighLevel, db);
 }
 
 void ModelWindow::onAuxThresDbForUsb(int db)
 {
-    qDebug() << tag("onAuxThresDbForUsb").constData() << db;
+    qCDebug(lcWindow) << tag("onAuxThresDbForUsb").constData() << db;
     if (roadOpen())
         m_dsp->dsp_send_Mute_Thres_dB_para(Aux, db);
 }
 
 void ModelWindow::onOptThresDbForUsb(int db)
 {
-    qDebug() << tag("onOptThresDbForUsb").constData() << db;
+    qCDebug(lcWindow) << tag("onOptThresDbForUsb").constData() << db;
     if (roadOpen())
         m_dsp->dsp_send_Mute_Thres_dB_para(Optical, db);
 }
 
 void ModelWindow::onChNameEdit(const QByteArray &name, int chn)
 {
-    qDebug() << tag("onChNameEdit").constData() << "name:" << name << " chn:" << chn;
+    qCDebug(lcWindow) << tag("onChNameEdit").constData() << "name:" << name << " chn:" << chn;
     if (!validChannel(chn - 1, "onChNameEdit"))
         return;
     // The worker stores the name in the live image and writes it.
@@ -89,7 +90,7 @@ void ModelWindow::onChNameEdit(const QByteArray &name, int chn)
 
 void ModelWindow::onChNameRefused(int chn)
 {
-    qDebug() << tag("onChNameRefused").constData() << chn;
+    qCDebug(lcWindow) << tag("onChNameRefused").constData() << chn;
     if (!validChannel(chn - 1, "onChNameRefused"))
         return;
     m_chnPanel->setChnName(liveAppVar.out[chn - 1].name, chn - 1);

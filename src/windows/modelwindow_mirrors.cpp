@@ -3,6 +3,7 @@
 // drive those of its bridge partner and link members, connection by
 // connection.  Every bridge or link change rewires both kinds of mirror.
 
+#include "logging.h"
 #include "modelwindow.h"
 
 #include "allchannelpanel.h"
@@ -80,7 +81,7 @@ void ModelWindow::cutMirrors()
 
 void ModelWindow::linkConnect()
 {
-    qDebug() << tag("linkConnect").constData() << m_currentCh;
+    qCDebug(lcWindow) << tag("linkConnect").constData() << m_currentCh;
     cutMirrors();
     for (int c : linkMembers(m_currentCh))
         connectMirror(m_currentCh, c);
@@ -104,7 +105,7 @@ void ModelWindow::onChannelChange(int chn)
 {
     const int ch = chn - 1;
     if (ch < 0 || ch >= m_profile.outputs) {
-        qDebug() << tag("onChannelChange").constData() << "error!!!!" << chn;
+        qCDebug(lcWindow) << tag("onChannelChange").constData() << "error!!!!" << chn;
         return;
     }
     ensureChannels();
@@ -115,24 +116,24 @@ void ModelWindow::onChannelChange(int chn)
     m_eqPanels[ch]->show();
     m_filters[ch]->show();
     rewireMirrors();
-    qDebug() << "当前通道是:" << chn;
+    qCDebug(lcWindow) << "当前通道是:" << chn;
     update();
 }
 
 void ModelWindow::onBridgeSlot(int sn, bool flg)
 {
-    qDebug() << tag("onBridgeSlot").constData() << "SN:" << sn
-             << " FLG:" << (flg ? "true" : "false");
+    qCDebug(lcWindow) << tag("onBridgeSlot").constData() << "SN:" << sn
+                      << " FLG:" << (flg ? "true" : "false");
     const int p = Bridge::pairOf(sn);
     if (p < 0 || p >= m_profile.bridgePairs) {
-        qDebug() << tag("onBridgeSlot").constData() << "error!!!!" << sn;
+        qCDebug(lcWindow) << tag("onBridgeSlot").constData() << "error!!!!" << sn;
         return;
     }
     if (flg)
         m_bridgeFlgs |= Bridge::pairBit(p);
     else
         m_bridgeFlgs &= ~Bridge::pairBit(p);
-    qDebug() << "bridgeFlgs:" << m_bridgeFlgs;
+    qCDebug(lcWindow) << "bridgeFlgs:" << m_bridgeFlgs;
     if (!roadOpen())
         return;
     liveAppVar.bridgeWord = Bridge::toChannelWord(m_bridgeFlgs);
@@ -185,8 +186,8 @@ void ModelWindow::onBridgeSlot(int sn, bool flg)
 void ModelWindow::onLinkGroupChangeByUI(int chn, const LinkMasks &masks)
 {
     const int n = m_profile.outputs;
-    qDebug() << tag("onLinkGroupChangeByUI").constData() << "chn=" << chn << masks[0] << masks[1]
-             << masks[2];
+    qCDebug(lcWindow) << tag("onLinkGroupChangeByUI").constData() << "chn=" << chn << masks[0]
+                      << masks[1] << masks[2];
     if (!roadOpen() || !validChannel(chn, "onLinkGroupChangeByUI"))
         return;
     for (int k = 0; k < n; ++k)

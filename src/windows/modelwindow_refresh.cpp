@@ -2,6 +2,7 @@
 // every control from liveAppVar, the heartbeat, the music source, scene names
 // and the progress of the device's transfers.
 
+#include "logging.h"
 #include "modelwindow.h"
 
 #include "allchannelpanel.h"
@@ -25,7 +26,8 @@ void ModelWindow::onUsbRead(const QByteArray &report)
 {
     // Reports read before the link stopped are not the state of any link.
     if (!m_linked) {
-        qDebug() << tag("onUsbRead").constData() << "report after the link stopped dropped";
+        qCDebug(lcWindow) << tag("onUsbRead").constData()
+                          << "report after the link stopped dropped";
         return;
     }
     const bool first = std::exchange(m_firstReport, false);
@@ -75,17 +77,18 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
     showPresetNumber(image.currentSoundEffect, false);
 
     const bool masterMute = image.masterLevelWord & LevelWord::FlagBit;
-    qDebug() << tag << "MuteVol:" << (masterMute ? "true" : "false");
+    qCDebug(lcWindow) << tag << "MuteVol:" << (masterMute ? "true" : "false");
     m_totalVolPanel->setMuteButtonChecked(masterMute);
-    qDebug() << tag << "SystemVol:" << image.masterLevelWord;
+    qCDebug(lcWindow) << tag << "SystemVol:" << image.masterLevelWord;
     m_totalVolPanel->setTotalVolDb(-((image.masterLevelWord & LevelWord::ValueMask) / 10));
 
     // Pairs the model cannot bridge stay unbridged whatever the device says.
     const BridgeFlags bridges = Bridge::fromChannelWord(image.bridgeWord);
     m_bridgeFlgs = bridges & m_profile.bridgeMask();
     if (bridges != m_bridgeFlgs)
-        qDebug() << tag << "bridges outside the model's pairs ignored:" << Qt::hex << bridges;
-    qDebug() << tag << "m_bridgeFlgs:" << m_bridgeFlgs;
+        qCDebug(lcWindow) << tag << "bridges outside the model's pairs ignored:" << Qt::hex
+                          << bridges;
+    qCDebug(lcWindow) << tag << "m_bridgeFlgs:" << m_bridgeFlgs;
     emit bridgeSignalFromEnv(m_bridgeFlgs);
     m_splinePanel->setActiveChannels(image.outChDisplaySet);
 
@@ -123,14 +126,14 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
     groupsCopy.setBassMask(image.subwooferWord);
     for (int g = 0; g < n && g < GroupsRecord::DelayGroups; ++g)
         groupsCopy.setDelayGroup(g + 1, image.delayLinkGroups[g]);
-    qDebug() << tag << "groups:" << groupsCopy.toVector();
+    qCDebug(lcWindow) << tag << "groups:" << groupsCopy.toVector();
     emit groupsChangeFromUsb(groupsCopy.toDeviceBytes());
 
     // The source the image holds, through the model's table: the selector,
     // the strips and the button row follow, and nothing is sent.
     const int entry = m_profile.entryOfCode(image.inputSource);
     if (entry < 0)
-        qDebug() << tag << "music source not in the model's list:" << image.inputSource;
+        qCDebug(lcWindow) << tag << "music source not in the model's list:" << image.inputSource;
     else
         showMusicSource(entry);
 
@@ -147,8 +150,8 @@ void ModelWindow::onHeartbeat(int presetId, int musicSrc, int mute, int powerSav
     setPowerSave(powerSave);
     const int entry = m_profile.entryOfCode(m_musicSrc);
     if (entry < 0) {
-        qDebug() << tag("onHeartbeat").constData()
-                 << "music source not in the model's list:" << musicSrc;
+        qCDebug(lcWindow) << tag("onHeartbeat").constData()
+                          << "music source not in the model's list:" << musicSrc;
         return;
     }
     showMusicSource(entry);
@@ -166,9 +169,9 @@ void ModelWindow::showMusicSource(int entry)
 
 void ModelWindow::onMusicSrcChange(int index)
 {
-    qDebug() << tag("onMusicSrcChange").constData() << "source:" << index;
+    qCDebug(lcWindow) << tag("onMusicSrcChange").constData() << "source:" << index;
     if (m_profile.codeOfEntry(index) < 0) {
-        qDebug() << tag("onMusicSrcChange").constData() << "error!!!!" << index;
+        qCDebug(lcWindow) << tag("onMusicSrcChange").constData() << "error!!!!" << index;
         return;
     }
     if (musicSrcFromDevice) {
@@ -296,7 +299,7 @@ void ModelWindow::openLoadingBox()
     m_loadingBox = box;
     m_progress = 1;
     connect(box, &QDialog::finished, this, [this, box] {
-        qDebug() << "loading progross finish";
+        qCDebug(lcWindow) << "loading progross finish";
         if (m_loadingBox == box)
             m_loadingBox = nullptr;
         box->deleteLater();

@@ -1,6 +1,7 @@
 // The window core's scene requests (device scenes and scene files), the
 // firmware hand-off to the update panel and the input settings.
 
+#include "logging.h"
 #include "modelwindow.h"
 
 #include "appvar.h"
@@ -34,12 +35,13 @@ void ModelWindow::clearLinkState()
 
 void ModelWindow::onLoadSingleSceneOnDsp(int scene)
 {
-    qDebug() << tag("onLoadSingleSceneOnDsp").constData() << scene;
+    qCDebug(lcWindow) << tag("onLoadSingleSceneOnDsp").constData() << scene;
     // The dispatcher drops the recall's answer while another transfer runs:
     // the device would run the recalled scene with nothing read back, and an
     // upload would end as a mix of both.  Refused before anything changes.
     if (m_dsp->isTransferRunning()) {
-        qDebug() << tag("onLoadSingleSceneOnDsp").constData() << "refused: a transfer is running";
+        qCDebug(lcWindow) << tag("onLoadSingleSceneOnDsp").constData()
+                          << "refused: a transfer is running";
         m_notices->onTransferFailed(tr("数据传输进行中,请稍后再试！"));
         return;
     }
@@ -53,7 +55,7 @@ void ModelWindow::onLoadSingleSceneOnDsp(int scene)
 
 void ModelWindow::onLoadSingleSceneInPc(QString filename)
 {
-    qDebug() << tag("onLoadSingleSceneInPc").constData() << filename;
+    qCDebug(lcWindow) << tag("onLoadSingleSceneInPc").constData() << filename;
     // The file's checks come first: a refused file clears nothing
     // (onSceneFileAccepted clears once it is taken).
     if (!m_dsp->loadSinglePrefFromFile(filename)) {
@@ -61,7 +63,7 @@ void ModelWindow::onLoadSingleSceneInPc(QString filename)
         return;
     }
     reloadControls();
-    qDebug() << tag("onLoadSingleSceneInPc").constData() << "onSceneDataReload";
+    qCDebug(lcWindow) << tag("onLoadSingleSceneInPc").constData() << "onSceneDataReload";
 }
 
 void ModelWindow::onSceneFileAccepted(bool allScenes)
@@ -77,7 +79,7 @@ void ModelWindow::onSceneFileAccepted(bool allScenes)
 
 void ModelWindow::onSaveMultiSceneToPc(QString filename)
 {
-    qDebug() << tag("onSaveMultiSceneToPc").constData() << filename;
+    qCDebug(lcWindow) << tag("onSaveMultiSceneToPc").constData() << filename;
     m_progress = 0;
     m_fetchCount.restart();
     // Another transfer holds the link: the save is refused, and said to be.
@@ -89,7 +91,7 @@ void ModelWindow::onSaveMultiSceneToPc(QString filename)
 
 void ModelWindow::onLoadMultiSceneInPc(QString filename)
 {
-    qDebug() << tag("onLoadMultiSceneInPc").constData() << filename;
+    qCDebug(lcWindow) << tag("onLoadMultiSceneInPc").constData() << filename;
     if (m_dsp->loadPrefsFromFile(filename))
         m_progress = 0;
     else
@@ -98,7 +100,7 @@ void ModelWindow::onLoadMultiSceneInPc(QString filename)
 
 void ModelWindow::onSaveSingleSceneToPc(QString filename)
 {
-    qDebug() << tag("onSaveSingleSceneToPc").constData() << filename;
+    qCDebug(lcWindow) << tag("onSaveSingleSceneToPc").constData() << filename;
     if (saveSingleSceneFile(filename, liveAppVar))
         QMessageBox::warning(nullptr, tr("提示"), tr("保存成功！"), QMessageBox::Ok);
     else
@@ -112,7 +114,7 @@ bool ModelWindow::firmwareImageUsable(const QString &fileName, const char *who)
     const ImageCheck check = checkFirmwareImage(selectedModel, deviceInfo, fileName);
     if (check == ImageCheck::Accepted)
         return true;
-    qDebug() << tag(who).constData() << "image refused:" << int(check) << fileName;
+    qCDebug(lcWindow) << tag(who).constData() << "image refused:" << int(check) << fileName;
     QString message = CCG9Config::imageCheckMessage(check);
     if (message.isEmpty())
         message = tr("无法读取固件文件,升级失败");
@@ -122,7 +124,7 @@ bool ModelWindow::firmwareImageUsable(const QString &fileName, const char *who)
 
 void ModelWindow::onUpdateFire(QString fileName)
 {
-    qDebug() << tag("onUpdateFire").constData() << fileName;
+    qCDebug(lcWindow) << tag("onUpdateFire").constData() << fileName;
     // Nothing asks the device to take an image that would not be sent.
     if (!firmwareImageUsable(fileName, "onUpdateFire"))
         return;
@@ -134,7 +136,8 @@ void ModelWindow::onUpdateFire_14Cmd()
 {
     // Passed on by a worker that has stopped since: the window has left.
     if (!m_thread) {
-        qDebug() << tag("onUpdateFire_14Cmd").constData() << "after the worker stopped: ignored";
+        qCDebug(lcWindow) << tag("onUpdateFire_14Cmd").constData()
+                          << "after the worker stopped: ignored";
         return;
     }
     // The device has taken the request and leaves for its boot loader: the
@@ -151,19 +154,19 @@ void ModelWindow::onUpdateFire_14Cmd()
 
 void ModelWindow::handOffToUpdatePanel()
 {
-    qDebug() << tag("onUpdateFire_14Cmd").constData();
+    qCDebug(lcWindow) << tag("onUpdateFire_14Cmd").constData();
     // The image is checked again: it may have changed since it was chosen.
     // A refused one leaves the window open without a link.
     if (!firmwareImageUsable(m_firmwarePath, "onUpdateFire_14Cmd"))
         return;
     QFile file(m_firmwarePath);
-    qDebug() << tag("onUpdateFire_14Cmd").constData() << "size:" << file.size();
+    qCDebug(lcWindow) << tag("onUpdateFire_14Cmd").constData() << "size:" << file.size();
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = file.readAll();
         quint8 sum = 0;
         for (int i = 0; i + 1 < bytes.size(); ++i)
             sum = quint8(sum + quint8(bytes.at(i)));
-        qDebug() << "sum:" << Qt::hex << sum;
+        qCDebug(lcWindow) << "sum:" << Qt::hex << sum;
     }
     services().updateFirmware(m_firmwarePath);
     endEventLoop(-1);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QtTest>
 
@@ -102,6 +103,11 @@ class TestResponseChart : public QObject
 {
     Q_OBJECT
 private slots:
+    // Rows expect the debug lines of korvex.chart.
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("korvex.chart.debug=true"));
+    }
     void init();
     void construction();
     void editsRebuildFromOwnRecords();

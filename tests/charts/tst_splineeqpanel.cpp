@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QtTest>
 
@@ -97,6 +98,8 @@ private:
 
 void TestSplineEqPanel::initTestCase()
 {
+    // Rows read the charts' debug lines.
+    QLoggingCategory::setFilterRules(QStringLiteral("korvex.chart.debug=true"));
     qInstallMessageHandler(collect);
 }
 

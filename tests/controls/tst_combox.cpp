@@ -3,6 +3,7 @@
 
 #include <QComboBox>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -57,6 +58,11 @@ class TstCombox : public QObject
 {
     Q_OBJECT
 private slots:
+    // Rows expect the debug lines of korvex.control.
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("korvex.control.debug=true"));
+    }
     void comboPointingHand();
     void comboCentresCurrentItem();
     void editableComboPaintsAsToolkit();

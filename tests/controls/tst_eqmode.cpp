@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <QCheckBox>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -54,6 +55,11 @@ class TstEqMode : public QObject
 {
     Q_OBJECT
 private slots:
+    // Rows expect the debug lines of korvex.control.
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("korvex.control.debug=true"));
+    }
     void modeButtonToggles();
     void throughButtonToggles();
     void throughSetFromOutsideIsSilent();

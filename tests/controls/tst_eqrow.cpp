@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTranslator>
@@ -86,6 +87,11 @@ class TestEqRow : public QObject
 {
     Q_OBJECT
 private slots:
+    // Rows expect the debug lines of korvex.control.
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("korvex.control.debug=true"));
+    }
     void startState();
     void fieldInput_data();
     void fieldInput();

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -99,6 +100,11 @@ class TestEqTable : public QObject
 {
     Q_OBJECT
 private slots:
+    // Rows expect the debug lines of korvex.control.
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("korvex.control.debug=true"));
+    }
     void forms_data();
     void construction_data() { forms_data(); }
     void construction();

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -72,6 +73,11 @@ class TestFilter : public QObject
 {
     Q_OBJECT
 private slots:
+    // Rows expect the debug lines of korvex.control.
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("korvex.control.debug=true"));
+    }
     void startState();
     void typedFrequency_data();
     void typedFrequency();

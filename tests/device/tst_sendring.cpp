@@ -10,6 +10,7 @@
 #include "usbthread.h"
 
 #include <cstring>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -20,6 +21,11 @@ class TestSendRing : public QObject
 {
     Q_OBJECT
 private slots:
+    // Rows expect the debug lines of korvex.usb.
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("korvex.usb.debug=true"));
+    }
     void init();
     void merging_data();
     void merging();

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
@@ -22,6 +23,11 @@ class TestUsbThread : public QObject
 {
     Q_OBJECT
 private slots:
+    // Rows expect the debug lines of korvex.usb.
+    void initTestCase()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("korvex.usb.debug=true"));
+    }
     void init();
     void linkUpAtTick51();
     void ticks0And50NeverWriteRing();

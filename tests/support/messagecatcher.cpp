@@ -1,7 +1,10 @@
 #include "messagecatcher.h"
 
+#include <cstring>
+
 namespace {
 MessageCatcher *current = nullptr;
+QLoggingCategory::CategoryFilter filterBeforeDebug = nullptr;
 } // namespace
 
 MessageCatcher::MessageCatcher(QStringList *into, Filter filter)
@@ -11,12 +14,27 @@ MessageCatcher::MessageCatcher(QStringList *into, Filter filter)
     , previousCatcher(current)
 {
     current = this;
+    if (filter == Everything) {
+        previousFilter = QLoggingCategory::installFilter(&MessageCatcher::showToolDebug);
+        if (previousFilter != &MessageCatcher::showToolDebug)
+            filterBeforeDebug = previousFilter;
+    }
 }
 
 MessageCatcher::~MessageCatcher()
 {
+    if (filter == Everything)
+        QLoggingCategory::installFilter(previousFilter);
     current = previousCatcher;
     qInstallMessageHandler(previousHandler);
+}
+
+void MessageCatcher::showToolDebug(QLoggingCategory *category)
+{
+    if (filterBeforeDebug)
+        filterBeforeDebug(category);
+    if (std::strncmp(category->categoryName(), "korvex.", 7) == 0)
+        category->setEnabled(QtDebugMsg, true);
 }
 
 void MessageCatcher::handler(QtMsgType type, const QMessageLogContext &, const QString &msg)

@@ -2,6 +2,7 @@
 
 #include "appvar.h"
 #include "doublechannel.h"
+#include "logging.h"
 #include "outputstrip.h"
 #include "sourcelabelcolumn.h"
 
@@ -144,7 +145,7 @@ void AllChannelPanel::applyLinkGroupChange(int ch, const LinkMasks &masks)
 {
     Q_UNUSED(ch)
     if (m_profile.logLinkGroupChange)
-        qDebug() << logTag(m_profile.panelClass, "onLinkGroupChangeByUI").constData();
+        qCDebug(lcPanel) << logTag(m_profile.panelClass, "onLinkGroupChangeByUI").constData();
     setLinkMasks(masks);
 }
 
@@ -236,8 +237,8 @@ void AllChannelPanel::onGroupsChange(const GroupsRecord &groups)
 void AllChannelPanel::onGroupsChangeEnv(const QByteArray &groups)
 {
     if (groups.size() < GroupsRecord::DeviceBytes)
-        qDebug() << logTag(m_profile.panelClass, "onGroupsChangeEnv").constData() << groups.size()
-                 << "error!!!!";
+        qCDebug(lcPanel) << logTag(m_profile.panelClass, "onGroupsChangeEnv").constData()
+                         << groups.size() << "error!!!!";
     onGroupsChange(GroupsRecord::fromDeviceBytes(groups, m_profile.envGroupWords));
 }
 
@@ -288,7 +289,7 @@ bool AllChannelPanel::eventFilter(QObject *watched, QEvent *event)
     if (k < 0)
         return QWidget::eventFilter(watched, event);
     if (k < m_profile.keyLogPairs)
-        qDebug() << logTag(m_profile.panelClass, "eventFilter").constData() << "keypress";
+        qCDebug(lcPanel) << logTag(m_profile.panelClass, "eventFilter").constData() << "keypress";
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_Right || key == Qt::Key_Left) {
         moveFocus(k, key == Qt::Key_Right);
@@ -350,7 +351,7 @@ void AllChannelPanel::changeEvent(QEvent *event)
 {
     if (m_profile.panelChange != OutputSectionProfile::ChangeLogged)
         return; // the children retranslate themselves
-    qDebug() << logTag(m_profile.panelClass, "changeEvent").constData();
+    qCDebug(lcPanel) << logTag(m_profile.panelClass, "changeEvent").constData();
     if (event->type() != QEvent::LanguageChange)
         QWidget::changeEvent(event);
     update();

@@ -4,6 +4,7 @@
 #include "delaycalcdialog.h"
 #include "delaygroupdialog.h"
 #include "inputvoldialog.h"
+#include "logging.h"
 #include "modelflags.h"
 
 #include "f5basssetting.h"
@@ -193,8 +194,8 @@ void CCSceneAndMiscPanel::onBtnMixVol()
     const bool logs = dialog->profile().logs;
     connect(dialog.get(), &InputVolDialog::inputVol, this, [this, logs](int ch, int src, int db) {
         if (logs)
-            qDebug() << "CCSceneAndMiscPanel::onBtnMixVol"
-                     << " ch " << ch << " src " << src << " db " << db;
+            qCDebug(lcPanel) << "CCSceneAndMiscPanel::onBtnMixVol"
+                             << " ch " << ch << " src " << src << " db " << db;
         emit inputVolForUsb(ch, src, db);
     });
     dialog->exec();
@@ -223,10 +224,10 @@ void CCSceneAndMiscPanel::onBtnDelayCal()
     connect(dialog.get(), &DelayCalcDialog::delaysCalculated, this,
             &CCSceneAndMiscPanel::relayDelays);
     if (dialog->profile().logsUnit)
-        qDebug() << "CCSceneAndMiscPanel::onBtnDelayCal"
-                 << "unit" << m_unit;
+        qCDebug(lcPanel) << "CCSceneAndMiscPanel::onBtnDelayCal"
+                         << "unit" << m_unit;
     const int result = dialog->exec();
-    qDebug() << "CCSceneAndMiscPanel::onBtnDelayCal" << result;
+    qCDebug(lcPanel) << "CCSceneAndMiscPanel::onBtnDelayCal" << result;
 }
 
 void CCSceneAndMiscPanel::relayDelays(int u, const QVector<int> &delays)
@@ -260,7 +261,8 @@ void CCSceneAndMiscPanel::onBtnDelayGroup()
 void CCSceneAndMiscPanel::onEnvBassDelayGroup(const QByteArray &groups)
 {
     if (groups.size() < GroupsRecord::DeviceBytes) {
-        qDebug() << "CCSceneAndMiscPanel::onEnvBassDelayGroup" << groups.size() << "error!!!!";
+        qCDebug(lcPanel) << "CCSceneAndMiscPanel::onEnvBassDelayGroup" << groups.size()
+                         << "error!!!!";
         return;
     }
     m_groups = GroupsRecord::fromDeviceBytes(groups);

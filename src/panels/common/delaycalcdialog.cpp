@@ -3,6 +3,7 @@
 #include "ccdelayunitbtn.h"
 #include "delayvalue.h"
 #include "dialogbody.h"
+#include "logging.h"
 
 #include <QDebug>
 #include <QKeyEvent>
@@ -96,7 +97,7 @@ QString DelayCalcDialog::unitCaption(int unit)
 void DelayCalcDialog::setUnit(int u)
 {
     if (!DelayValue::validUnit(u)) {
-        qDebug() << "DelayCalcDialog::setUnit" << u << "error!!!!";
+        qCDebug(lcPanel) << "DelayCalcDialog::setUnit" << u << "error!!!!";
         return;
     }
     m_unit = u;

@@ -3,6 +3,7 @@
 #include "appvar.h"
 #include "ccmixinputvolslider.h"
 #include "dialogbody.h"
+#include "logging.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -79,8 +80,8 @@ void InputVolDialog::setVolMatrix()
             // The slider keeps device bytes above 60 on its scale.
             slider(i, j)->setDb(liveAppVar.out[i].mixerVolumes[inputOfRow(j)]);
     if (m_profile.logs)
-        qDebug().noquote() << QLatin1String(metaObject()->className()) + "::setVolMatrix"
-                           << " setVolMatrix 02 ";
+        qCDebug(lcPanel).noquote() << QLatin1String(metaObject()->className()) + "::setVolMatrix"
+                                   << " setVolMatrix 02 ";
 }
 
 void InputVolDialog::applySourceRows()

@@ -8,6 +8,7 @@
 #include "channelcolours.h"
 #include "delayvalue.h"
 #include "fieldkeys.h"
+#include "logging.h"
 
 #include <cmath>
 #include <QCheckBox>
@@ -182,7 +183,8 @@ QColor OutputStrip::delayGroupColour(int g)
 void OutputStrip::setChannel(int ch)
 {
     if (ch < 0 || ch >= AppVarLimits::MaxOutputs)
-        qDebug() << logTag(m_profile.stripClass, "setChannel").constData() << ch << "error!!!!";
+        qCDebug(lcPanel) << logTag(m_profile.stripClass, "setChannel").constData() << ch
+                         << "error!!!!";
     m_channel = qBound(0, ch, AppVarLimits::MaxOutputs - 1);
     // The whole source word, so that a click keeps the inputs no box shows now.
     const quint32 bits = m_profile.sourceBits >= 32 ? ~0u : (1u << m_profile.sourceBits) - 1;
@@ -207,8 +209,8 @@ void OutputStrip::setChannelActive()
 void OutputStrip::setActiveChannel(int ch)
 {
     if (ch < 0 || ch >= AppVarLimits::MaxOutputs)
-        qDebug() << logTag(m_profile.stripClass, "setActiveChannel").constData() << ch
-                 << "error!!!!";
+        qCDebug(lcPanel) << logTag(m_profile.stripClass, "setActiveChannel").constData() << ch
+                         << "error!!!!";
     m_activeChannel = qBound(0, ch, AppVarLimits::MaxOutputs - 1);
 }
 
@@ -242,7 +244,7 @@ void OutputStrip::setDelay(int samples)
 void OutputStrip::setDelaySync(int ch, int samples)
 {
     if (m_profile.writes(OutputSectionProfile::LogDelaySync))
-        qDebug() << logTag(m_profile.stripClass, "setDelaySync").constData();
+        qCDebug(lcPanel) << logTag(m_profile.stripClass, "setDelaySync").constData();
     if (ch == m_channel)
         setDelay(samples);
 }
@@ -250,7 +252,7 @@ void OutputStrip::setDelaySync(int ch, int samples)
 void OutputStrip::setUnit(int u)
 {
     if (!DelayValue::validUnit(u)) {
-        qDebug() << logTag(m_profile.stripClass, "setUnit").constData() << u << "error!!!!";
+        qCDebug(lcPanel) << logTag(m_profile.stripClass, "setUnit").constData() << u << "error!!!!";
         return;
     }
     m_unitBtn->onUnitChange(u);
@@ -312,8 +314,8 @@ void OutputStrip::setLinkFlag(const LinkMasks &masks)
     const int n = m_profile.channels;
     for (int i = 0; i < n; ++i)
         m_linkMasks[i] = masks[i];
-    if (m_profile.writes(OutputSectionProfile::LogLinkFlag)) {
-        QDebug line = qDebug();
+    if (lcPanel().isDebugEnabled() && m_profile.writes(OutputSectionProfile::LogLinkFlag)) {
+        QDebug line = QMessageLogger().debug(lcPanel());
         line << logTag(m_profile.stripClass, "setLinkFlag").constData() << "******";
         if (m_profile.writes(OutputSectionProfile::LogLinkFlagMasks)) {
             for (int i = 0; i < n; ++i)
@@ -328,8 +330,9 @@ void OutputStrip::setLinkFlag(const LinkMasks &masks)
     const int leader = leads ? c : m_linkMasks.firstHolder(c, m_profile.linkChannels);
     m_linkBtn->setChecked(leader >= 0);
     styleLink(leader);
-    if (leader >= 0 && m_profile.writes(OutputSectionProfile::LogLinkRole)) {
-        QDebug line = qDebug();
+    if (leader >= 0 && lcPanel().isDebugEnabled()
+        && m_profile.writes(OutputSectionProfile::LogLinkRole)) {
+        QDebug line = QMessageLogger().debug(lcPanel());
         line << c << (leads ? "main link" : "sub link");
         if (m_profile.writes(OutputSectionProfile::LogLinkRoleLeader))
             line << leader;
@@ -341,7 +344,7 @@ void OutputStrip::setLinkFlag(const LinkMasks &masks)
 void OutputStrip::onChannelSelect(bool check)
 {
     if (m_profile.writes(OutputSectionProfile::LogChannelSelect))
-        qDebug() << logTag(m_profile.stripClass, "onChannelSelect").constData() << check;
+        qCDebug(lcPanel) << logTag(m_profile.stripClass, "onChannelSelect").constData() << check;
     m_selected = check;
     emit channelChangeActive();
     update();
@@ -434,8 +437,8 @@ void OutputStrip::onDelayChange()
     showDelay(m_delaySamples);
     const int delt = m_delaySamples - old;
     if (m_profile.writes(OutputSectionProfile::LogDelayChange))
-        qDebug() << logTag(m_profile.stripClass, "onDelayChange").constData() << m_delaySamples
-                 << "delt" << delt;
+        qCDebug(lcPanel) << logTag(m_profile.stripClass, "onDelayChange").constData()
+                         << m_delaySamples << "delt" << delt;
     emit delayChangeForUsb(m_channel, m_delaySamples, delt);
 }
 
@@ -529,7 +532,7 @@ void OutputStrip::onSrcClicked(bool flg)
             m_sourceMask &= ~(1 << bit);
     }
     if (m_profile.writes(OutputSectionProfile::LogSourceClick))
-        qDebug() << "ch:" << m_channel << "src:" << m_sourceMask;
+        qCDebug(lcPanel) << "ch:" << m_channel << "src:" << m_sourceMask;
     emit srcChange(m_channel, m_sourceMask);
 }
 
@@ -606,7 +609,7 @@ void OutputStrip::onBtnLinkClick(bool flg)
     }
     if (m_profile.writes(OutputSectionProfile::LogLinkClick)) {
         for (int i = 0; i < m_profile.channels; ++i)
-            qDebug() << "link" << i << " :" << m_linkMasks[i];
+            qCDebug(lcPanel) << "link" << i << " :" << m_linkMasks[i];
     }
     emit linkGroupChangeByUI(c, m_linkMasks);
 }

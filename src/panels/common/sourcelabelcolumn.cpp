@@ -1,5 +1,6 @@
 #include "sourcelabelcolumn.h"
 
+#include "logging.h"
 #include "outputsectiontypes.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ void SourceLabelColumn::setRowTexts()
 
 void SourceLabelColumn::onMusicSrcChange(int index)
 {
-    qDebug() << logTag(m_profile.labelClass, "onMusicSrcChange").constData() << index;
+    qCDebug(lcPanel) << logTag(m_profile.labelClass, "onMusicSrcChange").constData() << index;
     lightRows(m_profile.litBy(index));
 }
 
@@ -56,7 +57,7 @@ void SourceLabelColumn::lightRows(quint32 lit)
 
 void SourceLabelColumn::changeEvent(QEvent *event)
 {
-    qDebug() << logTag(m_profile.labelClass, "changeEvent").constData();
+    qCDebug(lcPanel) << logTag(m_profile.labelClass, "changeEvent").constData();
     if (event->type() == QEvent::LanguageChange)
         setRowTexts(); // the heading stays as it is
     else
@@ -66,7 +67,7 @@ void SourceLabelColumn::changeEvent(QEvent *event)
 
 void SourceLabelColumn::paintEvent(QPaintEvent *event)
 {
-    qDebug() << logTag(m_profile.labelClass, "paintEvent").constData();
+    qCDebug(lcPanel) << logTag(m_profile.labelClass, "paintEvent").constData();
     const int w = width();
     const int h = height();
     QPainter painter(this);

@@ -9,6 +9,7 @@
 #include "eqbandvalues.h"
 #include "eqrecord.h"
 #include "g9inputchn.h"
+#include "logging.h"
 #include "report.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ int checkedInputs(int inputs)
 {
     if (inputs >= 1 && inputs <= ChannelColourEntries)
         return inputs;
-    qDebug() << "HighInputPanel::HighInputPanel" << inputs << "error!!!!";
+    qCDebug(lcPanel) << "HighInputPanel::HighInputPanel" << inputs << "error!!!!";
     return std::clamp(inputs, 1, ChannelColourEntries);
 }
 
@@ -201,7 +202,7 @@ void HighInputPanel::highInputCreateEq(int i)
 {
     // A page's place in the list is the input it edits.
     if (i != m_pages.size() || i >= m_inputs) {
-        qDebug() << "HighInputPanel::highInputCreateEq" << i << "error!!!!";
+        qCDebug(lcPanel) << "HighInputPanel::highInputCreateEq" << i << "error!!!!";
         return;
     }
     auto *page = new CCEqPanel_input10(i, AppVarLimits::InputBands, m_pageStack);
@@ -249,7 +250,7 @@ void HighInputPanel::loadEq()
 void HighInputPanel::onChannelChange(int chn)
 {
     if (chn < 0 || chn >= m_inputs) {
-        qDebug() << "HighInputPanel::onChannelChange" << chn << "error!!!!";
+        qCDebug(lcPanel) << "HighInputPanel::onChannelChange" << chn << "error!!!!";
         return;
     }
     emit chnActive(chn);
@@ -261,14 +262,14 @@ bool HighInputPanel::validInput(int ch, const char *slot) const
 {
     if (ch >= 0 && ch < m_inputs)
         return true;
-    qDebug() << slot << "error!!!!";
+    qCDebug(lcPanel) << slot << "error!!!!";
     return false;
 }
 
 void HighInputPanel::onChdBchangeForUsb(int ch, double dB)
 {
-    qDebug() << "HighInputPanel::onChdBchangeForUsb"
-             << " ch: " << ch << " dB: " << dB;
+    qCDebug(lcPanel) << "HighInputPanel::onChdBchangeForUsb"
+                     << " ch: " << ch << " dB: " << dB;
     if (!validInput(ch, "HighInputPanel::onChdBchangeForUsb") || !framed())
         return;
     InChannelRecord &rec = liveAppVar.in[ch];
@@ -278,8 +279,8 @@ void HighInputPanel::onChdBchangeForUsb(int ch, double dB)
 
 void HighInputPanel::onChMutechangeForUsb(int ch, int flags)
 {
-    qDebug() << "HighInputPanel::onChMutechangeForUsb"
-             << "ch:" << ch << " flg:" << flags;
+    qCDebug(lcPanel) << "HighInputPanel::onChMutechangeForUsb"
+                     << "ch:" << ch << " flg:" << flags;
     if (!validInput(ch, "HighInputPanel::onChMutechangeForUsb") || !framed())
         return;
     InChannelRecord &rec = liveAppVar.in[ch];
@@ -289,8 +290,8 @@ void HighInputPanel::onChMutechangeForUsb(int ch, int flags)
 
 void HighInputPanel::onPhaseChangeForUsb(int ch, int flags)
 {
-    qDebug() << "HighInputPanel::onPhaseChangeForUsb"
-             << "ch:" << ch << " flg:" << flags;
+    qCDebug(lcPanel) << "HighInputPanel::onPhaseChangeForUsb"
+                     << "ch:" << ch << " flg:" << flags;
     if (!validInput(ch, "HighInputPanel::onPhaseChangeForUsb") || !framed())
         return;
     InChannelRecord &rec = liveAppVar.in[ch];
@@ -301,11 +302,11 @@ void HighInputPanel::onPhaseChangeForUsb(int ch, int flags)
 // Sent whatever the link type.
 void HighInputPanel::onChNameEdit(const QByteArray &name)
 {
-    qDebug() << "HighInputPanel::onChNameEdit" << name.constData();
+    qCDebug(lcPanel) << "HighInputPanel::onChNameEdit" << name.constData();
     const int i = int(m_strips.indexOf(qobject_cast<G9InputChn *>(sender())));
     if (i < 0)
         return;
-    qDebug() << "HighInputPanel::onChNameEdit" << name.constData() << i;
+    qCDebug(lcPanel) << "HighInputPanel::onChNameEdit" << name.constData() << i;
     char *field = liveAppVar.in[i].name;
     std::memset(field, 0, AppVarLimits::ChannelNameSize);
     std::memcpy(field, name.constData(),
@@ -347,16 +348,16 @@ void HighInputPanel::onEqDragQVal(int index, double qval)
 void HighInputPanel::usbEqParams(int ch, int index, int kind, double freq, double q, double gain,
                                  bool bypass)
 {
-    qDebug() << "HighInputPanel::usbEqParams"
-             << "[ch,index,kind，freq,q,gain,device]" << ch << index << kind << freq << q << gain
-             << int(linkType);
+    qCDebug(lcPanel) << "HighInputPanel::usbEqParams"
+                     << "[ch,index,kind，freq,q,gain,device]" << ch << index << kind << freq << q
+                     << gain << int(linkType);
     updateBand(ch, index, BandUpdate::whole(kind, freq, q, gain, bypass));
 }
 
 void HighInputPanel::usbEqParams(int ch, int index, double q)
 {
-    qDebug() << "HighInputPanel::usbEqParams"
-             << "[ch,index,q,device]" << ch << index << q << int(linkType);
+    qCDebug(lcPanel) << "HighInputPanel::usbEqParams"
+                     << "[ch,index,q,device]" << ch << index << q << int(linkType);
     BandUpdate u;
     u.fields = BandUpdate::Q;
     u.q = qToCode(q);
@@ -365,8 +366,9 @@ void HighInputPanel::usbEqParams(int ch, int index, double q)
 
 void HighInputPanel::usbEqParams(int ch, int index, double freq, double gain)
 {
-    qDebug() << "HighInputPanel::usbEqParams"
-             << "[ch,index,freq,gain,device]" << ch << index << freq << gain << int(linkType);
+    qCDebug(lcPanel) << "HighInputPanel::usbEqParams"
+                     << "[ch,index,freq,gain,device]" << ch << index << freq << gain
+                     << int(linkType);
     BandUpdate u;
     u.fields = BandUpdate::Freq | BandUpdate::Gain;
     u.freq = freq;
@@ -379,8 +381,8 @@ void HighInputPanel::updateBand(int ch, int index, const BandUpdate &update)
     if (!framed())
         return;
     if (ch < 0 || ch >= m_inputs || index < 0 || index >= AppVarLimits::InputBands) {
-        qDebug() << "HighInputPanel::usbEqParams"
-                 << "error!!!!";
+        qCDebug(lcPanel) << "HighInputPanel::usbEqParams"
+                         << "error!!!!";
         return;
     }
     storeBand(ch, index, update);
@@ -410,12 +412,12 @@ void HighInputPanel::storeBand(int ch, int index, const BandUpdate &u)
 
 void HighInputPanel::onEqAllParamForUsbAndBuf(int chn, void *p)
 {
-    qDebug() << "HighInputPanel::onEqAllParamForUsbAndBuf" << chn;
+    qCDebug(lcPanel) << "HighInputPanel::onEqAllParamForUsbAndBuf" << chn;
     if (!framed() || !validInput(chn, "HighInputPanel::onEqAllParamForUsbAndBuf"))
         return;
     if (!p) {
-        qDebug() << "HighInputPanel::onEqAllParamForUsbAndBuf"
-                 << "error!!!!";
+        qCDebug(lcPanel) << "HighInputPanel::onEqAllParamForUsbAndBuf"
+                         << "error!!!!";
         return;
     }
     const auto *bands = static_cast<const EqParams *>(p);
@@ -530,8 +532,8 @@ bool HighInputPanel::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseMove)
         return true;
     if (event->type() == QEvent::KeyPress) {
-        qDebug() << "HighInputPanel::eventFilter"
-                 << "keypress";
+        qCDebug(lcPanel) << "HighInputPanel::eventFilter"
+                         << "keypress";
         const int key = static_cast<QKeyEvent *>(event)->key();
         // A key that moved the focus goes no further: the strip row would
         // scroll by a step again and hide part of the strip just shown.
