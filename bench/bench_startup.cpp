@@ -171,7 +171,10 @@ bool runOnce(const char *model, double idleSeconds, RunResult &result)
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/config"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path() + QStringLiteral("/run"));
     env.insert(QStringLiteral("TMPDIR"), home.path() + QStringLiteral("/tmp"));
-    env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("default.debug=true"));
+    // The categories of the lines mark() reads; the others stay quiet.
+    env.insert(QStringLiteral("QT_LOGGING_RULES"),
+               QStringLiteral("korvex.app.debug=true;korvex.usb.debug=true;"
+                              "korvex.window.debug=true"));
     env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{time boot} %{message}"));
 
     QProcess program;
