@@ -53,9 +53,10 @@ void SourceLabelColumn::onMusicSrcChange(int index)
 void SourceLabelColumn::changeEvent(QEvent *event)
 {
     qDebug() << logTag(m_profile.labelClass, "changeEvent").constData();
-    if (event->type() == QEvent::LanguageChange)
-        setRowTexts(); // the heading stays as it is
-    else
+    if (event->type() == QEvent::LanguageChange) {
+        m_header->setText(tr("IN"));
+        setRowTexts();
+    } else
         QWidget::changeEvent(event);
     update();
 }
