@@ -432,15 +432,21 @@ void CCFilter::paintEvent(QPaintEvent *event)
     const QRect boxes[2] = {QRect(QPoint(10, 5), QPoint(w / 2 - 7, 29)),
                             QRect(QPoint(w / 2 + 1, 5), QPoint(2 * (w / 2) - 16, 29))};
     const QString titles[2] = {tr("高通滤波"), tr("低通滤波")};
+    // Long titles step their font down together, no smaller than 9 px, to
+    // stay clear of the frames' corners.
+    QFont titleFont = font;
+    auto fits = [&] {
+        for (int i = 0; i < 2; ++i) {
+            if (QFontMetrics(titleFont).horizontalAdvance(titles[i])
+                > boxes[i].width() - 2 * TitleFrameInset)
+                return false;
+        }
+        return true;
+    };
+    while (titleFont.pixelSize() > 9 && !fits())
+        titleFont.setPixelSize(titleFont.pixelSize() - 1);
+    p.setFont(titleFont);
     for (int i = 0; i < 2; ++i) {
-        // A long title steps its font down, no smaller than 9 px, to stay clear
-        // of the frame's corners.
-        QFont titleFont = font;
-        const int room = boxes[i].width() - 2 * TitleFrameInset;
-        while (titleFont.pixelSize() > 9
-               && QFontMetrics(titleFont).horizontalAdvance(titles[i]) > room)
-            titleFont.setPixelSize(titleFont.pixelSize() - 1);
-        p.setFont(titleFont);
         drawTitleFrame(p, boxes[i], QFontMetrics(titleFont).horizontalAdvance(titles[i]));
         p.setPen(QColor(0xCC, 0xCC, 0xCC));
         p.drawText(boxes[i], Qt::AlignCenter, titles[i]);
