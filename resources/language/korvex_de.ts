@@ -779,7 +779,7 @@
     <name>CCTotalVolPanel</name>
     <message>
         <source>总音量</source>
-        <translation>Gesamtlautstärke</translation>
+        <translation>Master</translation>
     </message>
 </context>
 <context>
@@ -901,11 +901,11 @@
     </message>
     <message>
         <source>正相</source>
-        <translation>Normal</translation>
+        <translation>0°</translation>
     </message>
     <message>
         <source>反相</source>
-        <translation>Invers</translation>
+        <translation>180°</translation>
     </message>
 </context>
 <context>
@@ -1300,11 +1300,11 @@
     </message>
     <message>
         <source>光左</source>
-        <translation>Opt. L</translation>
+        <translation>Opt L</translation>
     </message>
     <message>
         <source>光右</source>
-        <translation>Opt. R</translation>
+        <translation>Opt R</translation>
     </message>
     <message>
         <source>蓝左</source>
@@ -1328,11 +1328,11 @@
     </message>
     <message>
         <source>正相</source>
-        <translation>Normal</translation>
+        <translation>0°</translation>
     </message>
     <message>
         <source>反相</source>
-        <translation>Invers</translation>
+        <translation>180°</translation>
     </message>
     <message>
         <source>联调</source>

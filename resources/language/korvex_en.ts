@@ -718,7 +718,7 @@
     </message>
     <message>
         <source>延时计算</source>
-        <translation>Delay Calculator</translation>
+        <translation>Delay Calc.</translation>
     </message>
     <message>
         <source>延时分组</source>
@@ -779,7 +779,7 @@
     <name>CCTotalVolPanel</name>
     <message>
         <source>总音量</source>
-        <translation>Master Volume</translation>
+        <translation>Master</translation>
     </message>
 </context>
 <context>
@@ -901,11 +901,11 @@
     </message>
     <message>
         <source>正相</source>
-        <translation>Normal</translation>
+        <translation>0°</translation>
     </message>
     <message>
         <source>反相</source>
-        <translation>Invert</translation>
+        <translation>180°</translation>
     </message>
 </context>
 <context>
@@ -1328,11 +1328,11 @@
     </message>
     <message>
         <source>正相</source>
-        <translation>Normal</translation>
+        <translation>0°</translation>
     </message>
     <message>
         <source>反相</source>
-        <translation>Invert</translation>
+        <translation>180°</translation>
     </message>
     <message>
         <source>联调</source>

@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>输入音量</source>
-        <translation>Volume des entrées</translation>
+        <translation>Vol. entrées</translation>
     </message>
     <message>
         <source>超低音设置</source>
@@ -718,11 +718,11 @@
     </message>
     <message>
         <source>延时计算</source>
-        <translation>Calcul des délais</translation>
+        <translation>Calcul délais</translation>
     </message>
     <message>
         <source>延时分组</source>
-        <translation>Groupes de délai</translation>
+        <translation>Groupes délai</translation>
     </message>
 </context>
 <context>
@@ -779,7 +779,7 @@
     <name>CCTotalVolPanel</name>
     <message>
         <source>总音量</source>
-        <translation>Volume général</translation>
+        <translation>Général</translation>
     </message>
 </context>
 <context>
@@ -901,11 +901,11 @@
     </message>
     <message>
         <source>正相</source>
-        <translation>Normal</translation>
+        <translation>0°</translation>
     </message>
     <message>
         <source>反相</source>
-        <translation>Inversé</translation>
+        <translation>180°</translation>
     </message>
 </context>
 <context>
@@ -1300,11 +1300,11 @@
     </message>
     <message>
         <source>光左</source>
-        <translation>Opt. G</translation>
+        <translation>Opt G</translation>
     </message>
     <message>
         <source>光右</source>
-        <translation>Opt. D</translation>
+        <translation>Opt D</translation>
     </message>
     <message>
         <source>蓝左</source>
@@ -1328,11 +1328,11 @@
     </message>
     <message>
         <source>正相</source>
-        <translation>Normal</translation>
+        <translation>0°</translation>
     </message>
     <message>
         <source>反相</source>
-        <translation>Inversé</translation>
+        <translation>180°</translation>
     </message>
     <message>
         <source>联调</source>

@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>输入音量</source>
-        <translation>Volume ingressi</translation>
+        <translation>Vol. ingressi</translation>
     </message>
     <message>
         <source>超低音设置</source>
@@ -722,7 +722,7 @@
     </message>
     <message>
         <source>延时分组</source>
-        <translation>Gruppi di ritardo</translation>
+        <translation>Gruppi ritardo</translation>
     </message>
 </context>
 <context>
@@ -779,7 +779,7 @@
     <name>CCTotalVolPanel</name>
     <message>
         <source>总音量</source>
-        <translation>Volume generale</translation>
+        <translation>Generale</translation>
     </message>
 </context>
 <context>
@@ -901,11 +901,11 @@
     </message>
     <message>
         <source>正相</source>
-        <translation>Normale</translation>
+        <translation>0°</translation>
     </message>
     <message>
         <source>反相</source>
-        <translation>Invertita</translation>
+        <translation>180°</translation>
     </message>
 </context>
 <context>
@@ -1300,11 +1300,11 @@
     </message>
     <message>
         <source>光左</source>
-        <translation>Ott. S</translation>
+        <translation>Ott S</translation>
     </message>
     <message>
         <source>光右</source>
-        <translation>Ott. D</translation>
+        <translation>Ott D</translation>
     </message>
     <message>
         <source>蓝左</source>
@@ -1328,11 +1328,11 @@
     </message>
     <message>
         <source>正相</source>
-        <translation>Normale</translation>
+        <translation>0°</translation>
     </message>
     <message>
         <source>反相</source>
-        <translation>Invertita</translation>
+        <translation>180°</translation>
     </message>
     <message>
         <source>联调</source>

@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>输入音量</source>
-        <translation>Volumen de entrada</translation>
+        <translation>Vol. entrada</translation>
     </message>
     <message>
         <source>超低音设置</source>
@@ -718,11 +718,11 @@
     </message>
     <message>
         <source>延时计算</source>
-        <translation>Cálculo de retardo</translation>
+        <translation>Cálc. retardo</translation>
     </message>
     <message>
         <source>延时分组</source>
-        <translation>Grupos de retardo</translation>
+        <translation>Grupos retardo</translation>
     </message>
 </context>
 <context>
@@ -779,7 +779,7 @@
     <name>CCTotalVolPanel</name>
     <message>
         <source>总音量</source>
-        <translation>Volumen general</translation>
+        <translation>General</translation>
     </message>
 </context>
 <context>
@@ -901,11 +901,11 @@
     </message>
     <message>
         <source>正相</source>
-        <translation>Normal</translation>
+        <translation>0°</translation>
     </message>
     <message>
         <source>反相</source>
-        <translation>Invertida</translation>
+        <translation>180°</translation>
     </message>
 </context>
 <context>
@@ -1300,11 +1300,11 @@
     </message>
     <message>
         <source>光左</source>
-        <translation>Ópt. I</translation>
+        <translation>Ópt I</translation>
     </message>
     <message>
         <source>光右</source>
-        <translation>Ópt. D</translation>
+        <translation>Ópt D</translation>
     </message>
     <message>
         <source>蓝左</source>
@@ -1328,15 +1328,15 @@
     </message>
     <message>
         <source>正相</source>
-        <translation>Normal</translation>
+        <translation>0°</translation>
     </message>
     <message>
         <source>反相</source>
-        <translation>Invertida</translation>
+        <translation>180°</translation>
     </message>
     <message>
         <source>联调</source>
-        <translation>Vincular</translation>
+        <translation>Enlazar</translation>
     </message>
     <message>
         <source>延时</source>

@@ -2,7 +2,6 @@
 
 const EqBandRowProfile CCEQGainSingleCh::Profile = {
         "CCEQGainSingleCh",
-        /*whitePopupList=*/false,
         /*filterDisabledFields=*/false,
         /*stepReadOnlyFields=*/false,
         /*arrowsNeedFocus=*/true,

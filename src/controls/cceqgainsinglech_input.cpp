@@ -2,7 +2,6 @@
 
 const EqBandRowProfile CCEQGainSingleCh_input::Profile = {
         "CCEQGainSingleCh_input",
-        /*whitePopupList=*/true,
         /*filterDisabledFields=*/true,
         /*stepReadOnlyFields=*/true,
         /*arrowsNeedFocus=*/false,

@@ -88,13 +88,19 @@ void fillSelector(CCCombox *combo, QListWidget *list, const char *const *texts, 
     combo->setView(list);
 }
 
+// The title frame's corner radius plus the gap it keeps to the title.
+constexpr int TitleFrameRadius = 6;
+constexpr int TitleFrameInset = TitleFrameRadius + 5;
+
 // Title frame: a thin line from beside the text to the box edge, turning down.
 void drawTitleFrame(QPainter &p, const QRect &box, int textWidth)
 {
     const int mid = box.center().x();
-    const int textLeft = mid - textWidth / 2 - 5;
-    const int textRight = mid + (textWidth + 1) / 2 + 5;
-    const int y = 17, radius = 6, bottom = 29;
+    const int radius = TitleFrameRadius;
+    // A title wider than the box leaves only the corners, never a line across it.
+    const int textLeft = qMax(box.left() + radius, mid - textWidth / 2 - 5);
+    const int textRight = qMin(box.right() - radius, mid + (textWidth + 1) / 2 + 5);
+    const int y = 17, bottom = 29;
     QPainterPath path;
     path.moveTo(textLeft, y);
     path.lineTo(box.left() + radius, y);
@@ -460,6 +466,8 @@ void CCFilter::retranslate()
     for (Side *side : {&m_hp, &m_lp}) {
         for (int i = 0; i < FilterTypeCount; ++i)
             side->type->setItemText(i, tr(TypeNames[i]));
+        for (int i = 0; i < FilterSlopeCount; ++i)
+            side->oct->setItemText(i, tr(SlopeNames[i]));
     }
 }
 
@@ -488,15 +496,29 @@ void CCFilter::paintEvent(QPaintEvent *event)
     font.setFamily(QStringLiteral("Roboto "));
     font.setPixelSize(12);
     p.setFont(font);
-    const QFontMetrics metrics(font);
     const QRect boxes[2] = {QRect(QPoint(10, 5), QPoint(w / 2 - 7, 29)),
                             QRect(QPoint(w / 2 + 1, 5), QPoint(2 * (w / 2) - 16, 29))};
     const QString titles[2] = {tr("高通滤波"), tr("低通滤波")};
+    // Long titles step their font down together, no smaller than 9 px, to
+    // stay clear of the frames' corners.
+    QFont titleFont = font;
+    auto fits = [&] {
+        for (int i = 0; i < 2; ++i) {
+            if (QFontMetrics(titleFont).horizontalAdvance(titles[i])
+                > boxes[i].width() - 2 * TitleFrameInset)
+                return false;
+        }
+        return true;
+    };
+    while (titleFont.pixelSize() > 9 && !fits())
+        titleFont.setPixelSize(titleFont.pixelSize() - 1);
+    p.setFont(titleFont);
     for (int i = 0; i < 2; ++i) {
-        drawTitleFrame(p, boxes[i], metrics.horizontalAdvance(titles[i]));
+        drawTitleFrame(p, boxes[i], QFontMetrics(titleFont).horizontalAdvance(titles[i]));
         p.setPen(QColor(0xCC, 0xCC, 0xCC));
         p.drawText(boxes[i], Qt::AlignCenter, titles[i]);
     }
+    p.setFont(font);
 
     const double r = (h - 204) / 6.0;
     const int a = int(std::min(r + 35, 45.0));

@@ -6,7 +6,9 @@
 #include "eqbandvalues.h"
 #include "fieldkeys.h"
 #include "logging.h"
+#include "popupstyle.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QKeyEvent>
@@ -50,15 +52,16 @@ QString fieldStyle(bool readOnly, bool dimmed)
                           : QStringLiteral("rgb(221,221,221)"));
 }
 
-QString selectorStyle(bool whitePopupList)
+// The kind list's own text size; its rows are drawn in it.
+constexpr int ListPixelSize = 12;
+
+QString selectorStyle()
 {
     return QStringLiteral("QComboBox#cb_kind{background-color:rgb(31,31,31);color:rgb(221,221,221);"
                           "border:1px solid #333333;font:10px Roboto;}"
                           "QComboBox#cb_kind:hover{border:1px solid #EB6100;}"
-                          "QComboBox#cb_kind::drop-down{width:0px;border:0px;}"
-                          "QComboBox#cb_kind QAbstractItemView{border:1px solid #EB6100;"
-                          "selection-background-color:#EB6100;%1}")
-            .arg(whitePopupList ? QStringLiteral("background-color:#ffffff;") : QString());
+                          "QComboBox#cb_kind::drop-down{width:0px;border:0px;}")
+            + PopupStyle::dropDownList(QStringLiteral("QComboBox#cb_kind"), ListPixelSize);
 }
 
 int stepDirection(const QWheelEvent *wheel)
@@ -99,7 +102,7 @@ void EqBandRow::build()
     m_kind->setObjectName(QStringLiteral("cb_kind"));
     m_kind->setFocusPolicy(Qt::NoFocus);
     m_kind->setCursor(Qt::PointingHandCursor);
-    m_kind->setStyleSheet(selectorStyle(m_profile.whitePopupList));
+    m_kind->setStyleSheet(selectorStyle());
     for (int i = 0; i < EqKindCount; ++i) {
         m_kind->addItem(QString());
         m_kind->setItemData(i, Qt::AlignCenter, Qt::TextAlignmentRole);
@@ -172,6 +175,15 @@ void EqBandRow::retranslate()
                 i, QCoreApplication::translate(m_profile.className, KindTexts[i].longName));
     }
     m_kind->setToolTip(m_kind->currentData().toString());
+    // The list is wider than the selector: room for the widest kind and
+    // the list's frame and margins on both sides.
+    QFont listFont(QStringLiteral("Roboto"));
+    listFont.setPixelSize(ListPixelSize);
+    const QFontMetrics fm(listFont);
+    int widest = 0;
+    for (int i = 0; i < EqKindCount; ++i)
+        widest = qMax(widest, fm.horizontalAdvance(m_kind->itemText(i)));
+    m_kind->view()->setMinimumWidth(widest + 2 * fm.averageCharWidth() + 12);
 }
 
 void EqBandRow::announce()

@@ -14,7 +14,6 @@ class QLineEdit;
 struct EqBandRowProfile
 {
     const char *className; // log prefix and translation context
-    bool whitePopupList; // the kind list gets a white background
     bool filterDisabledFields; // steps also reach disabled (graphic-mode) fields
     bool stepReadOnlyFields; // steps also change read-only Q and gain fields
     bool arrowsNeedFocus; // Up/Down in the Q and gain fields only with focus

@@ -32,9 +32,11 @@ const char *const TitleBarStyle
 const char *const ComboStyle
         = "QComboBox{border:none;background-color:rgb(38,37,37);font:12px Roboto;color:#999999;"
           "height:25px;width:75px;}"
-          "QComboBox::drop-down{border:none;width:25px;}"
+          // The arrow sits 6 px from the right inside its drop-down, so that the
+          // text ends before the arrow instead of under it.
+          "QComboBox::drop-down{border:none;width:31px;}"
           "QComboBox::down-arrow{image:url(:/icons/updown.png);width:25px;height:25px;"
-          "right:6px;}"
+          "right:3px;}"
           "QComboBox QAbstractItemView{border:1px solid #EB6100;font:14px Roboto;color:#999999;"
           "background-color:rgb(38,37,37);outline:0px;}"
           "QComboBox QAbstractItemView::item{height:25px;width:200px;}"

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -54,8 +55,17 @@ void centreAt(QWidget *child, int y)
     child->move((parentWidth - child->width()) / 2, y);
 }
 
-namespace {
-int advance(const QFontMetrics &fm, const QString &text)
+QString dropDownList(const QString &combo, int pixelSize)
+{
+    return QStringLiteral("%1 QAbstractItemView{border:1px solid #EB6100;"
+                          "background-color:rgb(38,37,37);color:#DDDDDD;font:%2px Roboto;"
+                          "outline:0px;selection-background-color:#EB6100;"
+                          "selection-color:#FFFFFF;}")
+            .arg(combo)
+            .arg(pixelSize);
+}
+
+int textWidth(const QFontMetrics &fm, const QString &text)
 {
     int widest = 0;
     for (const QString &line : text.split(QLatin1Char('\n')))
@@ -63,14 +73,16 @@ int advance(const QFontMetrics &fm, const QString &text)
     return widest;
 }
 
+namespace {
+
 // The text and the room the widget's style leaves for it.
-bool textRoom(const QWidget *w, int *need, int *room)
+bool measure(const QWidget *w, int *need, int *room)
 {
     const QFontMetrics fm(w->font());
     if (auto *l = qobject_cast<const QLabel *>(w)) {
         if (l->wordWrap() || l->text().isEmpty())
             return false;
-        *need = advance(fm, l->text());
+        *need = textWidth(fm, l->text());
         *room = l->contentsRect().width() - 2 * l->margin() - qMax(0, l->indent());
         return true;
     }
@@ -83,7 +95,7 @@ bool textRoom(const QWidget *w, int *need, int *room)
         const bool check = qobject_cast<const QCheckBox *>(b);
         const QRect r = b->style()->subElementRect(
                 check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &opt, b);
-        *need = advance(fm, b->text());
+        *need = textWidth(fm, b->text());
         *room = r.width();
         return true;
     }
@@ -105,12 +117,20 @@ bool textRoom(const QWidget *w, int *need, int *room)
 }
 } // namespace
 
+int textRoom(const QWidget *w)
+{
+    const_cast<QWidget *>(w)->ensurePolished();
+    int need = 0;
+    int room = 0;
+    return measure(w, &need, &room) ? room : 0;
+}
+
 int textShortfall(const QWidget *w)
 {
     const_cast<QWidget *>(w)->ensurePolished();
     int need = 0;
     int room = 0;
-    if (!textRoom(w, &need, &room))
+    if (!measure(w, &need, &room))
         return 0;
     return qMax(0, need - room);
 }
@@ -133,6 +153,21 @@ void fitTexts(QWidget *root)
     fitText(root);
     for (QWidget *w : root->findChildren<QWidget *>())
         fitText(w);
+}
+
+int fittingPixelSize(const QFont &font, const QString &text, int room, int pixelSize)
+{
+    constexpr int Smallest = 9;
+    if (room <= 0)
+        return pixelSize;
+    QFont sized = font;
+    int px = pixelSize;
+    for (; px > Smallest; --px) {
+        sized.setPixelSize(px);
+        if (textWidth(QFontMetrics(sized), text) <= room)
+            break;
+    }
+    return px;
 }
 
 } // namespace PopupStyle

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QString>
 
+class QFont;
+class QFontMetrics;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -43,14 +45,27 @@ void paintBody(QWidget *widget, int top, const QColor &color = QColor(BodyColor)
 // Moves `child` so that it is centred horizontally in its parent, top at `y`.
 void centreAt(QWidget *child, int y);
 
+// The pop-up list of the tool's drop-downs: light text on dark grey inside an
+// orange frame, for the combo boxes `combo` selects, in `pixelSize` px Roboto.
+QString dropDownList(const QString &combo, int pixelSize);
+
+// The width of the widest line of `text`.
+int textWidth(const QFontMetrics &fm, const QString &text);
+
 // How many pixels the widest text of a label, button, check box or combo box
 // item lacks in the room its widget's contents leave it (0 when it fits),
 // measured with the widget's own font and style.
 int textShortfall(const QWidget *w);
+// The room the widget's contents leave its text (0 when it shows none).
+int textRoom(const QWidget *w);
 // Widens `w` by its shortfall; sizes the layout gave it are kept as minimums.
 void fitText(QWidget *w);
 // fitText for every such widget in `root`, `root` included.
 void fitTexts(QWidget *root);
+// The largest pixel size from `pixelSize` down to 9 at which `text` in
+// `font` fits `room` pixels (9 when none does); `pixelSize` itself while the
+// room is not known yet (0 or less).
+int fittingPixelSize(const QFont &font, const QString &text, int room, int pixelSize);
 
 } // namespace PopupStyle
 

@@ -1,3 +1,4 @@
+#include "apptranslator.h"
 #include "bandcompare.h"
 #include "cccombox.h"
 #include "cceqgainshootthrough.h"
@@ -7,7 +8,9 @@
 #include "testevents.h"
 
 #include <memory>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -113,6 +116,8 @@ private slots:
     void retranslated();
     void builtOnFirstShow_data();
     void builtOnFirstShow();
+    void kindListReadable_data();
+    void kindListReadable();
 };
 
 void TestEqRow::startState()
@@ -683,6 +688,48 @@ void TestEqRow::builtOnFirstShow()
     QCOMPARE(lazy->bypassButton()->isZeroGain(), eager->bypassButton()->isZeroGain());
     QCOMPARE(lazy->bypassButton()->radioButton()->styleSheet(),
              eager->bypassButton()->radioButton()->styleSheet());
+}
+
+void TestEqRow::kindListReadable_data()
+{
+    addForms();
+}
+
+// The kind list is dark with light text, like the tool's other lists, and
+// wide enough for every kind in every language.
+void TestEqRow::kindListReadable()
+{
+    QFETCH(Form, form);
+    RowFixture f(form);
+    QComboBox *kind = f.row->kindSelector();
+    QAbstractItemView *view = kind->view();
+    kind->showPopup();
+    QVERIFY(view->isVisible());
+    const QPalette pal = view->palette();
+    QVERIFY2(pal.color(QPalette::Base).lightness() < 64,
+             qPrintable(pal.color(QPalette::Base).name()));
+    QVERIFY2(pal.color(QPalette::Text).lightness() > 192,
+             qPrintable(pal.color(QPalette::Text).name()));
+    for (const char *code : {"cn", "en", "de", "fr", "it", "sp", "kr"}) {
+        QTranslator translator;
+        QVERIFY(translator.load(translationFile(QLatin1String(code))));
+        QApplication::installTranslator(&translator);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        kind->hidePopup();
+        kind->showPopup();
+        const QFontMetrics fm(view->font());
+        for (int i = 0; i < kind->count(); ++i) {
+            const QRect cell = view->visualRect(view->model()->index(i, 0));
+            const int need = fm.horizontalAdvance(kind->itemText(i));
+            QVERIFY2(cell.width() >= need + 4,
+                     qPrintable(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                                        .arg(QLatin1String(code), kind->itemText(i))
+                                        .arg(need)
+                                        .arg(cell.width())));
+        }
+        QApplication::removeTranslator(&translator);
+    }
+    kind->hidePopup();
 }
 
 QTEST_MAIN(TestEqRow)

@@ -416,6 +416,14 @@ void TestFilter::retranslated()
     QCOMPARE(f.hpType->itemText(2), QStringLiteral("Linkwitz"));
     QCOMPARE(f.editor.findChildren<QLabel *>().at(2)->text(), QStringLiteral("Slope"));
     QApplication::removeTranslator(&english);
+    // The slopes follow too ("OFF" reads the same in English).
+    QTranslator german;
+    QVERIFY(german.load(QStringLiteral(":/language/korvex_de.qm")));
+    QApplication::installTranslator(&german);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(f.hpOct->itemText(0), QStringLiteral("AUS"));
+    QCOMPARE(f.lpOct->itemText(2), QStringLiteral("12dB/Okt"));
+    QApplication::removeTranslator(&german);
 }
 
 // An editor makes its controls when first shown: device data, drags and the

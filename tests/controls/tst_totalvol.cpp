@@ -282,7 +282,7 @@ void TstTotalVol::titleFollowsLanguage()
     QVERIFY(en.load(QStringLiteral(":/language/korvex_en.qm")));
     QCoreApplication::installTranslator(&en);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
-    QCOMPARE(panel->title()->text(), QStringLiteral("Master Volume"));
+    QCOMPARE(panel->title()->text(), QStringLiteral("Master"));
     QCoreApplication::removeTranslator(&en);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(panel->title()->text(), QStringLiteral("总音量"));

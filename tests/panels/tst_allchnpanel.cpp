@@ -847,6 +847,7 @@ void TestAllChnPanel::languageAndMouse()
     Language::announce(&w47);
     QVERIFY(lines.contains("W47AllChnPanel::changeEvent"));
     QCOMPARE(w47.labelColumn()->rowLabels()[0]->text(), QStringLiteral("HP/NP1"));
+    QCOMPARE(w47.labelColumn()->headerLabel()->text(), QStringLiteral("EING."));
     QCOMPARE(stripOf(&w47, 0)->linkButton()->text(), QStringLiteral("Koppeln"));
     QCOMPARE(w47.pair(0)->bridgeButton()->text(), QStringLiteral("Brücke"));
     J35AllChnPanel j35;

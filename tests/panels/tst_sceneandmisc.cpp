@@ -138,7 +138,7 @@ void TestSceneAndMisc::retranslates()
     QCOMPARE(panel.inputViewButton()->text(), QString("Input Settings"));
     QCOMPARE(panel.mixVolButton()->text(), QString("Input Volume"));
     QCOMPARE(panel.bassButton()->text(), QString("Subwoofer"));
-    QCOMPARE(panel.delayCalButton()->text(), QString("Delay Calculator"));
+    QCOMPARE(panel.delayCalButton()->text(), QString("Delay Calc."));
     QCOMPARE(panel.delayGroupButton()->text(), QString("Delay Groups"));
     QCoreApplication::removeTranslator(&en);
     QCoreApplication::processEvents();

@@ -380,9 +380,9 @@ void TestStripSource::retranslation()
     QCOMPARE(w47.sourceBoxes()[0]->toolTip(), QStringLiteral("HP/NP1"));
     QVERIFY(w47.sourceBoxes()[0]->text().isEmpty());
     QCOMPARE(w47.linkButton()->text(), QStringLiteral("Koppeln"));
-    QCOMPARE(w47.phaseButton()->text(), QStringLiteral("Normal"));
-    QCOMPARE(g9.phaseButton()->text(), QStringLiteral("Invers"));
-    QCOMPARE(g9.sourceBoxes()[8]->text(), QStringLiteral("Opt. L"));
+    QCOMPARE(w47.phaseButton()->text(), QStringLiteral("0°"));
+    QCOMPARE(g9.phaseButton()->text(), QStringLiteral("180°"));
+    QCOMPARE(g9.sourceBoxes()[8]->text(), QStringLiteral("Opt L"));
     // ORBI59 names its boxes by the music source of the live image.
     QCOMPARE(orbi.sourceBoxes()[10]->text(), QStringLiteral("Koax L"));
     QCOMPARE(orbi.sourceBoxes()[0]->text(), QStringLiteral("HP1"));

@@ -1,5 +1,7 @@
 #include "ccsceneandmiscpanel.h"
 
+#include "popupstyle.h"
+
 #include "bassdialog.h"
 #include "delaycalcdialog.h"
 #include "delaygroupdialog.h"
@@ -120,11 +122,19 @@ template<class Branch, std::size_t N> const Branch *branchOf(const Branch (&bran
     return nullptr;
 }
 
-const char PanelStyle[]
+constexpr int ButtonPixelSize = 12;
+
+// The row's buttons in `%1` px type.
+const char ButtonStyle[]
         = "QPushButton{background-color:#333333;color:#999999;border-radius:5px;height:25px;"
-          "font:12px Roboto;}QPushButton::pressed{background-color:#000000;color:#CCCCCC;"
-          "border-radius:5px;height:25px;font:12px Roboto;}"
+          "font:%1px Roboto;}QPushButton::pressed{background-color:#000000;color:#CCCCCC;"
+          "border-radius:5px;height:25px;font:%1px Roboto;}"
           "QPushButton:disabled{background-color:#262626;color:#555555;}";
+
+QString buttonStyle(int pixelSize)
+{
+    return QString::fromLatin1(ButtonStyle).arg(pixelSize);
+}
 
 } // namespace
 
@@ -138,7 +148,7 @@ CCSceneAndMiscPanel::CCSceneAndMiscPanel(QWidget *parent)
     pal.setColor(QPalette::Window, QColor(0x22, 0x22, 0x22));
     setPalette(pal);
     setAutoFillBackground(true);
-    setStyleSheet(QLatin1String(PanelStyle));
+    setStyleSheet(buttonStyle(ButtonPixelSize));
 
     m_mixVol = new QPushButton(this);
     m_inputView = new QPushButton(this);
@@ -305,6 +315,15 @@ void CCSceneAndMiscPanel::paintEvent(QPaintEvent *event)
     const int middle = (m_inputView->y() + bottom) / 2;
     m_mixVol->setGeometry(0, middle, half - 5, bh);
     m_bass->setGeometry(half, middle, half - 5, bh);
+    // A text wider than its button steps the button's font down (to 9 px at
+    // the least), through the row's own rules at that size.
+    for (QPushButton *b : {m_inputView, m_mixVol, m_bass, m_delayCal, m_delayGroup}) {
+        const int px = PopupStyle::fittingPixelSize(b->font(), b->text(), PopupStyle::textRoom(b),
+                                                    ButtonPixelSize);
+        const QString sheet = px < ButtonPixelSize ? buttonStyle(px) : QString();
+        if (b->styleSheet() != sheet)
+            b->setStyleSheet(sheet);
+    }
     event->accept();
 }
 

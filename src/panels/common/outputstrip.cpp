@@ -9,11 +9,13 @@
 #include "delayvalue.h"
 #include "fieldkeys.h"
 #include "logging.h"
+#include "popupstyle.h"
 
 #include <cmath>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -462,12 +464,17 @@ void OutputStrip::styleMute(bool muted)
 
 void OutputStrip::stylePhase(bool inverted, int fontPx)
 {
+    m_phaseInverted = inverted;
+    m_phasePx = fontPx;
     m_phaseBtn->setText(inverted ? tr("反相") : tr("正相"));
+    // A text wider than the button steps its font down.
+    m_phaseShownPx = PopupStyle::fittingPixelSize(m_phaseBtn->font(), m_phaseBtn->text(),
+                                                  PopupStyle::textRoom(m_phaseBtn), fontPx);
     setSheet(m_phaseBtn,
              QString::fromLatin1(PhaseSheet)
                      .arg(inverted ? m_profile.phaseInvertedBack : "#4D4949",
                           inverted ? m_profile.phaseInvertedText : "#999999")
-                     .arg(fontPx));
+                     .arg(m_phaseShownPx));
 }
 
 void OutputStrip::onMuteBtnClicked(bool checked)
@@ -765,7 +772,19 @@ void OutputStrip::paintEvent(QPaintEvent *event)
     m_slider->setGeometry(x, int(top + u), c, sliderHeight);
     const int muteY = int(top + u + sliderHeight + 5);
     m_muteBtn->setGeometry(x, muteY, int(1.3 * row), row);
-    m_phaseBtn->setGeometry(int(x + 1.3 * u), muteY, qMax(0, int(c - 1.3 * u)), row);
+    QRect phase(int(x + 1.3 * u), muteY, qMax(0, int(c - 1.3 * u)), row);
+    // A text too wide even at the smallest font takes the gap beside the
+    // mute button, 2 px short of it.
+    QFont smallest = m_phaseBtn->font();
+    smallest.setPixelSize(9);
+    const int border = m_phaseBtn->width() - PopupStyle::textRoom(m_phaseBtn);
+    if (QFontMetrics(smallest).horizontalAdvance(m_phaseBtn->text()) > phase.width() - border)
+        phase.setLeft(qMin(phase.left(), x + m_muteBtn->width() + 2));
+    m_phaseBtn->setGeometry(phase);
+    if (PopupStyle::fittingPixelSize(m_phaseBtn->font(), m_phaseBtn->text(),
+                                     PopupStyle::textRoom(m_phaseBtn), m_phasePx)
+        != m_phaseShownPx)
+        stylePhase(m_phaseInverted, m_phasePx);
     m_linkBtn->setGeometry(x, int(bottom - 3 * u + 5), c, row);
     const int labelY = int(bottom - 2 * u + 5);
     m_delayLabel->setGeometry(x, labelY, labelWidth, row);
@@ -779,6 +798,7 @@ void OutputStrip::retranslate()
     m_linkBtn->setText(tr("联调"));
     m_delayLabel->setText(tr("延时"));
     m_phaseBtn->setText(m_phaseBtn->isChecked() ? tr("反相") : tr("正相"));
+    showLevel();
 }
 
 void OutputStrip::changeEvent(QEvent *event)

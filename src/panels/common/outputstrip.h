@@ -158,6 +158,10 @@ private:
     // keeps the stored samples (a shown value need not read back exactly).
     QString m_shownDelay;
     bool m_selected = false;
+    // The phase look asked for and the font size it shows at the button's width.
+    bool m_phaseInverted = false;
+    int m_phasePx = 0;
+    int m_phaseShownPx = 0;
     double m_levelDb = 0.0;
     SourceMask m_sourceMask = 0;
     LinkMasks m_linkMasks;

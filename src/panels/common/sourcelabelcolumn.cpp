@@ -58,9 +58,10 @@ void SourceLabelColumn::lightRows(quint32 lit)
 void SourceLabelColumn::changeEvent(QEvent *event)
 {
     qCDebug(lcPanel) << logTag(m_profile.labelClass, "changeEvent").constData();
-    if (event->type() == QEvent::LanguageChange)
-        setRowTexts(); // the heading stays as it is
-    else
+    if (event->type() == QEvent::LanguageChange) {
+        m_header->setText(tr("IN"));
+        setRowTexts();
+    } else
         QWidget::changeEvent(event);
     update();
 }

@@ -296,9 +296,10 @@ bool G9InputChn::eventFilter(QObject *watched, QEvent *event)
 
 void G9InputChn::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         m_phaseBtn->setText(m_phaseBtn->isChecked() ? tr("反相") : tr("正相"));
-    else
+        showLevel(tr("OFF"));
+    } else
         QWidget::changeEvent(event);
     update();
 }

@@ -1,0 +1,181 @@
+#include "appfonts.h"
+#include "apptranslator.h"
+#include "deviceinfo.h"
+#include "modelflags.h"
+#include "modelwindow.h"
+#include "popupstyle.h"
+#include "windowfactory.h"
+
+#include <memory>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTimer>
+#include <QTranslator>
+#include <QtTest>
+
+// Every model's window at its minimum size, in each of the seven languages:
+// every label's, button's, check box's and combo box item's text fits its
+// widget's contents and its parent, and no two sibling texts overlap.
+class TestWindowTextFit : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void textsFit_data();
+    void textsFit();
+};
+
+namespace {
+
+QString shownText(const QWidget *w)
+{
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->text();
+    if (auto *c = qobject_cast<const QComboBox *>(w))
+        return c->currentText();
+    return QString();
+}
+
+// Where the widget draws its text, in its parent's coordinates; empty when
+// it shows none (word-wrapped labels flow within their box and are left out).
+QRect textRect(const QWidget *w)
+{
+    const QFontMetrics fm(w->font());
+    const QString text = shownText(w);
+    if (text.isEmpty())
+        return QRect();
+    const QSize size(PopupStyle::textWidth(fm, text),
+                     fm.height() * (text.count(QLatin1Char('\n')) + 1));
+    QRect box;
+    Qt::Alignment align = Qt::AlignCenter;
+    if (auto *l = qobject_cast<const QLabel *>(w)) {
+        if (l->wordWrap() || l->textFormat() == Qt::RichText)
+            return QRect();
+        box = l->contentsRect();
+        align = l->alignment();
+    } else if (auto *b = qobject_cast<const QAbstractButton *>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const bool check
+                = qobject_cast<const QCheckBox *>(b) || qobject_cast<const QRadioButton *>(b);
+        box = b->style()->subElementRect(
+                check ? QStyle::SE_CheckBoxContents : QStyle::SE_PushButtonContents, &opt, b);
+        align = check ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter;
+    } else {
+        return QRect();
+    }
+    const QRect r = QStyle::alignedRect(w->layoutDirection(),
+                                        QStyle::visualAlignment(w->layoutDirection(), align),
+                                        size.boundedTo(QSize(size.width(), box.height())), box);
+    return r.translated(w->pos());
+}
+
+QString describe(const QWidget *w)
+{
+    QStringList path;
+    for (const QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        path.prepend(QLatin1String(p->metaObject()->className()));
+    return QStringLiteral("%1 \"%2\" at (%3,%4 %5x%6) %8 px in %7")
+            .arg(QLatin1String(w->metaObject()->className()), shownText(w))
+            .arg(w->x())
+            .arg(w->y())
+            .arg(w->width())
+            .arg(w->height())
+            .arg(path.join(QLatin1Char('/')))
+            .arg(w->font().pixelSize());
+}
+
+} // namespace
+
+void TestWindowTextFit::initTestCase()
+{
+    installAppFonts(*qApp);
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+}
+
+void TestWindowTextFit::textsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<quint32>("model");
+    const ModelWindowEntry *table = modelWindowTable();
+    for (const char *code : {"cn", "en", "de", "fr", "it", "sp", "kr"}) {
+        for (int m = 0; m < Model::Count; ++m)
+            QTest::addRow("%s %s", code, modelInfo(table[m].flag)->label)
+                    << QString::fromLatin1(code) << quint32(table[m].flag);
+    }
+}
+
+void TestWindowTextFit::textsFit()
+{
+    QFETCH(QString, language);
+    QFETCH(quint32, model);
+    QTranslator translator;
+    QVERIFY(translator.load(translationFile(language)));
+    QCoreApplication::installTranslator(&translator);
+    selectedModel = Select(model);
+    const ModelWindowEntry *entry = modelWindowEntry(Select(model));
+    std::unique_ptr<ModelWindow> window(qobject_cast<ModelWindow *>(entry->create(*entry)));
+    QVERIFY(window);
+    // No device: the window stays as it opens, before its first tick.
+    window->tickTimer()->stop();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->resize(window->minimumSize());
+    window->show();
+    window->setModel(QString::fromLatin1(modelInfo(Select(model))->display));
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->grab(); // places the children that lay themselves out when painted
+    window->grab();
+
+    QStringList faults;
+    QHash<QWidget *, QList<QPair<QRect, QWidget *>>> texts;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window.get()) || w->isWindow())
+            continue;
+        if (const int missing = PopupStyle::textShortfall(w))
+            faults << describe(w) + QStringLiteral(" lacks %1 px").arg(missing);
+        const QRect r = textRect(w);
+        if (r.isEmpty())
+            continue;
+        if (!w->parentWidget()->rect().contains(r))
+            faults << describe(w) + QStringLiteral(" runs out of its parent");
+        texts[w->parentWidget()].append({r, w});
+    }
+    for (const auto &siblings : qAsConst(texts)) {
+        for (int i = 0; i < siblings.size(); ++i) {
+            for (int j = i + 1; j < siblings.size(); ++j) {
+                if (siblings[i].first.intersects(siblings[j].first))
+                    faults << describe(siblings[i].second) + QStringLiteral(" overlaps ")
+                                    + describe(siblings[j].second);
+            }
+        }
+    }
+    window.reset();
+    QCoreApplication::removeTranslator(&translator);
+    // Strips and pairs repeat their faults: each is told once, with its count.
+    QStringList told;
+    for (const QString &fault : qAsConst(faults)) {
+        if (!told.contains(fault))
+            told << fault;
+    }
+    for (QString &fault : told) {
+        if (const int n = faults.count(fault); n > 1)
+            fault += QStringLiteral(" (%1 times)").arg(n);
+        qWarning().noquote() << fault;
+    }
+    QVERIFY2(told.isEmpty(),
+             qPrintable(QStringLiteral("%1 texts do not fit, the first: %2")
+                                .arg(told.size())
+                                .arg(told.value(0))));
+}
+
+QTEST_MAIN(TestWindowTextFit)
+#include "tst_windowtextfit.moc"
