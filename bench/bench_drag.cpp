@@ -47,8 +47,7 @@ bool run(const char *what, bool merge, int durationMs)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(
-            QStringLiteral("default.debug=false\ndefault.warning=false\nkorvex.*.warning=false"));
+    Bench::quiet();
     if (Bench::smoke(argc, argv))
         return run("0.2 s drag, 16 linked outputs, merging", true, 200) ? 0 : 1;
     const bool ok = run("2 s drag, 16 linked outputs, merging", true, 2000)

@@ -104,8 +104,7 @@ bool run(const Amp &amp, int repeats)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(
-            QStringLiteral("default.debug=false\ndefault.warning=false\nkorvex.*.warning=false"));
+    Bench::quiet();
     const int repeats = Bench::smoke(argc, argv) ? 1 : 50;
     const bool ok
             = run({"W47", Model::W47, 16, 12}, repeats) && run({"R3", Model::R3, 6, 4}, repeats);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <vector>
+#include <QLoggingCategory>
 #include <QtGlobal>
 
 namespace Bench {
@@ -23,6 +24,13 @@ inline bool smoke(int argc, char **argv)
 }
 
 // The value of "--name value" on the command line, or `fallback`.
+// No log lines at all: the figures are the whole output.
+inline void quiet()
+{
+    QLoggingCategory::setFilterRules(
+            QStringLiteral("default.debug=false\ndefault.warning=false\nkorvex.*.warning=false"));
+}
+
 inline double option(int argc, char **argv, const char *name, double fallback)
 {
     for (int i = 1; i + 1 < argc; ++i)
