@@ -90,17 +90,17 @@ void TestProcess::initTestCase()
     if (QStandardPaths::findExecutable("Xvfb").isEmpty()
         || QStandardPaths::findExecutable("xdotool").isEmpty())
         QSKIP("Xvfb and xdotool (Debian: xvfb, xdotool) drive the program");
-    // A display number of our own: tests run in parallel.
-    for (int n = 100 + int(QCoreApplication::applicationPid() % 700);; ++n) {
-        if (!QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) {
-            display = QStringLiteral(":%1").arg(n);
-            break;
-        }
-    }
-    // 96 dpi: the program's high-DPI scaling stays at 1, so sizes are exact.
-    xserver.start("Xvfb",
-                  {display, "-screen", "0", "1600x1000x24", "-dpi", "96", "-nolisten", "tcp"});
+    // The server picks a free display and tells its number (-displayfd):
+    // suites of other runs may start servers at the same moment.  96 dpi: the
+    // program's high-DPI scaling stays at 1, so sizes are exact.
+    xserver.start(
+            "Xvfb",
+            {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-dpi", "96", "-nolisten", "tcp"});
     QVERIFY(xserver.waitForStarted());
+    while (!xserver.canReadLine() && xserver.waitForReadyRead(10000)) { }
+    const QByteArray number = xserver.readLine().trimmed();
+    QVERIFY2(!number.isEmpty(), "Xvfb told no display number");
+    display = QStringLiteral(":") + QString::fromLatin1(number);
     QTRY_VERIFY_WITH_TIMEOUT(xdotool({"getdisplaygeometry"}), 10000);
 }
 
