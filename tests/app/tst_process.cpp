@@ -91,11 +91,13 @@ void TestProcess::initTestCase()
         || QStandardPaths::findExecutable("xdotool").isEmpty())
         QSKIP("Xvfb and xdotool (Debian: xvfb, xdotool) drive the program");
     // The server picks a free display and tells its number (-displayfd):
-    // suites of other runs may start servers at the same moment.  96 dpi: the
-    // program's high-DPI scaling stays at 1, so sizes are exact.
-    xserver.start(
-            "Xvfb",
-            {"-displayfd", "1", "-screen", "0", "1600x1000x24", "-dpi", "96", "-nolisten", "tcp"});
+    // suites of other runs may start servers at the same moment.  It does not
+    // reset when its last client goes (-noreset): a program starting during a
+    // reset could not connect.  96 dpi: the program's high-DPI scaling stays
+    // at 1, so sizes are exact.
+    xserver.start("Xvfb",
+                  {"-displayfd", "1", "-noreset", "-screen", "0", "1600x1000x24", "-dpi", "96",
+                   "-nolisten", "tcp"});
     QVERIFY(xserver.waitForStarted());
     while (!xserver.canReadLine() && xserver.waitForReadyRead(10000)) { }
     const QByteArray number = xserver.readLine().trimmed();
