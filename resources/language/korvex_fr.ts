@@ -954,15 +954,15 @@
     </message>
     <message>
         <source>重置均衡</source>
-        <translation>Réinitialiser l&apos;EQ</translation>
+        <translation>Réinit. EQ</translation>
     </message>
     <message>
         <source>直通均衡</source>
-        <translation>Contourner l&apos;EQ</translation>
+        <translation>Bypass EQ</translation>
     </message>
     <message>
         <source>恢复均衡</source>
-        <translation>Rétablir l&apos;EQ</translation>
+        <translation>Rétablir EQ</translation>
     </message>
     <message>
         <source>确定</source>

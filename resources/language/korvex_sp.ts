@@ -954,7 +954,7 @@
     </message>
     <message>
         <source>重置均衡</source>
-        <translation>Restablecer EQ</translation>
+        <translation>Reiniciar EQ</translation>
     </message>
     <message>
         <source>直通均衡</source>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 struct VolSliderProfile;
@@ -12,6 +13,13 @@ class CCVolSliderBase : public QWidget
     Q_OBJECT
 public:
     ~CCVolSliderBase() override;
+
+    // The texts painted beside the major marks, top to bottom.
+    static QStringList scaleLabels();
+    // The width the labels have beside the marks (0 for a scale without them).
+    int scaleRoom() const;
+    // Their pixel size: 12, stepped down (to 9 at least) until the widest fits.
+    int scalePixelSize() const;
 
 protected:
     CCVolSliderBase(const VolSliderProfile &profile, QWidget *parent);
