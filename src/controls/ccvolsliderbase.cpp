@@ -32,9 +32,30 @@ QStringList CCVolSliderBase::scaleLabels()
             QStringLiteral("OFF")};
 }
 
+int CCVolSliderBase::widestLabel(int pixelSize)
+{
+    const QFontMetrics fm(scaleFont(pixelSize));
+    int widest = 0;
+    for (const QString &label : scaleLabels())
+        widest = qMax(widest, fm.horizontalAdvance(label));
+    return widest;
+}
+
+int CCVolSliderBase::scaleLabelX() const
+{
+    constexpr int Smallest = 9;
+    const int x = m_profile.labelX;
+    // A scale too narrow even for the smallest labels moves them left, up
+    // to 1 px short of the major marks.
+    if (x < 0 || width() - x >= widestLabel(Smallest))
+        return x;
+    return qMax(m_profile.majorTo + 1, width() - widestLabel(Smallest));
+}
+
 int CCVolSliderBase::scaleRoom() const
 {
-    return m_profile.labelX < 0 ? 0 : qMax(0, width() - m_profile.labelX);
+    const int x = scaleLabelX();
+    return x < 0 ? 0 : qMax(0, width() - x);
 }
 
 int CCVolSliderBase::scalePixelSize() const
@@ -80,6 +101,7 @@ void CCVolSliderBase::paintEvent(QPaintEvent *)
     painter.setPen(QPen(QColor(p.scalePen), 1));
     painter.setBrush(Qt::NoBrush);
     painter.setFont(scaleFont(scalePixelSize()));
+    const int labelX = scaleLabelX();
     const QStringList labels = scaleLabels();
 
     const int top = p.handleSize / 2;
@@ -96,6 +118,6 @@ void CCVolSliderBase::paintEvent(QPaintEvent *)
         else
             painter.drawLine(p.majorFrom, y, p.majorTo, y);
         if (p.labelX >= 0 && i / 4 < 4)
-            painter.drawText(p.labelX, y + 5, labels[i / 4]);
+            painter.drawText(labelX, y + 5, labels[i / 4]);
     }
 }

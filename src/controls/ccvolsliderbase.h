@@ -16,7 +16,9 @@ public:
 
     // The texts painted beside the major marks, top to bottom.
     static QStringList scaleLabels();
-    // The width the labels have beside the marks (0 for a scale without them).
+    // Where the labels start, and the width they have there (0 for a scale
+    // without them).
+    int scaleLabelX() const;
     int scaleRoom() const;
     // Their pixel size: 12, stepped down (to 9 at least) until the widest fits.
     int scalePixelSize() const;
@@ -32,6 +34,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    static int widestLabel(int pixelSize);
+
     const VolSliderProfile &m_profile;
     CCVolSliderRulerBase *m_rulerBase = nullptr;
 };
