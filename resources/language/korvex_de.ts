@@ -954,7 +954,7 @@
     </message>
     <message>
         <source>重置均衡</source>
-        <translation>EQ zurücksetzen</translation>
+        <translation>EQ-Reset</translation>
     </message>
     <message>
         <source>直通均衡</source>
@@ -962,7 +962,7 @@
     </message>
     <message>
         <source>恢复均衡</source>
-        <translation>EQ wiederherstellen</translation>
+        <translation>EQ wieder an</translation>
     </message>
     <message>
         <source>确定</source>

@@ -954,15 +954,15 @@
     </message>
     <message>
         <source>重置均衡</source>
-        <translation>Réinitialiser l&apos;EQ</translation>
+        <translation>Réinit. EQ</translation>
     </message>
     <message>
         <source>直通均衡</source>
-        <translation>Contourner l&apos;EQ</translation>
+        <translation>Bypass EQ</translation>
     </message>
     <message>
         <source>恢复均衡</source>
-        <translation>Rétablir l&apos;EQ</translation>
+        <translation>Rétablir EQ</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1244,27 +1244,27 @@
     </message>
     <message>
         <source>高/低1</source>
-        <translation>HN/BN1</translation>
+        <translation>Hi/Lo1</translation>
     </message>
     <message>
         <source>高/低2</source>
-        <translation>HN/BN2</translation>
+        <translation>Hi/Lo2</translation>
     </message>
     <message>
         <source>高/低3</source>
-        <translation>HN/BN3</translation>
+        <translation>Hi/Lo3</translation>
     </message>
     <message>
         <source>高/低4</source>
-        <translation>HN/BN4</translation>
+        <translation>Hi/Lo4</translation>
     </message>
     <message>
         <source>高/低5</source>
-        <translation>HN/BN5</translation>
+        <translation>Hi/Lo5</translation>
     </message>
     <message>
         <source>高/低6</source>
-        <translation>HN/BN6</translation>
+        <translation>Hi/Lo6</translation>
     </message>
     <message>
         <source>低1</source>
@@ -1356,11 +1356,11 @@
     </message>
     <message>
         <source>高/低7</source>
-        <translation>HN/BN7</translation>
+        <translation>Hi/Lo7</translation>
     </message>
     <message>
         <source>高/低8</source>
-        <translation>HN/BN8</translation>
+        <translation>Hi/Lo8</translation>
     </message>
 </context>
 <context>

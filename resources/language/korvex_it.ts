@@ -1244,27 +1244,27 @@
     </message>
     <message>
         <source>高/低1</source>
-        <translation>AL/BL1</translation>
+        <translation>Hi/Lo1</translation>
     </message>
     <message>
         <source>高/低2</source>
-        <translation>AL/BL2</translation>
+        <translation>Hi/Lo2</translation>
     </message>
     <message>
         <source>高/低3</source>
-        <translation>AL/BL3</translation>
+        <translation>Hi/Lo3</translation>
     </message>
     <message>
         <source>高/低4</source>
-        <translation>AL/BL4</translation>
+        <translation>Hi/Lo4</translation>
     </message>
     <message>
         <source>高/低5</source>
-        <translation>AL/BL5</translation>
+        <translation>Hi/Lo5</translation>
     </message>
     <message>
         <source>高/低6</source>
-        <translation>AL/BL6</translation>
+        <translation>Hi/Lo6</translation>
     </message>
     <message>
         <source>低1</source>
@@ -1356,11 +1356,11 @@
     </message>
     <message>
         <source>高/低7</source>
-        <translation>AL/BL7</translation>
+        <translation>Hi/Lo7</translation>
     </message>
     <message>
         <source>高/低8</source>
-        <translation>AL/BL8</translation>
+        <translation>Hi/Lo8</translation>
     </message>
 </context>
 <context>

@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>直通</source>
-        <translation>바이패스</translation>
+        <translation>우회</translation>
     </message>
 </context>
 <context>

@@ -21,11 +21,15 @@ const EqBandTableProfile InputTable = {
         /*logBandArrays=*/false,
 };
 
+// The header labels are 45 px wide and the first band column starts at 40:
+// a centred text up to 30 px wide keeps 2 px clear of it.
+constexpr int HeaderTextRoom = 30;
+
 } // namespace
 
 CCEqPanel_input10::CCEqPanel_input10(int chn, int bandCount, QWidget *parent)
     : EqBandTable(InputTable, chn, bandCount, parent)
-    , m_labels("CCEqPanel_input10", this)
+    , m_labels("CCEqPanel_input10", this, HeaderTextRoom)
 {
     connect(this, &CCEqPanel_input10::eqDragFreqAndGain, this, &EqBandTable::onEqDragFreqAndGain);
     connect(this, &CCEqPanel_input10::eqDragQVal, this, &EqBandTable::onEqDragQVal);

@@ -1,6 +1,7 @@
 #include "ccvolsliderbase.h"
 
 #include "ccvolsliderrulerbase.h"
+#include "popupstyle.h"
 #include "volsliderprofile.h"
 
 #include <QPainter>
@@ -13,6 +14,60 @@ CCVolSliderBase::CCVolSliderBase(const VolSliderProfile &profile, QWidget *paren
 }
 
 CCVolSliderBase::~CCVolSliderBase() = default;
+
+namespace {
+constexpr int ScalePixelSize = 12;
+
+QFont scaleFont(int pixelSize)
+{
+    QFont font(QStringLiteral("Roboto "));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+} // namespace
+
+QStringList CCVolSliderBase::scaleLabels()
+{
+    return {QStringLiteral("0"), QStringLiteral("-20"), QStringLiteral("-40"),
+            QStringLiteral("OFF")};
+}
+
+int CCVolSliderBase::widestLabel(int pixelSize)
+{
+    const QFontMetrics fm(scaleFont(pixelSize));
+    int widest = 0;
+    for (const QString &label : scaleLabels())
+        widest = qMax(widest, fm.horizontalAdvance(label));
+    return widest;
+}
+
+int CCVolSliderBase::scaleLabelX() const
+{
+    constexpr int Smallest = 9;
+    const int x = m_profile.labelX;
+    // A scale too narrow even for the smallest labels moves them left, up
+    // to 1 px short of the major marks.
+    if (x < 0 || width() - x >= widestLabel(Smallest))
+        return x;
+    return qMax(m_profile.majorTo + 1, width() - widestLabel(Smallest));
+}
+
+int CCVolSliderBase::scaleRoom() const
+{
+    const int x = scaleLabelX();
+    return x < 0 ? 0 : qMax(0, width() - x);
+}
+
+int CCVolSliderBase::scalePixelSize() const
+{
+    const int room = scaleRoom();
+    int px = ScalePixelSize;
+    for (const QString &label : scaleLabels())
+        px = qMin(px,
+                  PopupStyle::fittingPixelSize(scaleFont(ScalePixelSize), label, room,
+                                               ScalePixelSize));
+    return px;
+}
 
 void CCVolSliderBase::changeEvent(QEvent *) { }
 
@@ -45,14 +100,13 @@ void CCVolSliderBase::paintEvent(QPaintEvent *)
 
     painter.setPen(QPen(QColor(p.scalePen), 1));
     painter.setBrush(Qt::NoBrush);
-    QFont font(QStringLiteral("Roboto "));
-    font.setPixelSize(12);
-    painter.setFont(font);
+    painter.setFont(scaleFont(scalePixelSize()));
+    const int labelX = scaleLabelX();
+    const QStringList labels = scaleLabels();
 
     const int top = p.handleSize / 2;
     const int span = h - p.handleSize;
     const int minorShift = p.marksCentred ? w / 2 : 0;
-    static const char *const labels[] = {"0", "-20", "-40", "OFF"};
     for (int i = 0; i <= p.divisions; ++i) {
         const int y = int(top + double(i) * span / p.divisions);
         if (i % 4 != 0) {
@@ -64,6 +118,6 @@ void CCVolSliderBase::paintEvent(QPaintEvent *)
         else
             painter.drawLine(p.majorFrom, y, p.majorTo, y);
         if (p.labelX >= 0 && i / 4 < 4)
-            painter.drawText(p.labelX, y + 5, QString::fromLatin1(labels[i / 4]));
+            painter.drawText(labelX, y + 5, labels[i / 4]);
     }
 }

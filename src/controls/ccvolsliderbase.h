@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 struct VolSliderProfile;
@@ -13,6 +14,15 @@ class CCVolSliderBase : public QWidget
 public:
     ~CCVolSliderBase() override;
 
+    // The texts painted beside the major marks, top to bottom.
+    static QStringList scaleLabels();
+    // Where the labels start, and the width they have there (0 for a scale
+    // without them).
+    int scaleLabelX() const;
+    int scaleRoom() const;
+    // Their pixel size: 12, stepped down (to 9 at least) until the widest fits.
+    int scalePixelSize() const;
+
 protected:
     CCVolSliderBase(const VolSliderProfile &profile, QWidget *parent);
 
@@ -24,6 +34,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    static int widestLabel(int pixelSize);
+
     const VolSliderProfile &m_profile;
     CCVolSliderRulerBase *m_rulerBase = nullptr;
 };

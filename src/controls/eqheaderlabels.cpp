@@ -1,5 +1,7 @@
 #include "eqheaderlabels.h"
 
+#include "popupstyle.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 
@@ -13,15 +15,26 @@ const char *const Texts[EqHeaderLabels::Count] = {
 };
 }
 
-EqHeaderLabels::EqHeaderLabels(const char *context, QWidget *parent)
+namespace {
+constexpr int LabelWidth = 45;
+constexpr int PixelSize = 11;
+
+QString labelStyle(int pixelSize)
+{
+    return QStringLiteral("color:rgb(153,153,153);font:%1px Roboto;").arg(pixelSize);
+}
+} // namespace
+
+EqHeaderLabels::EqHeaderLabels(const char *context, QWidget *parent, int textRoom)
     : m_context(context)
+    , m_textRoom(textRoom > 0 ? textRoom : LabelWidth)
 {
     for (int i = 0; i < Count; ++i) {
         QLabel *label = new QLabel(parent);
-        label->setStyleSheet(QStringLiteral("color:rgb(153,153,153);font:11px Roboto;"));
+        label->setStyleSheet(labelStyle(PixelSize));
         label->setAlignment(Qt::AlignCenter);
         const bool end = i == 0 || i == Count - 1;
-        label->setFixedSize(45, end ? 20 : 25);
+        label->setFixedSize(LabelWidth, end ? 20 : 25);
         m_labels[i] = label;
     }
     retranslate();
@@ -29,8 +42,16 @@ EqHeaderLabels::EqHeaderLabels(const char *context, QWidget *parent)
 
 void EqHeaderLabels::retranslate()
 {
-    for (int i = 0; i < Count; ++i)
-        m_labels[i]->setText(QCoreApplication::translate(m_context, Texts[i]));
+    QFont font(QStringLiteral("Roboto"));
+    font.setPixelSize(PixelSize);
+    for (int i = 0; i < Count; ++i) {
+        const QString text = QCoreApplication::translate(m_context, Texts[i]);
+        m_labels[i]->setText(text);
+        const QString style
+                = labelStyle(PopupStyle::fittingPixelSize(font, text, m_textRoom, PixelSize));
+        if (m_labels[i]->styleSheet() != style)
+            m_labels[i]->setStyleSheet(style);
+    }
 }
 
 void EqHeaderLabels::place(const int (&y)[Count])

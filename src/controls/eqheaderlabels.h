@@ -11,7 +11,9 @@ class EqHeaderLabels
 public:
     static constexpr int Count = 9;
 
-    EqHeaderLabels(const char *context, QWidget *parent);
+    // `textRoom`: the width a label's centred text may take, when less than
+    // the label's own; a longer text steps its font down (to 9 px at least).
+    EqHeaderLabels(const char *context, QWidget *parent, int textRoom = 0);
 
     void retranslate();
     QLabel *at(int index) const { return m_labels[index]; }
@@ -20,5 +22,6 @@ public:
 
 private:
     const char *m_context;
+    int m_textRoom;
     QLabel *m_labels[Count];
 };

@@ -17,6 +17,10 @@
 #include "ccsavesinglescenetomachine.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
+#include "delaycalcdialog.h"
+#include "dspcommunicator.h"
+#include "highinputpanel.h"
+#include "inputvoldialog.h"
 #include "popupstyle.h"
 
 #include <functional>
@@ -25,13 +29,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRawFont>
+#include <QStyle>
 #include <QTextLayout>
 #include <QTranslator>
 #include <QtTest>
 
 // No text is cut off in any of the seven languages: every label's, button's,
 // check box's and combo box item's text fits its widget's contents, and every
-// such widget lies inside its window.
+// such widget lies inside its window, and no label's text runs into a
+// control beside it.
 class TestTextFit : public QObject
 {
     Q_OBJECT
@@ -44,6 +50,24 @@ private slots:
 };
 
 using Build = std::function<QWidget *()>;
+
+namespace {
+// Where a plain one-line label draws its text, in its parent's coordinates,
+// with the clearance a reader needs to tell it from what stands beside it.
+QRect labelText(const QWidget *w)
+{
+    auto *l = qobject_cast<const QLabel *>(w);
+    if (!l || l->text().isEmpty() || l->wordWrap() || l->textFormat() == Qt::RichText)
+        return QRect();
+    constexpr int Clearance = 2;
+    const QFontMetrics fm(l->font());
+    const QSize size(PopupStyle::textWidth(fm, l->text()), fm.height());
+    const QRect box = l->contentsRect();
+    const QRect r = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                        size.boundedTo(QSize(size.width(), box.height())), box);
+    return r.adjusted(-Clearance, 0, Clearance, 0).translated(l->pos());
+}
+} // namespace
 Q_DECLARE_METATYPE(Build)
 
 void TestTextFit::initTestCase()
@@ -77,10 +101,45 @@ void TestTextFit::textsFit_data()
             {"EQ reset", [] { return new CCResetEq; }},
             {"password", [] { return new CCPasswordInputBox; }},
             {"loading", [] { return new CCUsbLoading; }},
+            {"input settings",
+             [] {
+                 static DSPCommunicator comm(16, 16);
+                 return new HighInputPanel(&comm, 16);
+             }},
+            {"input settings bypassed",
+             [] {
+                 static DSPCommunicator comm(16, 16);
+                 auto *dialog = new HighInputPanel(&comm, 16);
+                 dialog->onBypassButtonByUsb(true);
+                 return dialog;
+             }},
     };
+    // The button-row dialogs differ by model in their channels and rows.
+    const QList<QPair<const char *, DialogModel>> models{
+            {"R3", DialogModel::R3},   {"G9", DialogModel::G9},
+            {"F5", DialogModel::F5},   {"ORBI59", DialogModel::Orbi59},
+            {"W47", DialogModel::W47}, {"G9Ace", DialogModel::G9Ace},
+            {"J35", DialogModel::J35}, {"H2", DialogModel::H2},
+            {"V7", DialogModel::V7},
+    };
+    QList<QPair<QByteArray, Build>> perModel;
+    for (const auto &m : models) {
+        const DialogModel model = m.second;
+        if (model != DialogModel::G9Ace) // opens F5's calculator
+            perModel.append({QByteArray("delay calculator ") + m.first, [model] {
+                                 return new DelayCalcDialog(DialogProfiles::delayCalc(model),
+                                                            QString());
+                             }});
+        perModel.append({QByteArray("input volume ") + m.first, [model] {
+                             return new InputVolDialog(DialogProfiles::inputVol(model), 0);
+                         }});
+    }
     for (const char *code : {"cn", "en", "de", "fr", "it", "sp", "kr"}) {
         for (const auto &s : surfaces)
             QTest::addRow("%s %s", code, s.first) << QString::fromLatin1(code) << s.second;
+        for (const auto &s : perModel)
+            QTest::addRow("%s %s", code, s.first.constData())
+                    << QString::fromLatin1(code) << s.second;
     }
 }
 
@@ -112,6 +171,17 @@ void TestTextFit::textsFit()
             cut << name + QStringLiteral(" lacks %1 px").arg(missing);
         if (w->parentWidget() == window.get() && !window->rect().contains(w->geometry()))
             cut << name + QStringLiteral(" lies outside its window");
+        const QRect text = labelText(w);
+        for (QWidget *s :
+             w->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            // Backdrops hold the label; labels side by side are told apart by
+            // their own boxes.
+            if (s != w && s->isVisibleTo(window.get()) && !s->isWindow()
+                && !qobject_cast<QLabel *>(s) && !s->geometry().contains(w->geometry())
+                && text.intersects(s->geometry()))
+                cut << name + QStringLiteral(" runs into ")
+                                + QLatin1String(s->metaObject()->className());
+        }
     }
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));

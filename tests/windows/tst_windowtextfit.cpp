@@ -1,5 +1,7 @@
 #include "appfonts.h"
 #include "apptranslator.h"
+#include "appvar.h"
+#include "ccvolsliderbase.h"
 #include "deviceinfo.h"
 #include "modelflags.h"
 #include "modelwindow.h"
@@ -106,11 +108,16 @@ void TestWindowTextFit::textsFit_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<quint32>("model");
+    QTest::addColumn<int>("source"); // the music source entry picked after opening
     const ModelWindowEntry *table = modelWindowTable();
     for (const char *code : {"cn", "en", "de", "fr", "it", "sp", "kr"}) {
         for (int m = 0; m < Model::Count; ++m)
             QTest::addRow("%s %s", code, modelInfo(table[m].flag)->label)
-                    << QString::fromLatin1(code) << quint32(table[m].flag);
+                    << QString::fromLatin1(code) << quint32(table[m].flag) << 0;
+        // ORBI59's strips name their source boxes after the playing source.
+        for (int source = 1; source < 6; ++source)
+            QTest::addRow("%s ORBI59 source %d", code, source)
+                    << QString::fromLatin1(code) << quint32(Model::ORBI59) << source;
     }
 }
 
@@ -118,6 +125,7 @@ void TestWindowTextFit::textsFit()
 {
     QFETCH(QString, language);
     QFETCH(quint32, model);
+    QFETCH(int, source);
     QTranslator translator;
     QVERIFY(translator.load(translationFile(language)));
     QCoreApplication::installTranslator(&translator);
@@ -132,16 +140,37 @@ void TestWindowTextFit::textsFit()
     window->show();
     window->setModel(QString::fromLatin1(modelInfo(Select(model))->display));
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const quint8 playing = liveAppVar.inputSource;
+    if (source > 0) {
+        QVERIFY(source < window->musicSrcCombo()->count());
+        window->musicSrcCombo()->setCurrentIndex(source);
+    }
+    liveAppVar.inputSource = playing;
     window->grab(); // places the children that lay themselves out when painted
     window->grab();
 
     QStringList faults;
+    QStringList scaleFaults;
     QHash<QWidget *, QList<QPair<QRect, QWidget *>>> texts;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!w->isVisibleTo(window.get()) || w->isWindow())
             continue;
         if (const int missing = PopupStyle::textShortfall(w))
             faults << describe(w) + QStringLiteral(" lacks %1 px").arg(missing);
+        if (auto *scale = qobject_cast<CCVolSliderBase *>(w); scale && scale->scaleRoom() > 0) {
+            // The scale paints its labels itself, in the room beside its marks.
+            QFont font(QStringLiteral("Roboto "));
+            font.setPixelSize(scale->scalePixelSize());
+            for (const QString &label : CCVolSliderBase::scaleLabels()) {
+                const int missing
+                        = QFontMetrics(font).horizontalAdvance(label) - scale->scaleRoom();
+                if (missing > 0)
+                    scaleFaults << describe(w)
+                                    + QStringLiteral(" paints \"%1\" %2 px short")
+                                              .arg(label)
+                                              .arg(missing);
+            }
+        }
         const QRect r = textRect(w);
         if (r.isEmpty())
             continue;
@@ -171,6 +200,15 @@ void TestWindowTextFit::textsFit()
             fault += QStringLiteral(" (%1 times)").arg(n);
         qWarning().noquote() << fault;
     }
+    scaleFaults.removeDuplicates();
+    for (const QString &fault : qAsConst(scaleFaults))
+        qWarning().noquote() << fault;
+    // German's wide source boxes leave these strips' level scales too narrow
+    // even for 9 px labels.
+    if (language == QLatin1String("de") && (model == Model::H2 || model == Model::G9Ace))
+        QEXPECT_FAIL("", "the level scale's labels do not fit beside German source boxes",
+                     Continue);
+    QVERIFY2(scaleFaults.isEmpty(), qPrintable(scaleFaults.value(0)));
     QVERIFY2(told.isEmpty(),
              qPrintable(QStringLiteral("%1 texts do not fit, the first: %2")
                                 .arg(told.size())

@@ -225,7 +225,8 @@ void DelayCalcDialog::paintEvent(QPaintEvent *event)
     const int top = titleBarHeight();
     DialogBody::paint(this, top);
     m_caption->move(5, top + 5);
-    m_unitButton->setGeometry(m_caption->width() + m_profile.unitGap, top + 2, 50,
+    // The gap runs from the caption's right edge, so no caption meets the button.
+    m_unitButton->setGeometry(m_caption->geometry().right() + 1 + m_profile.unitGap, top + 2, 50,
                               m_caption->height() + m_profile.unitExtra);
     for (int k = 0; k < m_fields.size(); ++k) {
         const QPoint at(60 + 160 * (k % 3), 80 + m_profile.rowStep * (k / 3));

@@ -4,6 +4,7 @@
 #include "ccmixinputvolslider.h"
 #include "dialogbody.h"
 #include "logging.h"
+#include "popupstyle.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -11,8 +12,15 @@
 
 namespace {
 const char LabelStyle[] = "color:#999999;width:40;height:20;font:normal normal 13px Roboto;";
-const char ActiveStyle[] = "color:#CCCCCC;font:normal normal 13px Roboto;";
-const char DimStyle[] = "color:#4d4949;font:normal normal 13px Roboto;";
+constexpr int LabelPixelSize = 13;
+constexpr int LabelClearance = 3; // between a source label's text and its row's first slider
+
+QString rowStyle(bool active, int pixelSize)
+{
+    return QStringLiteral("color:%1;font:normal normal %2px Roboto;")
+            .arg(QLatin1String(active ? "#CCCCCC" : "#4d4949"))
+            .arg(pixelSize);
+}
 } // namespace
 
 InputVolDialog::InputVolDialog(const InputVolProfile &profile, int musicSrc, QWidget *parent)
@@ -41,6 +49,11 @@ InputVolDialog::InputVolDialog(const InputVolProfile &profile, int musicSrc, QWi
         if (source && source->names && j >= source->firstRow && j < source->firstRow + source->rows)
             name = source->names[j - source->firstRow];
         m_sourceLabels << DialogBody::caption(tr(name), QLatin1String(LabelStyle), this);
+        // A long source name steps its font down to keep clear of the sliders.
+        QFont font(QStringLiteral("Roboto"));
+        font.setPixelSize(LabelPixelSize);
+        const int room = m_profile.slider.x() - m_profile.sourceLabel.x() - LabelClearance;
+        m_sourcePixelSizes << PopupStyle::fittingPixelSize(font, tr(name), room, LabelPixelSize);
     }
 }
 
@@ -88,9 +101,11 @@ void InputVolDialog::applySourceRows()
 {
     for (int j = 0; j < m_profile.rows; ++j) {
         const bool active = isRowActive(j);
-        const QString style = QLatin1String(active ? ActiveStyle : DimStyle);
-        if (m_sourceLabels[j]->styleSheet() != style)
+        const QString style = rowStyle(active, m_sourcePixelSizes[j]);
+        if (m_sourceLabels[j]->styleSheet() != style) {
             m_sourceLabels[j]->setStyleSheet(style);
+            DialogBody::fit(m_sourceLabels[j]);
+        }
         const quint32 bit = 1u << inputOfRow(j);
         for (int i = 0; i < m_profile.channels; ++i) {
             const bool on = active && (liveAppVar.out[i].mixerSwitches & bit);

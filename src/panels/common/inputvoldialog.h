@@ -55,4 +55,5 @@ private:
     QVector<CCMixInputVolSlider *> m_sliders; // channel i, row j at i * rows + j
     QList<QLabel *> m_channelLabels;
     QList<QLabel *> m_sourceLabels;
+    QVector<int> m_sourcePixelSizes; // each source label's font, fitted to its room
 };

@@ -750,6 +750,7 @@ void OutputStrip::paintEvent(QPaintEvent *event)
         box->ensurePolished();
         sizes.append(box->sizeHint().expandedTo(box->minimumSize()));
     }
+    fitBoxes(&sizes);
     const QSize box0 = sizes.value(0);
     const int last = sizes.size() - 1;
     for (int i = 0; i <= last; ++i) {
@@ -790,6 +791,33 @@ void OutputStrip::paintEvent(QPaintEvent *event)
     m_delayLabel->setGeometry(x, labelY, labelWidth, row);
     m_unitBtn->setGeometry(x + c - unitWidth, labelY, unitWidth, row);
     m_delayEdit->setGeometry(x, int(bottom - u + 5), c, row);
+}
+
+void OutputStrip::fitBoxes(QVector<QSize> *sizes)
+{
+    // The column beside the boxes starts after the first box: a wider box
+    // would run into it, so its font steps down (to 9 px at least) instead.
+    const int px = m_profile.boxFontPx;
+    for (int i = 1; i < m_boxes.size(); ++i) {
+        QCheckBox *box = m_boxes[i];
+        if (box->text().isEmpty())
+            continue;
+        const int overhead
+                = (*sizes)[i].width() - PopupStyle::textWidth(box->fontMetrics(), box->text());
+        QFont base = box->font();
+        base.setPixelSize(px);
+        const int fitted = PopupStyle::fittingPixelSize(
+                base, box->text(), qMax(1, sizes->value(0).width() - overhead), px);
+        const QString sheet
+                = QString::fromLatin1(BoxSheet)
+                          .arg(m_profile.boxSpacing ? QStringLiteral("spacing:3px;") : QString())
+                          .arg(fitted);
+        if (box->styleSheet() == sheet)
+            continue;
+        box->setStyleSheet(sheet);
+        box->ensurePolished();
+        (*sizes)[i] = box->sizeHint().expandedTo(box->minimumSize());
+    }
 }
 
 void OutputStrip::retranslate()

@@ -137,6 +137,8 @@ private:
     void relayName();
     void link(int a, int c);
     void retranslate();
+    // Steps down the font of the boxes wider than the first; `sizes` follows.
+    void fitBoxes(QVector<QSize> *sizes);
 
     const OutputSectionProfile &m_profile;
     CCChnBtn *m_chnBtn;

@@ -10,6 +10,7 @@
 #include "eqrecord.h"
 #include "g9inputchn.h"
 #include "logging.h"
+#include "popupstyle.h"
 #include "report.h"
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -29,6 +31,7 @@ namespace {
 constexpr int StripWidth = 80;
 constexpr int StripHeight = 150;
 constexpr int DialogWidth = 830;
+constexpr int ButtonPixelSize = 12;
 constexpr int AllInputs = 255; // resetEqBuffer: every input's record
 constexpr int EveryChannel = 0xFF; // device address of all inputs
 
@@ -197,6 +200,13 @@ HighInputPanel::HighInputPanel(DSPCommunicator *comm, int inputs, QWidget *paren
 }
 
 HighInputPanel::~HighInputPanel() = default;
+
+void HighInputPanel::showEvent(QShowEvent *event)
+{
+    CCPopupFrameless::showEvent(event);
+    fitButtonFont(m_resetBtn);
+    fitButtonFont(m_throughBtn);
+}
 
 void HighInputPanel::highInputCreateEq(int i)
 {
@@ -502,6 +512,23 @@ void HighInputPanel::switchThrough(bool on)
 void HighInputPanel::showThroughText()
 {
     m_throughBtn->setText(m_through ? tr("恢复均衡") : tr("直通均衡"));
+    fitButtonFont(m_throughBtn);
+}
+
+void HighInputPanel::fitButtonFont(QPushButton *button)
+{
+    // The column's width is fixed: a long text steps its font down instead,
+    // measured in the room the laid-out button leaves it.
+    if (!button->isVisible())
+        return;
+    button->setStyleSheet(QString());
+    button->ensurePolished();
+    const int px = PopupStyle::fittingPixelSize(button->font(), button->text(),
+                                                PopupStyle::textRoom(button), ButtonPixelSize);
+    if (px != ButtonPixelSize)
+        button->setStyleSheet(
+                QString::fromLatin1(ButtonColumnSheet)
+                        .replace(QStringLiteral("font:12px"), QStringLiteral("font:%1px").arg(px)));
 }
 
 void HighInputPanel::onEqAllGainIsZero(bool flg)

@@ -84,7 +84,12 @@ public slots:
     void onChnAllEqGain(bool flg);
     void loadEq();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // Steps the font of a button in the fixed-width column down to fit its text.
+    static void fitButtonFont(QPushButton *button);
     struct BandUpdate;
     bool validInput(int ch, const char *slot) const;
     void updateBand(int ch, int index, const BandUpdate &update);
