@@ -1244,27 +1244,27 @@
     </message>
     <message>
         <source>高/低1</source>
-        <translation>HP/NP1</translation>
+        <translation>Hi/Lo1</translation>
     </message>
     <message>
         <source>高/低2</source>
-        <translation>HP/NP2</translation>
+        <translation>Hi/Lo2</translation>
     </message>
     <message>
         <source>高/低3</source>
-        <translation>HP/NP3</translation>
+        <translation>Hi/Lo3</translation>
     </message>
     <message>
         <source>高/低4</source>
-        <translation>HP/NP4</translation>
+        <translation>Hi/Lo4</translation>
     </message>
     <message>
         <source>高/低5</source>
-        <translation>HP/NP5</translation>
+        <translation>Hi/Lo5</translation>
     </message>
     <message>
         <source>高/低6</source>
-        <translation>HP/NP6</translation>
+        <translation>Hi/Lo6</translation>
     </message>
     <message>
         <source>低1</source>
@@ -1356,11 +1356,11 @@
     </message>
     <message>
         <source>高/低7</source>
-        <translation>HP/NP7</translation>
+        <translation>Hi/Lo7</translation>
     </message>
     <message>
         <source>高/低8</source>
-        <translation>HP/NP8</translation>
+        <translation>Hi/Lo8</translation>
     </message>
 </context>
 <context>

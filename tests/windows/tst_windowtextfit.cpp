@@ -203,11 +203,6 @@ void TestWindowTextFit::textsFit()
     scaleFaults.removeDuplicates();
     for (const QString &fault : qAsConst(scaleFaults))
         qWarning().noquote() << fault;
-    // German's wide source boxes leave these strips' level scales too narrow
-    // even for 9 px labels.
-    if (language == QLatin1String("de") && (model == Model::H2 || model == Model::G9Ace))
-        QEXPECT_FAIL("", "the level scale's labels do not fit beside German source boxes",
-                     Continue);
     QVERIFY2(scaleFaults.isEmpty(), qPrintable(scaleFaults.value(0)));
     QVERIFY2(told.isEmpty(),
              qPrintable(QStringLiteral("%1 texts do not fit, the first: %2")
