@@ -2,6 +2,7 @@
 
 #include "appvar.h"
 #include "emulatedamplifier.h"
+#include "scenefile.h"
 
 #include <cstring>
 
@@ -39,7 +40,9 @@ void fillDevice(EmulatedAmplifier &amp, int seed)
 
 QString linkUpDifference(const EmulatedAmplifier &amp, int outs, int ins)
 {
-    const AppVar device = amp.image(0);
+    // The tool cuts what the device holds beyond what it sends as it reads it.
+    AppVar device = amp.image(0);
+    cutToSendable(device, outs, ins, delayLimit(selectedModel));
     const struct
     {
         const char *what;
