@@ -4,7 +4,10 @@
 // refreshed); from the device opened by the window to the start of its
 // link-up read; and then, left alone for a bounded time, what the linked
 // window costs: CPU per second of wall time, wake-ups per second of each
-// thread, and the resident size with what it is spent on.
+// thread, and the resident size with what it is spent on.  Beside it, what
+// the device tick alone costs on this machine: a 10 ms timer on one thread
+// posting to a worker thread that does nothing, the shape of the window's
+// tick without the window.
 //
 // The times come from the program's own log lines, stamped by Qt with the
 // monotonic clock the benchmark starts its clock on.  Each run starts a new
@@ -24,8 +27,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSemaphore>
+#include <QEventLoop>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #if defined(Q_OS_LINUX)
 #include <unistd.h>
 #endif
@@ -260,6 +266,68 @@ bool runOnce(const char *model, double idleSeconds, RunResult &result)
     return ok;
 }
 
+// CPU, % of a core, of this process over `seconds` of a bare 10 ms tick
+// posted to a worker thread; `wakeups` per second of both threads.
+double bareTickCpuPercent(double seconds, double &wakeups)
+{
+    QThread thread;
+    QObject sink;
+    sink.moveToThread(&thread);
+    thread.start();
+    // Sampled once the thread runs its loop: it has its name by then.
+    QSemaphore running;
+    QMetaObject::invokeMethod(&sink, [&running] { running.release(); });
+    running.acquire();
+    QTimer tick;
+    tick.setInterval(10);
+    QObject::connect(&tick, &QTimer::timeout, &sink, [] {});
+    const qint64 pid = QCoreApplication::applicationPid();
+    const auto before = sampleThreads(pid);
+    QElapsedTimer wall;
+    wall.start();
+    tick.start();
+    QEventLoop loop;
+    QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+    tick.stop();
+    const auto after = sampleThreads(pid);
+    const double wallMs = double(wall.nsecsElapsed()) / 1e6;
+    thread.quit();
+    thread.wait();
+    double cpu = 0;
+    qint64 woken = 0;
+    for (const auto &t : after) {
+        const auto b = before.find(t.first);
+        if (b == before.end())
+            continue;
+        cpu += t.second.cpuMs - b->second.cpuMs;
+        woken += t.second.wakeups - b->second.wakeups;
+    }
+    wakeups = double(woken) * 1000.0 / wallMs;
+    return cpu * 100.0 / wallMs;
+}
+
+bool runBareTick(int runs, double seconds)
+{
+    std::vector<double> cpu, wakeups;
+    for (int k = 0; k < runs; ++k) {
+        double w = 0;
+        cpu.push_back(bareTickCpuPercent(seconds, w));
+        wakeups.push_back(w);
+    }
+    if (cpu.empty() || cpu.front() <= 0) {
+        std::printf("the device tick alone: not available on this system\n");
+        return true;
+    }
+    std::printf("the device tick alone, a 10 ms timer posting to a worker thread (min / median / "
+                "max)\n");
+    char what[96];
+    std::snprintf(what, sizeof what, "idle (%.1f s each): CPU", seconds);
+    Bench::print(what, Bench::spread(cpu), "% of a core");
+    Bench::print("  wake-ups of both threads", Bench::spread(wakeups), "/s");
+    return true;
+}
+
 bool run(const char *model, int runs, double idleSeconds)
 {
     std::vector<double> identified, shown, openToRead, readToLoaded, loaded, idleCpu;
@@ -281,7 +349,8 @@ bool run(const char *model, int runs, double idleSeconds)
         memory = r.memory;
     }
     std::printf("%s, the program against the emulated amplifier (min / median / max)\n", model);
-    Bench::print("process start to the model identified", Bench::spread(identified), "ms");
+    Bench::print("process start to the model identified", Bench::spread(identified), "ms",
+                 " (the fifth poll asks, the sixth reads: 1200 ms after the panel at best)");
     Bench::print("process start to the window shown", Bench::spread(shown), "ms");
     Bench::print("device opened to the link-up read's start", Bench::spread(openToRead), "ms",
                  " (tick 50: 500 ms at best)");
@@ -324,5 +393,5 @@ int main(int argc, char **argv)
     for (const char *model : models)
         if (!run(model, runs, idle))
             return 1;
-    return 0;
+    return runBareTick(runs, idle) ? 0 : 1;
 }

@@ -23,7 +23,6 @@ inline bool smoke(int argc, char **argv)
     return qEnvironmentVariableIntValue("KORVEX_BENCH_SMOKE") == 1;
 }
 
-// The value of "--name value" on the command line, or `fallback`.
 // No log lines at all: the figures are the whole output.
 inline void quiet()
 {
@@ -31,6 +30,7 @@ inline void quiet()
             QStringLiteral("default.debug=false\ndefault.warning=false\nkorvex.*.warning=false"));
 }
 
+// The value of "--name value" on the command line, or `fallback`.
 inline double option(int argc, char **argv, const char *name, double fallback)
 {
     for (int i = 1; i + 1 < argc; ++i)
