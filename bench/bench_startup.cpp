@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <vector>
 #include <QCoreApplication>
@@ -330,7 +331,8 @@ bool runBareTick(int runs, double seconds)
 
 bool run(const char *model, int runs, double idleSeconds)
 {
-    std::vector<double> identified, shown, openToRead, readToLoaded, loaded, idleCpu;
+    std::vector<double> identified, shown, identifiedToOpen, openToRead, readToLoaded, loaded,
+            idleCpu;
     std::map<QString, std::vector<double>> wakeups;
     Memory memory;
     for (int k = 0; k < runs; ++k) {
@@ -339,6 +341,7 @@ bool run(const char *model, int runs, double idleSeconds)
             return false;
         identified.push_back(r.marks.identified);
         shown.push_back(r.marks.shown);
+        identifiedToOpen.push_back(r.marks.opened - r.marks.identified);
         openToRead.push_back(r.marks.readStart - r.marks.opened);
         readToLoaded.push_back(r.marks.loaded - r.marks.readStart);
         loaded.push_back(r.marks.loaded);
@@ -352,8 +355,14 @@ bool run(const char *model, int runs, double idleSeconds)
     Bench::print("process start to the model identified", Bench::spread(identified), "ms",
                  " (the fifth poll asks, the sixth reads: 1200 ms after the panel at best)");
     Bench::print("process start to the window shown", Bench::spread(shown), "ms");
+    Bench::print("model identified to the device opened by the window",
+                 Bench::spread(identifiedToOpen), "ms", " (window built, shown, first tick)");
+    // J35's window ticks every 18 ms, the others every 10 ms.
+    const int tickMs = std::strcmp(model, "J35") == 0 ? 18 : 10;
+    char floor[64];
+    std::snprintf(floor, sizeof floor, " (tick 50: %d ms at best)", 50 * tickMs);
     Bench::print("device opened to the link-up read's start", Bench::spread(openToRead), "ms",
-                 " (tick 50: 500 ms at best)");
+                 floor);
     Bench::print("link-up read's start to the window loaded", Bench::spread(readToLoaded), "ms");
     Bench::print("process start to the window loaded", Bench::spread(loaded), "ms");
     if (idleCpu.empty()) {
