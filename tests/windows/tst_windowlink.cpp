@@ -7,6 +7,8 @@
 #include "scenefile.h"
 #include "windowfixture.h"
 
+#include <atomic>
+#include <memory>
 #include <QJsonArray>
 #include <QProgressBar>
 #include <QSignalSpy>
@@ -120,7 +122,11 @@ void TestWindowLink::stuckWorkerIsLeftToFinish()
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
     w->setWorkerStopWait(20);
-    const QPointer<UsbThread> worker(w->usbThread());
+    // The worker goes on its own thread: a QPointer read here could see it
+    // half destroyed, so its end is told by a flag it sets as it goes.
+    UsbThread *worker = w->usbThread();
+    const auto workerGone = std::make_shared<std::atomic_bool>(false);
+    QObject::connect(worker, &QObject::destroyed, [workerGone] { *workerGone = true; });
     const QPointer<QThread> thread(worker->thread());
     run.amp().holdWrites(true);
     QVERIFY(waitFor([&] { return run.amp().heldWrites() == 1; }));
@@ -131,7 +137,7 @@ void TestWindowLink::stuckWorkerIsLeftToFinish()
     QVERIFY(thread && thread->isRunning());
     QCOMPARE(run.amp().openHandleCount(), 1);
     run.amp().holdWrites(false);
-    QVERIFY(waitFor([&] { return !worker && !thread; }));
+    QVERIFY(waitFor([&] { return *workerGone && !thread; }));
     QCOMPARE(run.amp().openHandleCount(), 0);
     QVERIFY(run.exitCodes.isEmpty());
 }
