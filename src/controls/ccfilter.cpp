@@ -4,6 +4,7 @@
 #include "eqtypes.h"
 #include "fieldkeys.h"
 #include "logging.h"
+#include "popupstyle.h"
 
 #include <algorithm>
 #include <QDebug>
@@ -499,19 +500,16 @@ void CCFilter::paintEvent(QPaintEvent *event)
     const QRect boxes[2] = {QRect(QPoint(10, 5), QPoint(w / 2 - 7, 29)),
                             QRect(QPoint(w / 2 + 1, 5), QPoint(2 * (w / 2) - 16, 29))};
     const QString titles[2] = {tr("高通滤波"), tr("低通滤波")};
-    // Long titles step their font down together, no smaller than 9 px, to
-    // stay clear of the frames' corners.
+    // Long titles step their font down together to stay clear of the
+    // frames' corners.
     QFont titleFont = font;
-    auto fits = [&] {
-        for (int i = 0; i < 2; ++i) {
-            if (QFontMetrics(titleFont).horizontalAdvance(titles[i])
-                > boxes[i].width() - 2 * TitleFrameInset)
-                return false;
-        }
-        return true;
-    };
-    while (titleFont.pixelSize() > 9 && !fits())
-        titleFont.setPixelSize(titleFont.pixelSize() - 1);
+    int titlePx = font.pixelSize();
+    for (int i = 0; i < 2; ++i)
+        titlePx = qMin(titlePx,
+                       PopupStyle::fittingPixelSize(font, titles[i],
+                                                    boxes[i].width() - 2 * TitleFrameInset,
+                                                    font.pixelSize()));
+    titleFont.setPixelSize(titlePx);
     p.setFont(titleFont);
     for (int i = 0; i < 2; ++i) {
         drawTitleFrame(p, boxes[i], QFontMetrics(titleFont).horizontalAdvance(titles[i]));

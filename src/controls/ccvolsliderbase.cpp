@@ -43,7 +43,7 @@ int CCVolSliderBase::widestLabel(int pixelSize)
 
 int CCVolSliderBase::scaleLabelX() const
 {
-    constexpr int Smallest = 9;
+    constexpr int Smallest = PopupStyle::SmallestPixelSize;
     const int x = m_profile.labelX;
     // A scale too narrow even for the smallest labels moves them left, up
     // to 1 px short of the major marks.

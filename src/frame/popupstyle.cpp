@@ -157,12 +157,11 @@ void fitTexts(QWidget *root)
 
 int fittingPixelSize(const QFont &font, const QString &text, int room, int pixelSize)
 {
-    constexpr int Smallest = 9;
     if (room <= 0)
         return pixelSize;
     QFont sized = font;
     int px = pixelSize;
-    for (; px > Smallest; --px) {
+    for (; px > SmallestPixelSize; --px) {
         sized.setPixelSize(px);
         if (textWidth(QFontMetrics(sized), text) <= room)
             break;

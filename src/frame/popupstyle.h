@@ -62,9 +62,11 @@ int textRoom(const QWidget *w);
 void fitText(QWidget *w);
 // fitText for every such widget in `root`, `root` included.
 void fitTexts(QWidget *root);
-// The largest pixel size from `pixelSize` down to 9 at which `text` in
-// `font` fits `room` pixels (9 when none does); `pixelSize` itself while the
-// room is not known yet (0 or less).
+// The smallest pixel size a text is stepped down to so as to fit its room.
+constexpr int SmallestPixelSize = 9;
+// The largest pixel size from `pixelSize` down to SmallestPixelSize at which
+// `text` in `font` fits `room` pixels (SmallestPixelSize when none does);
+// `pixelSize` itself while the room is not known yet (0 or less).
 int fittingPixelSize(const QFont &font, const QString &text, int room, int pixelSize);
 
 } // namespace PopupStyle

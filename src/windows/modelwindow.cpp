@@ -136,12 +136,6 @@ void ModelWindow::buildChannel()
     connectChannel(c);
 }
 
-void ModelWindow::ensureChannels()
-{
-    while (m_eqPanels.size() < m_profile.outputs)
-        buildChannel();
-}
-
 CCEqPanel *ModelWindow::eqPanel(int ch) const
 {
     return m_eqPanels.value(ch);

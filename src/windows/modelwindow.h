@@ -356,7 +356,6 @@ private:
     // The EQ table and crossover editor of the next channel, hidden unless
     // current; every channel's exist from construction on.
     void buildChannel();
-    void ensureChannels();
     void connectChannel(int c);
     void connectWidgets();
     void connectMusicSrcCombo();
@@ -365,9 +364,9 @@ private:
     void connectFrame();
 
     void uploadProgress(ProgressCount &count, bool isLast);
-    // The title bar's scene; `always` false skips a scene already shown
-    // under the same names.
-    void showPresetNumber(int scene, bool always);
+    // The title bar's scene, unless it shows that scene already under the
+    // names it holds.
+    void showPresetNumber(int scene);
     void showMusicSource(int entry);
     void reshowSourceMasks();
     void openLoadingBox();
@@ -381,9 +380,9 @@ private:
     void stopWorker();
 
     int m_workerStopMs = WorkerStopMs;
-    // What the title bar was last told of the scene (-1: to be told again).
+    // The scene the title bar was last told (-1: to be told again, as after
+    // it was given scene names or a language).
     int m_shownPreset = -1;
-    QByteArray m_shownPresetNames;
     ProgressCount m_readCount;
     ProgressCount m_fetchCount;
     ProgressCount m_uploadCount;

@@ -96,7 +96,6 @@ void ModelWindow::bridgeConnect()
 
 void ModelWindow::rewireMirrors()
 {
-    ensureChannels();
     linkConnect();
     bridgeConnect();
 }
@@ -108,7 +107,6 @@ void ModelWindow::onChannelChange(int chn)
         qCDebug(lcWindow) << tag("onChannelChange").constData() << "error!!!!" << chn;
         return;
     }
-    ensureChannels();
     m_eqPanels[m_currentCh]->hide();
     m_filters[m_currentCh]->hide();
     m_currentCh = ch;

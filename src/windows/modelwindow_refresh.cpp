@@ -74,7 +74,7 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
         emit filterParamsFromEnv(c, 1, rec.lpType, rec.lpFreq, rec.lpSlope);
     }
     onSceneNameUpdate();
-    showPresetNumber(image.currentSoundEffect, false);
+    showPresetNumber(image.currentSoundEffect);
 
     const bool masterMute = image.masterLevelWord & LevelWord::FlagBit;
     qCDebug(lcWindow) << tag << "MuteVol:" << (masterMute ? "true" : "false");
@@ -145,7 +145,7 @@ void ModelWindow::onHeartbeat(int presetId, int musicSrc, int mute, int powerSav
 {
     Q_UNUSED(volValue)
     m_musicSrc = quint8(musicSrc);
-    showPresetNumber(presetId, false);
+    showPresetNumber(presetId);
     setMuteTime(mute);
     setPowerSave(powerSave);
     const int entry = m_profile.entryOfCode(m_musicSrc);
@@ -210,16 +210,15 @@ void ModelWindow::onSceneNameUpdate()
     m_shownPreset = -1;
 }
 
-void ModelWindow::showPresetNumber(int scene, bool always)
+void ModelWindow::showPresetNumber(int scene)
 {
     // The title bar fits and repaints itself on every call, and the device
-    // reports its scene every second: the same scene under the same names
-    // is not shown again.
-    const QByteArray names(&sceneNames[0][0], int(sizeof sceneNames));
-    if (!always && scene == m_shownPreset && names == m_shownPresetNames)
+    // reports its scene every second: the same scene is not shown again
+    // until the title bar's names change (each path that gives them resets
+    // m_shownPreset).
+    if (scene == m_shownPreset)
         return;
     m_shownPreset = scene;
-    m_shownPresetNames = names;
     setPresetNumber(scene);
 }
 

@@ -51,6 +51,13 @@ const char *const BoxSheet
           "checkbox_unchecked.png);}QCheckBox::indicator:checked{image:url(:/icons/"
           "checkbox_checked.png);}";
 
+QString boxSheet(const OutputSectionProfile &profile, int pixelSize)
+{
+    return QString::fromLatin1(BoxSheet)
+            .arg(profile.boxSpacing ? QStringLiteral("spacing:3px;") : QString())
+            .arg(pixelSize);
+}
+
 // A new sheet re-polishes a widget: only a change sets one.
 void setSheet(QWidget *w, const QString &sheet)
 {
@@ -90,15 +97,12 @@ OutputStrip::OutputStrip(const OutputSectionProfile &profile, QWidget *parent)
 {
     connect(m_chnBtn, &CCChnBtn::checkChange, this, &OutputStrip::onChannelSelect);
 
-    const QString boxSheet
-            = QString::fromLatin1(BoxSheet)
-                      .arg(profile.boxSpacing ? QStringLiteral("spacing:3px;") : QString())
-                      .arg(profile.boxFontPx);
+    const QString sheet = boxSheet(profile, profile.boxFontPx);
     for (int i = 0; i < profile.boxCount; ++i) {
         auto *box = new QCheckBox(this);
         if (profile.boxMinWidth > 0)
             box->setMinimumWidth(profile.boxMinWidth);
-        box->setStyleSheet(boxSheet);
+        box->setStyleSheet(sheet);
         connect(box, &QCheckBox::clicked, this, &OutputStrip::onSrcClicked);
         m_boxes.append(box);
     }
@@ -777,7 +781,7 @@ void OutputStrip::paintEvent(QPaintEvent *event)
     // A text too wide even at the smallest font takes the gap beside the
     // mute button, 2 px short of it.
     QFont smallest = m_phaseBtn->font();
-    smallest.setPixelSize(9);
+    smallest.setPixelSize(PopupStyle::SmallestPixelSize);
     const int border = m_phaseBtn->width() - PopupStyle::textRoom(m_phaseBtn);
     if (QFontMetrics(smallest).horizontalAdvance(m_phaseBtn->text()) > phase.width() - border)
         phase.setLeft(qMin(phase.left(), x + m_muteBtn->width() + 2));
@@ -808,10 +812,7 @@ void OutputStrip::fitBoxes(QVector<QSize> *sizes)
         base.setPixelSize(px);
         const int fitted = PopupStyle::fittingPixelSize(
                 base, box->text(), qMax(1, sizes->value(0).width() - overhead), px);
-        const QString sheet
-                = QString::fromLatin1(BoxSheet)
-                          .arg(m_profile.boxSpacing ? QStringLiteral("spacing:3px;") : QString())
-                          .arg(fitted);
+        const QString sheet = boxSheet(m_profile, fitted);
         if (box->styleSheet() == sheet)
             continue;
         box->setStyleSheet(sheet);

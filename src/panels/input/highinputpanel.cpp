@@ -35,10 +35,16 @@ constexpr int ButtonPixelSize = 12;
 constexpr int AllInputs = 255; // resetEqBuffer: every input's record
 constexpr int EveryChannel = 0xFF; // device address of all inputs
 
+// The button column's buttons in `%1` px type.
 const char ButtonColumnSheet[]
         = "QPushButton{background-color:#222222;color:#999999;border-radius:5px;height:25px;"
-          "font:12px Roboto;}QPushButton::pressed{background-color:#000000;color:#cccccc;"
-          "border-radius:5px;height:25px;font:12px Roboto;}";
+          "font:%1px Roboto;}QPushButton::pressed{background-color:#000000;color:#cccccc;"
+          "border-radius:5px;height:25px;font:%1px Roboto;}";
+
+QString buttonColumnSheet(int pixelSize)
+{
+    return QString::fromLatin1(ButtonColumnSheet).arg(pixelSize);
+}
 const char OkButtonSheet[]
         = "QPushButton{background-color:#ff5000;color:#ffffff;border-radius:5px;height:25px;"
           "font:12px Roboto;}QPushButton::pressed{background-color:#000000;color:#cccccc;"
@@ -132,7 +138,7 @@ HighInputPanel::HighInputPanel(DSPCommunicator *comm, int inputs, QWidget *paren
     tableLayout->addWidget(m_pageStack);
     auto *buttonColumn = new QWidget(tableRow);
     buttonColumn->setFixedWidth(85);
-    buttonColumn->setStyleSheet(QLatin1String(ButtonColumnSheet));
+    buttonColumn->setStyleSheet(buttonColumnSheet(ButtonPixelSize));
     auto *buttonLayout = new QVBoxLayout(buttonColumn);
     buttonLayout->setAlignment(Qt::AlignBottom);
     buttonLayout->setSpacing(10);
@@ -518,17 +524,15 @@ void HighInputPanel::showThroughText()
 void HighInputPanel::fitButtonFont(QPushButton *button)
 {
     // The column's width is fixed: a long text steps its font down instead,
-    // measured in the room the laid-out button leaves it.
+    // measured in the room the laid-out button leaves it (the font's size
+    // does not change that room).  Only a change sets a sheet.
     if (!button->isVisible())
         return;
-    button->setStyleSheet(QString());
-    button->ensurePolished();
     const int px = PopupStyle::fittingPixelSize(button->font(), button->text(),
                                                 PopupStyle::textRoom(button), ButtonPixelSize);
-    if (px != ButtonPixelSize)
-        button->setStyleSheet(
-                QString::fromLatin1(ButtonColumnSheet)
-                        .replace(QStringLiteral("font:12px"), QStringLiteral("font:%1px").arg(px)));
+    const QString sheet = px != ButtonPixelSize ? buttonColumnSheet(px) : QString();
+    if (button->styleSheet() != sheet)
+        button->setStyleSheet(sheet);
 }
 
 void HighInputPanel::onEqAllGainIsZero(bool flg)
