@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QFile>
 #include <QSaveFile>
@@ -183,11 +184,20 @@ int EmulatedAmplifier::read(int handle, unsigned char *data, size_t length)
 int EmulatedAmplifier::write(int handle, const unsigned char *data, size_t length)
 {
     {
+        // Bounded: a hold never released fails the write (and the test that
+        // forgot it) instead of hanging it.
         QMutexLocker held(&holdMutex);
+        QDeadlineTimer deadline(HeldWriteLimitMs);
         while (writesHeld) {
             ++heldWriters;
-            holdReleased.wait(&holdMutex);
+            const bool released = holdReleased.wait(&holdMutex, deadline);
             --heldWriters;
+            if (!released && writesHeld) {
+                held.unlock();
+                QMutexLocker locker(&lock);
+                violation(QStringLiteral("write held beyond %1 ms").arg(HeldWriteLimitMs));
+                return -1;
+            }
         }
     }
     QMutexLocker locker(&lock);

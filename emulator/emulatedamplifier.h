@@ -40,6 +40,7 @@ class EmulatedAmplifier
 {
 public:
     static constexpr int DefaultQueueLimit = 64;
+    static constexpr int HeldWriteLimitMs = 30000;
 
     // `stateFile` (may be empty) keeps images and settings across runs.
     explicit EmulatedAmplifier(Select model, const QString &stateFile = QString());
@@ -91,7 +92,8 @@ public:
     void replug();
     bool isPlugged() const;
     void setShortWrites(int result, int count);
-    // While held, every write blocks (as on a stalled bus) until released;
+    // While held, every write blocks (as on a stalled bus) until released,
+    // at most HeldWriteLimitMs: then it fails and is a violation.
     // heldWrites() counts the writers waiting.
     void holdWrites(bool hold);
     int heldWrites() const;

@@ -7,6 +7,7 @@
 #include "report.h"
 #include "usbthread.h"
 
+#include <utility>
 #include <QDebug>
 #include <QEvent>
 #include <QLabel>
@@ -120,10 +121,8 @@ ModelSelectionPanel::ModelSelectionPanel(QWidget *parent)
     for (CCModelButton *button : buttons.all())
         connect(button, &CCModelButton::checkChange, this, &ModelSelectionPanel::onSelect);
 
-    workerThread = new QThread;
     worker = new UsbThread;
-    worker->moveToThread(workerThread);
-    workerThread->start();
+    workerThread = WorkerHost::start(worker);
     // The open reports itself before the panel listens, so its result is the
     // link state: a re-open now would drop the identification answer on its
     // way in.
@@ -173,19 +172,16 @@ int ModelSelectionPanel::untaggedLegacyReplies()
     return untaggedLegacyCount;
 }
 
-// Ends the worker before the device is closed, so no report can arrive after
-// the choice.
+// Ends the worker, and with it the device handle, so no report can arrive
+// after the choice.  A worker held in a device call is left to return.
 void ModelSelectionPanel::stopWorker()
 {
     if (!workerThread)
         return;
-    workerThread->quit();
-    workerThread->wait();
-    delete workerThread;
-    workerThread = nullptr;
-    worker->UsbClose();
-    delete worker;
-    worker = nullptr;
+    if (!WorkerHost::stop(std::exchange(workerThread, nullptr), std::exchange(worker, nullptr),
+                          workerStopMs))
+        qCWarning(lcApp) << "ModelSelectionPanel::stopWorker"
+                         << "worker did not stop within" << workerStopMs << "ms: left to finish";
 }
 
 void ModelSelectionPanel::onTimerOut()

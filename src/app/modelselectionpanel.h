@@ -24,6 +24,8 @@ public:
     static constexpr int PollMs = 200;
     static constexpr int RetryTicks = 5;
     static constexpr int OkDelayMs = 20;
+    // The longest the panel waits for its worker to stop.
+    static constexpr int WorkerStopMs = 3000;
 
     explicit ModelSelectionPanel(QWidget *parent = nullptr);
     ~ModelSelectionPanel() override;
@@ -31,6 +33,8 @@ public:
     Select selection() const { return select; }
     bool isLinked() const { return linked; }
     bool hasWorker() const { return worker != nullptr; }
+    UsbThread *usbThread() const { return worker; }
+    void setWorkerStopWait(int ms) { workerStopMs = ms; }
     bool isPolling() const;
     bool autoLook() const;
     CCModelButton *modelButton(Select flag) const;
@@ -81,4 +85,5 @@ private:
     QTimer *okTimer = nullptr;
     bool linked = false;
     int retryCount = 0;
+    int workerStopMs = WorkerStopMs;
 };

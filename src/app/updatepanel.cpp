@@ -7,6 +7,7 @@
 #include "report.h"
 #include "usbthreadupdate.h"
 
+#include <utility>
 #include <QDebug>
 #include <QEvent>
 #include <QFile>
@@ -55,10 +56,8 @@ UpdatePanel::UpdatePanel(QString file, QWidget *parent)
     select = Model::F5;
     modelButton(Model::F5)->setChecked(true);
 
-    workerThread = new QThread;
     worker = new UsbThreadUpdate;
-    worker->moveToThread(workerThread);
-    workerThread->start();
+    workerThread = WorkerHost::start(worker);
     worker->UsbInit();
 
     pollTimer = new QTimer(this);
@@ -107,17 +106,11 @@ void UpdatePanel::stopWorker()
     if (!workerThread)
         return;
     // Reports already handed to the worker (the final frame above all) are
-    // written before its loop ends.
-    if (workerThread->isRunning())
-        QMetaObject::invokeMethod(
-                worker, []() {}, Qt::BlockingQueuedConnection);
-    workerThread->quit();
-    workerThread->wait();
-    delete workerThread;
-    workerThread = nullptr;
-    worker->UsbClose();
-    delete worker;
-    worker = nullptr;
+    // written first, as long as the device takes them within the wait.
+    if (!WorkerHost::stop(std::exchange(workerThread, nullptr), std::exchange(worker, nullptr),
+                          workerStopMs, WorkerHost::Drain::Queued))
+        qCWarning(lcApp) << "UpdatePanel::stopWorker"
+                         << "worker did not stop within" << workerStopMs << "ms: left to finish";
 }
 
 void UpdatePanel::releaseImage()

@@ -30,6 +30,8 @@ public:
     static constexpr int TransferPollMs = 20;
     // The longest the panel waits for the device's next block request.
     static constexpr int DefaultAnswerWaitMs = 15000;
+    // The longest the panel waits for its worker to stop.
+    static constexpr int WorkerStopMs = 3000;
 
     UpdatePanel(QString fileName, QWidget *parent = nullptr);
     ~UpdatePanel() override;
@@ -54,6 +56,8 @@ public:
     int pollInterval() const;
     CCUpdateModelButton *modelButton(Select flag) const;
     CCUpdateModelButtonOK *okButton() const { return okBtn; }
+    UsbThreadUpdate *usbThread() const { return worker; }
+    void setWorkerStopWait(int ms) { workerStopMs = ms; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Ending without the final frame tells the user what that leaves.
@@ -104,4 +108,5 @@ private:
     ModelButtonSet<CCUpdateModelButton> buttons;
     CCUpdateModelButtonOK *okBtn;
     QPointer<CCUsbLoading> loadingBox;
+    int workerStopMs = WorkerStopMs;
 };

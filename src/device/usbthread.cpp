@@ -47,18 +47,6 @@ void onGuiThread(std::function<void()> update)
         QMetaObject::invokeMethod(app, std::move(update), Qt::QueuedConnection);
 }
 
-bool framedLink()
-{
-    return linkType == Report::LinkFramed;
-}
-
-// Legacy scene selector byte of the recall and job-1 requests.
-char legacyBank()
-{
-    return (selectedModel == Model::ORBI59 || selectedModel == Model::W47) ? char(0x63)
-                                                                           : char(0x4B);
-}
-
 QByteArray fixedLength(QByteArray payload, int length)
 {
     payload.append(QByteArray(qMax(0, length - payload.size()), '\0'));
@@ -67,27 +55,25 @@ QByteArray fixedLength(QByteArray payload, int length)
 
 } // namespace
 
-// The worker's lock for one slot or tick.  Signals raised meanwhile (a failed
-// write, a refused report) go out once it is released, so that a receiver may
-// call straight back into the worker.
-class UsbThread::SlotLock
+UsbThread::LinkValues UsbThread::LinkValues::current()
 {
-public:
-    explicit SlotLock(UsbThread *worker)
-        : worker(worker)
-    {
-        worker->lock.lock();
-    }
-    ~SlotLock() { worker->releaseAndEmit(); }
-    SlotLock(const SlotLock &) = delete;
-    SlotLock &operator=(const SlotLock &) = delete;
+    LinkValues values;
+    values.linkType = ::linkType;
+    values.taggedLegacy = deviceInfo.contains(QLatin1String("NQ."));
+    values.model = selectedModel;
+    values.sceneNames = QByteArray(&::sceneNames[0][0], sizeof ::sceneNames);
+    return values;
+}
 
-private:
-    UsbThread *worker;
-};
+bool UsbThread::LinkValues::operator==(const LinkValues &other) const
+{
+    return linkType == other.linkType && taggedLegacy == other.taggedLegacy && model == other.model
+            && sceneNames == other.sceneNames;
+}
 
 UsbThread::UsbThread(QObject *parent)
-    : QObject(parent)
+    : DeviceWorker(parent)
+    , given(LinkValues::current())
 {
     qRegisterMetaType<QVector<int>>("QVector<int>");
     fixedSlots();
@@ -95,10 +81,24 @@ UsbThread::UsbThread(QObject *parent)
     clock = [this] { return monotonic.elapsed(); };
 }
 
-UsbThread::~UsbThread()
+UsbThread::~UsbThread() = default;
+
+void UsbThread::setLinkValues(const LinkValues &values)
 {
     QMutexLocker locker(&lock);
-    link.close();
+    given = values;
+    if (given.sceneNames.size() != int(sizeof sceneNames))
+        given.sceneNames = QByteArray(int(sizeof sceneNames), '\0');
+}
+
+bool UsbThread::framedLink() const
+{
+    return given.linkType == Report::LinkFramed;
+}
+
+char UsbThread::legacyBank() const
+{
+    return (given.model == Model::ORBI59 || given.model == Model::W47) ? char(0x63) : char(0x4B);
 }
 
 void UsbThread::resetLinkState()
@@ -113,13 +113,15 @@ void UsbThread::resetLinkState()
     settling = false;
 }
 
-void UsbThread::releaseAndEmit()
+void UsbThread::sessionEnded()
 {
-    const bool error = deferredError;
-    const bool refusal = deferredRefusal;
-    deferredError = false;
-    deferredRefusal = false;
-    lock.unlock();
+    bool error;
+    bool refusal;
+    {
+        QMutexLocker locker(&lock);
+        error = std::exchange(deferredError, false);
+        refusal = std::exchange(deferredRefusal, false);
+    }
     if (refusal)
         emit reportRefused(tr("待发送的设置过多,部分设置未发送到设备,请稍后重新设置！"));
     if (error)
@@ -140,29 +142,17 @@ void UsbThread::setClock(std::function<qint64()> msNow)
 
 int UsbThread::UsbInit()
 {
-    HidBackend *hid = hidBackend();
-    hid->init();
-    {
-        QMutexLocker locker(&lock);
-        if (!link.open(hid, Usb::VendorId, Usb::ProductNormal))
-            return -1;
-        qCDebug(lcUsb) << "[UsbInit] open successful";
-        resetLinkState();
-    }
+    if (!openDevice(Usb::ProductNormal, [this] { resetLinkState(); }))
+        return -1;
+    qCDebug(lcUsb) << "[UsbInit] open successful";
     emit usbInitFinish();
     return 0;
 }
 
-void UsbThread::UsbClose()
+void UsbThread::onOpen()
 {
-    QMutexLocker locker(&lock);
-    link.close();
-}
-
-bool UsbThread::isOpen() const
-{
-    QMutexLocker locker(&lock);
-    return link.isOpen();
+    if (UsbInit() != 0)
+        emit usbInitFailed();
 }
 
 int UsbThread::pendingCount() const
@@ -213,7 +203,7 @@ int UsbThread::refusedCount() const
 
 bool UsbThread::usbEnqueue(const uint8_t *slot65)
 {
-    const SlotLock locker(this);
+    const Session session(this);
     return enqueueLocked(slot65);
 }
 
@@ -231,7 +221,7 @@ bool UsbThread::enqueueLocked(const uint8_t *slot65)
     }
     // The window may outlive the link (closed by the owner, or by a re-open
     // that failed): then the report waits for the next opening.
-    if (writeWindow && link.isOpen() && !awaitingAnswer && !settlingLocked()
+    if (writeWindow && deviceIsOpen() && !awaitingAnswer && !settlingLocked()
         && writeNextLocked() == RingWrite::Failed)
         deferredError = true;
     return true;
@@ -295,7 +285,10 @@ bool UsbThread::pushRaw(const QByteArray &data, int length)
 
 int UsbThread::writeSlot(const uint8_t *slot65)
 {
-    return link.write(slot65, SlotSize);
+    // Nothing reaches the device once the owner stopped the worker.
+    if (stopRequested())
+        return 0;
+    return deviceWrite(slot65, SlotSize);
 }
 
 void UsbThread::UsbReadAnd()
@@ -304,12 +297,12 @@ void UsbThread::UsbReadAnd()
     bool received = false;
     bool failed = false;
     {
-        const SlotLock locker(this);
-        if (!link.isOpen())
+        const Session session(this);
+        if (!deviceIsOpen())
             return;
         writeWindow = false;
         std::memset(buffer, 0, sizeof buffer);
-        const int result = link.read(buffer, Report::Size);
+        const int result = deviceRead(buffer, Report::Size);
         if (result < 0) {
             awaitingAnswer = 0;
             failed = true;
@@ -339,9 +332,9 @@ void UsbThread::UsbReadAnd()
             if (tick == 0) {
                 if (!framedLink()) {
                     // The legacy keep-alive waits for nothing.
-                    const QByteArray ka = buildLegacyWrite(deviceInfo.contains(QLatin1String("NQ."))
-                                                                   ? QByteArray("\x01\x03", 2)
-                                                                   : QByteArray("\x01\x02", 2));
+                    const QByteArray ka
+                            = buildLegacyWrite(given.taggedLegacy ? QByteArray("\x01\x03", 2)
+                                                                  : QByteArray("\x01\x02", 2));
                     if (writeSlot(reinterpret_cast<const uint8_t *>(ka.constData())) < 0)
                         failed = true;
                 } else if (!awaitingAnswer && !settlingLocked()) {
@@ -389,11 +382,11 @@ void UsbThread::UsbReadAndHandshake()
     bool received = false;
     bool failed = false;
     {
-        QMutexLocker locker(&lock);
-        if (!link.isOpen())
+        const Session session(this);
+        if (!deviceIsOpen())
             return;
         std::memset(buffer, 0, sizeof buffer);
-        const int result = link.read(buffer, Report::Size);
+        const int result = deviceRead(buffer, Report::Size);
         if (result < 0) {
             failed = true;
         } else {
@@ -412,8 +405,8 @@ void UsbThread::UsbReadAndHandshake()
 
 void UsbThread::doWork(int job)
 {
-    const SlotLock locker(this);
-    if (!link.isOpen())
+    const Session session(this);
+    if (!deviceIsOpen())
         return;
     switch (job) {
     case 88:
@@ -446,15 +439,15 @@ void UsbThread::onInputMatric(const QByteArray &data)
                        << "error!!!!" << data.size();
         return;
     }
-    const SlotLock locker(this);
+    const Session session(this);
     // The window path carries bytes 0-61 only; 62 and 63 are always zero.
     pushRaw(data, 62);
 }
 
 void UsbThread::onSrcChange(int src)
 {
-    const SlotLock locker(this);
-    if (!link.isOpen())
+    const Session session(this);
+    if (!deviceIsOpen())
         return;
     if (!framedLink()) {
         static const char legacySource[6] = {1, 2, 5, 3, 7, 8};
@@ -475,10 +468,11 @@ void UsbThread::onChnRename(const QByteArray &name, int chn)
     }
     QByteArray field = name.left(AppVarLimits::ChannelNameSize);
     field.append(QByteArray(AppVarLimits::ChannelNameSize - field.size(), '\0'));
-    bool taken = true;
+    // A closed device takes no name: refused as a full ring refuses it.
+    bool taken = false;
     {
-        const SlotLock locker(this);
-        if (link.isOpen()) {
+        const Session session(this);
+        if (deviceIsOpen()) {
             taken = framedLink()
                     ? pushRequest(Report::DirWrite, Cmd::ChannelName, 0, 0, quint8(chn),
                                   field + QByteArray(10, '\0'))
@@ -509,8 +503,8 @@ void UsbThread::onGroupsChange(const QVector<int> &groups)
         QByteArray bigEndian;
         for (int k = 0; k < 17; ++k)
             bigEndian.append(char((groups[k] >> 8) & 0xFF)).append(char(groups[k] & 0xFF));
-        const SlotLock locker(this);
-        if (link.isOpen())
+        const Session session(this);
+        if (deviceIsOpen())
             pushLegacy(QByteArray::fromHex("1E0000240000") + bigEndian);
         return;
     }
@@ -519,8 +513,8 @@ void UsbThread::onGroupsChange(const QVector<int> &groups)
     QByteArray delays;
     for (int k = 1; k <= 16; ++k)
         delays.append(char(groups[k] & 0xFF)).append(char((groups[k] >> 8) & 0xFF));
-    const SlotLock locker(this);
-    if (!link.isOpen())
+    const Session session(this);
+    if (!deviceIsOpen())
         return;
     pushRequest(Report::DirWrite, Cmd::Subwoofer, 0, 0, 0, bass);
     pushRequest(Report::DirWrite, Cmd::DelayGroups, 0, 0, 0, delays);
@@ -534,8 +528,8 @@ void UsbThread::onGroupsChangeEnv(const QByteArray &gp)
         return;
     }
     if (!framedLink()) {
-        const SlotLock locker(this);
-        if (link.isOpen())
+        const Session session(this);
+        if (deviceIsOpen())
             pushLegacy(QByteArray::fromHex("1E0000240000") + gp.left(34));
         return;
     }
@@ -544,8 +538,8 @@ void UsbThread::onGroupsChangeEnv(const QByteArray &gp)
     QByteArray delays;
     for (int k = 0; k < 16; ++k)
         delays.append(gp[3 + 2 * k]).append(gp[2 + 2 * k]);
-    const SlotLock locker(this);
-    if (!link.isOpen())
+    const Session session(this);
+    if (!deviceIsOpen())
         return;
     pushRequest(Report::DirWrite, Cmd::Subwoofer, 0, 0, 0, bass);
     pushRequest(Report::DirWrite, Cmd::DelayGroups, 0, 0, 0, delays);
@@ -558,8 +552,8 @@ void UsbThread::onLoadSingleScene(int sn)
                        << "error!!!!" << sn;
         return;
     }
-    const SlotLock locker(this);
-    if (!link.isOpen())
+    const Session session(this);
+    if (!deviceIsOpen())
         return;
     if (!framedLink()) {
         pushLegacy(QByteArray(1, 0x0F).append(legacyBank()).append(char(sn)));
@@ -576,14 +570,14 @@ void UsbThread::onSaveSingleScene(int sn)
                        << "error!!!!" << sn;
         return;
     }
-    const SlotLock locker(this);
+    const Session session(this);
     // The name the frame gave this scene goes with the save: the shared table
     // is written on the GUI thread, which may not have taken it yet.
     QByteArray name = renamedScenes[sn];
     renamedScenes[sn].clear();
     if (name.isEmpty())
-        name = QByteArray(sceneNames[sn], AppVarLimits::SceneNameSize);
-    if (!link.isOpen())
+        name = given.sceneNames.mid(sn * AppVarLimits::SceneNameSize, AppVarLimits::SceneNameSize);
+    if (!deviceIsOpen())
         return;
     if (!framedLink()) {
         pushLegacy(QByteArray(1, 0x0D).append(char(sn)));
@@ -609,18 +603,18 @@ void UsbThread::onSetSingleSceneName(const QByteArray &name, int scene)
     onGuiThread([entry, scene] {
         std::memcpy(sceneNames[scene], entry.constData(), AppVarLimits::SceneNameSize);
     });
-    const SlotLock locker(this);
+    const Session session(this);
     renamedScenes[scene] = entry;
     if (framedLink())
         return;
-    if (link.isOpen())
+    if (deviceIsOpen())
         pushLegacy(fixedLength(QByteArray(1, 0x12).append(char(scene)).append(entry.left(10)), 22));
 }
 
 void UsbThread::onDeleteSingleScene(int flgs)
 {
-    const SlotLock locker(this);
-    if (!link.isOpen())
+    const Session session(this);
+    if (!deviceIsOpen())
         return;
     if (!framedLink()) {
         pushLegacy(QByteArray(1, 0x1B).append(char(flgs & 0xFF)).append('\0'));
@@ -632,8 +626,8 @@ void UsbThread::onDeleteSingleScene(int flgs)
 
 void UsbThread::onResetDSP()
 {
-    const SlotLock locker(this);
-    if (!link.isOpen())
+    const Session session(this);
+    if (!deviceIsOpen())
         return;
     if (!framedLink()) {
         pushLegacy(QByteArray(1, 0x17));
@@ -654,8 +648,8 @@ void UsbThread::onAutoMuteAndLp(const QByteArray &p)
                        << "error!!!!" << p.size();
         return;
     }
-    const SlotLock locker(this);
-    if (!link.isOpen())
+    const Session session(this);
+    if (!deviceIsOpen())
         return;
     if (!framedLink()) {
         pushLegacy(QByteArray(1, 0x1F) + p.left(3));
@@ -672,15 +666,15 @@ void UsbThread::onUpdateFire(QString fileName)
     const auto *bytes = reinterpret_cast<const uint8_t *>(slot.constData());
     for (int attempt = 0; attempt < UpdateWriteAttempts; ++attempt) {
         // The owner is stopping this thread and waits for it: no more tries.
-        if (QThread::currentThread()->isInterruptionRequested()) {
+        if (stopRequested() || QThread::currentThread()->isInterruptionRequested()) {
             qCDebug(lcUsb) << "UsbThread::onUpdateFire"
                            << "worker stopping, update request given up";
             return;
         }
         int written;
         {
-            QMutexLocker locker(&lock);
-            if (!link.isOpen())
+            const Session session(this);
+            if (!deviceIsOpen())
                 return;
             written = writeSlot(bytes);
         }
@@ -702,7 +696,7 @@ void UsbThread::onChnEqChange(const QByteArray &data)
                        << "error!!!!" << data.size();
         return;
     }
-    const SlotLock locker(this);
+    const Session session(this);
     ring.voidMatching(reinterpret_cast<const uint8_t *>(data.constData()));
     pushRaw(data, 62);
 }
@@ -714,8 +708,8 @@ void UsbThread::onFirstFrameLoadAllScene(const QByteArray &data)
                        << "error!!!!" << data.size();
         return;
     }
-    const SlotLock locker(this);
-    if (!link.isOpen())
+    const Session session(this);
+    if (!deviceIsOpen())
         return;
     pushRaw(data, 37);
 }
@@ -727,14 +721,14 @@ void UsbThread::onSetScenePassword(const QByteArray &dat)
                        << "error!!!!" << dat.size();
         return;
     }
-    const SlotLock locker(this);
+    const Session session(this);
     pushRaw(dat, 62);
 }
 
 void UsbThread::onFetchAllScene()
 {
-    const SlotLock locker(this);
-    if (!link.isOpen())
+    const Session session(this);
+    if (!deviceIsOpen())
         return;
     pushLegacy(QByteArray::fromHex("1800"));
 }

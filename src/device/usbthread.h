@@ -1,7 +1,9 @@
 #pragma once
 
 #include "appvar.h"
-#include "hidlink.h"
+#include "deviceworker.h"
+#include "modelflags.h"
+#include "report.h"
 #include "sendring.h"
 
 #include <cstdint>
@@ -9,14 +11,16 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QMutex>
-#include <QObject>
 #include <QString>
 #include <QVector>
 
 // The USB worker of a model window and of the model-selection panel.  Lives on
-// a worker thread; its owner opens the device (UsbInit) on its own thread and
-// drives the ticks from a timer.  Reports cross threads as 64-byte QByteArray
-// copies, so no receiver ever owns or frees a raw buffer.
+// a worker thread (see WorkerHost).  The model window opens the device on the
+// worker's thread (onOpen, queued like its ticks); the selection panel calls
+// UsbInit on its own.  The owner drives the ticks from a timer.  Reports cross
+// threads as 64-byte QByteArray copies, so no receiver ever owns or frees a
+// raw buffer, and what the worker needs of the shared state it is handed as
+// values (setLinkValues): it reads no global the GUI thread writes.
 //
 // Pacing of the framed protocol: at most one write per tick period, none while
 // an answer is awaited and none within Cmd::EqResetSettleMs after an EQ reset.
@@ -24,10 +28,23 @@
 // written yet (so a chain of requests, each sent on the answer to the one
 // before, costs one tick per request).  What waits, and how a newer report
 // merges into a waiting one, is the SendRing's.
-class UsbThread : public QObject
+class UsbThread : public DeviceWorker
 {
     Q_OBJECT
 public:
+    // What the requests depend on beyond their arguments.
+    struct LinkValues
+    {
+        quint8 linkType = Report::LinkFramed;
+        bool taggedLegacy = false; // the device's text holds "NQ."
+        Select model = 0; // the legacy scene bank
+        QByteArray sceneNames; // SceneCount names of SceneNameSize bytes
+        // From the shared state: on the thread that writes it (the GUI's).
+        static LinkValues current();
+        bool operator==(const LinkValues &other) const;
+        bool operator!=(const LinkValues &other) const { return !(*this == other); }
+    };
+
     static constexpr int RingSlots = SendRing::Slots;
     static constexpr int SlotSize = SendRing::SlotSize;
     static constexpr int CycleTicks = 101;
@@ -38,10 +55,12 @@ public:
     explicit UsbThread(QObject *parent = nullptr);
     ~UsbThread() override;
 
-    // Owner-called, on the owner's thread.  A re-open closes the earlier
-    // handle first, so there is never more than one.
+    // A re-open closes the earlier handle first, so there is never more
+    // than one.  Refused while a stopped worker may still hold the device.
     int UsbInit();
-    void UsbClose();
+    // Worker's thread or before it runs: the values current() gave the owner.
+    // The worker takes the shared state's values when it is made.
+    void setLinkValues(const LinkValues &values);
 
     // Queues one 65-byte slot (write form), merged into a superseded one where
     // it may.  False when the ring is full: the report is refused, logged and
@@ -54,8 +73,7 @@ public:
     // their own.  Call before the worker runs.
     void setClock(std::function<qint64()> msNow);
 
-    // Introspection for tests and diagnostics.
-    bool isOpen() const;
+    // Introspection for tests and diagnostics; they return at once.
     int pendingCount() const;
     QByteArray pendingSlot(int index) const; // 65 bytes, 0 = next to go out
     int currentTick() const;
@@ -73,9 +91,12 @@ signals:
     // the device keep the channel's earlier name.
     void chnRenameRefused(int chn);
     void usbInitFinish();
+    // The open onOpen tried failed; a later one may succeed.
+    void usbInitFailed();
     void UpdateFire_14Cmd();
 
 public slots:
+    void onOpen();
     void UsbReadAnd();
     void UsbReadAndHandshake();
     void doWork(int job);
@@ -100,7 +121,6 @@ public slots:
     void onSetGroups(const QByteArray &groups);
 
 private:
-    class SlotLock;
     enum class RingWrite { Nothing, Written, Failed };
 
     void resetLinkState();
@@ -109,7 +129,10 @@ private:
     // Pops the next report that is not void and writes it.
     RingWrite writeNextLocked();
     bool settlingLocked();
-    void releaseAndEmit();
+    void sessionEnded() override;
+    bool framedLink() const;
+    // Legacy scene selector byte of the recall and job-1 requests.
+    char legacyBank() const;
     bool pushFramed(const QByteArray &report64);
     bool pushRequest(quint8 direction, quint8 command, quint8 selector, quint8 in, quint8 out,
                      const QByteArray &data);
@@ -118,10 +141,8 @@ private:
     bool pushRaw(const QByteArray &data, int length);
     int writeSlot(const uint8_t *slot65);
 
-    // Guards everything below: UsbInit/UsbClose run on the owner's thread
-    // while ticks and slots run on the worker.
-    mutable QMutex lock;
-    HidLink link;
+    // Everything below is guarded by `lock` (see DeviceWorker).
+    LinkValues given;
     quint32 handshakeState = 0;
     int tick = 0;
     int awaitingAnswer = 0;
@@ -133,7 +154,7 @@ private:
     bool writeWindow = false;
     bool settling = false;
     qint64 eqResetWrittenAt = 0;
-    // Raised under the lock, emitted once it is released.
+    // Raised under the lock, emitted once the slot's session ended.
     bool deferredError = false;
     bool deferredRefusal = false;
     QElapsedTimer monotonic;

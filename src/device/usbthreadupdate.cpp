@@ -1,6 +1,5 @@
 #include "usbthreadupdate.h"
 
-#include "hidbackend.h"
 #include "logging.h"
 #include "protocol.h"
 #include "report.h"
@@ -14,43 +13,21 @@ const unsigned char PollReport[Report::WriteSize] = {0x00, 0x01, 0xFC, 0xFC};
 } // namespace
 
 UsbThreadUpdate::UsbThreadUpdate(QObject *parent)
-    : QObject(parent)
+    : DeviceWorker(parent)
 {
 }
 
-UsbThreadUpdate::~UsbThreadUpdate()
-{
-    QMutexLocker locker(&lock);
-    link.close();
-}
+UsbThreadUpdate::~UsbThreadUpdate() = default;
 
 void UsbThreadUpdate::UsbInit()
 {
-    HidBackend *hid = hidBackend();
-    hid->init();
-    {
-        QMutexLocker locker(&lock);
-        // Re-opened on every tick while unlinked: the link never keeps a
-        // second handle.
-        if (!link.open(hid, Usb::VendorId, Usb::ProductUpdate))
-            return;
-        deviceReady = 0;
-    }
+    // Re-opened on every tick while unlinked: the link never keeps a second
+    // handle.
+    if (!openDevice(Usb::ProductUpdate, [this] { deviceReady = 0; }))
+        return;
     qCDebug(lcUsb) << "UsbThreadUpdate::UsbInit"
                    << "open successful";
     emit usbInitFinish();
-}
-
-void UsbThreadUpdate::UsbClose()
-{
-    QMutexLocker locker(&lock);
-    link.close();
-}
-
-bool UsbThreadUpdate::isOpen() const
-{
-    QMutexLocker locker(&lock);
-    return link.isOpen();
 }
 
 int UsbThreadUpdate::deviceReadyFlags() const
@@ -65,11 +42,11 @@ void UsbThreadUpdate::UsbReadAnd()
     bool received = false;
     bool failed = false;
     {
-        QMutexLocker locker(&lock);
-        if (!link.isOpen())
+        const Session session(this);
+        if (!deviceIsOpen())
             return;
         std::memset(buffer, 0, sizeof buffer);
-        const int result = link.read(buffer, Report::Size);
+        const int result = deviceRead(buffer, Report::Size);
         if (result < 0) {
             failed = true;
         } else {
@@ -80,7 +57,7 @@ void UsbThreadUpdate::UsbReadAnd()
                 received = legacyReportValid(buffer);
             }
             if (!(deviceReady & FirstBlockRequested)
-                && link.write(PollReport, Report::WriteSize) < 0)
+                && deviceWrite(PollReport, Report::WriteSize) < 0)
                 failed = true;
         }
     }
@@ -99,11 +76,11 @@ void UsbThreadUpdate::onUsbTxData(const QByteArray &data)
     }
     bool failed = false;
     {
-        QMutexLocker locker(&lock);
-        if (!link.isOpen())
+        const Session session(this);
+        if (!deviceIsOpen())
             return;
-        failed = link.write(reinterpret_cast<const unsigned char *>(data.constData()),
-                            size_t(data.size()))
+        failed = deviceWrite(reinterpret_cast<const unsigned char *>(data.constData()),
+                             size_t(data.size()))
                 < 0;
     }
     if (failed)

@@ -1,16 +1,14 @@
 #pragma once
 
-#include "hidlink.h"
+#include "deviceworker.h"
 
 #include <QByteArray>
-#include <QMutex>
-#include <QObject>
 
 // The worker of the firmware-update panel: the amplifier in update mode (its
-// own product id, legacy framing only).  Lives on the panel's thread; the
-// panel opens the device (UsbInit) on its own thread and drives UsbReadAnd
-// from a timer.  Reports cross threads as QByteArray copies.
-class UsbThreadUpdate : public QObject
+// own product id, legacy framing only).  Lives on a worker thread (see
+// WorkerHost); the panel opens the device (UsbInit) on its own thread and
+// drives UsbReadAnd from a timer.  Reports cross threads as QByteArray copies.
+class UsbThreadUpdate : public DeviceWorker
 {
     Q_OBJECT
 public:
@@ -19,12 +17,9 @@ public:
     explicit UsbThreadUpdate(QObject *parent = nullptr);
     ~UsbThreadUpdate() override;
 
-    // Owner-called, on the owner's thread.  A re-open closes the earlier
-    // handle first and resumes polling.
+    // A re-open closes the earlier handle first and resumes polling.
     void UsbInit();
-    void UsbClose();
 
-    bool isOpen() const;
     int deviceReadyFlags() const;
 
 signals:
@@ -39,8 +34,6 @@ public slots:
     void onUsbTxData(const QByteArray &data);
 
 private:
-    // UsbInit/UsbClose run on the owner's thread, the slots on the worker.
-    mutable QMutex lock;
-    HidLink link;
+    // Under `lock` (see DeviceWorker).
     int deviceReady = 0;
 };

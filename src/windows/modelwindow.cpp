@@ -78,10 +78,10 @@ void ModelWindow::construct()
     while (m_eqPanels.size() < n)
         buildChannel();
 
-    m_thread = new QThread;
     m_usbThread = new UsbThread;
-    m_usbThread->moveToThread(m_thread);
-    m_thread->start(QThread::InheritPriority);
+    m_givenValues = UsbThread::LinkValues::current();
+    m_usbThread->setLinkValues(m_givenValues);
+    m_thread = WorkerHost::start(m_usbThread);
 
     m_dsp = new DSPCommunicator(unsigned(n), unsigned(m_profile.inputs), this);
     m_dsp->setModelRules([&p = m_profile](int code) { return p.entryOfCode(code) >= 0; },

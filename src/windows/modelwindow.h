@@ -5,6 +5,7 @@
 #include "eqtypes.h"
 #include "groupsrecord.h"
 #include "outputsectiontypes.h"
+#include "usbthread.h"
 #include "windowprofile.h"
 
 #include <functional>
@@ -333,6 +334,8 @@ protected:
     QTimer *m_timer = nullptr;
     QThread *m_thread = nullptr;
     UsbThread *m_usbThread = nullptr;
+    // What the worker was last handed (handOverValues).
+    UsbThread::LinkValues m_givenValues;
     DSPCommunicator *m_dsp = nullptr;
     CCDeviceNotices *m_notices = nullptr;
     quint8 m_musicSrc = 0;
@@ -378,6 +381,7 @@ private:
     // Stops the timer and the worker thread (bounded), closes the device and
     // drops the worker.  Safe to call again.
     void stopWorker();
+    void handOverValues();
 
     int m_workerStopMs = WorkerStopMs;
     // The scene the title bar was last told (-1: to be told again, as after

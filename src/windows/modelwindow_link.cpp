@@ -22,6 +22,7 @@ constexpr char UnidentifiedRestart[] = "KORVEX_UNIDENTIFIED_RESTART";
 
 void ModelWindow::onTimerOut()
 {
+    handOverValues();
     emit usbReadWrite();
     // One open at a time, made by the worker on its own thread: it never
     // overlaps a tick.  A failed open is tried again by a later tick.
@@ -95,6 +96,21 @@ void ModelWindow::closeEvent(QCloseEvent *event)
     CCFrameless::closeEvent(event);
 }
 
+// The values the worker's requests depend on, handed over when they changed
+// (the worker reads none of the shared state itself).
+void ModelWindow::handOverValues()
+{
+    UsbThread *worker = m_usbThread;
+    if (!worker)
+        return;
+    const UsbThread::LinkValues values = UsbThread::LinkValues::current();
+    if (values == m_givenValues)
+        return;
+    m_givenValues = values;
+    QMetaObject::invokeMethod(
+            worker, [worker, values] { worker->setLinkValues(values); }, Qt::QueuedConnection);
+}
+
 void ModelWindow::stopWorker()
 {
     if (m_timer)
@@ -105,24 +121,7 @@ void ModelWindow::stopWorker()
     UsbThread *worker = std::exchange(m_usbThread, nullptr);
     m_linked = false;
     m_openPending = false;
-    // The worker goes on its own thread as that thread ends, the device
-    // closed with it: whether the wait below sees the end or not.
-    connect(
-            thread, &QThread::finished, thread, [worker] { delete worker; }, Qt::DirectConnection);
-    // A slot that retries (the update request) gives up at once.
-    thread->requestInterruption();
-    thread->quit();
-    if (thread->wait(m_workerStopMs)) {
-        delete thread;
-        return;
-    }
-    // Still inside a device call, holding the worker's lock: a thread killed
-    // there would keep the lock (and the device) for ever, and the next
-    // taker of the lock would wait for ever.  It is left to return.
-    qCWarning(lcWindow) << tag("stopWorker").constData() << "worker did not stop within"
-                        << m_workerStopMs << "ms: left to finish";
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    // It may have ended before the connection was made.
-    if (thread->wait(0))
-        delete thread;
+    if (!WorkerHost::stop(thread, worker, m_workerStopMs))
+        qCWarning(lcWindow) << tag("stopWorker").constData() << "worker did not stop within"
+                            << m_workerStopMs << "ms: left to finish";
 }

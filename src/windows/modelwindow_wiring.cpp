@@ -195,19 +195,19 @@ void ModelWindow::connectMusicSrcCombo()
 void ModelWindow::connectWorker()
 {
     UsbThread *worker = m_usbThread;
-    // Everything that reaches the worker is a copy made at emission.
-    connect(this, &ModelWindow::MusicSrcChange, worker, [this, worker](int entry) {
+    // Everything that reaches the worker is a copy made at emission, and
+    // nothing that runs on its thread refers to the window.
+    connect(this, &ModelWindow::MusicSrcChange, this, [this, worker](int entry) {
         const int code = m_profile.codeOfEntry(entry);
-        if (code >= 0)
-            worker->onSrcChange(code);
+        if (code >= 0 && m_usbThread == worker)
+            QMetaObject::invokeMethod(
+                    worker, [worker, code] { worker->onSrcChange(code); }, Qt::QueuedConnection);
     });
     connect(this, &ModelWindow::MusicSrcChange, m_sceneMiscPanel, [this](int entry) {
         m_sceneMiscPanel->onMusicSrcChange(m_profile.stripIndexOfEntry(entry));
     });
-    connect(this, &ModelWindow::usbOpen, worker, [this, worker] {
-        if (worker->UsbInit() != 0)
-            QMetaObject::invokeMethod(this, [this] { m_openPending = false; });
-    });
+    connect(this, &ModelWindow::usbOpen, worker, &UsbThread::onOpen);
+    connect(worker, &UsbThread::usbInitFailed, this, [this] { m_openPending = false; });
     connect(this, &ModelWindow::usbReadWrite, worker, &UsbThread::UsbReadAnd);
     connect(this, &ModelWindow::eqParams_0x16, worker, &UsbThread::onInputMatric);
     connect(this, &ModelWindow::groupsChangeFromEnv, worker, &UsbThread::onGroupsChangeEnv);
@@ -253,7 +253,15 @@ void ModelWindow::connectFrame()
     UsbThread *worker = m_usbThread;
     connect(this, &CCFrameless::windowClose, this, &ModelWindow::onWindowClose);
     connect(this, &CCFrameless::loadSingleSceneOnDsp, worker, &UsbThread::onLoadSingleScene);
-    connect(this, &CCFrameless::saveSingleScenToDsp, worker, &UsbThread::onSaveSingleScene);
+    // The save takes the stored name from the values handed over first.
+    connect(this, &CCFrameless::saveSingleScenToDsp, this, [this, worker](int scene) {
+        if (m_usbThread != worker)
+            return;
+        handOverValues();
+        QMetaObject::invokeMethod(
+                worker, [worker, scene] { worker->onSaveSingleScene(scene); },
+                Qt::QueuedConnection);
+    });
     connect(this, &CCFrameless::setSingleScenName, worker, &UsbThread::onSetSingleSceneName);
     connect(this, &CCFrameless::deleteSingleSceneOnDsp, worker, &UsbThread::onDeleteSingleScene);
     connect(this, &CCFrameless::resetDSP, worker, &UsbThread::onResetDSP);

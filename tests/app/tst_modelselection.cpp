@@ -3,9 +3,12 @@
 #include "deviceinfo.h"
 #include "emulatorcodec.h"
 #include "emulatorfixture.h"
+#include "heldwrites.h"
 #include "modelselectionpanel.h"
+#include "usbthread.h"
 #include "windowfactory.h"
 
+#include <memory>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -26,6 +29,7 @@ private slots:
     void manualChoice();
     void tickingIsRadioLike();
     void amplifierPluggedLater();
+    void stopWhileWriteHeld();
 };
 
 static const char *const Labels[]
@@ -272,6 +276,18 @@ void TestModelSelection::amplifierPluggedLater()
     QCOMPARE(panel.pos(), start + QPoint(-240, -160));
     QVERIFY(pollFor(panel, chosen, 400));
     QCOMPARE(chosen.first().at(0).value<Select>(), Model::J35);
+}
+
+// The panel's stop, its worker held in a device call, returns within its wait
+// and the event loop runs on; once the write returns the worker, its thread
+// and the handle go.
+void TestModelSelection::stopWhileWriteHeld()
+{
+    EmulatorFixture emu(Model::F5);
+    // The identification request goes out on the worker's fifth poll.
+    checkStopLeavesHeldWorker(
+            emu.amp(), std::make_unique<ModelSelectionPanel>(),
+            "ModelSelectionPanel::stopWorker worker did not stop within 20 ms: left to finish");
 }
 
 QTEST_MAIN(TestModelSelection)

@@ -4,11 +4,14 @@
 #include "ccusbloading.h"
 #include "emulatedupdatemode.h"
 #include "emulatorfixture.h"
+#include "heldwrites.h"
 #include "protocol.h"
 #include "report.h"
 #include "reportbytes.h"
 #include "updatepanel.h"
+#include "usbthreadupdate.h"
 
+#include <memory>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,6 +32,7 @@ private slots:
     void answersOnlyTheExpectedBlock();
     void nothingToSendFromAMissingOrReleasedImage();
     void destroyingClosesTheDevice();
+    void stopWhileWriteHeld();
     void modelButtons();
 
 private:
@@ -367,6 +371,19 @@ void TestUpdatePanel::modelButtons()
     QCOMPARE(panel.modelButton(Model::H2)->pos(), QPoint(320, 372));
     QCOMPARE(panel.modelButton(Model::R3Lite)->pos(), QPoint(480, 372));
     QCOMPARE(panel.okButton()->pos(), QPoint(320, 432));
+}
+
+// The panel's stop, its worker held in a device call, returns within its wait
+// and the event loop runs on; once the write returns the worker, its thread
+// and the handle go.
+void TestUpdatePanel::stopWhileWriteHeld()
+{
+    EmulatorFixture emu(Model::F5);
+    emu->setBootInUpdateMode(true);
+    // Every poll asks the boot loader for the first block.
+    checkStopLeavesHeldWorker(
+            emu.amp(), std::make_unique<UpdatePanel>(writeImage(1001)),
+            "UpdatePanel::stopWorker worker did not stop within 20 ms: left to finish");
 }
 
 QTEST_MAIN(TestUpdatePanel)

@@ -2,6 +2,7 @@
 #include "deviceinfo.h"
 #include "dspcommunicator.h"
 #include "emulatorfixture.h"
+#include "heldwrites.h"
 #include "modelflags.h"
 #include "protocol.h"
 #include "report.h"
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QSignalSpy>
@@ -50,6 +52,10 @@ private slots:
     void updateFire();
     void handshakeTicks();
     void timerDrivenKeepAlive();
+    void handedValuesNotGlobals_data();
+    void handedValuesNotGlobals();
+    void heldWriteBlocksNoOwnerCall();
+    void stoppedWorkerRunsNothingQueued();
 };
 
 using ReportBytes::framed;
@@ -530,6 +536,7 @@ void TestUsbThread::slotReports()
     case 6:
         std::memset(sceneNames[2], 0, 20);
         std::memcpy(sceneNames[2], "Club", 4);
+        worker.setLinkValues(UsbThread::LinkValues::current());
         worker.onSaveSingleScene(2);
         break;
     case 7:
@@ -602,12 +609,12 @@ void TestUsbThread::legacyForms()
     UsbThread worker;
     worker.UsbInit();
     linkType = 0;
+    if (slot == 1)
+        selectedModel = Model::W47;
+    worker.setLinkValues(UsbThread::LinkValues::current());
     switch (slot) {
     case 0:
-        worker.doWork(1);
-        break;
     case 1:
-        selectedModel = Model::W47;
         worker.doWork(1);
         break;
     case 2:
@@ -655,6 +662,7 @@ void TestUsbThread::legacyTicks()
     worker.UsbInit();
     linkType = 0;
     deviceInfo = QStringLiteral("NQ.G9 .1");
+    worker.setLinkValues(UsbThread::LinkValues::current());
     QCOMPARE(step(worker, amp.amp())[0].report, padded(hex("02 01 03 04")));
     // Without answers, each servicing tick still writes the next report.
     worker.doWork(2);
@@ -662,6 +670,7 @@ void TestUsbThread::legacyTicks()
     QCOMPARE(step(worker, amp.amp())[0].report, padded(hex("01 13 13")));
     QCOMPARE(step(worker, amp.amp())[0].report, padded(hex("01 1A 1A")));
     deviceInfo.clear();
+    worker.setLinkValues(UsbThread::LinkValues::current());
     tickTo(worker, amp.amp(), 0);
     QCOMPARE(step(worker, amp.amp())[0].report, padded(hex("02 01 02 03")));
 }
@@ -696,9 +705,14 @@ void TestUsbThread::nameTables()
     QCOMPARE(QByteArray(sceneNames[1], 20), QByteArray(18, 'z') + QByteArray(2, '\0'));
     worker.onSetSingleSceneName(QByteArray("Hall"), 1);
     QCOMPARE(QByteArray(sceneNames[1], 20), QByteArray("Hall") + QByteArray(16, '\0'));
-    // The rename stores the name even with the device closed; chnNames stays.
+    // A closed device takes no name: the rename is refused as a full ring
+    // refuses it, the live image keeps the earlier name; chnNames stays.
+    std::memcpy(liveAppVar.out[1].name, "FRONT\0\0\0\0\0", AppVarLimits::ChannelNameSize);
+    QSignalSpy refused(&worker, &UsbThread::chnRenameRefused);
     worker.onChnRename(QByteArray("SUBWOOFER1"), 2);
-    QCOMPARE(QByteArray(liveAppVar.out[1].name, 10), QByteArray("SUBWOOFER1"));
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused[0][0].toInt(), 2);
+    QCOMPARE(QByteArray(liveAppVar.out[1].name, 6), QByteArray("FRONT\0", 6));
     QCOMPARE(QByteArray(chnNames[1]), QByteArray("CH2"));
     QCOMPARE(worker.pendingCount(), 0);
     QTest::ignoreMessage(QtDebugMsg, "UsbThread::onChnRename error!!!! 17");
@@ -833,6 +847,164 @@ void TestUsbThread::timerDrivenKeepAlive()
     QVERIFY(amp.requests(Cmd::KeepAlive).size() >= cycles);
     QCOMPARE(amp.requests(Cmd::PresetChunk).size(), 1); // the link-up read, once
     QVERIFY2(amp->violations().isEmpty(), amp.violationText());
+}
+
+// The values handed over are what the requests use, whatever the shared
+// state says meanwhile: a legacy link with its keep-alive form and scene
+// bank, or a framed one with the stored scene name its save carries.
+void TestUsbThread::handedValuesNotGlobals_data()
+{
+    QTest::addColumn<bool>("framedHanded");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<QByteArray>("keepAlive");
+    const QByteArray legacyBank = hex("00 03 0F 63 FF 71") + QByteArray(59, '\0');
+    QTest::newRow("legacy, tagged, W47 handed; framed, untagged, F5 shared")
+            << false << legacyBank << padded(hex("02 01 03 04"));
+    QTest::newRow("framed, a stored name handed; legacy and another name shared")
+            << true
+            << QByteArray(1, '\0')
+                    + framed(hex("02 80 02 FF FF 00") + QByteArray("Club") + QByteArray(16, '\0'))
+            << framed("01 66");
+}
+
+void TestUsbThread::handedValuesNotGlobals()
+{
+    QFETCH(bool, framedHanded);
+    QFETCH(QByteArray, request);
+    QFETCH(QByteArray, keepAlive);
+    EmulatorFixture amp(Model::G9);
+    UsbThread worker;
+    QCOMPARE(worker.UsbInit(), 0);
+    UsbThread::LinkValues handed;
+    handed.linkType = framedHanded ? Report::LinkFramed : 0;
+    handed.taggedLegacy = true;
+    handed.model = Model::W47;
+    handed.sceneNames = QByteArray(AppVarLimits::SceneCount * AppVarLimits::SceneNameSize, '\0');
+    handed.sceneNames.replace(2 * AppVarLimits::SceneNameSize, 4, "Club");
+    worker.setLinkValues(handed);
+
+    linkType = framedHanded ? 0 : Report::LinkFramed;
+    deviceInfo = QStringLiteral("G9 .1");
+    selectedModel = Model::F5;
+    std::memset(sceneNames[2], 0, AppVarLimits::SceneNameSize);
+    std::memcpy(sceneNames[2], "Other", 5);
+    if (framedHanded)
+        worker.onSaveSingleScene(2);
+    else
+        worker.doWork(1);
+    QCOMPARE(worker.pendingCount(), 1);
+    QCOMPARE(worker.pendingSlot(0).toHex(' '), request.toHex(' '));
+    const QVector<AmpRequest> tick0 = step(worker, amp.amp());
+    QVERIFY(!tick0.isEmpty());
+    QCOMPARE(tick0[0].report.toHex(' '), keepAlive.toHex(' '));
+}
+
+// A worker on its own thread, held in the keep-alive write of its first tick.
+// However a test ends, the hold is released and the worker gone before the
+// amplifier is.
+struct HeldWorker
+{
+    EmulatorFixture amp{Model::F5};
+    UsbThread *worker = new UsbThread;
+    QThread *thread = nullptr;
+    std::unique_ptr<WorkerWatch> watch;
+    std::unique_ptr<HeldWrites> held;
+    bool stopped = false;
+
+    // `queued` posts what the worker finds behind the held tick: all of it
+    // is posted before the thread starts, so that Qt would deliver it in the
+    // same batch as the held call.
+    bool hold(const std::function<void()> &queued = {})
+    {
+        if (worker->UsbInit() != 0)
+            return false;
+        thread = new QThread;
+        worker->moveToThread(thread);
+        watch = std::make_unique<WorkerWatch>(worker);
+        held = std::make_unique<HeldWrites>(amp.amp());
+        QMetaObject::invokeMethod(worker, &UsbThread::UsbReadAnd, Qt::QueuedConnection);
+        if (queued)
+            queued();
+        thread->start();
+        return QTest::qWaitFor([this] { return amp->heldWrites() == 1; });
+    }
+    bool stop(int waitMs)
+    {
+        stopped = true;
+        return WorkerHost::stop(thread, worker, waitMs);
+    }
+    ~HeldWorker()
+    {
+        held.reset();
+        if (!stopped)
+            stop(WorkerStopMs);
+        if (watch && !QTest::qWaitFor([this] { return watch->gone(); }))
+            qWarning("HeldWorker: the worker did not go");
+    }
+    static constexpr int WorkerStopMs = 3000;
+};
+
+// A worker inside a held write keeps its owner waiting for nothing: the
+// getters and the close return at once, an open gives up within its bound,
+// and a stop leaves the worker to finish; meanwhile no other worker opens
+// the device, and the handle closes as the write returns.
+void TestUsbThread::heldWriteBlocksNoOwnerCall()
+{
+    HeldWorker h;
+    QVERIFY(h.hold());
+    UsbThread *worker = h.worker;
+    QVERIFY(worker->isOpen());
+    QCOMPARE(worker->currentTick(), 0);
+    QCOMPARE(worker->pendingCount(), 0);
+    QCOMPARE(worker->handshake(), 0u);
+    QCOMPARE(worker->refusedCount(), 0);
+    QCOMPARE(worker->answerWaitLeft(), 0);
+    QTest::ignoreMessage(QtDebugMsg,
+                         "DeviceWorker::openDevice the worker is inside a device call: not opened");
+    QCOMPARE(worker->UsbInit(), -1);
+    worker->UsbClose();
+    QCOMPARE(h.amp->openHandleCount(), 1);
+
+    QVERIFY(!h.stop(20));
+    QVERIFY(h.watch->workerAlive());
+    QCOMPARE(WorkerHost::lingering(), 1);
+    UsbThread next;
+    QTest::ignoreMessage(
+            QtDebugMsg,
+            "DeviceWorker::openDevice a stopped worker may still hold the device: not opened");
+    QCOMPARE(next.UsbInit(), -1);
+
+    h.held->release();
+    QTRY_VERIFY(h.watch->gone());
+    QCOMPARE(h.amp->openHandleCount(), 0);
+    QCOMPARE(WorkerHost::lingering(), 0);
+    QCOMPARE(next.UsbInit(), 0);
+    QCOMPARE(h.amp->openHandleCount(), 1);
+    QVERIFY2(h.amp->violations().isEmpty(), h.amp.violationText());
+}
+
+// What was queued behind a held call when the stop came runs no more: once
+// the write returns, nothing else reaches the device.
+void TestUsbThread::stoppedWorkerRunsNothingQueued()
+{
+    HeldWorker h;
+    QVERIFY(h.hold([&h] {
+        QMetaObject::invokeMethod(h.worker, "onSrcChange", Qt::QueuedConnection, Q_ARG(int, 2));
+        QMetaObject::invokeMethod(h.worker, "onChnRename", Qt::QueuedConnection,
+                                  Q_ARG(QByteArray, QByteArray("LATE")), Q_ARG(int, 1));
+        for (int i = 0; i < 20; ++i)
+            QMetaObject::invokeMethod(h.worker, &UsbThread::UsbReadAnd, Qt::QueuedConnection);
+    }));
+    QVERIFY(!h.stop(20));
+    const int before = h.amp->received().size();
+
+    h.held->release();
+    QTRY_VERIFY(h.watch->gone());
+    const QVector<AmpRequest> after = h.amp->received().mid(before);
+    QCOMPARE(after.size(), 1); // the held keep-alive alone
+    QCOMPARE(after[0].report, framed("01 66"));
+    QCOMPARE(h.amp->openHandleCount(), 0);
+    QVERIFY2(h.amp->violations().isEmpty(), h.amp.violationText());
 }
 
 QTEST_MAIN(TestUsbThread)

@@ -3,6 +3,7 @@
 #include "ccnoticebox.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
+#include "heldwrites.h"
 #include "reportbytes.h"
 #include "scenefile.h"
 #include "windowfixture.h"
@@ -26,6 +27,7 @@ private slots:
     void unplugOpensTheSelection();
     void closingStopsTheWorker_data();
     void closingStopsTheWorker();
+    void stuckWorkerIsLeftToFinish_data();
     void stuckWorkerIsLeftToFinish();
     void unidentifiedDeviceRestartsOnce_data();
     void unidentifiedDeviceRestartsOnce();
@@ -113,33 +115,70 @@ void TestWindowLink::closingStopsTheWorker()
     QCOMPARE(run.amp().openCount(), 1);
 }
 
-// A worker stuck in a device call past the closing window's wait holds its
-// lock: it is neither killed nor waited for, and once the call returns it
-// closes the device and goes, its thread with it.
+void TestWindowLink::stuckWorkerIsLeftToFinish_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("queued");
+    QTest::newRow("F5 closed") << quint32(Model::F5) << false;
+    QTest::newRow("W47 deleted, ticks, a source and a name queued") << quint32(Model::W47) << true;
+}
+
+// A worker stuck in a device call past the window's wait is neither killed
+// nor waited for: the event loop runs on, and once the call returns the
+// worker closes the device and goes, its thread with it.  What was queued
+// behind the call runs no more (nothing reaches the device after the stop),
+// and nothing of a deleted window is touched.
 void TestWindowLink::stuckWorkerIsLeftToFinish()
 {
-    WindowRun run(Model::F5);
+    QFETCH(bool, queued);
+    WindowRun run(rowModel());
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
     w->setWorkerStopWait(20);
-    // The worker goes on its own thread: a QPointer read here could see it
-    // half destroyed, so its end is told by a flag it sets as it goes.
-    UsbThread *worker = w->usbThread();
-    const auto workerGone = std::make_shared<std::atomic_bool>(false);
-    QObject::connect(worker, &QObject::destroyed, [workerGone] { *workerGone = true; });
-    const QPointer<QThread> thread(worker->thread());
-    run.amp().holdWrites(true);
+    const WorkerWatch watch(w->usbThread());
+    if (queued) {
+        // The worker waits at a gate while two cycles of ticks (one of them
+        // writes the keep-alive, held), a source and a name are posted: Qt
+        // delivers all of them in one batch once the gate opens.
+        const auto gate = std::make_shared<QSemaphore>();
+        QMetaObject::invokeMethod(
+                w->usbThread(), [gate] { gate->acquire(); }, Qt::QueuedConnection);
+        for (int i = 0; i < 2 * UsbThread::CycleTicks; ++i)
+            emit w->usbReadWrite();
+        emit w->MusicSrcChange(1);
+        CCChnBtn *button = stripOf(w, 1)->channelButton();
+        emit button->changeChnNameSig(CCChnBtn::nameBuffer(QStringLiteral("Late")));
+        run.amp().holdWrites(true);
+        gate->release();
+    }
+    HeldWrites held(run.amp());
     QVERIFY(waitFor([&] { return run.amp().heldWrites() == 1; }));
+    const int before = run.amp().received().size();
     QTest::ignoreMessage(QtWarningMsg,
-                         "F5Window::stopWorker worker did not stop within 20 ms: left to finish");
-    w->onWindowClose();
-    QVERIFY(!w->hasWorker());
-    QVERIFY(thread && thread->isRunning());
+                         qPrintable(QStringLiteral("%1::stopWorker worker did not "
+                                                   "stop within 20 ms: left to finish")
+                                            .arg(w->metaObject()->className())));
+    if (queued) {
+        delete run.window.data();
+    } else {
+        w->onWindowClose();
+        QVERIFY(!w->hasWorker());
+    }
+    QVERIFY(watch.threadRunning());
     QCOMPARE(run.amp().openHandleCount(), 1);
-    run.amp().holdWrites(false);
-    QVERIFY(waitFor([&] { return *workerGone && !thread; }));
+    bool handled = false;
+    QMetaObject::invokeMethod(
+            qApp, [&handled] { handled = true; }, Qt::QueuedConnection);
+    QVERIFY(waitFor([&] { return handled; }));
+    QCOMPARE(run.amp().heldWrites(), 1);
+
+    held.release();
+    QVERIFY(waitFor([&] { return watch.gone(); }));
+    QCOMPARE(run.amp().received().size(), before + 1); // the held write alone
     QCOMPARE(run.amp().openHandleCount(), 0);
+    QCOMPARE(WorkerHost::lingering(), 0);
     QVERIFY(run.exitCodes.isEmpty());
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
 void TestWindowLink::unidentifiedDeviceRestartsOnce_data()

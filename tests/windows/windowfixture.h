@@ -27,6 +27,7 @@
 #include "report.h"
 #include "responsechart.h"
 #include "responsechartpanel.h"
+#include "updatepanel.h"
 #include "usbthread.h"
 #include "windowfactory.h"
 
@@ -253,6 +254,35 @@ inline QJsonObject readJson(const QString &path)
     return QJsonDocument::fromJson(f.readAll()).object();
 }
 
+// The shared state a window reads and writes, as the process started: every
+// WindowRun puts it back, so that no row's result depends on the row before.
+struct SharedState
+{
+    AppVar live;
+    QByteArray sceneTable;
+    QByteArray channelTable;
+
+    static SharedState capture()
+    {
+        SharedState state;
+        state.live = liveAppVar;
+        state.sceneTable = QByteArray(&sceneNames[0][0], sizeof sceneNames);
+        state.channelTable = QByteArray(&chnNames[0][0], sizeof chnNames);
+        return state;
+    }
+    void restore() const
+    {
+        liveAppVar = live;
+        std::memcpy(&sceneNames[0][0], sceneTable.constData(), sizeof sceneNames);
+        std::memcpy(&chnNames[0][0], channelTable.constData(), sizeof chnNames);
+        groupsCopy = GroupsRecord();
+        UpdatePanel::setAnswerWaitMs(UpdatePanel::DefaultAnswerWaitMs);
+    }
+};
+
+// Taken as the program starts, before any row runs.
+inline const SharedState initialSharedState = SharedState::capture();
+
 // Runs one model's window against the emulated amplifier.
 class WindowRun
 {
@@ -262,6 +292,7 @@ public:
     {
         // Thousands of reports go back and forth per test; their log lines only slow it.
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
+        initialSharedState.restore();
         linkType = Report::LinkFramed;
         deviceInfo = identified ? QString::fromLatin1(emulator->profile().modelText) : QString();
         selectedModel = model;

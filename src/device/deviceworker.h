@@ -1,0 +1,107 @@
+#pragma once
+
+#include "hidlink.h"
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <QMutex>
+#include <QObject>
+
+class QEvent;
+class QThread;
+
+// A USB worker: a QObject that lives on a thread of its own and makes the
+// device calls of its owner.  Once its owner asked it to stop, nothing queued
+// to it runs any more (a call held in the device may return long after the
+// owner gave up, and Qt would deliver the rest of what was posted meanwhile).
+//
+// Two locks: `lock` guards the worker's values and is never held across a
+// device call, so that the owner's getters return at once; the device lock
+// is held by a slot throughout (a Session) and serialises the use of the
+// handle.  The owner's thread never waits for it without bound: an open
+// waits only so long, a close that finds a slot in the device leaves the
+// handle to that slot to close.
+class DeviceWorker : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int OpenWaitMs = 200;
+
+    using QObject::QObject;
+    ~DeviceWorker() override;
+
+    // Any thread; from then on the worker's queued slots do nothing.
+    void requestStop() { stopping->store(true); }
+    bool stopRequested() const { return stopping->load(); }
+    // The flag itself, for a stop asked when the worker may be gone.
+    std::shared_ptr<std::atomic_bool> stopFlag() const { return stopping; }
+
+    // Any thread, at once.
+    bool isOpen() const;
+    // Any thread: closes now, or as the slot inside a device call returns.
+    void UsbClose();
+
+protected:
+    // One slot's hold on the device and on the worker's values.
+    class Session
+    {
+    public:
+        explicit Session(DeviceWorker *worker);
+        ~Session();
+        Session(const Session &) = delete;
+        Session &operator=(const Session &) = delete;
+
+    private:
+        DeviceWorker *worker;
+    };
+
+    bool event(QEvent *event) override;
+    // Called by a Session as it ends, both locks released.
+    virtual void sessionEnded() { }
+
+    // Opens the device (closing an earlier handle first); `resetLocked` runs
+    // under `lock` once it is open.  Not within a Session.  False when it
+    // cannot be opened, when a slot stays inside a device call beyond
+    // OpenWaitMs, or while a stopped worker may still hold the device.
+    bool openDevice(quint16 productId, const std::function<void()> &resetLocked);
+    // Within a Session: the device calls, `lock` released while they run.
+    bool deviceIsOpen() const { return link.isOpen(); }
+    int deviceRead(unsigned char *data, size_t length);
+    int deviceWrite(const unsigned char *data, size_t length);
+
+    mutable QMutex lock;
+
+private:
+    void closeIfAskedLocked();
+
+    QMutex deviceLock;
+    HidLink link;
+    bool opened = false; // under lock
+    bool closeAsked = false; // under lock
+    const std::shared_ptr<std::atomic_bool> stopping = std::make_shared<std::atomic_bool>(false);
+};
+
+// The one way the worker's owners (model window, selection panel, update
+// panel) run a worker and stop it.
+class WorkerHost
+{
+public:
+    // Moves the worker to a new thread of its own and starts it.
+    static QThread *start(DeviceWorker *worker);
+
+    enum class Drain {
+        No, // what is still queued to the worker is dropped
+        Queued, // what was queued before the stop runs first (within the wait)
+    };
+    // Stops the worker and waits at most waitMs for its thread.  True when it
+    // ended so; otherwise it is inside a device call: it is left to return,
+    // and then deleted on its thread as that ends (its device handle closed
+    // with it), the thread after it.  Either way both are the host's now.
+    static bool stop(QThread *thread, DeviceWorker *worker, int waitMs, Drain drain = Drain::No);
+
+    // Workers stopped whose thread has not ended: their device handle may
+    // still be open, so no worker opens the device meanwhile.
+    static int lingering();
+};
