@@ -187,7 +187,7 @@ int EmulatedAmplifier::write(int handle, const unsigned char *data, size_t lengt
         // Bounded: a hold never released fails the write (and the test that
         // forgot it) instead of hanging it.
         QMutexLocker held(&holdMutex);
-        QDeadlineTimer deadline(HeldWriteLimitMs);
+        QDeadlineTimer deadline(heldWriteLimitMs);
         while (writesHeld) {
             ++heldWriters;
             const bool released = holdReleased.wait(&holdMutex, deadline);
@@ -195,7 +195,7 @@ int EmulatedAmplifier::write(int handle, const unsigned char *data, size_t lengt
             if (!released && writesHeld) {
                 held.unlock();
                 QMutexLocker locker(&lock);
-                violation(QStringLiteral("write held beyond %1 ms").arg(HeldWriteLimitMs));
+                violation(QStringLiteral("write held beyond %1 ms").arg(heldWriteLimitMs));
                 return -1;
             }
         }
@@ -495,10 +495,11 @@ void EmulatedAmplifier::setShortWrites(int result, int count)
     shortWriteCount = count;
 }
 
-void EmulatedAmplifier::holdWrites(bool hold)
+void EmulatedAmplifier::holdWrites(bool hold, int limitMs)
 {
     QMutexLocker held(&holdMutex);
     writesHeld = hold;
+    heldWriteLimitMs = limitMs;
     if (!hold)
         holdReleased.wakeAll();
 }

@@ -93,9 +93,9 @@ public:
     bool isPlugged() const;
     void setShortWrites(int result, int count);
     // While held, every write blocks (as on a stalled bus) until released,
-    // at most HeldWriteLimitMs: then it fails and is a violation.
-    // heldWrites() counts the writers waiting.
-    void holdWrites(bool hold);
+    // at most `limitMs`: then it fails and is a violation.  heldWrites()
+    // counts the writers waiting.
+    void holdWrites(bool hold, int limitMs = HeldWriteLimitMs);
     int heldWrites() const;
     void setQueueLimit(int limit);
     void injectAnswer(const QByteArray &report64);
@@ -211,6 +211,7 @@ private:
     mutable QMutex holdMutex;
     QWaitCondition holdReleased;
     bool writesHeld = false;
+    int heldWriteLimitMs = HeldWriteLimitMs;
     int heldWriters = 0;
     int queueLimit = DefaultQueueLimit;
 };

@@ -79,7 +79,10 @@ bool DeviceWorker::openDevice(quint16 productId, const std::function<void()> &re
                        << "a stopped worker may still hold the device: not opened";
         return false;
     }
-    if (!deviceLock.tryLock(OpenWaitMs)) {
+    // The owner's thread does not wait for a slot at all; the worker's own
+    // (an open it was asked for) only so long.
+    const bool ownThread = QThread::currentThread() == thread();
+    if (!deviceLock.tryLock(ownThread ? OpenWaitMs : 0)) {
         qCDebug(lcUsb) << "DeviceWorker::openDevice"
                        << "the worker is inside a device call: not opened";
         return false;

@@ -20,9 +20,9 @@ class QThread;
 // Two locks: `lock` guards the worker's values and is never held across a
 // device call, so that the owner's getters return at once; the device lock
 // is held by a slot throughout (a Session) and serialises the use of the
-// handle.  The owner's thread never waits for it without bound: an open
-// waits only so long, a close that finds a slot in the device leaves the
-// handle to that slot to close.
+// handle.  The owner's thread never waits for it: an open that finds a slot
+// in the device fails (the owner tries again later), a close leaves the
+// handle to that slot to close as it returns.
 class DeviceWorker : public QObject
 {
     Q_OBJECT
@@ -63,8 +63,9 @@ protected:
 
     // Opens the device (closing an earlier handle first); `resetLocked` runs
     // under `lock` once it is open.  Not within a Session.  False when it
-    // cannot be opened, when a slot stays inside a device call beyond
-    // OpenWaitMs, or while a stopped worker may still hold the device.
+    // cannot be opened, when a slot is inside a device call (on the worker's
+    // own thread: beyond OpenWaitMs), or while a stopped worker may still
+    // hold the device.
     bool openDevice(quint16 productId, const std::function<void()> &resetLocked);
     // Within a Session: the device calls, `lock` released while they run.
     bool deviceIsOpen() const { return link.isOpen(); }

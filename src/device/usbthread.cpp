@@ -499,13 +499,14 @@ void UsbThread::onGroupsChange(const QVector<int> &groups)
                        << "error!!!!" << groups.size();
         return;
     }
+    const Session session(this);
+    if (!deviceIsOpen())
+        return;
     if (!framedLink()) {
         QByteArray bigEndian;
         for (int k = 0; k < 17; ++k)
             bigEndian.append(char((groups[k] >> 8) & 0xFF)).append(char(groups[k] & 0xFF));
-        const Session session(this);
-        if (deviceIsOpen())
-            pushLegacy(QByteArray::fromHex("1E0000240000") + bigEndian);
+        pushLegacy(QByteArray::fromHex("1E0000240000") + bigEndian);
         return;
     }
     QByteArray bass;
@@ -513,9 +514,6 @@ void UsbThread::onGroupsChange(const QVector<int> &groups)
     QByteArray delays;
     for (int k = 1; k <= 16; ++k)
         delays.append(char(groups[k] & 0xFF)).append(char((groups[k] >> 8) & 0xFF));
-    const Session session(this);
-    if (!deviceIsOpen())
-        return;
     pushRequest(Report::DirWrite, Cmd::Subwoofer, 0, 0, 0, bass);
     pushRequest(Report::DirWrite, Cmd::DelayGroups, 0, 0, 0, delays);
 }
@@ -527,10 +525,11 @@ void UsbThread::onGroupsChangeEnv(const QByteArray &gp)
                        << "error!!!!" << gp.size();
         return;
     }
+    const Session session(this);
+    if (!deviceIsOpen())
+        return;
     if (!framedLink()) {
-        const Session session(this);
-        if (deviceIsOpen())
-            pushLegacy(QByteArray::fromHex("1E0000240000") + gp.left(34));
+        pushLegacy(QByteArray::fromHex("1E0000240000") + gp.left(34));
         return;
     }
     QByteArray bass;
@@ -538,9 +537,6 @@ void UsbThread::onGroupsChangeEnv(const QByteArray &gp)
     QByteArray delays;
     for (int k = 0; k < 16; ++k)
         delays.append(gp[3 + 2 * k]).append(gp[2 + 2 * k]);
-    const Session session(this);
-    if (!deviceIsOpen())
-        return;
     pushRequest(Report::DirWrite, Cmd::Subwoofer, 0, 0, 0, bass);
     pushRequest(Report::DirWrite, Cmd::DelayGroups, 0, 0, 0, delays);
 }

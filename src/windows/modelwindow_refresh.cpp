@@ -33,6 +33,8 @@ void ModelWindow::onUsbRead(const QByteArray &report)
     const bool first = std::exchange(m_firstReport, false);
     if (!report.isEmpty() && quint8(report.at(0)) >= Report::Head0)
         m_dsp->_recv_data_handle(report);
+    // The answer may have set the link type or the stored scene names.
+    handOverValues();
     // The box runs beside the event loop, not inside this slot, so the reads
     // it waits for come in one at a time.
     if (first && !m_loadingBox)

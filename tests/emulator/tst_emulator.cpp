@@ -33,6 +33,7 @@ private slots:
     void uploadChunks();
     void faults();
     void heldWrites();
+    void neverReleasedHoldFails();
     void handles();
     void stateFile();
     void installer_data();
@@ -556,6 +557,19 @@ void TestEmulator::heldWrites()
     QCOMPARE(amp.heldWrites(), 0);
     QCOMPARE(amp.received().size(), 1);
     QCOMPARE(next(amp, h).mid(4, 3), hex("81 00 66"));
+}
+
+// A hold nobody releases ends in a failed write and a violation: a test that
+// forgets it fails instead of hanging.
+void TestEmulator::neverReleasedHoldFails()
+{
+    EmulatedAmplifier amp(Model::F5);
+    const int h = openAmp(amp);
+    amp.holdWrites(true, 50);
+    QCOMPARE(send(amp, h, buildShortRequest(1, Cmd::KeepAlive)), -1);
+    QCOMPARE(amp.heldWrites(), 0);
+    QVERIFY(amp.received().isEmpty());
+    QCOMPARE(amp.violations(), QStringList{QStringLiteral("write held beyond 50 ms")});
 }
 
 void TestEmulator::concurrentOpenAndTraffic()

@@ -303,6 +303,9 @@ public:
     ~WindowRun()
     {
         delete window.data();
+        // A worker a row left in a device call goes before the amplifier.
+        if (!QTest::qWaitFor([] { return WorkerHost::lingering() == 0; }))
+            qWarning("WindowRun: a stopped worker is still in a device call");
         // Boxes a test left behind (message boxes belong to the test).
         for (QWidget *w : QApplication::topLevelWidgets()) {
             if (qobject_cast<QDialog *>(w) && w->isVisible())
