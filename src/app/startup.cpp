@@ -38,8 +38,9 @@ void refuseImage()
 void tellUpdateModeKept()
 {
     CCNoticeBox notice(QCoreApplication::translate("StartUp",
-                                                   "未选择固件文件，本软件将退出。\n功放仍处于升级"
-                                                   "模式，\n下次启动时请选择固件文件完成升级。"));
+                                                   "未选择固件文件，本软件将退出。\n"
+                                                   "功放仍处于升级模式，\n"
+                                                   "下次启动时请选择固件文件完成升级。"));
     notice.exec();
 }
 
