@@ -234,6 +234,8 @@ int EmulatedAmplifier::write(int handle, const unsigned char *data, size_t lengt
         handleFramed(request);
     else
         handleLegacy(request);
+    if (!statePath.isEmpty())
+        saveLocked();
     if (unplugCountdown > 0 && --unplugCountdown == 0) {
         unplugCountdown = -1;
         plugged = false;
@@ -1207,26 +1209,37 @@ bool EmulatedAmplifier::saveState() const
     QMutexLocker locker(&lock);
     if (statePath.isEmpty())
         return false;
+    savedState.clear(); // written even when the file should hold it already
     saveLocked();
     return true;
 }
 
-void EmulatedAmplifier::saveLocked() const
+QByteArray EmulatedAmplifier::stateBytesLocked() const
 {
-    QSaveFile file(statePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qCDebug(lcEmulator) << "EmulatedAmplifier::saveLocked"
-                            << "cannot write" << statePath;
-        return;
-    }
-    QDataStream out(&file);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     out << StateMagic << StateVersion << QString::fromLatin1(prof->label);
     for (int p = 0; p < AppVarLimits::SceneCount; ++p)
         out << QByteArray(reinterpret_cast<const char *>(&images[p]), ImageSize);
     out << autoMuteSeconds << powerSaveWord;
-    if (!file.commit())
+    return bytes;
+}
+
+// Like the device's own memory, the file follows every change as it is
+// taken; it is replaced whole, so a run that ends at any moment leaves the
+// last state or the one before, never a mix.
+void EmulatedAmplifier::saveLocked() const
+{
+    const QByteArray bytes = stateBytesLocked();
+    if (bytes == savedState)
+        return;
+    QSaveFile file(statePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         qCDebug(lcEmulator) << "EmulatedAmplifier::saveLocked"
                             << "cannot write" << statePath;
+        return;
+    }
+    savedState = bytes;
 }
 
 bool EmulatedAmplifier::loadLocked()
@@ -1274,5 +1287,6 @@ bool EmulatedAmplifier::loadLocked()
         std::memcpy(&images[p], loaded[p].constData(), size_t(ImageSize));
     autoMuteSeconds = mute;
     powerSaveWord = power;
+    savedState = stateBytesLocked();
     return true;
 }

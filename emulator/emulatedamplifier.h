@@ -100,6 +100,8 @@ public:
     void setQueueLimit(int limit);
     void injectAnswer(const QByteArray &report64);
 
+    // Writes the state file now; every change a write takes, a closed handle
+    // and the end of the emulator write it too.
     bool saveState() const;
     QString stateFile() const { return statePath; }
 
@@ -143,6 +145,8 @@ private:
     int chunkBase(const AmpRequest &r, int *limit);
     void resetBands(EqBandRecord *bands, int count, const double *centres);
     void applyFactory();
+    QByteArray stateBytesLocked() const;
+    // Writes the state file when it does not hold the state yet.
     void saveLocked() const;
     bool loadLocked();
     qint64 nowLocked() const;
@@ -168,6 +172,7 @@ private:
 
     const AmpProfile *prof;
     QString statePath;
+    mutable QByteArray savedState; // what the state file holds, as written
     mutable QRecursiveMutex lock;
 
     std::unique_ptr<AppVar[]> images; // 7 images

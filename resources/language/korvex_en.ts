@@ -1420,6 +1420,21 @@
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>打开升级文件</source>
+        <translation>Open update file</translation>
+    </message>
+    <message>
+        <source>未选择固件文件，本软件将退出。
+功放仍处于升级模式，
+下次启动时请选择固件文件完成升级。</source>
+        <translation>No firmware file chosen: the program ends.
+The amplifier stays in update mode;
+choose the file at the next start to finish.</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePanel</name>
     <message>
         <source>提示</source>

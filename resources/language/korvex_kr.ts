@@ -1420,6 +1420,21 @@
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>打开升级文件</source>
+        <translation>업데이트 파일 열기</translation>
+    </message>
+    <message>
+        <source>未选择固件文件，本软件将退出。
+功放仍处于升级模式，
+下次启动时请选择固件文件完成升级。</source>
+        <translation>펌웨어 파일을 선택하지 않아 프로그램을 종료합니다.
+앰프는 업데이트 모드에 그대로 있습니다.
+다음 시작 때 파일을 선택하여 업데이트를 마치십시오.</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePanel</name>
     <message>
         <source>提示</source>

@@ -1420,6 +1420,21 @@
     </message>
 </context>
 <context>
+    <name>StartUp</name>
+    <message>
+        <source>打开升级文件</source>
+        <translation>Abrir archivo de actualización</translation>
+    </message>
+    <message>
+        <source>未选择固件文件，本软件将退出。
+功放仍处于升级模式，
+下次启动时请选择固件文件完成升级。</source>
+        <translation>No se eligió ningún archivo de firmware: el programa se cierra.
+El amplificador sigue en modo de actualización;
+elija el archivo en el próximo inicio.</translation>
+    </message>
+</context>
+<context>
     <name>UpdatePanel</name>
     <message>
         <source>提示</source>

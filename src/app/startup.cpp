@@ -3,6 +3,7 @@
 #include "appfonts.h"
 #include "appsettings.h"
 #include "apptranslator.h"
+#include "ccnoticebox.h"
 #include "hidbackend.h"
 #include "imagerule.h"
 #include "logging.h"
@@ -22,7 +23,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QThread>
-#include <QTranslator>
 
 namespace {
 // The image check's own refusal text, so both update paths say the same.
@@ -31,6 +31,17 @@ void refuseImage()
     QMessageBox::warning(nullptr, QCoreApplication::translate("CCG9Config", "提示"),
                          QCoreApplication::translate("CCG9Config", "错误校验和,升级失败"),
                          QMessageBox::Ok);
+}
+
+// The program ends without an image, and only a whole one brings the
+// amplifier out of update mode: the user is told before it goes.
+void tellUpdateModeKept()
+{
+    CCNoticeBox notice(QCoreApplication::translate("StartUp",
+                                                   "未选择固件文件，本软件将退出。\n"
+                                                   "功放仍处于升级模式，\n"
+                                                   "下次启动时请选择固件文件完成升级。"));
+    notice.exec();
 }
 
 bool updateModeDevicePresent()
@@ -75,17 +86,15 @@ QString languageFileCode(const QString &stored, bool *storeAuto)
     return languageCode(listed ? stored.toInt() : 0);
 }
 
-void installTranslation(QApplication &app)
+void installTranslation(QApplication &)
 {
-    appTranslator = new QTranslator(&app);
     bool storeAuto = false;
     const QString code = languageFileCode(readLanguageSetting(), &storeAuto);
     if (storeAuto)
         AppSettings::store().setValue(QStringLiteral("Language"), QStringLiteral("0"));
-    if (!appTranslator->load(translationFile(code)))
+    if (!installLanguage(code))
         qCDebug(lcApp) << "installTranslation"
                        << "cannot load" << code;
-    app.installTranslator(appTranslator);
 }
 
 void onSelectionPanelClosed(QWidget *panel)
@@ -110,12 +119,15 @@ bool runUpdateModeStart(int pauseMs)
                                     .value(QStringLiteral("fireWarePath"), QDir::currentPath())
                                     .toString();
         const QString fileName = QFileDialog::getOpenFileName(
-                nullptr, QStringLiteral("open update file"), dir, QStringLiteral("*.img"));
+                nullptr, QCoreApplication::translate("StartUp", "打开升级文件"), dir,
+                QStringLiteral("*.img"));
         const QString chosenDir = QFileInfo(fileName).path();
         if (!fileName.isEmpty() && !chosenDir.isEmpty())
             AppSettings::store().setValue(QStringLiteral("fireWarePath"), chosenDir);
-        if (fileName.isEmpty())
+        if (fileName.isEmpty()) {
+            tellUpdateModeKept();
             return false;
+        }
         // Nothing reaches the device before the image's checksum holds.
         QFile file(fileName);
         if (!file.open(QIODevice::ReadOnly) || !imageChecksumOk(file.readAll())) {

@@ -21,7 +21,8 @@ QString readLanguageSetting();
 // `storeAuto` is set when the value was not "0" and "0" must be stored.
 QString languageFileCode(const QString &stored, bool *storeAuto);
 
-// Creates appTranslator, loads the language the settings ask for and installs it.
+// Installs the translators (the program's and the toolkit's) of the language
+// the settings ask for.
 void installTranslation(QApplication &app);
 
 // Handler of the selection panel's close button: closes it and ends the event

@@ -261,6 +261,11 @@ void UpdatePanel::onUpdateStart()
     auto *box = new CCUsbLoading;
     loadingBox = box;
     connect(this, &UpdatePanel::progress, box, &CCUsbLoading::onProgress);
+    // Over whatever window asked for the update.
+    QTimer::singleShot(0, box, [box] {
+        box->raise();
+        box->activateWindow();
+    });
     const bool cancelled = box->exec() == QDialog::Rejected;
     delete loadingBox.data();
     if (cancelled && !finalSent)
@@ -342,6 +347,23 @@ bool UpdatePanel::eventFilter(QObject *watched, QEvent *event)
 }
 
 void UpdatePanel::changeEvent(QEvent *) { }
+
+void UpdatePanel::setProgressOnly(bool only)
+{
+    withoutPicker = only;
+    setAttribute(Qt::WA_DontShowOnScreen, only);
+}
+
+void UpdatePanel::showEvent(QShowEvent *event)
+{
+    CCPopupFrameless::showEvent(event);
+    // The box is up while the device is still on its way to the first block.
+    if (withoutPicker)
+        QTimer::singleShot(0, this, [this] {
+            if (!ended && !loadingBox)
+                onUpdateStart();
+        });
+}
 
 void UpdatePanel::paintEvent(QPaintEvent *)
 {

@@ -59,6 +59,11 @@ public:
     UsbThreadUpdate *usbThread() const { return worker; }
     void setWorkerStopWait(int ms) { workerStopMs = ms; }
 
+    // Without the model picker: the panel stays off the screen and its
+    // progress box, up from the start, is all the user sees.
+    void setProgressOnly(bool only);
+    bool progressOnly() const { return withoutPicker; }
+
     bool eventFilter(QObject *watched, QEvent *event) override;
     // Ending without the final frame tells the user what that leaves.
     void done(int result) override;
@@ -80,6 +85,7 @@ public slots:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void onOk();
@@ -100,6 +106,7 @@ private:
     bool finalSent = false;
     bool ended = false;
     bool noAnswer = false;
+    bool withoutPicker = false;
     QTimer *answerWait = nullptr;
     QThread *workerThread = nullptr;
     UsbThreadUpdate *worker = nullptr;

@@ -20,6 +20,16 @@
 #include <QTime>
 #include <QWidget>
 
+void runWindowUpdate(const QString &image)
+{
+    // The window's device is already identified: the panel's model picker
+    // would only stand behind the progress.
+    UpdatePanel panel(image, nullptr);
+    panel.setProgressOnly(true);
+    panel.exec();
+    panel.close();
+}
+
 namespace {
 // What the windows run of the program above them.
 void installWindowServices()
@@ -29,11 +39,7 @@ void installWindowServices()
         ModelSelectionPanel panel(nullptr);
         return panel.exec();
     };
-    services.updateFirmware = [](const QString &image) {
-        UpdatePanel panel(image, nullptr);
-        panel.exec();
-        panel.close();
-    };
+    services.updateFirmware = runWindowUpdate;
     ModelWindow::setServices(services);
 }
 

@@ -3,6 +3,7 @@
 #include "modelflags.h"
 
 class CCFrameless;
+class QString;
 class QWidget;
 
 // One row per model, in the order the factory tests the bits: which window
@@ -26,3 +27,7 @@ const ModelWindowEntry *modelWindowEntry(Select flag);
 // model's main window and closes the selection panel that chose it.  The
 // window is top-level and owns itself; nothing keeps a reference to it.
 void onModelSelected(Select flag, QWidget *selectionPanel = nullptr);
+
+// The firmware update a model window hands over once its device has left for
+// update mode: the transfer with its progress box alone, in front.
+void runWindowUpdate(const QString &image);

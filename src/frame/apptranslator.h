@@ -5,9 +5,11 @@
 
 class QTranslator;
 
-// The program's one installed translator. Start-up creates and installs it; the
-// settings dialog's language switch replaces it. Null until start-up ran.
+// The program's installed translators: its own texts and the toolkit's (file
+// dialogs, standard buttons). Start-up installs them; the settings dialog's
+// language switch replaces them. Null until start-up ran.
 extern QTranslator *appTranslator;
+extern QTranslator *qtTranslator;
 
 // Translation file codes ("cn", "en", "de", "fr", "it", "sp", "kr") of the
 // settings dialog's language list: index 1 to 7 as listed, 0 (automatic) the
@@ -17,5 +19,18 @@ QString languageCode(int index);
 QString systemLanguageCode();
 // The compiled translation of a code, ":/language/korvex_<code>.qm".
 QString translationFile(const QString &code);
+// The toolkit's locale name for a code ("cn" -> "zh_CN", "sp" -> "es",
+// "kr" -> "ko"); empty for an unknown code.
+QString toolkitLocaleName(const QString &code);
+// The toolkit's own translation of a code, "qtbase_<locale>.qm" in the
+// toolkit's translations folder; empty for an unknown code.
+QString toolkitTranslationFile(const QString &code);
+
+// Replaces both translators by those of `code` and installs them; an empty
+// code (or a file that does not load) leaves the source texts. False when the
+// program's own file did not load.
+bool installLanguage(const QString &code);
+// Removes and deletes both translators.
+void removeLanguage();
 
 #endif // APPTRANSLATOR_H

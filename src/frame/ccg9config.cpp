@@ -25,7 +25,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QTranslator>
 #include <QWheelEvent>
 
 namespace {
@@ -401,20 +400,9 @@ void CCG9Config::onFactoryResetDone()
 void CCG9Config::onLang(int lang)
 {
     AppSettings::store().setValue(QStringLiteral("Language"), QString::number(lang));
-
-    if (appTranslator) {
-        QCoreApplication::removeTranslator(appTranslator);
-        delete appTranslator;
-    }
-    appTranslator = new QTranslator;
-
     const QString code = languageCode(lang);
-    if (code.isEmpty())
-        return;
-    const QString file = translationFile(code);
-    if (!appTranslator->load(file))
-        qCDebug(lcFrame) << "CCG9Config::onLang cannot load" << file;
-    QCoreApplication::installTranslator(appTranslator);
+    if (!installLanguage(code))
+        qCDebug(lcFrame) << "CCG9Config::onLang cannot load" << code;
 }
 
 void CCG9Config::onAbout()

@@ -1,4 +1,5 @@
 #include "appsettings.h"
+#include "emulatedamplifier.h"
 #include "processstate.h"
 #include "singlecopylock.h"
 
@@ -26,8 +27,12 @@ private slots:
     void secondCopyWarnsAndEnds0();
     void updateStartThenSelection();
     void windowUpdateRestartsWithMinus1();
+    void killedToolLosesNoChange();
 
 private:
+    // The settings dialog, opened from the model window's title bar once the
+    // window's link-up read is over.
+    QString linkedSettings(QProcess *process);
     QProcess *start(const QString &emulator, const QString &state = QString());
     // A visible window of the process with this title, or (empty title) this size.
     QString waitWindow(QProcess *process, const QString &name, QSize size = QSize(),
@@ -242,17 +247,39 @@ bool TestProcess::click(const QString &window, int x, int y)
                     "click", "1"});
 }
 
+QString TestProcess::linkedSettings(QProcess *process)
+{
+    const QString window = waitWindow(process, QString(), QSize(1366, 768));
+    // The link-up read runs behind its loading box; the settings wait for it.
+    if (window.isEmpty() || waitWindow(process, QString(), QSize(560, 240)).isEmpty())
+        return QString();
+    QElapsedTimer loading;
+    loading.start();
+    while (!waitWindow(process, QString(), QSize(560, 240), 200).isEmpty()
+           && loading.elapsed() < 30000)
+        QTest::qWait(100);
+    if (!click(window, 1366 - 160 + 12, 20))
+        return QString();
+    return waitWindow(process, QString(), QSize(460, 380));
+}
+
 void TestProcess::cancelledUpdateFileEndsWith1()
 {
     {
         QSettings settings(AppSettings::Organisation, AppSettings::Application);
         settings.setValue("fireWarePath", dir.path());
+        settings.setValue("Language", "2");
     }
     QProcess *p = start("F5:update");
-    const QString dialog = waitWindow(p, "open update file");
+    const QString dialog = waitWindow(p, "Open update file");
     QVERIFY(!dialog.isEmpty());
     QVERIFY(xdotool({"windowfocus", "--sync", dialog}));
     QVERIFY(xdotool({"key", "Escape"}));
+    // Before it ends, the program says that the amplifier stays in update mode.
+    const QString notice = waitWindow(p, QString(), QSize(440, 230));
+    QVERIFY(!notice.isEmpty());
+    QCOMPARE(p->state(), QProcess::Running);
+    QVERIFY(click(notice, 235, 30 + 160 + 12));
     QCOMPARE(finish(p), 1);
     QCOMPARE(stored("fireWarePath"), dir.path());
 }
@@ -291,8 +318,12 @@ void TestProcess::updateStartThenSelection()
     QVERIFY(!file.isEmpty());
     const QString state = dir.filePath("f5.state");
 
+    {
+        QSettings settings(AppSettings::Organisation, AppSettings::Application);
+        settings.setValue("Language", "2");
+    }
     QProcess *p = start("F5:update", state);
-    const QString dialog = waitWindow(p, "open update file");
+    const QString dialog = waitWindow(p, "Open update file");
     QVERIFY(!dialog.isEmpty());
     QVERIFY(xdotool({"windowfocus", "--sync", dialog}));
     QVERIFY(xdotool({"type", "--delay", "20", file}));
@@ -322,16 +353,7 @@ void TestProcess::windowUpdateRestartsWithMinus1()
     const QString state = dir.filePath("window.state");
 
     QProcess *p = start("F5", state);
-    const QString window = waitWindow(p, QString(), QSize(1366, 768));
-    QVERIFY(!window.isEmpty());
-    // The link-up read runs behind its loading box; the settings wait for it.
-    QVERIFY(!waitWindow(p, QString(), QSize(560, 240)).isEmpty());
-    QElapsedTimer loading;
-    loading.start();
-    while (!waitWindow(p, QString(), QSize(560, 240), 200).isEmpty() && loading.elapsed() < 30000)
-        QTest::qWait(100);
-    QVERIFY(click(window, 1366 - 160 + 12, 20));
-    const QString settings = waitWindow(p, QString(), QSize(460, 380));
+    const QString settings = linkedSettings(p);
     QVERIFY(!settings.isEmpty());
     QVERIFY(click(settings, 70, 327));
     const QString dialog = waitWindow(p, "Open");
@@ -351,6 +373,36 @@ void TestProcess::windowUpdateRestartsWithMinus1()
     QCOMPARE(app, QStringLiteral("korvex"));
     QVERIFY(endProcess(pid));
     QFile::remove(SingleCopyLock::lockFilePath());
+}
+
+// Ended by SIGTERM, the program never closes the device nor ends the
+// emulator: the state file holds each change the amplifier took all the same.
+void TestProcess::killedToolLosesNoChange()
+{
+    const QString state = dir.filePath("killed.state");
+    QProcess *p = start("F5", state);
+    const QString settings = linkedSettings(p);
+    QVERIFY(!settings.isEmpty());
+    // The mix level field has the focus when the dialog opens.
+    QVERIFY(xdotool({"windowfocus", "--sync", settings}));
+    QVERIFY(xdotool({"key", "ctrl+a"}));
+    QVERIFY(xdotool({"key", "--delay", "20", "minus", "1", "2"}));
+    QVERIFY(xdotool({"key", "Tab"}));
+    const quint8 factory = EmulatedAmplifier(Model::F5).image(0).hiLevelVolume;
+    // Read from a copy: an emulator left with no state writes its own.
+    const QString copy = dir.filePath("killed.copy");
+    auto storedMix = [&state, &copy] {
+        QFile::remove(copy);
+        if (!QFile::copy(state, copy))
+            return quint8(0xFF);
+        return EmulatedAmplifier(Model::F5, copy).image(0).hiLevelVolume;
+    };
+    // The file follows the change while the program still holds the device.
+    QTRY_VERIFY_WITH_TIMEOUT(storedMix() != factory, 15000);
+    const quint8 taken = storedMix();
+    p->terminate();
+    QVERIFY(p->waitForFinished(10000));
+    QCOMPARE(storedMix(), taken);
 }
 
 QTEST_MAIN(TestProcess)

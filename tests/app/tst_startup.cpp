@@ -1,18 +1,26 @@
 #include "../frame/modaldriver.h"
 #include "appsettings.h"
 #include "apptranslator.h"
+#include "ccdeletescene.h"
 #include "ccframeless.h"
+#include "ccg9config.h"
+#include "ccnoticebox.h"
 #include "ccpopupframelesstitlebar.h"
 #include "ccusbloading.h"
 #include "emulatedupdatemode.h"
 #include "emulatorfixture.h"
 #include "modelselectionpanel.h"
+#include "popupstyle.h"
 #include "processstate.h"
 #include "protocol.h"
 #include "singlecopylock.h"
 #include "startup.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
 #include <QProcessEnvironment>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -27,9 +35,12 @@ private slots:
     void cleanup();
     void language_data();
     void language();
+    void toolkitTextsFollowTheSwitch_data();
+    void toolkitTextsFollowTheSwitch();
     void lockLivesInTheRuntimeDirectory();
     void secondCopyOnlyWarns();
     void identifiedWithOneOpen();
+    void updateStartCancelled_data();
     void updateStartCancelled();
     void updateStartRefusesBadImages_data();
     void updateStartRefusesBadImages();
@@ -66,14 +77,53 @@ void TestStartUp::init()
     AppSettings::store().clear();
 }
 
-// A run leaves its translator installed; the next test starts untranslated.
+// A run leaves its translators installed; the next test starts untranslated.
 void TestStartUp::cleanup()
 {
-    if (appTranslator) {
-        QCoreApplication::removeTranslator(appTranslator);
-        delete appTranslator;
-        appTranslator = nullptr;
-    }
+    removeLanguage();
+}
+
+// What the toolkit's own texts read in a language: the standard "Cancel"
+// button, and the file dialog's folder and file name captions.
+struct ToolkitTexts
+{
+    const char *cancel;
+    const char *lookIn;
+    const char *fileName;
+};
+
+static ToolkitTexts toolkitTexts(const QString &language)
+{
+    static const QHash<QString, ToolkitTexts> texts{
+            {"zh_CN", {"取消", "查找范围：", "文件名称(&N)："}},
+            {"en_US", {"Cancel", "Look in:", "File &name:"}},
+            {"de_DE", {"Abbrechen", "Suchen in:", "Datei&name:"}},
+            {"fr_FR", {"Annuler", "Voir dans :", "&Nom de fichier :"}},
+            {"it_IT", {"Annulla", "Cerca in:", "&Nome del file:"}},
+            {"es_ES", {"Cancelar", "Ver en:", "&Nombre de fichero:"}},
+            {"ko_KR", {"취소", "다음에서 찾기:", "파일 이름(&N):"}},
+    };
+    return texts.value(language);
+}
+
+// The "Cancel" of the delete confirmation, a toolkit message box.
+static QString deleteConfirmationCancel()
+{
+    CCDeleteScene scenes;
+    scenes.onBtnAll();
+    QString cancel;
+    whenModal<QMessageBox>([&cancel](QMessageBox *box) {
+        cancel = box->button(QMessageBox::Cancel)->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    scenes.onBtnOk();
+    return cancel;
+}
+
+static QString childText(QWidget *dialog, const char *name)
+{
+    auto *label = dialog->findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("(no %1)").arg(QLatin1String(name));
 }
 
 void TestStartUp::language_data()
@@ -143,6 +193,57 @@ void TestStartUp::language()
     QVERIFY(appTranslator);
     QCOMPARE(appTranslator->language(), file);
     QCOMPARE(readLanguageSetting(), storedAfter);
+    // The toolkit's own texts come in the same language.
+    QVERIFY(qtTranslator);
+    QCOMPARE(deleteConfirmationCancel(), QString::fromUtf8(toolkitTexts(file).cancel));
+}
+
+void TestStartUp::toolkitTextsFollowTheSwitch_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("item"); // chosen in the settings dialog's list
+    QTest::addColumn<QString>("language");
+    QTest::newRow("French to German") << "4" << 3 << "de_DE";
+    QTest::newRow("German to French") << "3" << 4 << "fr_FR";
+    QTest::newRow("English to Chinese") << "2" << 1 << "zh_CN";
+    QTest::newRow("Chinese to Spanish") << "1" << 6 << "es_ES";
+    QTest::newRow("Spanish to Korean") << "6" << 7 << "ko_KR";
+    QTest::newRow("Korean to Italian") << "7" << 5 << "it_IT";
+    QTest::newRow("Italian to English") << "5" << 2 << "en_US";
+    QTest::newRow("French to automatic, Korean system") << "4" << 0 << "ko_KR";
+}
+
+// A live language switch replaces the toolkit's texts too: the file dialog
+// and the standard buttons opened after it speak the new language.
+void TestStartUp::toolkitTextsFollowTheSwitch()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, item);
+    QFETCH(QString, language);
+    AppSettings::store().setValue(QStringLiteral("Language"), stored);
+    installTranslation(*qApp);
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::Korean));
+    {
+        CCG9Config settings(nullptr, false);
+        settings.findChild<QComboBox *>(QStringLiteral("langCombo"))->setCurrentIndex(item);
+    }
+    QLocale::setDefault(previous);
+    QCOMPARE(appTranslator->language(), language);
+
+    const ToolkitTexts expected = toolkitTexts(language);
+    QCOMPARE(deleteConfirmationCancel(), QString::fromUtf8(expected.cancel));
+    QString lookIn, fileName, cancel;
+    whenModal<QFileDialog>([&](QFileDialog *fd) {
+        lookIn = childText(fd, "lookInLabel");
+        fileName = childText(fd, "fileNameLabel");
+        cancel = fd->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->text();
+        fd->reject();
+    });
+    QFileDialog::getSaveFileName(nullptr, QString(), dir.path(), QStringLiteral("*.scene"));
+    QCOMPARE(lookIn, QString::fromUtf8(expected.lookIn));
+    QCOMPARE(fileName, QString::fromUtf8(expected.fileName));
+    QCOMPARE(cancel, QString::fromUtf8(expected.cancel));
 }
 
 void TestStartUp::lockLivesInTheRuntimeDirectory()
@@ -202,18 +303,83 @@ void TestStartUp::identifiedWithOneOpen()
     QVERIFY2(emu->violations().isEmpty(), emu.violationText());
 }
 
+void TestStartUp::updateStartCancelled_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("told"); // a part of the notice
+    QTest::addColumn<QString>("lookIn");
+    QTest::newRow("cn") << "1"
+                        << "打开升级文件"
+                        << "功放仍处于升级模式"
+                        << "查找范围：";
+    QTest::newRow("en") << "2"
+                        << "Open update file"
+                        << "The amplifier stays in update mode"
+                        << "Look in:";
+    QTest::newRow("de") << "3"
+                        << "Update-Datei öffnen"
+                        << "Der Verstärker bleibt im Update-Modus"
+                        << "Suchen in:";
+    QTest::newRow("fr") << "4"
+                        << "Ouvrir le fichier de mise à jour"
+                        << "L'amplificateur reste en mode mise à jour"
+                        << "Voir dans :";
+    QTest::newRow("it") << "5"
+                        << "Apri file di aggiornamento"
+                        << "L'amplificatore resta in modalità aggiornamento"
+                        << "Cerca in:";
+    QTest::newRow("sp") << "6"
+                        << "Abrir archivo de actualización"
+                        << "El amplificador sigue en modo de actualización"
+                        << "Ver en:";
+    QTest::newRow("kr") << "7"
+                        << "업데이트 파일 열기"
+                        << "앰프는 업데이트 모드에 그대로 있습니다"
+                        << "다음에서 찾기:";
+}
+
+// The dialog speaks the chosen language, and cancelling it tells the user,
+// in the tool's own notice, that the amplifier stays in update mode.
 void TestStartUp::updateStartCancelled()
 {
+    QFETCH(QString, stored);
+    QFETCH(QString, title);
+    QFETCH(QString, told);
+    QFETCH(QString, lookIn);
+    AppSettings::store().setValue(QStringLiteral("Language"), stored);
+    installTranslation(*qApp);
     EmulatorFixture emu(Model::F5);
     emu->setBootInUpdateMode(true);
     AppSettings::store().setValue(QStringLiteral("fireWarePath"), dir.path());
-    QString startDir;
-    answerFileDialog(QString(), &startDir);
+    QString startDir, shownTitle, shownLookIn, notice;
+    QStringList fitFaults;
+    whenModal<QFileDialog>([&](QFileDialog *fd) {
+        startDir = fd->directory().absolutePath();
+        shownTitle = fd->windowTitle();
+        shownLookIn = childText(fd, "lookInLabel");
+        whenModal<CCNoticeBox>([&](CCNoticeBox *box) {
+            notice = box->textLabel()->text();
+            if (PopupStyle::textShortfall(box->textLabel()) > 0)
+                fitFaults << "text cut";
+            if (!box->rect().contains(box->textLabel()->geometry()))
+                fitFaults << "text outside the box";
+            if (box->textLabel()->geometry().bottom() >= box->okButton()->y())
+                fitFaults << "text over the button";
+            box->okButton()->click();
+        });
+        fd->reject();
+    });
     QVERIFY(!runUpdateModeStart(0));
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(shownLookIn, lookIn);
+    QVERIFY2(notice.contains(told), qPrintable(notice));
+    QVERIFY2(fitFaults.isEmpty(), qPrintable(fitFaults.join(", ")));
     QCOMPARE(QDir(startDir), QDir(dir.path()));
     QCOMPARE(AppSettings::store().value(QStringLiteral("fireWarePath")).toString(), dir.path());
     QVERIFY(emu->received().isEmpty());
     QCOMPARE(emu->openHandleCount(), 0); // the probe let its handle go
+    QVERIFY(emu->inUpdateMode());
 }
 
 void TestStartUp::updateStartRefusesBadImages_data()
@@ -273,6 +439,7 @@ void TestStartUp::updateStartAsksAgainAfterAnIncompleteUpdate()
                 notice = message->text();
                 whenModal<QFileDialog>([&](QFileDialog *second) {
                     ++dialogs;
+                    whenModal<CCNoticeBox>([](CCNoticeBox *kept) { kept->okButton()->click(); });
                     second->reject();
                 });
                 message->button(QMessageBox::Ok)->click();

@@ -1,9 +1,15 @@
+#include "../frame/modaldriver.h"
 #include "ccframeless.h"
+#include "ccusbloading.h"
+#include "emulatedupdatemode.h"
+#include "emulatorfixture.h"
 #include "modelflags.h"
 #include "windowfactory.h"
 
 #include <QDialog>
 #include <QLabel>
+#include <QProgressBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // The window factory: which window a flag builds, what its title shows, and
@@ -15,6 +21,7 @@ private slots:
     void builds_data();
     void builds();
     void tableOrder();
+    void windowUpdateShowsOnlyItsProgress();
 };
 
 static QList<CCFrameless *> openWindows()
@@ -95,6 +102,59 @@ void TestWindowFactory::tableOrder()
         QCOMPARE(table[i].flag, order[i]);
         QCOMPARE(table[i].flag, modelTable()[i].flag);
     }
+}
+
+// The windows that are really on the screen (a widget may be shown to the
+// toolkit without its window ever being put up).
+static QWidgetList onScreen()
+{
+    QWidgetList out;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->windowHandle() && w->windowHandle()->isVisible())
+            out.append(w);
+    }
+    return out;
+}
+
+// A model window hands its device over in update mode: the user sees the
+// progress box and nothing else of the update, in front of the window.
+void TestWindowFactory::windowUpdateShowsOnlyItsProgress()
+{
+    EmulatorFixture emu(Model::F5);
+    emu->setBootInUpdateMode(true);
+    QTemporaryDir dir;
+    QByteArray bytes;
+    quint8 sum = 0;
+    for (int i = 0; i < 56 * 40; ++i) {
+        bytes.append(char(i * 11));
+        sum = quint8(sum + quint8(i * 11));
+    }
+    const QString file = dir.filePath("F5_update.img");
+    QFile f(file);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes + char(sum)) == bytes.size() + 1);
+    f.close();
+    CCFrameless window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    QStringList shown; // the classes of the windows on the screen beside the model window
+    bool inFront = false;
+    QString told;
+    whenModal<CCUsbLoading>([&](CCUsbLoading *box) {
+        QTRY_VERIFY(QApplication::activeWindow() == box);
+        inFront = QApplication::activeWindow() == box;
+        for (QWidget *w : onScreen()) {
+            if (w != &window)
+                shown << QLatin1String(w->metaObject()->className());
+        }
+        answerMessageBox(QMessageBox::Ok, &told);
+    });
+    runWindowUpdate(file);
+    QCOMPARE(shown, QStringList{"CCUsbLoading"});
+    QVERIFY(inFront);
+    QCOMPARE(emu->updateMode().completedUpdates(), 1);
+    QCOMPARE(emu->updateMode().receivedImage().left(bytes.size()), bytes);
+    QVERIFY(told.contains(QStringLiteral("固件升级完成")));
 }
 
 QTEST_MAIN(TestWindowFactory)

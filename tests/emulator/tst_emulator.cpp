@@ -36,6 +36,8 @@ private slots:
     void neverReleasedHoldFails();
     void handles();
     void stateFile();
+    void stateFileFollowsEachChange_data();
+    void stateFileFollowsEachChange();
     void installer_data();
     void installer();
     void installFromEnvironment();
@@ -473,6 +475,73 @@ void TestEmulator::stateFile()
     }
     EmulatedAmplifier amp(Model::W47, path);
     QCOMPARE(QByteArray(amp.image(5).name), QByteArray("Preset 5"));
+}
+
+// Everything the state file keeps, as one value.
+static QByteArray kept(const EmulatedAmplifier &amp)
+{
+    QByteArray bytes;
+    for (int p = 0; p < AppVarLimits::SceneCount; ++p)
+        bytes += amp.imageBytes(p, 0, int(sizeof(AppVar)));
+    return bytes + char(amp.autoMute()) + char(amp.powerWord() >> 8) + char(amp.powerWord());
+}
+
+void TestEmulator::stateFileFollowsEachChange_data()
+{
+    QTest::addColumn<QByteArray>("seed"); // taken in an earlier run that ended normally
+    QTest::addColumn<QByteArray>("change");
+    QByteArray scene("Stage");
+    scene.append(QByteArray(15, '\0'));
+    QByteArray channel("Front L");
+    channel.append(QByteArray(13, '\0'));
+    const QByteArray none;
+    QTest::newRow("EQ band") << none << req(2, Cmd::Eq, 0, 0, 3, hex("05 00 E8 03 B0 01 78 00"));
+    QTest::newRow("output level") << none << req(2, Cmd::Volume, 1, 0, 2, hex("10 00"));
+    QTest::newRow("input level") << none << req(2, Cmd::Volume, 1, 2, 0, hex("10 00"));
+    QTest::newRow("delay") << none << req(2, Cmd::Delay, 1, 0, 1, hex("10 00"));
+    QTest::newRow("phase") << none << req(2, Cmd::Phase, 1, 0, 1, hex("01 00"));
+    QTest::newRow("channel name") << none << req(2, Cmd::ChannelName, 0, 0, 1, channel);
+    QTest::newRow("source") << none << req(2, Cmd::Source, 0, 0, 0, hex("03 00"));
+    QTest::newRow("auto mute") << none << req(2, Cmd::AutoMute, 0, 0, 0, hex("07 00"));
+    QTest::newRow("power save") << none << req(2, Cmd::PowerSave, 0, 0, 0, hex("57 82"));
+    QTest::newRow("scene stored") << none
+                                  << req(2, Cmd::PresetChunk, 5, 0xFF, 0xFF, hex("00") + scene);
+    QTest::newRow("scenes deleted")
+            << none << req(2, Cmd::SceneDelete, 0xFF, 0, 0xFF, hex("05") + QByteArray(20, '\0'));
+    QTest::newRow("level over a kept one") << req(2, Cmd::Volume, 1, 0, 2, hex("10 00"))
+                                           << req(2, Cmd::Volume, 1, 0, 2, hex("20 00"));
+    QTest::newRow("factory reset over kept changes")
+            << req(2, Cmd::AutoMute, 0, 0, 0, hex("07 00"))
+            << padded(hex("A5 5A 04 00 02 C0 01 00 0F FE"));
+}
+
+// A tool ended by a signal never closes its handle nor ends the emulator:
+// the file must already hold each change the device took.
+void TestEmulator::stateFileFollowsEachChange()
+{
+    QFETCH(QByteArray, seed);
+    QFETCH(QByteArray, change);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("amp.state");
+    if (!seed.isEmpty()) {
+        EmulatedAmplifier earlier(Model::W47, path);
+        const int h = openAmp(earlier);
+        send(earlier, h, seed);
+        earlier.close(h);
+    }
+    EmulatedAmplifier amp(Model::W47, path);
+    const int h = openAmp(amp);
+    const QByteArray before = kept(amp);
+    send(amp, h, change);
+    QVERIFY2(amp.violations().isEmpty(), qPrintable(amp.violations().join("; ")));
+    const QByteArray after = kept(amp);
+    QVERIFY(after != before); // the row is a change the device takes
+
+    EmulatedAmplifier restarted(Model::W47, path);
+    QVERIFY(kept(restarted) == after);
+    // Nothing is left beside the file from writing it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"amp.state"});
+    amp.close(h);
 }
 
 void TestEmulator::installer_data()
