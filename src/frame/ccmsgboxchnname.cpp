@@ -1,4 +1,6 @@
 #include "ccmsgboxchnname.h"
+#include "appvar.h"
+#include "namefieldvalidator.h"
 #include "popupstyle.h"
 
 #include <QLabel>
@@ -28,7 +30,7 @@ CCMsgBoxChnName::CCMsgBoxChnName(const QString &currentName, QWidget *parent)
     m_currentName->setStyleSheet("background-color:#f0f0f0;color:#222222;font:12px Roboto;");
     m_currentName->installEventFilter(this);
 
-    m_newName->setMaxLength(MaxNameLength);
+    m_newName->setValidator(new NameFieldValidator(AppVarLimits::ChannelNameSize, m_newName));
     m_newName->setFixedSize(FieldWidth, FieldHeight);
     m_newName->setStyleSheet("QLineEdit{background-color:#1A1818;color:#FFFFFF;"
                              "border:1px solid #333333;font:12px Roboto;}"

@@ -7,14 +7,13 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Asks for a new channel name. The entry holds at most six characters; what an
-// empty name means is the caller's decision.
+// Asks for a new channel name. The entry takes no more than the channel's
+// name field holds (10 bytes of UTF-8, whole characters only); what an empty
+// name means is the caller's decision.
 class CCMsgBoxChnName : public CCPopupFrameless
 {
     Q_OBJECT
 public:
-    static constexpr int MaxNameLength = 6;
-
     explicit CCMsgBoxChnName(const QString &currentName, QWidget *parent = nullptr);
 
     QString chnName() const;
