@@ -21,7 +21,7 @@ CCSaveSingleSceneToMachine::CCSaveSingleSceneToMachine(QWidget *parent)
     nameEditor->setObjectName(QStringLiteral("nameEditor"));
     nameEditor->setStyleSheet(
             QStringLiteral("background:transparent;color:#FFFFFF;border:none;font:14px Roboto;"));
-    nameEditor->setValidator(new NameFieldValidator(AppVarLimits::SceneNameText, nameEditor));
+    nameEditor->setValidator(new NameFieldValidator({AppVarLimits::SceneNameText}, nameEditor));
     nameEditor->hide();
 
     connect(okButton, &QPushButton::clicked, this, &CCSaveSingleSceneToMachine::onBtnOk);
