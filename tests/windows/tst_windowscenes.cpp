@@ -172,20 +172,33 @@ void TestWindowScenes::deviceScenes()
 void TestWindowScenes::typedSceneNameReachesTheDevice_data()
 {
     QTest::addColumn<quint32>("model");
-    QTest::newRow("W47") << quint32(Model::W47);
-    QTest::newRow("G9") << quint32(Model::G9);
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept"); // what the row shows and the device stores
+    QTest::newRow("W47") << quint32(Model::W47) << "Club"
+                         << "Club";
+    QTest::newRow("G9") << quint32(Model::G9) << "Club"
+                        << "Club";
+    // The name field holds 19 bytes of UTF-8 and a terminator.
+    QTest::newRow("W47, 32 letters") << quint32(Model::W47) << "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"
+                                     << "ABCDEFGHIJKLMNOPQRS";
+    QTest::newRow("G9, CJK") << quint32(Model::G9) << "一二三四五六七八"
+                             << "一二三四五六";
 }
 
 // Scenes, save to the device, slot 3 renamed in the list: the device stores
-// the settings under the typed name, and the next link-up reads it back.
+// the settings under the typed name, as far as its field takes it and as the
+// row shows it, and the next link-up reads it back.
 void TestWindowScenes::typedSceneNameReachesTheDevice()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
     WindowRun run(rowModel());
     run.seed();
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
-    whenModal<CCPopScene>([](CCPopScene *d) {
-        whenModal<CCSaveSingleSceneToMachine>([](CCSaveSingleSceneToMachine *l) {
+    QString shown;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<CCSaveSingleSceneToMachine>([&](CCSaveSingleSceneToMachine *l) {
             auto *list = child<QListWidget>(l, "sceneList");
             const QPoint row = list->visualItemRect(list->item(2)).center();
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row);
@@ -193,8 +206,9 @@ void TestWindowScenes::typedSceneNameReachesTheDevice()
             auto *editor = child<QLineEdit>(l, "nameEditor");
             QCOMPARE(editor->text(), QStringLiteral("Scene 3"));
             editor->clear();
-            QTest::keyClicks(editor, QStringLiteral("Club"));
+            typeText(editor, typed);
             QTest::keyClick(editor, Qt::Key_Return);
+            shown = l->currentSceneName();
             child<QPushButton>(l, "okButton")->click();
         });
         child<QPushButton>(d, "saveSceneButton")->click();
@@ -205,9 +219,10 @@ void TestWindowScenes::typedSceneNameReachesTheDevice()
         const QList<QDialog *> boxes = w->notices()->openBoxes();
         return !boxes.isEmpty() && qobject_cast<CCSaveFinishBox *>(boxes.first());
     }));
-    QCOMPARE(QString::fromUtf8(run.amp().image(3).name), QStringLiteral("Club"));
+    QCOMPARE(shown, kept);
+    QCOMPARE(QString::fromUtf8(run.amp().image(3).name), kept);
     QCOMPARE(quint16(run.amp().image(3).out[0].levelWord), quint16(liveAppVar.out[0].levelWord));
-    QCOMPARE(QString::fromUtf8(sceneNames[3]), QStringLiteral("Club"));
+    QCOMPARE(QString::fromUtf8(sceneNames[3]), kept);
 
     // The next start reads the name from the device, and the list shows it.
     delete run.window.data();
@@ -226,7 +241,7 @@ void TestWindowScenes::typedSceneNameReachesTheDevice()
         child<QPushButton>(d, "saveSceneButton")->click();
     });
     child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
-    QCOMPARE(listed.value(2), QStringLiteral("Club"));
+    QCOMPARE(listed.value(2), kept);
     QCOMPARE(listed.value(1), QStringLiteral("Scene 2"));
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
