@@ -1,7 +1,6 @@
 #pragma once
 
-#include "appvar.h"
-#include "namefieldvalidator.h"
+#include "ccmsgboxchnname.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -59,7 +58,7 @@ protected:
 
 private:
     QString m_name;
-    NameField m_nameField{AppVarLimits::ChannelNameSize, NameField::Utf8};
+    NameField m_nameField = CCMsgBoxChnName::OutputField;
     bool m_checked = false;
     bool m_bridgeEnabled = false;
     bool m_bridgeHighlight = false;

@@ -11,8 +11,7 @@ class QPushButton;
 
 // Asks for a new channel name. The entry takes no more than the channel's
 // name field holds (by default an output's: 10 bytes of UTF-8), whole
-// characters only;
-// what an empty name means is the caller's decision.
+// characters only; what an empty name means is the caller's decision.
 class CCMsgBoxChnName : public CCPopupFrameless
 {
     Q_OBJECT

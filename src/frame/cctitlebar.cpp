@@ -280,8 +280,8 @@ void CCTitleBar::setPresetNumber(int scene)
     }
     const QString &name = sceneNameTexts[scene];
     const QString prefix = tr("预设 ");
-    // The device names its scenes "Preset N" until they are renamed: that
-    // is the number in the language's own word, not the word twice.
+    // The device names its scenes "Preset N" until they are renamed: shown
+    // as the language's word and N, not as the word and "Preset N".
     static const QRegularExpression deviceDefault(QStringLiteral("^\\s*Preset\\s*(\\d+)\\s*$"),
                                                   QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch numbered = deviceDefault.match(name);
