@@ -1,11 +1,17 @@
 #include "ccchnbtn.h"
 
 #include "ccmsgboxchnname.h"
+#include "popupstyle.h"
 
 #include <memory>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+
+namespace {
+constexpr int NamePixelSize = 14;
+constexpr int NameMargin = 2;
+} // namespace
 
 CCChnBtn::CCChnBtn(QWidget *parent)
     : QWidget(parent)
@@ -113,7 +119,7 @@ void CCChnBtn::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    auto box = std::make_unique<CCMsgBoxChnName>(m_name);
+    auto box = std::make_unique<CCMsgBoxChnName>(m_name, nullptr, m_nameField);
     box->setTitleBkColor(Qt::white);
     if (box->exec() != QDialog::Accepted)
         return;
@@ -140,10 +146,13 @@ void CCChnBtn::paintEvent(QPaintEvent *event)
     shape.addRect(QRectF(0, h / 4, w, 3 * (h / 4)));
     p.fillPath(shape, fillColour());
 
+    // The whole name is shown: a long one (ten bytes fill the device's field)
+    // steps the size down to fit the button.
     QFont font = p.font();
     font.setFamily(QStringLiteral("Roboto "));
-    font.setPixelSize(14);
     font.setWeight(QFont::Bold);
+    font.setPixelSize(
+            PopupStyle::fittingPixelSize(font, m_name, w - 2 * NameMargin, NamePixelSize));
     p.setFont(font);
     p.setPen(textColour());
     const QFontMetrics metrics(font);

@@ -87,8 +87,10 @@ void CCDeleteScene::onBtnOk()
     const auto answer
             = QMessageBox::information(nullptr, tr("提示"), tr("您确定要删除选中的场景？"),
                                        QMessageBox::Ok | QMessageBox::Cancel);
-    if (answer == QMessageBox::Ok)
+    if (answer == QMessageBox::Ok) {
+        requested |= mask;
         emit selectedSceneFlgsToDelete(mask);
+    }
 }
 
 void CCDeleteScene::onBtnExit()
@@ -98,6 +100,15 @@ void CCDeleteScene::onBtnExit()
 
 void CCDeleteScene::onDeleteFinish()
 {
+    // The ticks follow the mask through onCheckChanged.
+    for (int r = 0; r < SlotCount; ++r) {
+        if (requested & (1 << r))
+            list->item(r)->setCheckState(Qt::Unchecked);
+    }
+    requested = 0;
+    // Nothing left ticked: "select all" no longer looks ticked either.
+    if (mask == 0)
+        allCheck->setChecked(false);
     statusLabel->setText(tr("完成"));
     statusLabel->show();
 }

@@ -8,7 +8,8 @@ class QListWidgetItem;
 
 // Lets the user tick any number of device slots and asks for their deletion
 // as a mask (bit r = slot r + 1). It stays open after each request, so several
-// deletions can be made in one run.
+// deletions can be made in one run; once the device has deleted them, the
+// deleted slots are unticked.
 class CCDeleteScene : public CCSceneListDialog
 {
     Q_OBJECT
@@ -36,6 +37,7 @@ private:
     QCheckBox *allCheck;
     QLabel *statusLabel;
     int mask = 0;
+    int requested = 0; // slots asked for and not yet confirmed deleted
 };
 
 #endif // CCDELETESCENE_H

@@ -56,6 +56,11 @@ void CCDeviceNotices::onScenesDeleted()
 
 void CCDeviceNotices::onTransferFailed(const QString &message)
 {
+    notify(message);
+}
+
+void CCDeviceNotices::notify(const QString &message)
+{
     // A box with this text still open says it already: a burst of refusals
     // (a full send ring announces each of its spells) opens no second one.
     for (const QPointer<QDialog> &box : qAsConst(boxes)) {

@@ -9,10 +9,11 @@ class DSPCommunicator;
 class QDialog;
 
 // Shows what the protocol engine reports to the user: the save and delete
-// finish boxes, a failed transfer and a refused scene file.  Each box opens
-// without a nested event loop, so the dispatcher that announced it has
-// returned before the user sees it; boxes delete themselves when closed.  A
-// failure whose box is still open is not shown a second time.
+// finish boxes, a failed transfer and a refused scene file; and the window's
+// own one-line notices.  Each box opens without a nested event loop, so the
+// dispatcher that announced it has returned before the user sees it; boxes
+// delete themselves when closed.  A failure whose box is still open is not
+// shown a second time.
 class CCDeviceNotices : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,8 @@ public slots:
     void onSceneSaved();
     void onScenesDeleted();
     void onTransferFailed(const QString &message);
+    // A one-line notice of the tool's own; not shown twice while open.
+    void notify(const QString &message);
     void onSceneFileRejected(const QString &message);
 
 private:

@@ -10,7 +10,8 @@ constexpr int FieldWidth = 180;
 constexpr int FieldHeight = 25;
 } // namespace
 
-CCMsgBoxChnName::CCMsgBoxChnName(const QString &currentName, QWidget *parent)
+CCMsgBoxChnName::CCMsgBoxChnName(const QString &currentName, QWidget *parent,
+                                 const NameField &field)
     : CCPopupFrameless(parent)
     , m_currentCaption(PopupStyle::label(tr("当前通道的名称"), this, 12))
     , m_currentName(new QLineEdit(currentName, this))
@@ -28,7 +29,7 @@ CCMsgBoxChnName::CCMsgBoxChnName(const QString &currentName, QWidget *parent)
     m_currentName->setStyleSheet("background-color:#f0f0f0;color:#222222;font:12px Roboto;");
     m_currentName->installEventFilter(this);
 
-    m_newName->setMaxLength(MaxNameLength);
+    m_newName->setValidator(new NameFieldValidator(field, m_newName));
     m_newName->setFixedSize(FieldWidth, FieldHeight);
     m_newName->setStyleSheet("QLineEdit{background-color:#1A1818;color:#FFFFFF;"
                              "border:1px solid #333333;font:12px Roboto;}"

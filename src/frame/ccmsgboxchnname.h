@@ -1,21 +1,26 @@
 #ifndef CCMSGBOXCHNNAME_H
 #define CCMSGBOXCHNNAME_H
 
+#include "appvar.h"
 #include "ccpopupframeless.h"
+#include "namefieldvalidator.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// Asks for a new channel name. The entry holds at most six characters; what an
-// empty name means is the caller's decision.
+// Asks for a new channel name. The entry takes no more than the channel's
+// name field holds (by default an output's: 10 bytes of UTF-8), whole
+// characters only; what an empty name means is the caller's decision.
 class CCMsgBoxChnName : public CCPopupFrameless
 {
     Q_OBJECT
 public:
-    static constexpr int MaxNameLength = 6;
+    // An output channel's name field.
+    static constexpr NameField OutputField{AppVarLimits::ChannelNameSize, NameField::Utf8};
 
-    explicit CCMsgBoxChnName(const QString &currentName, QWidget *parent = nullptr);
+    explicit CCMsgBoxChnName(const QString &currentName, QWidget *parent = nullptr,
+                             const NameField &field = OutputField);
 
     QString chnName() const;
 

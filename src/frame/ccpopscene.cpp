@@ -84,8 +84,22 @@ QPushButton *CCPopScene::makeButton(const QString &text, const char *name, int x
 
 void CCPopScene::setSceneName(int index, const QString &name)
 {
-    if (index >= 0 && index < NameCount)
-        names[index] = name;
+    if (index < 0 || index >= NameCount)
+        return;
+    names[index] = name;
+    if (openList)
+        openList->setSceneName(index, name);
+}
+
+int CCPopScene::runList(CCSceneListDialog *dlg)
+{
+    for (int i = 0; i < NameCount; ++i)
+        dlg->setSceneName(i, names[i]);
+    hide();
+    openList = dlg;
+    const int result = dlg->exec();
+    openList = nullptr;
+    return result;
 }
 
 void CCPopScene::onSetProgressNum(int i)
@@ -116,10 +130,7 @@ void CCPopScene::onSaveSingleSceneInPcFinish()
 void CCPopScene::onBtnLoadSingeScene()
 {
     auto *dlg = new CCLoaderSingleSceneOnMachine(nullptr);
-    for (int i = 0; i < NameCount; ++i)
-        dlg->setSceneName(i, names[i]);
-    hide();
-    if (dlg->exec() == QDialog::Accepted)
+    if (runList(dlg) == QDialog::Accepted)
         emit loadSingleSceneOnDsp(dlg->selectedScene());
     delete dlg;
     close();
@@ -128,10 +139,7 @@ void CCPopScene::onBtnLoadSingeScene()
 void CCPopScene::onBtnSaveSingeScene()
 {
     auto *dlg = new CCSaveSingleSceneToMachine(nullptr);
-    for (int i = 0; i < NameCount; ++i)
-        dlg->setSceneName(i, names[i]);
-    hide();
-    if (dlg->exec() == QDialog::Accepted) {
+    if (runList(dlg) == QDialog::Accepted) {
         const QString name = dlg->currentSceneName();
         const int slot = dlg->selectedScene();
         if (name.isEmpty()) {
@@ -159,12 +167,9 @@ void CCPopScene::deleteScenes(int flgs)
 void CCPopScene::onBtnDeleteScene()
 {
     auto *dlg = new CCDeleteScene(nullptr);
-    for (int i = 0; i < NameCount; ++i)
-        dlg->setSceneName(i, names[i]);
-    hide();
     connect(dlg, &CCDeleteScene::selectedSceneFlgsToDelete, this, &CCPopScene::deleteScenes);
     connect(this, &CCPopScene::sceneDeleteFinish, dlg, &CCDeleteScene::onDeleteFinish);
-    dlg->exec();
+    runList(dlg);
     delete dlg;
     close();
 }

@@ -4,8 +4,10 @@
 #include "ccpopupframeless.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 
+class CCSceneListDialog;
 class QProgressBar;
 class QPushButton;
 
@@ -21,6 +23,7 @@ public:
 
     explicit CCPopScene(QWidget *parent = nullptr);
 
+    // Also while the dialog runs: an open scene list shows the name at once.
     void setSceneName(int index, const QString &name);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -66,10 +69,14 @@ private:
     // the chosen file's directory again; empty when cancelled.
     QString chooseFile(FileDialog kind, const QString &filter, const char *key);
     void deleteScenes(int flgs);
+    // Fills a scene list with the names and runs it; names given meanwhile
+    // reach it too. Returns the list's result.
+    int runList(CCSceneListDialog *dlg);
     // Shown before the request goes out: a refusal comes back within it.
     void showProgress();
 
     QString names[NameCount];
+    QPointer<CCSceneListDialog> openList;
     QPushButton *buttons[7];
     QProgressBar *progress;
 };

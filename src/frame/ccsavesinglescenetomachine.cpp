@@ -1,6 +1,8 @@
 #include "ccsavesinglescenetomachine.h"
 
+#include "appvar.h"
 #include "cclistitemwidget.h"
+#include "namefieldvalidator.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +21,7 @@ CCSaveSingleSceneToMachine::CCSaveSingleSceneToMachine(QWidget *parent)
     nameEditor->setObjectName(QStringLiteral("nameEditor"));
     nameEditor->setStyleSheet(
             QStringLiteral("background:transparent;color:#FFFFFF;border:none;font:14px Roboto;"));
+    nameEditor->setValidator(new NameFieldValidator({AppVarLimits::SceneNameText}, nameEditor));
     nameEditor->hide();
 
     connect(okButton, &QPushButton::clicked, this, &CCSaveSingleSceneToMachine::onBtnOk);
@@ -43,6 +46,12 @@ QString CCSaveSingleSceneToMachine::currentSceneName() const
     return w ? w->nameText() : QString();
 }
 
+void CCSaveSingleSceneToMachine::showSceneName(int row, const QString &name)
+{
+    if (!(renamedRows & (1 << row)))
+        CCSceneListDialog::showSceneName(row, name);
+}
+
 void CCSaveSingleSceneToMachine::onBtnOk()
 {
     accept();
@@ -65,6 +74,7 @@ void CCSaveSingleSceneToMachine::onSceneDoubClicked(QListWidgetItem *item)
     if (!w)
         return;
     editingDone = false;
+    renamedRows |= 1 << list->row(item);
     const QRect r = list->visualItemRect(item);
     nameEditor->setGeometry(r.x() + 20, r.y(), r.width() - 20, r.height());
     nameEditor->clear();
@@ -82,8 +92,11 @@ void CCSaveSingleSceneToMachine::onSceneEditFinished()
         return;
     // Set first: hiding the focused editor finishes the edit a second time.
     editingDone = true;
-    if (CCListItemWidget *w = rowWidget(list->currentRow()))
+    const int row = list->currentRow();
+    if (CCListItemWidget *w = rowWidget(row)) {
         w->setNameText(nameEditor->text());
+        renamedRows |= 1 << row;
+    }
     nameEditor->clear();
     nameEditor->hide();
 }

@@ -7,8 +7,9 @@ class QLineEdit;
 class QListWidgetItem;
 
 // Picks the device slot to store the current settings into; a double click
-// renames the row in place. Renaming changes only the row's label, which the
-// caller reads back with currentSceneName().
+// renames the row in place, taking no more than the device's name field holds.
+// Renaming changes only the row's label, which the caller reads back with
+// currentSceneName(); names given later leave a renamed row as the user left it.
 class CCSaveSingleSceneToMachine : public CCSceneListDialog
 {
     Q_OBJECT
@@ -27,8 +28,12 @@ public slots:
     void onSceneDoubClicked(QListWidgetItem *item);
     void onSceneEditFinished();
 
+protected:
+    void showSceneName(int row, const QString &name) override;
+
 private:
     QLineEdit *nameEditor;
+    int renamedRows = 0; // bit r: row r renamed in this run
     int chosenScene = 1;
     bool editingDone = true;
 };

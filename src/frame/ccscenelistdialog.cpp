@@ -67,7 +67,7 @@ void CCSceneListDialog::setSceneName(int index, const QString &name)
     if (index < 0 || index >= NameCount)
         return;
     names[index] = name;
-    if (index >= 1 && !name.isEmpty())
+    if (index >= 1)
         showSceneName(index - 1, name);
 }
 

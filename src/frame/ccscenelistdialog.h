@@ -12,7 +12,8 @@ class QPushButton;
 
 // What the three device scene lists share: six rows for slots 1..6, a title
 // over the strip, the OK and cancel buttons, the dark body, and the seven
-// scene names (0 the current state, 1..6 the slots).
+// scene names (0 the current state, 1..6 the slots). A name given while the
+// list is open replaces the one its row shows.
 class CCSceneListDialog : public CCPopupFrameless
 {
     Q_OBJECT
@@ -35,7 +36,8 @@ protected:
     CCSceneListDialog(const QString &title, const QString &cancelText, const Look &look,
                       QWidget *parent);
 
-    // Shows a non-empty name of slot row + 1; by default in the row's widget.
+    // Shows the name of slot row + 1 (none when empty); by default in the
+    // row's widget.
     virtual void showSceneName(int row, const QString &name);
     void paintEvent(QPaintEvent *event) override;
 

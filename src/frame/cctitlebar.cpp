@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 
 namespace {
 
@@ -279,11 +280,18 @@ void CCTitleBar::setPresetNumber(int scene)
     }
     const QString &name = sceneNameTexts[scene];
     const QString prefix = tr("预设 ");
-    // A name that already begins with the word (a device default such as
-    // "Preset 3") is shown alone rather than after the same word again.
+    // The device names its scenes "Preset N" until they are renamed: shown
+    // as the language's word and N, not as the word and "Preset N".
+    static const QRegularExpression deviceDefault(QStringLiteral("^\\s*Preset\\s*(\\d+)\\s*$"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch numbered = deviceDefault.match(name);
+    // A name that already begins with the word is shown alone rather than
+    // after the same word again.
     const QString word = prefix.trimmed();
     if (name.isEmpty())
         presetLabel->setText(prefix + QString::number(scene));
+    else if (numbered.hasMatch())
+        presetLabel->setText(prefix + numbered.captured(1));
     else if (!word.isEmpty() && name.startsWith(word, Qt::CaseInsensitive))
         presetLabel->setText(name);
     else
@@ -301,6 +309,8 @@ void CCTitleBar::onSetSceneName(int sn, const QString &str)
     if (sn < 0 || sn >= SceneNameCount)
         return;
     sceneNameTexts[sn] = str;
+    if (sceneDialog)
+        sceneDialog->setSceneName(sn, str);
 }
 
 void CCTitleBar::onCloseBtnClick()
@@ -434,6 +444,7 @@ void CCTitleBar::onBtnScene()
             &CCPopScene::onSaveSingleSceneInPcFinish);
     connect(this, &CCTitleBar::sceneDeleteFinish, dlg, &CCPopScene::sceneDeleteFinish);
 
+    sceneDialog = dlg;
     dlg->exec();
     delete dlg;
 }

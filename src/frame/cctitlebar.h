@@ -2,11 +2,13 @@
 #define CCTITLEBAR_H
 
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
 
 class CCButton;
+class CCPopScene;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -116,6 +118,8 @@ private:
     int mixLevel = 0;
     bool mixIn = false;
     QString sceneNameTexts[SceneNameCount];
+    // The scene dialog while it runs: it shows each name as it changes.
+    QPointer<CCPopScene> sceneDialog;
     QStringList musicSrcNames;
     int hlThresDb = 60;
     int auxThresDb = 60;

@@ -101,10 +101,11 @@ void ModelWindow::onLoadMultiSceneInPc(QString filename)
 void ModelWindow::onSaveSingleSceneToPc(QString filename)
 {
     qCDebug(lcWindow) << tag("onSaveSingleSceneToPc").constData() << filename;
+    // Told in the tool's own notice, as the device's saves are.
     if (saveSingleSceneFile(filename, liveAppVar))
-        QMessageBox::warning(nullptr, tr("提示"), tr("保存成功！"), QMessageBox::Ok);
+        m_notices->notify(tr("保存成功！"));
     else
-        QMessageBox::warning(nullptr, tr("提示"), tr("场景文件保存失败！"), QMessageBox::Ok);
+        m_notices->onTransferFailed(tr("场景文件保存失败！"));
 }
 
 // ---------------------------------------------------------------- firmware

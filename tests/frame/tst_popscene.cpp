@@ -5,6 +5,7 @@
 #include "ccpopscene.h"
 #include "ccsavefinishbox.h"
 #include "ccsavesinglescenetomachine.h"
+#include "ccscenelistdialog.h"
 #include "modaldriver.h"
 #include "namedchild.h"
 #include "settingsstore.h"
@@ -38,6 +39,8 @@ private slots:
     void renameInPlace();
     void loadFromDevice_data();
     void loadFromDevice();
+    void namesFollowWhileOpen_data();
+    void namesFollowWhileOpen();
     void deleteMask_data();
     void deleteMask();
     void deleteRequest_data();
@@ -59,6 +62,12 @@ CCListItemWidget *row(QDialog *list, int r)
 }
 
 const QStringList SevenNames{"Now", "Club", "", "Hall", "", "", "Road"};
+
+void giveNames(CCPopScene &dlg)
+{
+    for (int i = 0; i < 7; ++i)
+        dlg.setSceneName(i, SevenNames[i]);
+}
 
 } // namespace
 
@@ -90,9 +99,8 @@ void TstPopScene::nameField_data()
     // 17 ASCII bytes leave no room for a 3-byte character: cut before it.
     QTest::newRow("cut at a character boundary")
             << QString::fromUtf8("ABCDEFGHIJKLMNOPQ中") << padded("ABCDEFGHIJKLMNOPQ");
-    QTest::newRow("four-byte character fits")
-            << QString::fromUtf8("ABCDEFGHIJKLMNO\U0001F50A")
-            << padded("ABCDEFGHIJKLMNO\xF0\x9F\x94\x8A");
+    QTest::newRow("four-byte character fits") << QString::fromUtf8("ABCDEFGHIJKLMNO\U0001F50A")
+                                              << padded("ABCDEFGHIJKLMNO\xF0\x9F\x94\x8A");
     QTest::newRow("four-byte character cut")
             << QString::fromUtf8("ABCDEFGHIJKLMNOP\U0001F50A") << padded("ABCDEFGHIJKLMNOP");
 }
@@ -123,6 +131,13 @@ void TstPopScene::saveToDevice_data()
     QTest::newRow("non-ASCII name kept")
             << 4 << QString::fromUtf8("中文") << true << "" << padded("\xE4\xB8\xAD\xE6\x96\x87");
     QTest::newRow("cancelled") << 2 << "Club" << false << "" << QByteArray();
+    // The editor takes what the 19 bytes of the field hold, whole characters only.
+    QTest::newRow("32 letters cut to the field") << 2 << "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345" << true
+                                                 << "" << padded("ABCDEFGHIJKLMNOPQRS");
+    QTest::newRow("CJK cut before a character")
+            << 5 << QString::fromUtf8("一二三四五六七八") << true << ""
+            << padded("\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B\xE4\xBA\x94"
+                      "\xE5\x85\xAD");
 }
 
 void TstPopScene::saveToDevice()
@@ -134,8 +149,7 @@ void TstPopScene::saveToDevice()
     QFETCH(QByteArray, field);
 
     CCPopScene dlg;
-    for (int i = 0; i < 7; ++i)
-        dlg.setSceneName(i, SevenNames[i]);
+    giveNames(dlg);
     QStringList log;
     connect(&dlg, &CCPopScene::setSingleScenName, this, [&](const QByteArray &n, int s) {
         log << QString("name(%1,%2)").arg(QString(n.toHex())).arg(s);
@@ -144,6 +158,7 @@ void TstPopScene::saveToDevice()
             [&](int s) { log << QString("save(%1)").arg(s); });
 
     QString shownWarning;
+    QString shownName;
     whenModal<CCPopScene>([&](CCPopScene *d) {
         whenModal<CCSaveSingleSceneToMachine>([&](CCSaveSingleSceneToMachine *l) {
             auto *list = child<QListWidget>(l, "sceneList");
@@ -154,6 +169,7 @@ void TstPopScene::saveToDevice()
                 editor->setText(rename);
                 emit editor->editingFinished();
             }
+            shownName = l->currentSceneName();
             if (!warning.isEmpty())
                 answerMessageBox(QMessageBox::Ok, &shownWarning);
             child<QPushButton>(l, ok ? "okButton" : "cancelButton")->click();
@@ -168,6 +184,9 @@ void TstPopScene::saveToDevice()
         want << QString("name(%1,%2)").arg(QString(field.toHex())).arg(row + 1)
              << QString("save(%1)").arg(row + 1);
     QCOMPARE(log, want);
+    // The row shows the name the device is given.
+    if (!field.isEmpty())
+        QCOMPARE(sceneNameField(shownName), field);
     QVERIFY(!dlg.isVisible());
 }
 
@@ -227,8 +246,7 @@ void TstPopScene::loadFromDevice()
     QFETCH(QVariantList, loads);
 
     CCPopScene dlg;
-    for (int i = 0; i < 7; ++i)
-        dlg.setSceneName(i, SevenNames[i]);
+    giveNames(dlg);
     QSignalSpy spy(&dlg, &CCPopScene::loadSingleSceneOnDsp);
     whenModal<CCPopScene>([&](CCPopScene *d) {
         whenModal<CCLoaderSingleSceneOnMachine>([&](CCLoaderSingleSceneOnMachine *l) {
@@ -254,6 +272,56 @@ void TstPopScene::loadFromDevice()
         got << args.at(0);
     QCOMPARE(got, loads);
     QVERIFY(!dlg.isVisible());
+}
+
+// Names the scene dialog is given while one of its lists is open (the
+// device's after a load or a deletion) show in that list at once, an empty
+// one as the bare number; a row the user renamed in the save list keeps the
+// typed name.
+void TstPopScene::namesFollowWhileOpen_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("shown"); // rows 1..6 at the end
+
+    QTest::newRow("load list") << "loadSceneButton"
+                               << QStringList{"Renamed", "From file", "Hall", "", "", ""};
+    QTest::newRow("save list") << "saveSceneButton"
+                               << QStringList{"Mine", "From file", "Hall", "", "", ""};
+    QTest::newRow("delete list") << "deleteSceneButton"
+                                 << QStringList{"1: Renamed", "2: From file", "3: Hall",
+                                                "4: ",        "5: ",          "6: "};
+}
+
+void TstPopScene::namesFollowWhileOpen()
+{
+    QFETCH(QString, button);
+    QFETCH(QStringList, shown);
+
+    CCPopScene dlg;
+    giveNames(dlg);
+    QStringList rows;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<CCSceneListDialog>([&](CCSceneListDialog *l) {
+            auto *list = child<QListWidget>(l, "sceneList");
+            if (qobject_cast<CCSaveSingleSceneToMachine *>(l)) {
+                list->setCurrentRow(0);
+                emit list->itemDoubleClicked(list->currentItem());
+                auto *editor = child<QLineEdit>(l, "nameEditor");
+                editor->setText("Mine");
+                emit editor->editingFinished();
+            }
+            d->setSceneName(1, "Renamed");
+            d->setSceneName(2, "From file");
+            d->setSceneName(6, "");
+            for (int r = 0; r < 6; ++r)
+                rows << (::row(l, r) ? ::row(l, r)->nameText() : list->item(r)->text());
+            l->reject();
+        });
+        child<QPushButton>(d, button.toLatin1().constData())->click();
+    });
+    dlg.exec();
+
+    QCOMPARE(rows, shown);
 }
 
 void TstPopScene::deleteMask_data()
@@ -296,10 +364,14 @@ void TstPopScene::deleteRequest_data()
     QTest::addColumn<bool>("confirm");
     QTest::addColumn<QVariantList>("masks");
     QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("ticked"); // rows ticked at the end, as a mask
 
-    QTest::newRow("slots 1 and 6") << QList<int>{0, 5} << true << QVariantList{0x21} << "完成";
-    QTest::newRow("question cancelled") << QList<int>{1} << false << QVariantList{} << "";
-    QTest::newRow("nothing ticked") << QList<int>{} << true << QVariantList{} << "请勾选!";
+    // Slot 3, ticked after the request went out, stays ticked when the
+    // device confirms the others.
+    QTest::newRow("slots 1 and 6")
+            << QList<int>{0, 5} << true << QVariantList{0x21} << "完成" << 0x04;
+    QTest::newRow("question cancelled") << QList<int>{1} << false << QVariantList{} << "" << 0x06;
+    QTest::newRow("nothing ticked") << QList<int>{} << true << QVariantList{} << "请勾选!" << 0x04;
 }
 
 void TstPopScene::deleteRequest()
@@ -308,14 +380,15 @@ void TstPopScene::deleteRequest()
     QFETCH(bool, confirm);
     QFETCH(QVariantList, masks);
     QFETCH(QString, status);
+    QFETCH(int, ticked);
 
     for (int i = 0; i < 7; ++i)
         std::memcpy(sceneNames[i], "NameNameNameNameName", 20);
     CCPopScene dlg;
-    for (int i = 0; i < 7; ++i)
-        dlg.setSceneName(i, SevenNames[i]);
+    giveNames(dlg);
     QSignalSpy spy(&dlg, &CCPopScene::deleteSingleSceneOnDsp);
     QString question, shownStatus, rowText;
+    int tickedAtEnd = -1;
     whenModal<CCPopScene>([&](CCPopScene *d) {
         whenModal<CCDeleteScene>([&](CCDeleteScene *l) {
             auto *list = child<QListWidget>(l, "sceneList");
@@ -325,10 +398,15 @@ void TstPopScene::deleteRequest()
             if (!rows.isEmpty())
                 answerMessageBox(confirm ? QMessageBox::Ok : QMessageBox::Cancel, &question);
             child<QPushButton>(l, "okButton")->click();
+            list->item(2)->setCheckState(Qt::Checked);
             if (!masks.isEmpty())
                 emit d->sceneDeleteFinish(); // the window's confirmation, relayed
             auto *label = child<QLabel>(l, "statusLabel");
             shownStatus = label->isVisibleTo(l) ? label->text() : QString();
+            tickedAtEnd = 0;
+            for (int r = 0; r < 6; ++r)
+                tickedAtEnd |= list->item(r)->checkState() == Qt::Checked ? 1 << r : 0;
+            QCOMPARE(l->selectionMask(), tickedAtEnd);
             QVERIFY(l->isVisible()); // stays open for more deletions
             child<QPushButton>(l, "cancelButton")->click();
         });
@@ -343,6 +421,7 @@ void TstPopScene::deleteRequest()
         got << args.at(0);
     QCOMPARE(got, masks);
     QCOMPARE(shownStatus, status);
+    QCOMPARE(tickedAtEnd, ticked);
     for (int i = 0; i < 7; ++i) {
         const bool cleared = i > 0 && !masks.isEmpty() && (masks[0].toInt() & (1 << (i - 1)));
         QCOMPARE(QByteArray(sceneNames[i], 20),

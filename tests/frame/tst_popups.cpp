@@ -1,3 +1,4 @@
+#include "appvar.h"
 #include "ccabout.h"
 #include "ccbridgebox.h"
 #include "ccdelectfinishbox.h"
@@ -11,6 +12,7 @@
 #include "ccusbloading.h"
 #include "messagecatcher.h"
 #include "modalrun.h"
+#include "testevents.h"
 
 #include <functional>
 #include <memory>
@@ -36,20 +38,6 @@ QPushButton *buttonWithText(QWidget *w, const QString &text)
 QWidget *keyTarget(QDialog &d)
 {
     return d.focusWidget() ? d.focusWidget() : &d;
-}
-
-// ASCII goes in as key clicks; other scripts arrive as an input method commits them.
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 0x80) {
-            QTest::keyClicks(w, QString(c));
-        } else {
-            QInputMethodEvent commit;
-            commit.setCommitString(QString(c));
-            QCoreApplication::sendEvent(w, &commit);
-        }
-    }
 }
 
 using Factory = std::function<QDialog *()>;
@@ -99,6 +87,8 @@ private slots:
     void aboutShowsVersions();
     void chnName_data();
     void chnName();
+    void chnNameFitsTheField_data();
+    void chnNameFitsTheField();
     void returnInNameFieldKeepsBoxOpen();
     void resetFlags_data();
     void resetFlags();
@@ -394,10 +384,12 @@ void TestPopups::chnName_data()
                                 << "确定" << int(QDialog::Accepted) << "Sub L";
     QTest::newRow("exactly six") << "Tweet1"
                                  << "确定" << int(QDialog::Accepted) << "Tweet1";
-    QTest::newRow("seventh refused") << "Tweeter"
-                                     << "确定" << int(QDialog::Accepted) << "Tweete";
-    QTest::newRow("chinese, seventh refused") << "左前高音喇叭一"
-                                              << "确定" << int(QDialog::Accepted) << "左前高音喇叭";
+    QTest::newRow("seven letters") << "Tweeter"
+                                   << "确定" << int(QDialog::Accepted) << "Tweeter";
+    QTest::newRow("eleventh byte refused") << "Tweeter-LFX"
+                                           << "确定" << int(QDialog::Accepted) << "Tweeter-LF";
+    QTest::newRow("chinese, fourth refused") << "左前高音喇叭一"
+                                             << "确定" << int(QDialog::Accepted) << "左前高";
     QTest::newRow("empty accepted") << ""
                                     << "确定" << int(QDialog::Accepted) << "";
     QTest::newRow("cancel") << "Mid"
@@ -420,6 +412,57 @@ void TestPopups::chnName()
     });
     QCOMPARE(result, expected);
     QCOMPARE(box.chnName(), name);
+}
+
+// The entry takes what the channel's 10-byte field holds and no more, whole
+// characters only: what was there stays, what does not fit of the new input
+// is dropped, so the name shown is the name stored.
+void TestPopups::chnNameFitsTheField_data()
+{
+    QTest::addColumn<QString>("before"); // typed first
+    QTest::addColumn<int>("cursor"); // then the cursor goes here; -1: stays at the end
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("paste"); // the input arrives at once
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("ten letters") << "" << -1 << "Tweeter-LF" << false << "Tweeter-LF";
+    QTest::newRow("three CJK and one letter") << "" << -1 << "A左前高" << false << "A左前高";
+    QTest::newRow("CJK cut before a character") << "" << -1 << "低音左前门高" << false << "低音左";
+    QTest::newRow("two-byte letters") << "" << -1 << "ÄÖÜßéè" << false << "ÄÖÜßé";
+    QTest::newRow("four-byte character kept whole")
+            << "" << -1 << QString::fromUtf8("FL🔊🔊") << false << QString::fromUtf8("FL🔊🔊");
+    QTest::newRow("four-byte character not split")
+            << "" << -1 << QString::fromUtf8("FLX🔊🔊") << false << QString::fromUtf8("FLX🔊");
+    QTest::newRow("paste cut at its end") << "" << -1 << "Subwoofer-Left" << true << "Subwoofer-";
+    QTest::newRow("CJK paste cut whole") << "" << -1 << "低音左前门高" << true << "低音左";
+    QTest::newRow("paste into the middle keeps the rest")
+            << "Sub" << 0 << "左前高" << true << "左前Sub";
+    QTest::newRow("typed into a full field") << "Tweeter-LF" << 3 << "X" << false << "Tweeter-LF";
+}
+
+void TestPopups::chnNameFitsTheField()
+{
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, input);
+    QFETCH(bool, paste);
+    QFETCH(QString, name);
+
+    CCMsgBoxChnName box("FL-HI");
+    const int result = runModal(box, [&] {
+        typeText(box.nameField(), before);
+        if (cursor >= 0)
+            box.nameField()->setCursorPosition(cursor);
+        if (paste)
+            box.nameField()->insert(input);
+        else
+            typeText(box.nameField(), input);
+        QTest::mouseClick(box.okButton(), Qt::LeftButton);
+    });
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(box.chnName(), name);
+    const QByteArray field = utf8Field(box.chnName(), AppVarLimits::ChannelNameSize);
+    QCOMPARE(fieldText(field.constData(), field.size()), name);
 }
 
 void TestPopups::returnInNameFieldKeepsBoxOpen()

@@ -1,8 +1,11 @@
+#include "../frame/modaldriver.h"
 #include "appvar.h"
 #include "ccchnbtn.h"
 #include "ccchnvolslider.h"
 #include "ccdelayunitbtn.h"
+#include "ccmsgboxchnname.h"
 #include "delayvalue.h"
+#include "g9inputchn.h"
 #include "outputmodels.h"
 #include "testevents.h"
 
@@ -14,7 +17,7 @@
 #include <QtTest>
 
 // Level, delay, mute, phase, name and group display of the strips of all ten
-// models.
+// models, and the input settings' strip's name.
 class TestStripEdit : public QObject
 {
     Q_OBJECT
@@ -31,6 +34,8 @@ private slots:
     void groups_data();
     void groups();
     void names();
+    void renameKeepsToTheField_data();
+    void renameKeepsToTheField();
     void channelsClamped();
 
 private:
@@ -460,6 +465,67 @@ void TestStripEdit::names()
     QCOMPARE(bytes.size(), AppVarLimits::ChannelNameSize);
     QCOMPARE(bytes, utf8Field(QStringLiteral("低音左声道"), AppVarLimits::ChannelNameSize));
     QCOMPARE(fieldText(bytes.constData(), bytes.size()), QStringLiteral("低音左"));
+}
+
+void TestStripEdit::renameKeepsToTheField_data()
+{
+    QTest::addColumn<QString>("model"); // empty: the input settings' strip
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    // An output's field: 10 bytes of UTF-8.
+    for (const OutputModel &m : outputModels())
+        modelRow(m, "CJK cut before a character") << "低音左前门高"
+                                                  << "低音左";
+    modelRow(outputModel("G9"), "ten letters") << "Tweeter-LFX"
+                                               << "Tweeter-LF";
+    modelRow(outputModel("W47"), "two-byte letters") << "Bühne-Füße"
+                                                     << "Bühne-Fü";
+    // An input's: the button's nine Latin-1 bytes.
+    QTest::newRow("input nine letters") << ""
+                                        << "Tweeter-LFX"
+                                        << "Tweeter-L";
+    QTest::newRow("input Latin-1 letters") << ""
+                                           << "Bühne-Füße"
+                                           << "Bühne-Füß";
+    QTest::newRow("input beyond Latin-1 refused") << ""
+                                                  << "Sub低音L"
+                                                  << "SubL";
+}
+
+// A rename through the box: the strip shows what it sends, whole, and the
+// bytes it sends read back as that name.
+void TestStripEdit::renameKeepsToTheField()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    std::unique_ptr<QWidget> owner;
+    CCChnBtn *button = nullptr;
+    std::unique_ptr<QSignalSpy> named;
+    if (model.isEmpty()) {
+        auto *input = new G9InputChn;
+        owner.reset(input);
+        button = input->channelButton();
+        named.reset(new QSignalSpy(input, &G9InputChn::chNameEdit));
+    } else {
+        strip.reset(outputModel(model).strip());
+        strip->setChannel(0);
+        button = strip->channelButton();
+        named.reset(new QSignalSpy(strip.get(), &OutputStrip::chNameEdit));
+    }
+    whenModal<CCMsgBoxChnName>([&](CCMsgBoxChnName *box) {
+        typeText(box->nameField(), typed);
+        box->okButton()->click();
+    });
+    QTest::mouseDClick(button, Qt::LeftButton);
+
+    QCOMPARE(button->name(), shown);
+    QCOMPARE(named->count(), 1);
+    const QByteArray bytes = named->at(0).at(0).toByteArray();
+    const QByteArray field = fieldBytes(bytes.constData(), AppVarLimits::ChannelNameSize);
+    QCOMPARE(model.isEmpty() ? QString::fromLatin1(field) : QString::fromUtf8(field), shown);
 }
 
 void TestStripEdit::channelsClamped()

@@ -1,12 +1,30 @@
 #include "testevents.h"
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QtTest>
 
 void sendWheel(QWidget *target, bool up, const QPointF &pos)
 {
     QWheelEvent e(pos, target->mapToGlobal(pos.toPoint()), QPoint(), QPoint(0, up ? 120 : -120),
                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(target, &e);
+}
+
+void typeText(QWidget *target, const QString &text)
+{
+    for (int i = 0; i < text.size();) {
+        const int len = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString c = text.mid(i, len);
+        i += len;
+        if (c.at(0).unicode() < 0x80) {
+            QTest::keyClicks(target, c);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(c);
+            QCoreApplication::sendEvent(target, &commit);
+        }
+    }
 }

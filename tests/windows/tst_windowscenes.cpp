@@ -1,15 +1,21 @@
 #include "../frame/modaldriver.h"
 #include "ccchnbtn.h"
+#include "ccdeletescene.h"
 #include "cclistitemwidget.h"
+#include "ccloadersinglesceneonmachine.h"
+#include "ccmsgboxchnname.h"
 #include "ccnoticebox.h"
 #include "ccpopscene.h"
 #include "ccsavefinishbox.h"
 #include "ccsavesinglescenetomachine.h"
+#include "ccscenelistdialog.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
 #include "namedchild.h"
+#include "paintedtext.h"
 #include "reportbytes.h"
 #include "scenefile.h"
+#include "testevents.h"
 #include "windowfixture.h"
 
 #include <QJsonArray>
@@ -17,12 +23,14 @@
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 // The window's scenes against the emulated amplifier: device scenes recalled,
 // saved (under a name typed in the dialog) and deleted; six-scene and
 // single-scene files saved and loaded; files of another model or unreadable
-// refused with nothing changed, and the dialog's progress gone with them; and
-// the boxes all this opens, modal to the window.
+// refused with nothing changed, and the dialog's progress gone with them; the
+// scene lists and the title following what the device holds; channel names as
+// the device keeps them; and the boxes all this opens, modal to the window.
 class TestWindowScenes : public QObject
 {
     Q_OBJECT
@@ -45,10 +53,66 @@ private slots:
     void recallDuringTransferIsRefused();
     void factoryResetReadsTheStateAgain();
     void failedSixSceneSavesAreTold();
+    void sixSceneLoadShowsInTheLists_data();
+    void sixSceneLoadShowsInTheLists();
+    void deleteListFollowsTheDevice();
+    void deviceSceneNameInEveryLanguage_data();
+    void deviceSceneNameInEveryLanguage();
+    void channelNamesAsTheDeviceKeepsThem_data();
+    void channelNamesAsTheDeviceKeepsThem();
 
 private:
     QTemporaryDir dir;
 };
+
+namespace {
+
+// Closes the modal box `trigger` opens and gives its text, marked with the
+// kind of box: the tool's notice, or a toolkit message box.
+QString noticeOf(const std::function<void()> &trigger)
+{
+    QString text;
+    whenModal<QDialog>([&text](QDialog *d) {
+        if (auto *notice = qobject_cast<CCNoticeBox *>(d))
+            text = notice->textLabel()->text();
+        else if (auto *box = qobject_cast<QMessageBox *>(d))
+            text = QStringLiteral("toolkit box: ") + box->text();
+        else
+            text = QStringLiteral("other box");
+        d->done(QDialog::Accepted);
+    });
+    trigger();
+    if (!waitFor([&text] { return !text.isEmpty(); }))
+        return QStringLiteral("no box");
+    return text;
+}
+
+// What a scene list's rows show: the row widget's name, or the row's text.
+QStringList listedNames(CCSceneListDialog *l)
+{
+    auto *list = child<QListWidget>(l, "sceneList");
+    QStringList rows;
+    for (int r = 0; r < list->count(); ++r) {
+        auto *w = qobject_cast<CCListItemWidget *>(list->itemWidget(list->item(r)));
+        rows << (w ? w->nameText() : list->item(r)->text());
+    }
+    return rows;
+}
+
+// The text a channel button draws, and whether all of it lies on the button.
+QString headerText(CCChnBtn *button, bool *whole)
+{
+    QString text;
+    QRectF drawn;
+    for (const PaintedText &t : paintedTexts(button)) {
+        text += t.text;
+        drawn = drawn.united(t.box);
+    }
+    *whole = drawn.left() >= 0 && drawn.right() <= button->width();
+    return text;
+}
+
+} // namespace
 
 void TestWindowScenes::deviceScenes_data()
 {
@@ -108,20 +172,33 @@ void TestWindowScenes::deviceScenes()
 void TestWindowScenes::typedSceneNameReachesTheDevice_data()
 {
     QTest::addColumn<quint32>("model");
-    QTest::newRow("W47") << quint32(Model::W47);
-    QTest::newRow("G9") << quint32(Model::G9);
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept"); // what the row shows and the device stores
+    QTest::newRow("W47") << quint32(Model::W47) << "Club"
+                         << "Club";
+    QTest::newRow("G9") << quint32(Model::G9) << "Club"
+                        << "Club";
+    // The name field holds 19 bytes of UTF-8 and a terminator.
+    QTest::newRow("W47, 32 letters") << quint32(Model::W47) << "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"
+                                     << "ABCDEFGHIJKLMNOPQRS";
+    QTest::newRow("G9, CJK") << quint32(Model::G9) << "一二三四五六七八"
+                             << "一二三四五六";
 }
 
 // Scenes, save to the device, slot 3 renamed in the list: the device stores
-// the settings under the typed name, and the next link-up reads it back.
+// the settings under the typed name, as far as its field takes it and as the
+// row shows it, and the next link-up reads it back.
 void TestWindowScenes::typedSceneNameReachesTheDevice()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
     WindowRun run(rowModel());
     run.seed();
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
-    whenModal<CCPopScene>([](CCPopScene *d) {
-        whenModal<CCSaveSingleSceneToMachine>([](CCSaveSingleSceneToMachine *l) {
+    QString shown;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<CCSaveSingleSceneToMachine>([&](CCSaveSingleSceneToMachine *l) {
             auto *list = child<QListWidget>(l, "sceneList");
             const QPoint row = list->visualItemRect(list->item(2)).center();
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row);
@@ -129,8 +206,9 @@ void TestWindowScenes::typedSceneNameReachesTheDevice()
             auto *editor = child<QLineEdit>(l, "nameEditor");
             QCOMPARE(editor->text(), QStringLiteral("Scene 3"));
             editor->clear();
-            QTest::keyClicks(editor, QStringLiteral("Club"));
+            typeText(editor, typed);
             QTest::keyClick(editor, Qt::Key_Return);
+            shown = l->currentSceneName();
             child<QPushButton>(l, "okButton")->click();
         });
         child<QPushButton>(d, "saveSceneButton")->click();
@@ -141,9 +219,10 @@ void TestWindowScenes::typedSceneNameReachesTheDevice()
         const QList<QDialog *> boxes = w->notices()->openBoxes();
         return !boxes.isEmpty() && qobject_cast<CCSaveFinishBox *>(boxes.first());
     }));
-    QCOMPARE(QString::fromUtf8(run.amp().image(3).name), QStringLiteral("Club"));
+    QCOMPARE(shown, kept);
+    QCOMPARE(QString::fromUtf8(run.amp().image(3).name), kept);
     QCOMPARE(quint16(run.amp().image(3).out[0].levelWord), quint16(liveAppVar.out[0].levelWord));
-    QCOMPARE(QString::fromUtf8(sceneNames[3]), QStringLiteral("Club"));
+    QCOMPARE(QString::fromUtf8(sceneNames[3]), kept);
 
     // The next start reads the name from the device, and the list shows it.
     delete run.window.data();
@@ -162,7 +241,7 @@ void TestWindowScenes::typedSceneNameReachesTheDevice()
         child<QPushButton>(d, "saveSceneButton")->click();
     });
     child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
-    QCOMPARE(listed.value(2), QStringLiteral("Club"));
+    QCOMPARE(listed.value(2), kept);
     QCOMPARE(listed.value(1), QStringLiteral("Scene 2"));
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
@@ -225,18 +304,16 @@ void TestWindowScenes::singleSceneFiles()
     QVERIFY(run.linkUp());
     const QString file = dir.filePath(QStringLiteral("%1.txt").arg(run.profile().label));
 
-    QString text;
-    answerMessageBox(QMessageBox::Ok, &text);
-    w->onSaveSingleSceneToPc(file);
-    QCOMPARE(text, QStringLiteral("保存成功！"));
+    // Each save is told in the tool's own notice, as the device's saves are.
+    QCOMPARE(noticeOf([&] { w->onSaveSingleSceneToPc(file); }), QStringLiteral("保存成功！"));
     QJsonObject root = readJson(file);
     QCOMPARE(root.value("ProductModel").toString(), QLatin1String(run.profile().modelText));
     QCOMPARE(root.value("prefs").toObject().value("name").toString(), QStringLiteral("Seeded"));
 
     // A failed save says so.
-    answerMessageBox(QMessageBox::Ok, &text);
-    w->onSaveSingleSceneToPc(dir.filePath(QStringLiteral("missing/folder/scene.txt")));
-    QCOMPARE(text, QStringLiteral("场景文件保存失败！"));
+    const QString unwritable = dir.filePath(QStringLiteral("missing/folder/scene.txt"));
+    QCOMPARE(noticeOf([&] { w->onSaveSingleSceneToPc(unwritable); }),
+             QStringLiteral("场景文件保存失败！"));
 
     // Load a changed scene: the device takes it as its live state, and the
     // controls show it, with no bridge left from before.
@@ -539,6 +616,185 @@ void TestWindowScenes::failedSixSceneSavesAreTold()
     auto *failed = qobject_cast<CCNoticeBox *>(w->notices()->openBoxes().first());
     QCOMPARE(failed->textLabel()->text(), QStringLiteral("场景文件保存失败！"));
     failed->close();
+}
+
+void TestWindowScenes::sixSceneLoadShowsInTheLists_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("recall list") << "loadSceneButton";
+    QTest::newRow("save list") << "saveSceneButton";
+    QTest::newRow("delete list") << "deleteSceneButton";
+}
+
+// Six scenes loaded from a file in the scene dialog: once the load has ended,
+// the list opened from the same dialog shows the names the device now holds.
+void TestWindowScenes::sixSceneLoadShowsInTheLists()
+{
+    QFETCH(QString, button);
+    WindowRun run(Model::W47);
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const QString file = dir.filePath(QStringLiteral("lists-%1.ini").arg(button));
+    QSignalSpy fetched(w, &CCFrameless::loadMultiSceneInPcFrames);
+    w->onSaveMultiSceneToPc(file);
+    QVERIFY(waitFor([&] { return !fetched.isEmpty() && fetched.last().at(0).toInt() == 100; }));
+    QJsonObject root = readJson(file);
+    QJsonArray prefs = root.value("prefs").toArray();
+    for (int k = 0; k < prefs.size(); ++k) {
+        QJsonObject scene = prefs.at(k).toObject();
+        scene["name"] = QStringLiteral("File %1").arg(k + 1);
+        prefs[k] = scene;
+    }
+    root["prefs"] = prefs;
+    writeFile(file, QJsonDocument(root).toJson());
+
+    QSignalSpy uploaded(w, &CCFrameless::saveMultiSceneToPcFrames);
+    QStringList listed;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        answerFileDialog(file);
+        child<QPushButton>(d, "loadAllFileButton")->click();
+        waitFor([&] { return !uploaded.isEmpty() && uploaded.last().at(0).toInt() == 100; });
+        whenModal<CCSceneListDialog>([&](CCSceneListDialog *l) {
+            listed = listedNames(l);
+            l->reject();
+        });
+        child<QPushButton>(d, button.toLatin1().constData())->click();
+    });
+    child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+
+    QStringList want;
+    for (int k = 1; k < AppVarLimits::SceneCount; ++k) {
+        QCOMPARE(QString::fromUtf8(run.amp().image(k).name), QStringLiteral("File %1").arg(k));
+        want << (button == QLatin1String("deleteSceneButton") ? QStringLiteral("%1: ").arg(k)
+                                                              : QString())
+                        + QStringLiteral("File %1").arg(k);
+    }
+    QCOMPARE(listed, want);
+    for (QDialog *box : w->notices()->openBoxes())
+        box->close();
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+// Deleting in the delete list: once the device has deleted the scenes, their
+// rows show no name and are unticked; a row ticked meanwhile stays ticked.
+void TestWindowScenes::deleteListFollowsTheDevice()
+{
+    WindowRun run(Model::W47);
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QSignalSpy deleted(w, &CCFrameless::sceneDeleteFinish);
+    QStringList listed;
+    QList<bool> ticked;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<CCDeleteScene>([&](CCDeleteScene *l) {
+            auto *list = child<QListWidget>(l, "sceneList");
+            list->item(0)->setCheckState(Qt::Checked);
+            list->item(2)->setCheckState(Qt::Checked);
+            answerMessageBox(QMessageBox::Ok);
+            child<QPushButton>(l, "okButton")->click();
+            list->item(4)->setCheckState(Qt::Checked);
+            waitFor([&] { return !deleted.isEmpty(); });
+            listed = listedNames(l);
+            for (int r = 0; r < list->count(); ++r)
+                ticked << (list->item(r)->checkState() == Qt::Checked);
+            l->reject();
+        });
+        child<QPushButton>(d, "deleteSceneButton")->click();
+    });
+    child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(run.amp().image(1).name[0], '\0');
+    QCOMPARE(run.amp().image(3).name[0], '\0');
+    QCOMPARE(listed,
+             QStringList({"1: ", "2: Scene 2", "3: ", "4: Scene 4", "5: Scene 5", "6: Scene 6"}));
+    QCOMPARE(ticked, QList<bool>({false, false, false, false, true, false}));
+    for (QDialog *box : w->notices()->openBoxes())
+        box->close();
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowScenes::deviceSceneNameInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // empty: the source texts
+    for (const char *language : {"", "en", "de", "fr", "it", "sp", "kr"})
+        QTest::newRow(*language ? language : "cn") << QString::fromLatin1(language);
+}
+
+// The device names its scenes "Preset N": the title shows the number once,
+// after the language's own word for a preset.
+void TestWindowScenes::deviceSceneNameInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(":/language/korvex_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    WindowRun run(Model::W47);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QCOMPARE(QString::fromUtf8(run.amp().image(3).name), QStringLiteral("Preset 3"));
+    emit w->findChild<CCTitleBar *>()->loadSingleSceneOnDsp(3);
+    QVERIFY(waitFor([&] { return !w->loadingBox(); }));
+    const QString shown = QCoreApplication::translate("CCTitleBar", "预设 ") + QStringLiteral("3");
+    TICK_COMPARE(titleText(w, "presetLabel"), shown);
+    QCoreApplication::removeTranslator(&translator);
+}
+
+void TestWindowScenes::channelNamesAsTheDeviceKeepsThem_data()
+{
+    addWindowRows();
+}
+
+// A channel renamed in its box takes what the device's 10-byte field holds,
+// whole characters only: the header shows all of it, the device stores
+// exactly it, and the next start reads it back.
+void TestWindowScenes::channelNamesAsTheDeviceKeepsThem()
+{
+    WindowRun run(rowModel());
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    // CJK cut before a character; a name that fills the field; the widest one.
+    constexpr int Named = 3;
+    const QString typed[Named] = {QStringLiteral("低音左前门高"), QStringLiteral("Tweeter-LFX"),
+                                  QStringLiteral("WWWWWWWWWWW")};
+    const QString kept[Named] = {QStringLiteral("低音左"), QStringLiteral("Tweeter-LF"),
+                                 QStringLiteral("WWWWWWWWWW")};
+    for (int ch = 0; ch < Named; ++ch) {
+        QString entered;
+        whenModal<CCMsgBoxChnName>([&](CCMsgBoxChnName *box) {
+            typeText(box->nameField(), typed[ch]);
+            entered = box->nameField()->text();
+            box->okButton()->click();
+        });
+        QTest::mouseDClick(stripOf(w, ch)->channelButton(), Qt::LeftButton);
+        QCOMPARE(entered, kept[ch]);
+    }
+    for (int ch = 0; ch < Named; ++ch) {
+        const QByteArray field = utf8Field(kept[ch], AppVarLimits::ChannelNameSize);
+        TICK_COMPARE(QByteArray(run.amp().image(0).out[ch].name, AppVarLimits::ChannelNameSize),
+                     field);
+        bool whole = false;
+        QCOMPARE(headerText(stripOf(w, ch)->channelButton(), &whole), kept[ch]);
+        QVERIFY(whole);
+    }
+
+    // The next start shows the names the device kept, whole.
+    delete run.window.data();
+    for (int ch = 0; ch < Named; ++ch)
+        std::memset(liveAppVar.out[ch].name, 0, AppVarLimits::ChannelNameSize);
+    w = run.open();
+    QVERIFY(run.linkUp());
+    for (int ch = 0; ch < Named; ++ch) {
+        QCOMPARE(stripOf(w, ch)->channelButton()->name(), kept[ch]);
+        bool whole = false;
+        QCOMPARE(headerText(stripOf(w, ch)->channelButton(), &whole), kept[ch]);
+        QVERIFY(whole);
+    }
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
 QTEST_MAIN(TestWindowScenes)

@@ -97,6 +97,8 @@ G9InputChn::G9InputChn(QWidget *parent)
     connect(this, &G9InputChn::chnBtnDisActive, m_chnBtn, &CCChnBtn::onDisActive);
     connect(m_levelEdit, &QLineEdit::editingFinished, this, &G9InputChn::onChangeDb);
     connect(this, &G9InputChn::dBchange, m_slider, &CCChnVolSlider::dBchange);
+    // The name goes on as the button's buffer makes it: Latin-1, nine bytes.
+    m_chnBtn->setNameField({CCChnBtn::NameBufferSize - 1, NameField::Latin1});
     connect(m_chnBtn, &CCChnBtn::changeChnNameSig, this, &G9InputChn::chNameEdit);
 
     m_levelEdit->installEventFilter(this);
