@@ -105,10 +105,13 @@ void ModelWindow::onEqChange(int ch, int index, int kind, double freq, double q,
     qCDebug(lcWindow) << tag("onEqChange").constData() << "CH:" << ch;
     emit eqChange(ch, index, kind, freq, q, gain, bypass);
     usbEqParams(ch, index, kind, freq, q, gain, bypass);
-    // The targets' tables follow through the editor mirrors, the chart by itself.
+    // The targets' tables follow through the editor mirrors; the chart, which
+    // mirrors by its own rules, is given what each target holds.
     if (roadOpen()) {
-        for (int t : mirrorTargets(ch))
+        for (int t : mirrorTargets(ch)) {
             usbEqParams(t, index, kind, freq, q, gain, bypass);
+            showStored(t);
+        }
     }
 }
 
@@ -122,6 +125,7 @@ void ModelWindow::onEqDragFreqAndGain(int index, double freq, double gain)
     for (int t : mirrorTargets(m_currentCh)) {
         emit eqDragFreqAndGain(t, index, int(freq), gain);
         usbEqParams(t, index, freq, gain);
+        showStored(t);
     }
 }
 
@@ -135,6 +139,7 @@ void ModelWindow::onEqDragQVal(int index, double qval)
     for (int t : mirrorTargets(m_currentCh)) {
         emit eqDragQVal(t, index, qval);
         usbEqParams(t, index, qval);
+        showStored(t);
     }
 }
 
@@ -144,10 +149,14 @@ void ModelWindow::onEqAllParamForUsbAndBuf(int chn, void *p)
     if (!roadOpen() || !p || !validChannel(chn, "onEqAllParamForUsbAndBuf"))
         return;
     const auto *bands = static_cast<const EqParams *>(p);
+    bool changed = false;
     for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
         const EqParams &e = bands[b];
-        usbEqParams(chn, b, e.kind, e.freq, e.q, e.gain, e.bypass);
+        changed |= usbEqParams(chn, b, e.kind, e.freq, e.q, e.gain, e.bypass);
     }
+    // A table that took another's bands: the chart draws what was stored.
+    if (changed && chn != m_currentCh)
+        showStored(chn);
 }
 
 void ModelWindow::eqResetChnParamsBuf(int ch)
@@ -187,12 +196,14 @@ void ModelWindow::onEqReset(int flgs)
         eqResetChnParamsBufAndForUsb(m_currentCh);
         if (!roadOpen())
             return;
-        // Each target once, though it be partner and link member.
+        // Each target once, though it be partner and link member.  The chart
+        // resets the current channel and those it mirrors to after this.
         for (int t : mirrorTargets(m_currentCh)) {
             if (t == bridgePartner(m_currentCh))
                 qCDebug(lcWindow) << tag("onEqReset").constData() << m_bridgeFlgs << m_currentCh;
             emit eqReset(t);
             eqResetChnParamsBufAndForUsb(t);
+            showStored(t);
         }
     } else if (flgs == 2) {
         if (roadOpen()) {

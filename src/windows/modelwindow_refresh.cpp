@@ -39,6 +39,22 @@ void ModelWindow::onUsbRead(const QByteArray &report)
         openLoadingBox();
 }
 
+void ModelWindow::showStored(int ch)
+{
+    const OutChannelRecord &rec = liveAppVar.out[ch];
+    // The chart draws the channel's crossovers with its bands; its filter
+    // slots would copy them to the channels it mirrors to.
+    ResponseChart *chart = m_splinePanel->chart;
+    chart->hp[ch] = FilterParams{rec.hpType, rec.hpFreq, rec.hpSlope};
+    chart->lp[ch] = FilterParams{rec.lpType, rec.lpFreq, rec.lpSlope};
+    EqParams bands[AppVarLimits::OutputBands];
+    for (int b = 0; b < AppVarLimits::OutputBands; ++b)
+        bands[b] = eqParamsOf(rec.bands[b]);
+    emit eqChAllFromUsb(ch, bands);
+    emit filterParamsFromEnv(ch, 0, rec.hpType, rec.hpFreq, rec.hpSlope);
+    emit filterParamsFromEnv(ch, 1, rec.lpType, rec.lpFreq, rec.lpSlope);
+}
+
 void ModelWindow::onInitUsbReady()
 {
     reloadControls();
@@ -54,9 +70,8 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
 
     for (int c = 0; c < n; ++c) {
         const OutChannelRecord &rec = image.out[c];
-        EqParams bands[AppVarLimits::OutputBands];
         for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
-            const EqParams &p = bands[b] = eqParamsOf(rec.bands[b]);
+            const EqParams p = eqParamsOf(rec.bands[b]);
             // A row already showing the band is left alone: a table's rows
             // are costly to set, and a link-up mostly brings what they show.
             const EqParams &shown = m_eqPanels[c]->table()->row(b)->eqParams();
@@ -64,14 +79,8 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
                 || shown.q != p.q || shown.bypass != p.bypass)
                 emit eqFromUsb(c, b, p.kind, p.freq, p.gain, p.q, p.bypass);
         }
-        // The chart draws the channel's crossovers with its bands; its
-        // filter slots would copy them to partners it still has from before.
-        chart->hp[c] = FilterParams{rec.hpType, rec.hpFreq, rec.hpSlope};
-        chart->lp[c] = FilterParams{rec.lpType, rec.lpFreq, rec.lpSlope};
-        emit eqChAllFromUsb(c, bands);
+        showStored(c);
         m_chnPanel->setChnName(rec.name, c);
-        emit filterParamsFromEnv(c, 0, rec.hpType, rec.hpFreq, rec.hpSlope);
-        emit filterParamsFromEnv(c, 1, rec.lpType, rec.lpFreq, rec.lpSlope);
     }
     onSceneNameUpdate();
     showPresetNumber(image.currentSoundEffect);
