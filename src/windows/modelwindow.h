@@ -243,6 +243,7 @@ public slots:
     void onChNameRefused(int chn);
 
     // The button row's groups and delay calculator (modelwindow_groups.cpp).
+    // Both halves of a bridged pair take the even channel's calculated delay.
     void onGroupsChange(const GroupsRecord &groups);
     void onDelayCalResults(int u, int d1, int d2, int d3, int d4, int d5, int d6, int d7, int d8,
                            int d9, int d10, int d11, int d12, int d13, int d14, int d15, int d16);
@@ -316,6 +317,9 @@ protected:
     // The chart takes channel ch's bands and crossovers from liveAppVar, the
     // channel's crossover editor its crossovers.
     void showStored(int ch);
+    // Every channel the chart draws otherwise than liveAppVar holds it is
+    // shown stored: the chart mirrors by rules of its own.
+    void alignChart();
     // A road's checks: the device speaks the framed protocol; ch is one of
     // the model's output channels (else "error!!!!" is logged).
     bool roadOpen() const;

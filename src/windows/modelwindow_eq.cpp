@@ -108,10 +108,9 @@ void ModelWindow::onEqChange(int ch, int index, int kind, double freq, double q,
     // The targets' tables follow through the editor mirrors; the chart, which
     // mirrors by its own rules, is given what each target holds.
     if (roadOpen()) {
-        for (int t : mirrorTargets(ch)) {
+        for (int t : mirrorTargets(ch))
             usbEqParams(t, index, kind, freq, q, gain, bypass);
-            showStored(t);
-        }
+        alignChart();
     }
 }
 
@@ -125,8 +124,8 @@ void ModelWindow::onEqDragFreqAndGain(int index, double freq, double gain)
     for (int t : mirrorTargets(m_currentCh)) {
         emit eqDragFreqAndGain(t, index, int(freq), gain);
         usbEqParams(t, index, freq, gain);
-        showStored(t);
     }
+    alignChart();
 }
 
 void ModelWindow::onEqDragQVal(int index, double qval)
@@ -139,8 +138,8 @@ void ModelWindow::onEqDragQVal(int index, double qval)
     for (int t : mirrorTargets(m_currentCh)) {
         emit eqDragQVal(t, index, qval);
         usbEqParams(t, index, qval);
-        showStored(t);
     }
+    alignChart();
 }
 
 void ModelWindow::onEqAllParamForUsbAndBuf(int chn, void *p)
@@ -196,15 +195,17 @@ void ModelWindow::onEqReset(int flgs)
         eqResetChnParamsBufAndForUsb(m_currentCh);
         if (!roadOpen())
             return;
-        // Each target once, though it be partner and link member.  The chart
-        // resets the current channel and those it mirrors to after this.
+        // Each target once, though it be partner and link member.
         for (int t : mirrorTargets(m_currentCh)) {
             if (t == bridgePartner(m_currentCh))
                 qCDebug(lcWindow) << tag("onEqReset").constData() << m_bridgeFlgs << m_currentCh;
             emit eqReset(t);
             eqResetChnParamsBufAndForUsb(t);
-            showStored(t);
         }
+        // The chart resets the current channel and those it mirrors to after
+        // this slot: it is aligned once it has.
+        QMetaObject::invokeMethod(
+                this, [this] { alignChart(); }, Qt::QueuedConnection);
     } else if (flgs == 2) {
         if (roadOpen()) {
             for (int c = 0; c < m_profile.outputs; ++c)

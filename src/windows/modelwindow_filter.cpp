@@ -1,7 +1,8 @@
 // The window core's crossover roads: high- and low-pass edits from the
 // crossover editors and handle drags from the chart.  Each write carries the
-// channel's whole block; it is sent only when the block changed.  The chart
-// is given what each mirror target holds.
+// channel's whole block; it is sent only when the block changed.  The
+// crossover editors of the mirror targets, and the chart, are shown what was
+// stored.
 
 #include "logging.h"
 #include "modelwindow.h"
@@ -80,6 +81,7 @@ void ModelWindow::onHighpassChange(int chn, int type, int freq, int oct)
         usbFilterHipass(t, type, freq, oct);
         showStored(t);
     }
+    alignChart();
 }
 
 void ModelWindow::onLowpassChange(int chn, int type, int freq, int oct)
@@ -93,6 +95,7 @@ void ModelWindow::onLowpassChange(int chn, int type, int freq, int oct)
         usbFilterLopass(t, type, freq, oct);
         showStored(t);
     }
+    alignChart();
 }
 
 void ModelWindow::onFilterDragFreq(int index, int freq)
@@ -111,4 +114,5 @@ void ModelWindow::onFilterDragFreq(int index, int freq)
         apply(t);
         showStored(t);
     }
+    alignChart();
 }

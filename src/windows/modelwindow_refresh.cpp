@@ -55,6 +55,27 @@ void ModelWindow::showStored(int ch)
     emit filterParamsFromEnv(ch, 1, rec.lpType, rec.lpFreq, rec.lpSlope);
 }
 
+void ModelWindow::alignChart()
+{
+    const ResponseChart *chart = m_splinePanel->chart;
+    auto same = [](const FilterParams &f, int type, int freq, int slope) {
+        return f.type == type && f.freq == freq && f.oct == slope;
+    };
+    for (int c = 0; c < m_profile.outputs && c < chart->channelCount(); ++c) {
+        const OutChannelRecord &rec = liveAppVar.out[c];
+        bool shown = same(chart->hp[c], rec.hpType, rec.hpFreq, rec.hpSlope)
+                && same(chart->lp[c], rec.lpType, rec.lpFreq, rec.lpSlope);
+        for (int b = 0; shown && b < AppVarLimits::OutputBands; ++b) {
+            const EqParams &e = chart->bands[size_t(c)][size_t(b)];
+            const EqBandRecord &r = rec.bands[b];
+            shown = kindToCode(e.kind, e.bypass) == r.kind && freqToCode(e.freq) == r.freq
+                    && gainToCode(e.gain) == r.gain && qToCode(e.q) == r.q;
+        }
+        if (!shown)
+            showStored(c);
+    }
+}
+
 void ModelWindow::onInitUsbReady()
 {
     reloadControls();
