@@ -623,8 +623,10 @@ void TestWindowMirrorRoads::bridgedPairHoldsOneSetting_data()
             {"input volume", Road::InputVolume, false},
             {"sources", Road::Sources, false},
     };
-    const std::pair<const char *, quint32> models[]
-            = {{"W47", quint32(Model::W47)}, {"R3", quint32(Model::R3)}};
+    const std::pair<const char *, quint32> models[] = {{"W47", quint32(Model::W47)},
+                                                       {"R3", quint32(Model::R3)},
+                                                       {"H2", quint32(Model::H2)},
+                                                       {"J35", quint32(Model::J35)}};
     for (const auto &[modelName, model] : models) {
         const int n = WindowProfiles::forModel(model)->outputs;
         for (const Case &k : cases) {
