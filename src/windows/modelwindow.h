@@ -107,7 +107,8 @@ public:
     // The mirror targets of a channel (0-based): its bridge partner, -1 when
     // its pair is not bridged or not bridgeable; the other members of its link
     // group (the first of the model's link words holding it), ascending; both,
-    // partner first, each channel once.
+    // partner first, then the partners and groups of those in turn, each
+    // channel once and never ch itself.
     int bridgePartner(int ch) const;
     QVector<int> linkMembers(int ch) const;
     QVector<int> mirrorTargets(int ch) const;
@@ -187,13 +188,15 @@ public slots:
     void onSetSingleSceneName(QByteArray name, int scene) override;
 
     // Roads: each user edit is stored in liveAppVar, sent, and repeated on its
-    // mirror targets, each stored, shown and sent before the next.  Channels
+    // mirror targets, each stored, shown and sent before the next.  Whatever
+    // a road gives a channel it gives that channel's bridge partner too.  Channels
     // are 0-based unless named chn; an argument out of range is logged
     // ("error!!!!") and nothing is written.
     //
     // Channel level, mute, phase, delay and sources (modelwindow_channel.cpp):
     // level and mute follow to the bridge partner, then the subwoofer
-    // channels; delay to the delay group (by the same difference), then the
+    // channels (each with its partner); delay to the delay group (by the same
+    // difference, each member's partner to the member's delay), then the
     // partner; phase and sources to the partner.
     void onChdBchangeForUsb(int ch, double dB);
     void onMuteChangeForUsb(int ch, int flags);
@@ -220,7 +223,9 @@ public slots:
     void onFilterDragFreq(int index, int freq);
 
     // Bridges and link groups (modelwindow_mirrors.cpp).  A new bridge copies
-    // the pair's even channel onto its odd one, EQ included.
+    // the pair's even channel onto its odd one, EQ and mixer volumes included;
+    // a channel joining a group takes the leader's EQ and filters, and so
+    // does its bridge partner.
     void onBridgeSlot(int sn, bool flg);
     void onLinkGroupChangeByUI(int chn, const LinkMasks &masks);
 
@@ -239,6 +244,7 @@ public slots:
     void onChNameRefused(int chn);
 
     // The button row's groups and delay calculator (modelwindow_groups.cpp).
+    // Both halves of a bridged pair take the even channel's calculated delay.
     void onGroupsChange(const GroupsRecord &groups);
     void onDelayCalResults(int u, int d1, int d2, int d3, int d4, int d5, int d6, int d7, int d8,
                            int d9, int d10, int d11, int d12, int d13, int d14, int d15, int d16);
@@ -272,11 +278,10 @@ protected:
     QByteArray tag(const char *function) const;
     QStringList musicSourceNames() const;
 
-    // Editor mirrors: every EQ table and crossover editor mirror cut, then
-    // the current channel's to its link members; then to its bridge partner.
-    // Run in this order, they leave exactly the current channel's mirrors.
-    void linkConnect();
-    void bridgeConnect();
+    // Editor mirrors: every EQ table mirror cut, then the current channel's
+    // made to each of its mirror targets.  The crossover editors of the
+    // targets are shown what each road stores (showStored) instead: an
+    // editor's whole block would show a side the road does not give them.
     void rewireMirrors();
     void connectMirror(int from, int to);
     void cutMirrors();
@@ -307,13 +312,24 @@ protected:
     // the other members of ch's delay group, ascending.
     QVector<int> bassMembers(int ch) const;
     QVector<int> delayMembers(int ch) const;
+    // `channels` in order, each followed by its bridge partner; each once,
+    // without ch and without -1.
+    QVector<int> withPartners(const QVector<int> &channels, int ch) const;
+    // The chart takes channel ch's bands and crossovers from liveAppVar, the
+    // channel's crossover editor its crossovers.
+    void showStored(int ch);
+    // Every channel the chart draws otherwise than liveAppVar holds it is
+    // shown stored: the chart mirrors by rules of its own.
+    void alignChart();
     // A road's checks: the device speaks the framed protocol; ch is one of
     // the model's output channels (else "error!!!!" is logged).
     bool roadOpen() const;
     bool validChannel(int ch, const char *function) const;
-    // Level or delay of one channel stored, shown on its strip and sent.
+    // Level, delay or one mixer volume of one channel stored, shown on its
+    // strip (a mixer volume has none) and sent.
     void setLevel(int ch, quint16 levelBits);
     void setDelay(int ch, int samples);
+    void setMixerVolume(int ch, int src, quint8 attenuation);
     // The bands of a channel in the form its EQ table loads.
     QVector<EqParams> bandsOf(int ch) const;
 

@@ -90,6 +90,12 @@ void ModelWindow::setDelay(int ch, int samples)
     m_dsp->dsp_send_delay_para(ch);
 }
 
+void ModelWindow::setMixerVolume(int ch, int src, quint8 attenuation)
+{
+    liveAppVar.out[ch].mixerVolumes[src] = attenuation;
+    m_dsp->dsp_send_vol_para(src + 1, ch + 1);
+}
+
 void ModelWindow::onChdBchangeForUsb(int ch, double dB)
 {
     qCDebug(lcWindow) << tag("onChdBchangeForUsb").constData() << " ch: " << ch << " dB: " << dB;
@@ -98,12 +104,8 @@ void ModelWindow::onChdBchangeForUsb(int ch, double dB)
     const quint16 level = levelToCode(dB);
     liveAppVar.out[ch].levelWord = withValue(liveAppVar.out[ch].levelWord, level);
     m_dsp->dsp_send_vol_para(0, ch + 1);
-    const int partner = bridgePartner(ch);
-    if (partner >= 0)
-        setLevel(partner, level);
-    for (int i : bassMembers(ch)) {
-        if (i == partner)
-            continue;
+    // The partner, then each other subwoofer channel with its own partner.
+    for (int i : withPartners(QVector<int>{bridgePartner(ch)} + bassMembers(ch), ch)) {
         qCDebug(lcWindow) << " bass setting..." << i;
         setLevel(i, level);
     }
@@ -120,14 +122,7 @@ void ModelWindow::onMuteChangeForUsb(int ch, int flags)
         m_dsp->dsp_send_mute_para(0, c + 1);
     };
     apply(ch);
-    const int partner = bridgePartner(ch);
-    if (partner >= 0) {
-        emit chnMuteSync(partner, mute);
-        apply(partner);
-    }
-    for (int i : bassMembers(ch)) {
-        if (i == partner)
-            continue;
+    for (int i : withPartners(QVector<int>{bridgePartner(ch)} + bassMembers(ch), ch)) {
         qCDebug(lcWindow) << " bass setting..." << i;
         emit chnMuteSync(i, mute);
         apply(i);
@@ -169,9 +164,10 @@ void ModelWindow::ondelayChangeForUsb(int ch, int delay, int delt)
     const QVector<int> members = delayMembers(ch);
     if (members.isEmpty())
         qCDebug(lcWindow) << " nothing chn with this chn";
+    QVector<int> moved{ch, partner};
     for (int i : members) {
         qCDebug(lcWindow) << " same group:" << i;
-        if (i == partner)
+        if (moved.contains(i))
             continue;
         qCDebug(lcWindow) << " same group not bridged:" << i;
         // Members follow by the difference; what the limit cut off is kept
@@ -182,6 +178,15 @@ void ModelWindow::ondelayChangeForUsb(int ch, int delay, int delt)
         const int v = std::clamp(wanted, 0, limit);
         carry = v == wanted ? DelayCarry() : DelayCarry{v, wanted - v};
         setDelay(i, v);
+        moved << i;
+        // The member's partner takes the member's delay, not a difference
+        // of its own.
+        const int mate = bridgePartner(i);
+        if (mate >= 0 && !moved.contains(mate)) {
+            m_delayCarry[mate] = m_delayCarry[i];
+            setDelay(mate, v);
+            moved << mate;
+        }
     }
     if (partner >= 0) {
         m_delayCarry[partner] = DelayCarry();

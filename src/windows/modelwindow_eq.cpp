@@ -105,10 +105,12 @@ void ModelWindow::onEqChange(int ch, int index, int kind, double freq, double q,
     qCDebug(lcWindow) << tag("onEqChange").constData() << "CH:" << ch;
     emit eqChange(ch, index, kind, freq, q, gain, bypass);
     usbEqParams(ch, index, kind, freq, q, gain, bypass);
-    // The targets' tables follow through the editor mirrors, the chart by itself.
+    // The targets' tables follow through the editor mirrors; the chart, which
+    // mirrors by its own rules, is given what each target holds.
     if (roadOpen()) {
         for (int t : mirrorTargets(ch))
             usbEqParams(t, index, kind, freq, q, gain, bypass);
+        alignChart();
     }
 }
 
@@ -123,6 +125,7 @@ void ModelWindow::onEqDragFreqAndGain(int index, double freq, double gain)
         emit eqDragFreqAndGain(t, index, int(freq), gain);
         usbEqParams(t, index, freq, gain);
     }
+    alignChart();
 }
 
 void ModelWindow::onEqDragQVal(int index, double qval)
@@ -136,6 +139,7 @@ void ModelWindow::onEqDragQVal(int index, double qval)
         emit eqDragQVal(t, index, qval);
         usbEqParams(t, index, qval);
     }
+    alignChart();
 }
 
 void ModelWindow::onEqAllParamForUsbAndBuf(int chn, void *p)
@@ -144,10 +148,14 @@ void ModelWindow::onEqAllParamForUsbAndBuf(int chn, void *p)
     if (!roadOpen() || !p || !validChannel(chn, "onEqAllParamForUsbAndBuf"))
         return;
     const auto *bands = static_cast<const EqParams *>(p);
+    bool changed = false;
     for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
         const EqParams &e = bands[b];
-        usbEqParams(chn, b, e.kind, e.freq, e.q, e.gain, e.bypass);
+        changed |= usbEqParams(chn, b, e.kind, e.freq, e.q, e.gain, e.bypass);
     }
+    // A table that took another's bands: the chart draws what was stored.
+    if (changed && chn != m_currentCh)
+        showStored(chn);
 }
 
 void ModelWindow::eqResetChnParamsBuf(int ch)
@@ -194,6 +202,10 @@ void ModelWindow::onEqReset(int flgs)
             emit eqReset(t);
             eqResetChnParamsBufAndForUsb(t);
         }
+        // The chart resets the current channel and those it mirrors to after
+        // this slot: it is aligned once it has.
+        QMetaObject::invokeMethod(
+                this, [this] { alignChart(); }, Qt::QueuedConnection);
     } else if (flgs == 2) {
         if (roadOpen()) {
             for (int c = 0; c < m_profile.outputs; ++c)

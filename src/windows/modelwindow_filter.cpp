@@ -1,6 +1,8 @@
 // The window core's crossover roads: high- and low-pass edits from the
 // crossover editors and handle drags from the chart.  Each write carries the
-// channel's whole block; it is sent only when the block changed.
+// channel's whole block; it is sent only when the block changed.  The
+// crossover editors of the mirror targets, and the chart, are shown what was
+// stored.
 
 #include "logging.h"
 #include "modelwindow.h"
@@ -75,8 +77,11 @@ void ModelWindow::onHighpassChange(int chn, int type, int freq, int oct)
     usbFilterHipass(chn, type, freq, oct);
     if (!roadOpen())
         return;
-    for (int t : mirrorTargets(chn))
+    for (int t : mirrorTargets(chn)) {
         usbFilterHipass(t, type, freq, oct);
+        showStored(t);
+    }
+    alignChart();
 }
 
 void ModelWindow::onLowpassChange(int chn, int type, int freq, int oct)
@@ -86,8 +91,11 @@ void ModelWindow::onLowpassChange(int chn, int type, int freq, int oct)
     usbFilterLopass(chn, type, freq, oct);
     if (!roadOpen())
         return;
-    for (int t : mirrorTargets(chn))
+    for (int t : mirrorTargets(chn)) {
         usbFilterLopass(t, type, freq, oct);
+        showStored(t);
+    }
+    alignChart();
 }
 
 void ModelWindow::onFilterDragFreq(int index, int freq)
@@ -102,6 +110,9 @@ void ModelWindow::onFilterDragFreq(int index, int freq)
     apply(m_currentCh);
     if (!roadOpen())
         return;
-    for (int t : mirrorTargets(m_currentCh))
+    for (int t : mirrorTargets(m_currentCh)) {
         apply(t);
+        showStored(t);
+    }
+    alignChart();
 }

@@ -1,7 +1,7 @@
 // The window core's side of the button row's subwoofer and delay-group
 // dialogs and of its delay calculator.  The worker sends the groups
 // themselves (0xA5, 0xA6); the window keeps them and brings the subwoofer
-// channels to one level.
+// channels (and their bridge partners) to one level.
 
 #include "logging.h"
 #include "modelwindow.h"
@@ -31,7 +31,7 @@ void ModelWindow::onGroupsChange(const GroupsRecord &groups)
     if (lowest < 0)
         return;
     const quint16 level = liveAppVar.out[lowest].levelWord & LevelWord::ValueMask;
-    for (int j : bassMembers(lowest))
+    for (int j : withPartners(bassMembers(lowest), lowest))
         setLevel(j, level);
 }
 
@@ -47,7 +47,9 @@ void ModelWindow::onDelayCalResults(int u, int d1, int d2, int d3, int d4, int d
     const int given[] = {d1, d2, d3, d4, d5, d6, d7, d8, d9, d10, d11, d12, d13, d14, d15, d16};
     QVector<int> delays;
     for (int c = 0; c < m_profile.outputs; ++c) {
-        const int d = std::clamp(given[c], 0, m_profile.delayLimit);
+        // A bridged pair drives one speaker: both halves take the even one's.
+        const int from = bridgePartner(c) >= 0 ? c & ~1 : c;
+        const int d = std::clamp(given[from], 0, m_profile.delayLimit);
         liveAppVar.out[c].phaseDelayWord
                 = quint16((liveAppVar.out[c].phaseDelayWord & LevelWord::FlagBit) | d);
         m_dsp->dsp_send_delay_para(c);

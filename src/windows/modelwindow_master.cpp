@@ -1,6 +1,7 @@
 // The window core's roads for what belongs to no one output channel's EQ,
 // filters or strip: master level and mute, the high-level mix, the input
-// mixer levels, the three thresholds and the channel names.
+// mixer levels (a bridged pair's alike), the three thresholds and the channel
+// names.
 
 #include "logging.h"
 #include "modelwindow.h"
@@ -54,8 +55,11 @@ void ModelWindow::onInputVolForUsb(int ch, int src, int dB)
     }
     if (!roadOpen() || liveAppVar.out[ch].mixerVolumes[src] == -dB)
         return;
-    liveAppVar.out[ch].mixerVolumes[src] = quint8(-dB);
-    m_dsp->dsp_send_vol_para(src + 1, ch + 1);
+    setMixerVolume(ch, src, quint8(-dB));
+    // A bridged pair mixes its inputs alike.
+    const int partner = bridgePartner(ch);
+    if (partner >= 0 && liveAppVar.out[partner].mixerVolumes[src] != -dB)
+        setMixerVolume(partner, src, quint8(-dB));
 }
 
 void ModelWindow::onHLThresDbForUsb(int db)

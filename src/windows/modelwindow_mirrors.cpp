@@ -1,7 +1,7 @@
 // The window core's channel selection, bridges and link groups, and the
-// editor mirrors: the EQ table and crossover editor of the current channel
-// drive those of its bridge partner and link members, connection by
-// connection.  Every bridge or link change rewires both kinds of mirror.
+// editor mirrors: the EQ table of the current channel drives those of its
+// mirror targets (bridge partner, link members and their partners),
+// connection by connection.  Every bridge or link change rewires them.
 
 #include "logging.h"
 #include "modelwindow.h"
@@ -43,14 +43,38 @@ QVector<int> ModelWindow::linkMembers(int ch) const
 QVector<int> ModelWindow::mirrorTargets(int ch) const
 {
     QVector<int> targets;
-    const int partner = bridgePartner(ch);
-    if (partner >= 0)
-        targets.append(partner);
-    for (int c : linkMembers(ch)) {
-        if (c != partner)
+    if (ch < 0 || ch >= m_profile.outputs)
+        return targets;
+    auto add = [&targets, ch](int c) {
+        if (c >= 0 && c != ch && !targets.contains(c))
             targets.append(c);
+    };
+    add(bridgePartner(ch));
+    for (int c : linkMembers(ch))
+        add(c);
+    // What a target takes its own partner and group take too: the halves of
+    // a bridged pair never differ.
+    for (int i = 0; i < targets.size(); ++i) {
+        const int t = targets[i];
+        add(bridgePartner(t));
+        for (int c : linkMembers(t))
+            add(c);
     }
     return targets;
+}
+
+QVector<int> ModelWindow::withPartners(const QVector<int> &channels, int ch) const
+{
+    QVector<int> out;
+    auto add = [&out, ch](int c) {
+        if (c >= 0 && c != ch && !out.contains(c))
+            out.append(c);
+    };
+    for (int c : channels) {
+        add(c);
+        add(bridgePartner(c));
+    }
+    return out;
 }
 
 void ModelWindow::connectMirror(int from, int to)
@@ -60,8 +84,6 @@ void ModelWindow::connectMirror(int from, int to)
     // Direct and single: the band arrays live only while they are emitted,
     // and a second connection would only repeat the same copy.
     connect(m_eqPanels[from], &CCEqPanel::eqAllParam, m_eqPanels[to], &CCEqPanel::onEqAllParam,
-            Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
-    connect(m_filters[from], &CCFilter::filterChange, m_filters[to], &CCFilter::onFilterChange,
             Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection));
 }
 
@@ -73,31 +95,16 @@ void ModelWindow::cutMirrors()
                 continue;
             disconnect(m_eqPanels[j], &CCEqPanel::eqAllParam, m_eqPanels[k],
                        &CCEqPanel::onEqAllParam);
-            disconnect(m_filters[j], &CCFilter::filterChange, m_filters[k],
-                       &CCFilter::onFilterChange);
         }
     }
 }
 
-void ModelWindow::linkConnect()
-{
-    qCDebug(lcWindow) << tag("linkConnect").constData() << m_currentCh;
-    cutMirrors();
-    for (int c : linkMembers(m_currentCh))
-        connectMirror(m_currentCh, c);
-}
-
-void ModelWindow::bridgeConnect()
-{
-    const int partner = bridgePartner(m_currentCh);
-    if (partner >= 0)
-        connectMirror(m_currentCh, partner);
-}
-
 void ModelWindow::rewireMirrors()
 {
-    linkConnect();
-    bridgeConnect();
+    qCDebug(lcWindow) << tag("rewireMirrors").constData() << m_currentCh;
+    cutMirrors();
+    for (int c : mirrorTargets(m_currentCh))
+        connectMirror(m_currentCh, c);
 }
 
 void ModelWindow::onChannelChange(int chn)
@@ -136,7 +143,7 @@ void ModelWindow::onBridgeSlot(int sn, bool flg)
         return;
     liveAppVar.bridgeWord = Bridge::toChannelWord(m_bridgeFlgs);
     m_dsp->dsp_send_bridge_para();
-    // Also cuts the mirror between a released pair's channels.
+    // Also cuts the mirrors a released pair's channels gave each other.
     rewireMirrors();
     if (!flg)
         return;
@@ -179,6 +186,10 @@ void ModelWindow::onBridgeSlot(int sn, bool flg)
         if ((oldSources ^ sources) & (1u << i))
             m_dsp->dsp_send_mute_para(i + 1, r + 1);
     }
+    for (int i = 0; i < AppVarLimits::MixerInputs; ++i) {
+        if (liveAppVar.out[r].mixerVolumes[i] != liveAppVar.out[l].mixerVolumes[i])
+            setMixerVolume(r, i, liveAppVar.out[l].mixerVolumes[i]);
+    }
 }
 
 void ModelWindow::onLinkGroupChangeByUI(int chn, const LinkMasks &masks)
@@ -193,11 +204,14 @@ void ModelWindow::onLinkGroupChangeByUI(int chn, const LinkMasks &masks)
     m_dsp->dsp_send_link_group_para();
     rewireMirrors();
     // A channel that joined the current channel's group takes its EQ (through
-    // the mirrors just made) and its filters.
+    // the mirrors just made) and its filters, and so does its bridge partner.
     if (chn == m_currentCh || !linkMembers(m_currentCh).contains(chn))
         return;
     emit linkSync(m_currentCh);
-    bufChnFilterCpy(chn, m_currentCh);
-    m_dsp->dsp_send_highpass_para(chn);
-    m_dsp->dsp_send_lowpass_para(chn);
+    for (int c : withPartners({chn}, m_currentCh)) {
+        bufChnFilterCpy(c, m_currentCh);
+        m_dsp->dsp_send_highpass_para(c);
+        m_dsp->dsp_send_lowpass_para(c);
+        showStored(c);
+    }
 }

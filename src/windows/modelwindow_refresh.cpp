@@ -41,6 +41,43 @@ void ModelWindow::onUsbRead(const QByteArray &report)
         openLoadingBox();
 }
 
+void ModelWindow::showStored(int ch)
+{
+    const OutChannelRecord &rec = liveAppVar.out[ch];
+    // The chart draws the channel's crossovers with its bands; its filter
+    // slots would copy them to the channels it mirrors to.
+    ResponseChart *chart = m_splinePanel->chart;
+    chart->hp[ch] = FilterParams{rec.hpType, rec.hpFreq, rec.hpSlope};
+    chart->lp[ch] = FilterParams{rec.lpType, rec.lpFreq, rec.lpSlope};
+    EqParams bands[AppVarLimits::OutputBands];
+    for (int b = 0; b < AppVarLimits::OutputBands; ++b)
+        bands[b] = eqParamsOf(rec.bands[b]);
+    emit eqChAllFromUsb(ch, bands);
+    emit filterParamsFromEnv(ch, 0, rec.hpType, rec.hpFreq, rec.hpSlope);
+    emit filterParamsFromEnv(ch, 1, rec.lpType, rec.lpFreq, rec.lpSlope);
+}
+
+void ModelWindow::alignChart()
+{
+    const ResponseChart *chart = m_splinePanel->chart;
+    auto same = [](const FilterParams &f, int type, int freq, int slope) {
+        return f.type == type && f.freq == freq && f.oct == slope;
+    };
+    for (int c = 0; c < m_profile.outputs && c < chart->channelCount(); ++c) {
+        const OutChannelRecord &rec = liveAppVar.out[c];
+        bool shown = same(chart->hp[c], rec.hpType, rec.hpFreq, rec.hpSlope)
+                && same(chart->lp[c], rec.lpType, rec.lpFreq, rec.lpSlope);
+        for (int b = 0; shown && b < AppVarLimits::OutputBands; ++b) {
+            const EqParams &e = chart->bands[size_t(c)][size_t(b)];
+            const EqBandRecord &r = rec.bands[b];
+            shown = kindToCode(e.kind, e.bypass) == r.kind && freqToCode(e.freq) == r.freq
+                    && gainToCode(e.gain) == r.gain && qToCode(e.q) == r.q;
+        }
+        if (!shown)
+            showStored(c);
+    }
+}
+
 void ModelWindow::onInitUsbReady()
 {
     reloadControls();
@@ -56,9 +93,8 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
 
     for (int c = 0; c < n; ++c) {
         const OutChannelRecord &rec = image.out[c];
-        EqParams bands[AppVarLimits::OutputBands];
         for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
-            const EqParams &p = bands[b] = eqParamsOf(rec.bands[b]);
+            const EqParams p = eqParamsOf(rec.bands[b]);
             // A row already showing the band is left alone: a table's rows
             // are costly to set, and a link-up mostly brings what they show.
             const EqParams &shown = m_eqPanels[c]->table()->row(b)->eqParams();
@@ -66,14 +102,8 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
                 || shown.q != p.q || shown.bypass != p.bypass)
                 emit eqFromUsb(c, b, p.kind, p.freq, p.gain, p.q, p.bypass);
         }
-        // The chart draws the channel's crossovers with its bands; its
-        // filter slots would copy them to partners it still has from before.
-        chart->hp[c] = FilterParams{rec.hpType, rec.hpFreq, rec.hpSlope};
-        chart->lp[c] = FilterParams{rec.lpType, rec.lpFreq, rec.lpSlope};
-        emit eqChAllFromUsb(c, bands);
+        showStored(c);
         m_chnPanel->setChnName(rec.name, c);
-        emit filterParamsFromEnv(c, 0, rec.hpType, rec.hpFreq, rec.hpSlope);
-        emit filterParamsFromEnv(c, 1, rec.lpType, rec.lpFreq, rec.lpSlope);
     }
     onSceneNameUpdate();
     showPresetNumber(image.currentSoundEffect);

@@ -23,6 +23,8 @@ private slots:
     void orbi59Map();
     void orbi59KeepsHiddenInputs();
     void orbi59Labels();
+    void orbi59LitLabelsInEveryLanguage_data();
+    void orbi59LitLabelsInEveryLanguage();
     void boxNames_data();
     void boxNames();
     void retranslation();
@@ -320,6 +322,79 @@ void TestStripSource::orbi59Labels()
     s.onMusicSrcChange(0);
     QCOMPARE(text(10), QStringLiteral("光左"));
     QCOMPARE(litBoxes(s), 0xFFu);
+}
+
+void TestStripSource::orbi59LitLabelsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("source");
+
+    static const char *const Sources[] = {"high", "AUX", "optical", "Bluetooth", "low", "coax"};
+    for (const char *language : {"cn", "en", "de", "fr", "it", "sp", "kr"}) {
+        for (int source = 0; source < OutputSectionProfile::MusicSources; ++source)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(language, Sources[source])))
+                    << QString::fromLatin1(language) << source;
+    }
+}
+
+// The lit boxes follow the source code alone: a translated name that needs
+// a smaller font (its box restyled when it is laid out) keeps its colour.
+void TestStripSource::orbi59LitLabelsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, source);
+
+    const OutputSectionProfile &p = OutputProfiles::orbi59();
+    liveAppVar.inputSource = quint8(source);
+    auto build = [&p] {
+        std::unique_ptr<AllChannelPanel> panel(outputModel("ORBI59").panel());
+        panel->resize(p.minimumWidth, 600);
+        panel->show();
+        return panel;
+    };
+    // Laid out (the boxes fitted to their names) before the colours are read.
+    auto faultOf = [&p](AllChannelPanel *panel, int shown) {
+        panel->grab();
+        for (int c = 0; c < p.channels; ++c) {
+            PairPanel *pair = panel->pair(c / 2);
+            const OutputStrip *s = c % 2 ? pair->doubleChannel()->rightStrip()
+                                         : pair->doubleChannel()->leftStrip();
+            if (litBoxes(*s) != p.litBy(shown))
+                return QStringLiteral("channel %1 under source %2 lights %3")
+                        .arg(c)
+                        .arg(shown)
+                        .arg(litBoxes(*s), 0, 16);
+        }
+        return QString();
+    };
+
+    // One section runs when the language changes, in the source reported first.
+    const std::unique_ptr<AllChannelPanel> switched = build();
+    emit switched->MusicSrcChange(source);
+    QString fault = faultOf(switched.get(), source);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    const Language installed(language);
+    QVERIFY(installed.loaded);
+    QCoreApplication::processEvents();
+    fault = faultOf(switched.get(), source);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    // The other starts in the language, as the link-up reports the source.
+    const std::unique_ptr<AllChannelPanel> started = build();
+    emit started->MusicSrcChange(source);
+    fault = faultOf(started.get(), source);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    // Both follow a change to the next source and back.
+    const int next = (source + 1) % OutputSectionProfile::MusicSources;
+    for (int shown : {next, source}) {
+        liveAppVar.inputSource = quint8(shown);
+        for (AllChannelPanel *panel : {switched.get(), started.get()}) {
+            emit panel->MusicSrcChange(shown);
+            fault = faultOf(panel, shown);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+    }
 }
 
 void TestStripSource::boxNames_data()

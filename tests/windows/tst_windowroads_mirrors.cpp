@@ -1,6 +1,9 @@
+#include "ccmixinputvolslider.h"
 #include "cctitlebar.h"
+#include "inputvoldialog.h"
 #include "windowroads.h"
 
+#include <cstddef>
 #include <QRandomGenerator>
 
 // The bridge, link, group, calculator, master and name roads end to end, and
@@ -35,14 +38,124 @@ private slots:
     void argumentsOutOfRangeWriteNothing();
     void randomEditsKeepDeviceImageAndControlsInStep_data() { addWindowRows(); }
     void randomEditsKeepDeviceImageAndControlsInStep();
+    void bridgedPairHoldsOneSetting_data();
+    void bridgedPairHoldsOneSetting();
 };
+
+namespace {
+enum class Road {
+    EqBand,
+    EqDrag,
+    QDrag,
+    EqReset,
+    Crossover,
+    CrossoverDrag,
+    Level,
+    Mute,
+    Phase,
+    Delay,
+    Calculator,
+    MixerVolume,
+    InputVolume,
+    Sources,
+};
+
+// What a road changes in a channel record, as bytes.
+QByteArray fieldOf(Road road, const OutChannelRecord &r)
+{
+    auto bytes = [](const void *at, int size) {
+        return QByteArray(static_cast<const char *>(at), size);
+    };
+    switch (road) {
+    case Road::EqBand:
+        return bytes(&r.bands[5], sizeof(EqBandRecord));
+    case Road::EqDrag:
+        return QByteArray::number(r.bands[5].freq) + ' ' + QByteArray::number(r.bands[5].gain);
+    case Road::QDrag:
+        return QByteArray::number(r.bands[5].q);
+    case Road::EqReset:
+        return bytes(r.bands, sizeof r.bands);
+    case Road::Crossover:
+        return QByteArray::number(r.hpFreq);
+    case Road::CrossoverDrag:
+        return QByteArray::number(r.lpFreq);
+    case Road::Level:
+        return QByteArray::number(r.levelWord & 0x7FFF);
+    case Road::Mute:
+        return QByteArray::number(r.levelWord & 0x8000);
+    case Road::Phase:
+        return QByteArray::number(r.phaseDelayWord & 0x8000);
+    case Road::Delay:
+    case Road::Calculator:
+        return QByteArray::number(r.phaseDelayWord & 0x7FFF);
+    case Road::MixerVolume:
+    case Road::InputVolume:
+        return bytes(r.mixerVolumes, sizeof r.mixerVolumes);
+    case Road::Sources:
+        return QByteArray::number(r.mixerSwitches);
+    }
+    return QByteArray();
+}
+
+// Everything of a channel's settings but its name.
+QByteArray settingsOf(const OutChannelRecord &r)
+{
+    return QByteArray(reinterpret_cast<const char *>(&r), int(offsetof(OutChannelRecord, name)));
+}
+
+bool sameShown(const EqParams &e, const EqBandRecord &r)
+{
+    return sameBand(EqBandRecord{kindToCode(e.kind, e.bypass), freqToCode(e.freq),
+                                 gainToCode(e.gain), qToCode(e.q)},
+                    r);
+}
+
+// Where the window's controls of channel c show something else than `d`.
+QString shownOtherwise(RoadRun &run, int c, const OutChannelRecord &d)
+{
+    ModelWindow *w = run.window;
+    const ResponseChart *chart = w->splinePanel()->chart;
+    const QString at = QStringLiteral("channel %1: ").arg(c);
+    for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
+        if (!sameBand(shownBand(w, c, b), d.bands[b]))
+            return at + QStringLiteral("table band %1").arg(b);
+        if (!sameShown(chart->bands[size_t(c)][size_t(b)], d.bands[b]))
+            return at + QStringLiteral("chart band %1").arg(b);
+    }
+    const FilterParams hp = chart->hp[c];
+    const FilterParams lp = chart->lp[c];
+    if (hp.type != d.hpType || hp.freq != d.hpFreq || hp.oct != d.hpSlope)
+        return at + QStringLiteral("chart high-pass");
+    if (lp.type != d.lpType || lp.freq != d.lpFreq || lp.oct != d.lpSlope)
+        return at + QStringLiteral("chart low-pass");
+    const QList<QLineEdit *> fields = filterFields(w->filter(c));
+    if (fields.at(0)->text().toInt() != d.hpFreq || fields.at(1)->text().toInt() != d.lpFreq)
+        return at + QStringLiteral("crossover editor");
+    OutputStrip *s = run.strip(c);
+    if (levelToCode(s->level()) != (d.levelWord & 0x7FFF))
+        return at + QStringLiteral("strip level");
+    if (s->muteButton()->isChecked() != bool(d.levelWord & 0x8000))
+        return at + QStringLiteral("strip mute");
+    if (s->phaseButton()->isChecked() != bool(d.phaseDelayWord & 0x8000))
+        return at + QStringLiteral("strip phase");
+    if (s->delaySamples() != (d.phaseDelayWord & 0x7FFF))
+        return at + QStringLiteral("strip delay");
+    if (s->sourceMask() != int(d.mixerSwitches))
+        return at + QStringLiteral("strip sources");
+    return QString();
+}
+} // namespace
 
 // Bridges pair 1 from its button (which selects the even channel first) or,
 // with the odd channel current, from the section's own signal.
 static void checkBridgeCopy(bool oddCurrent)
 {
     RoadRun run(rowModel());
-    QVERIFY(run.start());
+    // The pair mixes two inputs differently before the bridge.
+    QVERIFY(run.start([](AppVar &img) {
+        img.out[2].mixerVolumes[1] = 7;
+        img.out[3].mixerVolumes[4] = 9;
+    }));
     ModelWindow *w = run.window;
     const AppVar before = liveAppVar;
     QStringList expected{write(Cmd::Bridge, 0, 0, 0, le16(0x000F))};
@@ -69,12 +182,18 @@ static void checkBridgeCopy(bool oddCurrent)
         if ((before.out[3].mixerSwitches ^ r.mixerSwitches) & (1u << i))
             expected << mute(3, (r.mixerSwitches >> i) & 1, i + 1);
     }
+    for (int i = 0; i < 24; ++i) {
+        if (before.out[3].mixerVolumes[i] != r.mixerVolumes[i])
+            expected << write(Cmd::Volume, 1, i + 1, 4, le16(r.mixerVolumes[i]));
+    }
     QCOMPARE(run.sent(), expected);
     QCOMPARE(w->bridgeFlags(), 0x3);
     const OutChannelRecord &odd = liveAppVar.out[3];
     QCOMPARE(val(odd.levelWord), val(r.levelWord));
     QCOMPARE(val(odd.phaseDelayWord), val(r.phaseDelayWord));
     QCOMPARE(val(odd.mixerSwitches), val(r.mixerSwitches));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(odd.mixerVolumes), 24),
+             QByteArray(reinterpret_cast<const char *>(r.mixerVolumes), 24));
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&odd.hpType), 8),
              QByteArray(reinterpret_cast<const char *>(&r.hpType), 8));
     for (int b = 0; b < AppVarLimits::OutputBands; ++b)
@@ -198,9 +317,15 @@ void TestWindowMirrorRoads::subwoofersTakeTheLowestOnesLevel()
     QCOMPARE(val(liveAppVar.delayLinkGroups[0]), quint16(bit(2) | bit(4)));
     QCOMPARE(groupsCopy, groups);
 
-    // From now on a level edit on one subwoofer reaches the others.
+    // From now on a level edit on one subwoofer reaches the others, and the
+    // bridge partner of each (the seed's pair 0, where the model bridges it).
     typeInto(run.strip(5)->levelEdit(), QStringLiteral("-6"));
-    QCOMPARE(run.sent(), (QStringList{level(5, 60), level(1, 60), level(3, 60)}));
+    QStringList expected{level(5, 60), level(1, 60)};
+    if (w->bridgePartner(1) == 0)
+        expected << level(0, 60);
+    expected << level(3, 60);
+    QCOMPARE(run.sent(), expected);
+    QCOMPARE(run.strip(0)->level(), w->bridgePartner(1) == 0 ? -6.0 : -1.0);
     Q_UNUSED(n)
 }
 
@@ -220,7 +345,8 @@ void TestWindowMirrorRoads::delayCalculatorSetsEveryChannel()
                                               d[8], d[9], d[10], d[11], d[12], d[13], d[14], d[15]);
     QStringList expected;
     for (int c = 0; c < n; ++c) {
-        const int want = qMin(d[c], limit);
+        // The seed's bridged pair takes its even channel's result on both halves.
+        const int want = qMin(d[w->bridgePartner(c) >= 0 ? c & ~1 : c], limit);
         expected << delay(c, want);
         QCOMPARE(val(liveAppVar.out[c].phaseDelayWord),
                  quint16((before.out[c].phaseDelayWord & 0x8000) | want));
@@ -422,6 +548,12 @@ void TestWindowMirrorRoads::randomEditsKeepDeviceImageAndControlsInStep()
     }
     QCOMPARE(val(device.masterLevelWord), val(liveAppVar.masterLevelWord));
     QCOMPARE(val(device.bridgeWord), val(liveAppVar.bridgeWord));
+    // ...both halves of a bridged pair alike...
+    for (int pair = 0; pair < p.bridgePairs; ++pair) {
+        if (w->bridgeFlags() & (1 << pair))
+            QVERIFY2(settingsOf(device.out[2 * pair]) == settingsOf(device.out[2 * pair + 1]),
+                     qPrintable(QStringLiteral("pair %1").arg(pair)));
+    }
     QCOMPARE(bytes(device.linkGroups, 2 * n), bytes(liveAppVar.linkGroups, 2 * n));
     QCOMPARE(val(device.subwooferWord), val(liveAppVar.subwooferWord));
     QCOMPARE(bytes(device.delayLinkGroups, 2 * n), bytes(liveAppVar.delayLinkGroups, 2 * n));
@@ -441,6 +573,199 @@ void TestWindowMirrorRoads::randomEditsKeepDeviceImageAndControlsInStep()
         const QList<QLineEdit *> fields = filterFields(w->filter(ch));
         QCOMPARE(fields.at(0)->text().toInt(), int(r.hpFreq));
         QCOMPARE(fields.at(1)->text().toInt(), int(r.lpFreq));
+        // The chart as well.
+        const QString shown = shownOtherwise(run, ch, r);
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    }
+}
+
+// The bridged-pair cases: pairs 0 and 1 bridged (each pair's halves alike),
+// channel 0 leading channel 4's link group, the seed's subwoofers {1, N-1}
+// and delay group {0, 3}, every input switched onto channels 0 and 1, and the
+// high-level inputs playing.
+void TestWindowMirrorRoads::bridgedPairHoldsOneSetting_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<int>("road");
+    QTest::addColumn<int>("edited");
+    QTest::addColumn<int>("reached"); // a channel beyond the edited one's pair that follows
+
+    // Direct: the right half of pair 0 is edited.  Through a group: channel
+    // 4's link group, subwoofer N-1, delay-group member 3 (itself bridged).
+    struct Case
+    {
+        const char *name;
+        Road road;
+        bool grouped;
+    };
+    const Case cases[] = {
+            {"EQ band", Road::EqBand, false},
+            {"EQ band, linked", Road::EqBand, true},
+            {"EQ drag", Road::EqDrag, false},
+            {"EQ drag, linked", Road::EqDrag, true},
+            {"Q drag", Road::QDrag, false},
+            {"Q drag, linked", Road::QDrag, true},
+            {"EQ reset", Road::EqReset, false},
+            {"EQ reset, linked", Road::EqReset, true},
+            {"crossover", Road::Crossover, false},
+            {"crossover, linked", Road::Crossover, true},
+            {"crossover drag", Road::CrossoverDrag, false},
+            {"crossover drag, linked", Road::CrossoverDrag, true},
+            {"level", Road::Level, false},
+            {"level, subwoofer", Road::Level, true},
+            {"mute", Road::Mute, false},
+            {"mute, subwoofer", Road::Mute, true},
+            {"phase", Road::Phase, false},
+            {"delay", Road::Delay, false},
+            {"delay, delay group", Road::Delay, true},
+            {"calculator", Road::Calculator, false},
+            {"mixer volume", Road::MixerVolume, false},
+            {"input volume", Road::InputVolume, false},
+            {"sources", Road::Sources, false},
+    };
+    const std::pair<const char *, quint32> models[] = {{"W47", quint32(Model::W47)},
+                                                       {"R3", quint32(Model::R3)},
+                                                       {"H2", quint32(Model::H2)},
+                                                       {"J35", quint32(Model::J35)}};
+    for (const auto &[modelName, model] : models) {
+        const int n = WindowProfiles::forModel(model)->outputs;
+        for (const Case &k : cases) {
+            int edited = 1;
+            int reached = -1;
+            if (k.grouped) {
+                const bool linked = k.road <= Road::CrossoverDrag;
+                edited = linked ? 4 : k.road == Road::Delay ? 3 : n - 1;
+                reached = linked || k.road == Road::Delay ? 0 : 1;
+            }
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(modelName, k.name)))
+                    << model << int(k.road) << edited << reached;
+        }
+    }
+}
+
+void TestWindowMirrorRoads::bridgedPairHoldsOneSetting()
+{
+    QFETCH(int, road);
+    QFETCH(int, edited);
+    QFETCH(int, reached);
+    const Road r = Road(road);
+    RoadRun run(rowModel());
+    QVERIFY(run.start([&](AppVar &img) {
+        img.bridgeWord = 0x000F;
+        char name[AppVarLimits::ChannelNameSize];
+        std::memcpy(name, img.out[3].name, sizeof name);
+        img.out[3] = img.out[2];
+        std::memcpy(img.out[3].name, name, sizeof name);
+        std::memset(img.linkGroups, 0, sizeof img.linkGroups);
+        img.linkGroups[0] = bit(0) | bit(4);
+        for (int c : {0, 1})
+            img.out[c].mixerSwitches = 0xFFFFFF;
+        img.inputSource = quint8(WindowProfiles::forModel(run.profile().flag)->codeOfEntry(0));
+    }));
+    ModelWindow *w = run.window;
+    const int n = run.n();
+    QCOMPARE(w->bridgeFlags(), 0x3);
+    const bool onCurrent = r <= Road::CrossoverDrag;
+    if (onCurrent) {
+        emit w->chnPanel()->channelChange(edited + 1);
+        QCOMPARE(run.sent(), QStringList());
+    }
+    const AppVar before = run.amp().image(0);
+    EqBandRow *row = w->eqPanel(edited)->table()->row(5);
+    QString partnerShows;
+
+    switch (r) {
+    case Road::EqBand:
+        typeInto(row->gainEdit(), QStringLiteral("11"));
+        break;
+    case Road::EqDrag:
+        emit w->splinePanel()->eqDragFreqAndGain(5, 1234, 7.5);
+        break;
+    case Road::QDrag:
+        emit w->splinePanel()->QValDrag(5, 2.5);
+        break;
+    case Road::EqReset:
+        emit w->equilibrium()->resetChnEq(1);
+        break;
+    case Road::Crossover:
+        typeInto(filterFields(w->filter(edited)).at(0), QStringLiteral("123"));
+        break;
+    case Road::CrossoverDrag:
+        emit w->splinePanel()->filterDragFreq(1, 3150);
+        break;
+    case Road::Level:
+        typeInto(run.strip(edited)->levelEdit(), QStringLiteral("-20"));
+        break;
+    case Road::Mute:
+        run.strip(edited)->muteButton()->click();
+        break;
+    case Road::Phase:
+        run.strip(edited)->phaseButton()->click();
+        break;
+    case Road::Delay:
+        typeInto(run.strip(edited)->delayEdit(), QStringLiteral("1.500"));
+        break;
+    case Road::Calculator: {
+        // Different results for the two halves, as the distances of two seats give.
+        int d[16];
+        for (int c = 0; c < 16; ++c)
+            d[c] = 37 * c + 11;
+        emit w->sceneMiscPanel()->delayCalResults(1, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7],
+                                                  d[8], d[9], d[10], d[11], d[12], d[13], d[14],
+                                                  d[15]);
+        break;
+    }
+    case Road::MixerVolume:
+        emit w->sceneMiscPanel()->inputVolForUsb(edited, 0, -10);
+        break;
+    case Road::InputVolume: {
+        QPushButton *open = nullptr;
+        for (QPushButton *b : w->sceneMiscPanel()->findChildren<QPushButton *>()) {
+            if (b->text() == CCSceneAndMiscPanel::tr("输入音量"))
+                open = b;
+        }
+        QVERIFY(open);
+        whenModal<InputVolDialog>([&](InputVolDialog *dlg) {
+            dlg->applySourceRows();
+            for (int j = 0; j < dlg->profile().rows; ++j) {
+                if (!dlg->isRowActive(j))
+                    continue;
+                typeInto(dlg->slider(edited, j)->levelField(), QStringLiteral("-12"));
+                partnerShows = dlg->slider(edited ^ 1, j)->levelField()->text();
+                break;
+            }
+            dlg->close();
+        });
+        open->click();
+        QCOMPARE(partnerShows, QStringLiteral("-12"));
+        break;
+    }
+    case Road::Sources:
+        run.strip(edited)->sourceBoxes()[3]->click();
+        break;
+    }
+    run.sent();
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+
+    const AppVar device = run.amp().image(0);
+    // The edit took effect, and reached the group's channel beyond its pair.
+    QVERIFY(fieldOf(r, device.out[edited]) != fieldOf(r, before.out[edited]));
+    if (reached >= 0 && r == Road::Delay)
+        QVERIFY(fieldOf(r, device.out[reached]) != fieldOf(r, before.out[reached]));
+    else if (reached >= 0)
+        QCOMPARE(fieldOf(r, device.out[reached]), fieldOf(r, device.out[edited]));
+    // Both halves of every bridged pair hold the same; the window holds what
+    // the device holds, and each channel's controls show it.
+    for (int p = 0; p < w->profile().bridgePairs; ++p) {
+        if (w->bridgeFlags() & (1 << p))
+            QVERIFY2(settingsOf(device.out[2 * p]) == settingsOf(device.out[2 * p + 1]),
+                     qPrintable(QStringLiteral("pair %1").arg(p)));
+    }
+    for (int c = 0; c < n; ++c) {
+        QVERIFY2(settingsOf(device.out[c]) == settingsOf(liveAppVar.out[c]),
+                 qPrintable(QStringLiteral("channel %1").arg(c)));
+        const QString shown = shownOtherwise(run, c, device.out[c]);
+        QVERIFY2(shown.isEmpty(), qPrintable(shown));
     }
 }
 

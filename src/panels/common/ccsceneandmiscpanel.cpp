@@ -202,11 +202,14 @@ void CCSceneAndMiscPanel::onBtnMixVol()
     std::unique_ptr<InputVolDialog> dialog(branch->open(m_musicSrc));
     dialog->setVolMatrix();
     const bool logs = dialog->profile().logs;
-    connect(dialog.get(), &InputVolDialog::inputVol, this, [this, logs](int ch, int src, int db) {
+    InputVolDialog *shown = dialog.get();
+    connect(shown, &InputVolDialog::inputVol, this, [this, logs, shown](int ch, int src, int db) {
         if (logs)
             qCDebug(lcPanel) << "CCSceneAndMiscPanel::onBtnMixVol"
                              << " ch " << ch << " src " << src << " db " << db;
         emit inputVolForUsb(ch, src, db);
+        // The window may have set the input on other channels as well.
+        shown->reloadInput(src, ch);
     });
     dialog->exec();
 }

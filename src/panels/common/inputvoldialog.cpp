@@ -97,6 +97,18 @@ void InputVolDialog::setVolMatrix()
                                    << " setVolMatrix 02 ";
 }
 
+void InputVolDialog::reloadInput(int input, int edited)
+{
+    for (int j = 0; j < m_profile.rows; ++j) {
+        if (inputOfRow(j) != input)
+            continue;
+        for (int i = 0; i < m_profile.channels; ++i) {
+            if (i != edited)
+                slider(i, j)->setDb(liveAppVar.out[i].mixerVolumes[input]);
+        }
+    }
+}
+
 void InputVolDialog::applySourceRows()
 {
     for (int j = 0; j < m_profile.rows; ++j) {

@@ -23,6 +23,9 @@ public:
 
     // Loads every slider from the mixer volumes of liveAppVar.
     void setVolMatrix();
+    // Loads the sliders of one mixer input from liveAppVar, but channel
+    // `edited`'s, which reported the change (a bridge partner follows it).
+    void reloadInput(int input, int edited);
     // Dims the rows the music source does not play and enables the sliders
     // whose input is switched onto their channel in liveAppVar; done at every
     // paint, so that switches changed elsewhere show.

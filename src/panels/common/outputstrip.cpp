@@ -817,6 +817,9 @@ void OutputStrip::fitBoxes(QVector<QSize> *sizes)
             continue;
         box->setStyleSheet(sheet);
         box->ensurePolished();
+        // A new sheet gives the box back the palette it had when first
+        // polished: its colour is the playing source's again.
+        SourceLight::show(box, (m_litBoxes >> i) & 1);
         (*sizes)[i] = box->sizeHint().expandedTo(box->minimumSize());
     }
 }
