@@ -65,35 +65,6 @@ QByteArray fixedLength(QByteArray payload, int length)
     return payload.left(length);
 }
 
-bool isVoid(const uint8_t *slot)
-{
-    return slot[1] == 0xFF && slot[2] == 0xFF;
-}
-
-// Slot offsets of a framed request in write form (report id first).
-constexpr int SlotLength = 3;
-constexpr int SlotDirection = 5;
-constexpr int SlotCommand = 6;
-constexpr int SlotOut = 9;
-constexpr int SlotBand = 10;
-
-bool isFramedWrite(const uint8_t *slot)
-{
-    return slot[1] == Report::Head0 && slot[2] == Report::Head1
-            && slot[SlotDirection] == Report::DirWrite;
-}
-
-bool isValueWrite(const uint8_t *slot)
-{
-    return isFramedWrite(slot) && Cmd::mergesAsValueWrite(slot[SlotCommand]);
-}
-
-// Same length, command, selector and channels; an EQ band write also the band.
-bool sameTarget(const uint8_t *a, const uint8_t *b)
-{
-    return std::memcmp(a + SlotLength, b + SlotLength, SlotOut + 1 - SlotLength) == 0
-            && (a[SlotCommand] != Cmd::Eq || a[SlotBand] == b[SlotBand]);
-}
 } // namespace
 
 // The worker's lock for one slot or tick.  Signals raised meanwhile (a failed
@@ -119,7 +90,6 @@ UsbThread::UsbThread(QObject *parent)
     : QObject(parent)
 {
     qRegisterMetaType<QVector<int>>("QVector<int>");
-    std::memset(ring, 0, sizeof ring);
     fixedSlots();
     monotonic.start();
     clock = [this] { return monotonic.elapsed(); };
@@ -138,12 +108,9 @@ void UsbThread::resetLinkState()
     awaitingAnswer = 0;
     keepAliveWait = 0;
     answerWait = 0;
-    ringHead = 0;
-    ringTail = 0;
+    ring.clear();
     writeWindow = false;
     settling = false;
-    refusedReports = 0;
-    refusalAnnounced = false;
 }
 
 void UsbThread::releaseAndEmit()
@@ -162,7 +129,7 @@ void UsbThread::releaseAndEmit()
 void UsbThread::setMergeSuperseded(bool merge)
 {
     QMutexLocker locker(&lock);
-    mergeSuperseded = merge;
+    ring.setMergeSuperseded(merge);
 }
 
 void UsbThread::setClock(std::function<qint64()> msNow)
@@ -201,20 +168,17 @@ bool UsbThread::isOpen() const
 int UsbThread::pendingCount() const
 {
     QMutexLocker locker(&lock);
-    return (ringTail - ringHead + RingSlots) % RingSlots;
+    return ring.count();
 }
 
 QByteArray UsbThread::pendingSlot(int index) const
 {
     QMutexLocker locker(&lock);
-    const int count = (ringTail - ringHead + RingSlots) % RingSlots;
-    if (index < 0 || index >= count) {
+    const QByteArray slot = ring.slot(index);
+    if (slot.isEmpty())
         qCDebug(lcUsb) << "UsbThread::pendingSlot"
                        << "error!!!!" << index;
-        return QByteArray();
-    }
-    const int slot = (ringHead + 1 + index) % RingSlots;
-    return QByteArray(reinterpret_cast<const char *>(ring[slot]), SlotSize);
+    return slot;
 }
 
 int UsbThread::currentTick() const
@@ -244,7 +208,7 @@ quint32 UsbThread::handshake() const
 int UsbThread::refusedCount() const
 {
     QMutexLocker locker(&lock);
-    return refusedReports;
+    return ring.refusedCount();
 }
 
 bool UsbThread::usbEnqueue(const uint8_t *slot65)
@@ -255,25 +219,15 @@ bool UsbThread::usbEnqueue(const uint8_t *slot65)
 
 bool UsbThread::enqueueLocked(const uint8_t *slot65)
 {
-    const int superseded = supersededSlotLocked(slot65);
-    if (superseded >= 0) {
-        std::memcpy(ring[superseded], slot65, SlotSize);
-    } else {
-        const int next = (ringTail + 1) % RingSlots;
-        if (next == ringHead) {
-            // Nothing can wait here: the worker drains the ring on this very
-            // thread.  The user hears of it once per full spell.
-            ++refusedReports;
-            qCDebug(lcUsb) << "UsbThread::usbEnqueue"
-                           << "ring full, report refused" << int(slot65[SlotCommand]);
-            if (!refusalAnnounced)
-                deferredRefusal = true;
-            refusalAnnounced = true;
-            return false;
-        }
-        std::memcpy(ring[next], slot65, SlotSize);
-        ringTail = next;
-        refusalAnnounced = false;
+    const SendRing::Push pushed = ring.push(slot65);
+    if (pushed == SendRing::Push::Refused || pushed == SendRing::Push::RefusedAgain) {
+        // Nothing can wait here: the worker drains the ring on this very
+        // thread.  The user hears of it once per full spell.
+        qCDebug(lcUsb) << "UsbThread::usbEnqueue"
+                       << "ring full, report refused" << int(SendRing::command(slot65));
+        if (pushed == SendRing::Push::Refused)
+            deferredRefusal = true;
+        return false;
     }
     // The window may outlive the link (closed by the owner, or by a re-open
     // that failed): then the report waits for the next opening.
@@ -283,34 +237,10 @@ bool UsbThread::enqueueLocked(const uint8_t *slot65)
     return true;
 }
 
-int UsbThread::supersededSlotLocked(const uint8_t *slot65) const
-{
-    if (!mergeSuperseded || !isValueWrite(slot65))
-        return -1;
-    // Newest first; a report that does not merge keeps everything after it
-    // behind it (a band write after an EQ reset must follow the reset).
-    for (int i = ringTail; i != ringHead; i = (i + RingSlots - 1) % RingSlots) {
-        if (isVoid(ring[i]))
-            continue;
-        if (!isValueWrite(ring[i]))
-            return -1;
-        if (sameTarget(ring[i], slot65))
-            return i;
-    }
-    return -1;
-}
-
 UsbThread::RingWrite UsbThread::writeNextLocked()
 {
-    const uint8_t *slot = nullptr;
-    while (ringHead != ringTail) {
-        ringHead = (ringHead + 1) % RingSlots;
-        if (!isVoid(ring[ringHead])) {
-            slot = ring[ringHead];
-            break;
-        }
-    }
-    if (!slot)
+    uint8_t slot[SlotSize];
+    if (!ring.takeNext(slot))
         return RingWrite::Nothing;
     writeWindow = false;
     awaitingAnswer = framedLink() ? 1 : 0;
@@ -318,7 +248,7 @@ UsbThread::RingWrite UsbThread::writeNextLocked()
         return RingWrite::Failed;
     answerWait = AnswerWaitTicks;
     --answerWait;
-    if (isFramedWrite(slot) && slot[SlotCommand] == Cmd::EqReset) {
+    if (SendRing::isFramedWrite(slot, Cmd::EqReset)) {
         settling = true;
         eqResetWrittenAt = clock();
     }
@@ -431,7 +361,7 @@ void UsbThread::UsbReadAnd()
                 }
             } else {
                 RingWrite written = RingWrite::Nothing;
-                if (ringHead != ringTail) {
+                if (!ring.isEmpty()) {
                     if (awaitingAnswer && framedLink()) {
                         if (--answerWait <= 0)
                             awaitingAnswer = 0;
@@ -773,13 +703,7 @@ void UsbThread::onChnEqChange(const QByteArray &data)
         return;
     }
     const SlotLock locker(this);
-    for (int i = ringHead; i != ringTail;) {
-        i = (i + 1) % RingSlots;
-        if (std::memcmp(ring[i] + 1, data.constData(), 5) == 0) {
-            ring[i][1] = 0xFF;
-            ring[i][2] = 0xFF;
-        }
-    }
+    ring.voidMatching(reinterpret_cast<const uint8_t *>(data.constData()));
     pushRaw(data, 62);
 }
 

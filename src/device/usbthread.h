@@ -2,6 +2,7 @@
 
 #include "appvar.h"
 #include "hidlink.h"
+#include "sendring.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,16 +22,14 @@
 // an answer is awaited and none within Cmd::EqResetSettleMs after an EQ reset.
 // A report pushed between two ticks goes out at once when the period has not
 // written yet (so a chain of requests, each sent on the answer to the one
-// before, costs one tick per request).  A value write replaces a waiting one
-// for the same target in place (see Cmd::mergesAsValueWrite), as long as no
-// report that does not merge waits between them, so a drag never queues more
-// than one report per target.
+// before, costs one tick per request).  What waits, and how a newer report
+// merges into a waiting one, is the SendRing's.
 class UsbThread : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int RingSlots = 2048;
-    static constexpr int SlotSize = 65;
+    static constexpr int RingSlots = SendRing::Slots;
+    static constexpr int SlotSize = SendRing::SlotSize;
     static constexpr int CycleTicks = 101;
     static constexpr int KeepAliveWaitCycles = 10;
     static constexpr int AnswerWaitTicks = 500;
@@ -107,7 +106,6 @@ private:
     void resetLinkState();
     void queueLinkUpRead(); // lock held
     bool enqueueLocked(const uint8_t *slot65);
-    int supersededSlotLocked(const uint8_t *slot65) const;
     // Pops the next report that is not void and writes it.
     RingWrite writeNextLocked();
     bool settlingLocked();
@@ -129,17 +127,12 @@ private:
     int awaitingAnswer = 0;
     int keepAliveWait = 0;
     int answerWait = 0;
-    uint8_t ring[RingSlots][SlotSize];
-    int ringHead = 0;
-    int ringTail = 0;
+    SendRing ring;
 
     // The period since the last tick may still write one report.
     bool writeWindow = false;
     bool settling = false;
     qint64 eqResetWrittenAt = 0;
-    bool mergeSuperseded = true;
-    int refusedReports = 0;
-    bool refusalAnnounced = false;
     // Raised under the lock, emitted once it is released.
     bool deferredError = false;
     bool deferredRefusal = false;

@@ -7,6 +7,7 @@
 #include "protocol.h"
 #include "report.h"
 #include "reportbytes.h"
+#include "sendring.h"
 #include "usbthread.h"
 
 #include <cstring>
@@ -14,9 +15,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-// The worker's send ring: superseded value writes merge in place, nothing is
-// lost without a word, and a drag on a linked group reaches the device at the
-// protocol's pace.
+// The send ring alone (no worker, no thread), then through the worker:
+// superseded value writes merge in place, voided reports are skipped, nothing
+// is lost without a word, and a drag on a linked group reaches the device at
+// the protocol's pace.
 class TestSendRing : public QObject
 {
     Q_OBJECT
@@ -27,6 +29,11 @@ private slots:
         QLoggingCategory::setFilterRules(QStringLiteral("korvex.usb.debug=true"));
     }
     void init();
+    void ringMerging_data() { merging_data(); }
+    void ringMerging();
+    void ringVoiding_data();
+    void ringVoiding();
+    void ringFull();
     void merging_data();
     void merging();
     void fullRingRefuses();
@@ -210,6 +217,154 @@ void TestSendRing::merging()
 static QByteArray distinct(int i, int gain = 120)
 {
     return framed(eq(0, 1 + i % 16, i / 16, gain));
+}
+
+static QByteArray writeForm(const QByteArray &report64)
+{
+    return QByteArray(1, '\0') + report64;
+}
+
+static const uint8_t *bytes(const QByteArray &slot)
+{
+    return reinterpret_cast<const uint8_t *>(slot.constData());
+}
+
+static SendRing::Push push(SendRing &ring, const QByteArray &report64)
+{
+    return ring.push(bytes(writeForm(report64)));
+}
+
+// Everything the ring still gives out, in order.
+static QList<QByteArray> drain(SendRing &ring)
+{
+    QList<QByteArray> taken;
+    uint8_t slot[SendRing::SlotSize];
+    while (ring.takeNext(slot))
+        taken << QByteArray(reinterpret_cast<const char *>(slot), SendRing::SlotSize);
+    return taken;
+}
+
+static QList<QByteArray> inWriteForm(const QList<QByteArray> &bodies)
+{
+    QList<QByteArray> result;
+    for (const QByteArray &b : bodies)
+        result << writeForm(framed(b));
+    return result;
+}
+
+// The merging table on the bare ring: what each push did, what waits, and the
+// order in which it goes out.
+void TestSendRing::ringMerging()
+{
+    QFETCH(QList<QByteArray>, pushed);
+    QFETCH(QList<QByteArray>, ring);
+    SendRing sendRing;
+    int merged = 0;
+    for (const QByteArray &b : pushed) {
+        const SendRing::Push result = push(sendRing, framed(b));
+        QVERIFY(result == SendRing::Push::Queued || result == SendRing::Push::Merged);
+        merged += result == SendRing::Push::Merged;
+    }
+    QCOMPARE(merged, pushed.size() - ring.size());
+    QCOMPARE(sendRing.count(), ring.size());
+    for (int i = 0; i < ring.size(); ++i)
+        QCOMPARE(sendRing.slot(i).toHex(' '), writeForm(framed(ring[i])).toHex(' '));
+    QVERIFY(sendRing.slot(ring.size()).isEmpty());
+    QCOMPARE(drain(sendRing), inWriteForm(ring));
+    QVERIFY(sendRing.isEmpty());
+
+    SendRing unmerged;
+    unmerged.setMergeSuperseded(false);
+    for (const QByteArray &b : pushed)
+        QVERIFY(push(unmerged, framed(b)) == SendRing::Push::Queued);
+    QCOMPARE(drain(unmerged), inWriteForm(pushed));
+}
+
+// Pushed, then the reports matching the head of `voiding` voided, then
+// `after` pushed: what goes out.
+void TestSendRing::ringVoiding_data()
+{
+    QTest::addColumn<QList<QByteArray>>("pushed");
+    QTest::addColumn<QByteArray>("voiding");
+    QTest::addColumn<QList<QByteArray>>("after");
+    QTest::addColumn<QList<QByteArray>>("taken");
+
+    const QByteArray band5 = eq(0, 1, 5, 120);
+    const QByteArray band6 = eq(0, 2, 6, 100);
+    const QByteArray lvl = level(1, 0, 1, 10);
+    const QByteArray reset = body("02 A1 00", 0, 1, hex("00 00"));
+    const QByteArray eqRead = body("01 10 00", 0, 1, hex("05"));
+    QTest::newRow("every EQ write voided, whatever its channel or band; others kept")
+            << QList<QByteArray>{band5, lvl, band6, reset} << framed(eq(3, 4, 1, 0))
+            << QList<QByteArray>{} << QList<QByteArray>{lvl, reset};
+    QTest::newRow("a read of the same command is not voided")
+            << QList<QByteArray>{eqRead, band5} << framed(band6) << QList<QByteArray>{}
+            << QList<QByteArray>{eqRead};
+    QTest::newRow("a value write does not merge into a voided slot")
+            << QList<QByteArray>{band5, lvl} << framed(band5)
+            << QList<QByteArray>{eq(0, 1, 5, 90), level(1, 0, 1, 20)}
+            << QList<QByteArray>{level(1, 0, 1, 20), eq(0, 1, 5, 90)};
+    QTest::newRow("all voided: nothing goes out")
+            << QList<QByteArray>{band5, band6} << framed(band5) << QList<QByteArray>{}
+            << QList<QByteArray>{};
+}
+
+void TestSendRing::ringVoiding()
+{
+    QFETCH(QList<QByteArray>, pushed);
+    QFETCH(QByteArray, voiding);
+    QFETCH(QList<QByteArray>, after);
+    QFETCH(QList<QByteArray>, taken);
+    SendRing ring;
+    for (const QByteArray &b : pushed)
+        push(ring, framed(b));
+    ring.voidMatching(bytes(voiding));
+    // A voided report keeps its place until the ring passes it.
+    QCOMPARE(ring.count(), pushed.size());
+    for (const QByteArray &b : after)
+        push(ring, framed(b));
+    QCOMPARE(drain(ring), inWriteForm(taken));
+    QVERIFY(ring.isEmpty());
+}
+
+// One slot short of its size the ring refuses a new target, tells the first
+// refusal of a spell from the rest, still merges, and takes again once a
+// report went out, across the end of its storage.
+void TestSendRing::ringFull()
+{
+    SendRing ring;
+    for (int i = 0; i < SendRing::Slots - 1; ++i)
+        QVERIFY(push(ring, distinct(i)) == SendRing::Push::Queued);
+    QCOMPARE(ring.count(), SendRing::Slots - 1);
+    QVERIFY(push(ring, distinct(SendRing::Slots)) == SendRing::Push::Refused);
+    QVERIFY(push(ring, distinct(SendRing::Slots + 1)) == SendRing::Push::RefusedAgain);
+    QVERIFY(push(ring, distinct(7, 60)) == SendRing::Push::Merged);
+    QVERIFY(push(ring, distinct(SendRing::Slots + 2)) == SendRing::Push::RefusedAgain);
+    QCOMPARE(ring.refusedCount(), 3);
+    QCOMPARE(ring.count(), SendRing::Slots - 1);
+    QCOMPARE(ring.slot(7), writeForm(distinct(7, 60)));
+
+    uint8_t slot[SendRing::SlotSize];
+    QVERIFY(ring.takeNext(slot));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(slot), SendRing::SlotSize),
+             writeForm(distinct(0)));
+    // The freed slot is the first of the storage: the next report wraps.
+    QVERIFY(push(ring, distinct(SendRing::Slots + 3)) == SendRing::Push::Queued);
+    QVERIFY(push(ring, distinct(SendRing::Slots + 4)) == SendRing::Push::Refused);
+    QCOMPARE(ring.slot(SendRing::Slots - 2), writeForm(distinct(SendRing::Slots + 3)));
+    const QList<QByteArray> rest = drain(ring);
+    QCOMPARE(rest.size(), SendRing::Slots - 1);
+    QCOMPARE(rest.first(), writeForm(distinct(1)));
+    QCOMPARE(rest[6], writeForm(distinct(7, 60)));
+    QCOMPARE(rest.last(), writeForm(distinct(SendRing::Slots + 3)));
+    QVERIFY(ring.isEmpty());
+    QVERIFY(!ring.takeNext(slot));
+
+    QCOMPARE(ring.refusedCount(), 4);
+    ring.clear();
+    QCOMPARE(ring.refusedCount(), 0);
+    QVERIFY(push(ring, distinct(0)) == SendRing::Push::Queued);
+    QCOMPARE(ring.count(), 1);
 }
 
 void TestSendRing::fullRingRefuses()

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <QByteArray>
+
+// The worker's queue of 65-byte reports in write form (report id first).  A
+// plain value: no thread, no lock; the worker guards it and paces its writes.
+//
+// Merging: a value write replaces a waiting one for the same target in place
+// (see Cmd::mergesAsValueWrite), as long as no report that does not merge
+// waits between them, so a drag never queues more than one report per
+// target.  Voiding: a slot marked void (bytes 1 and 2 0xFF) keeps its place in
+// the count but is never written.
+class SendRing
+{
+public:
+    static constexpr int Slots = 2048; // one fewer can wait
+    static constexpr int SlotSize = 65;
+
+    enum class Push {
+        Queued, // took a slot of its own
+        Merged, // replaced the waiting report it supersedes
+        Refused, // the ring is full: the first refusal since one was taken
+        RefusedAgain, // full, and already refused since the last one taken
+    };
+
+    SendRing();
+
+    Push push(const uint8_t *slot65);
+    // Copies the next report that is not void into slot65; false when none.
+    bool takeNext(uint8_t *slot65);
+    // Voids every waiting report whose bytes 1-5 (head, length, direction and
+    // command of a framed request) are prefix5.
+    void voidMatching(const uint8_t *prefix5);
+    void clear();
+
+    // Merging of superseded value writes, on by default; off only to compare.
+    void setMergeSuperseded(bool merge) { mergeSuperseded = merge; }
+
+    bool isEmpty() const { return head == tail; }
+    int count() const { return (tail - head + Slots) % Slots; } // void slots too
+    QByteArray slot(int index) const; // 0 = next to go out; empty if none
+    int refusedCount() const { return refused; } // since the last clear
+
+    static bool isVoid(const uint8_t *slot65);
+    // A framed write request of this command.
+    static bool isFramedWrite(const uint8_t *slot65, uint8_t command);
+    static uint8_t command(const uint8_t *slot65) { return slot65[6]; }
+
+private:
+    // The one place of the merge rules: the waiting slot slot65 replaces, or -1.
+    int supersededSlot(const uint8_t *slot65) const;
+    static int next(int index) { return (index + 1) % Slots; }
+    static int previous(int index) { return (index + Slots - 1) % Slots; }
+
+    uint8_t ring[Slots][SlotSize];
+    int head = 0; // the slot last taken
+    int tail = 0; // the slot last queued
+    bool mergeSuperseded = true;
+    int refused = 0;
+    bool refusalSpell = false;
+};
