@@ -9,8 +9,9 @@
 // Merging: a value write replaces a waiting one for the same target in place
 // (see Cmd::mergesAsValueWrite), as long as no report that does not merge
 // waits between them, so a drag never queues more than one report per
-// target.  Voiding: a slot marked void (bytes 1 and 2 0xFF) keeps its place in
-// the count but is never written.
+// target.  A read that asks what a waiting one asks (a resend of it) takes no
+// slot of its own, as long as only reads wait after that one.  Voiding: a slot marked void (bytes 1
+// and 2 0xFF) keeps its place in the count but is never written.
 class SendRing
 {
 public:
@@ -46,6 +47,11 @@ public:
     // A framed write request of this command.
     static bool isFramedWrite(const uint8_t *slot65, uint8_t command);
     static uint8_t command(const uint8_t *slot65) { return slot65[6]; }
+    // A framed read that changes nothing on the device (a scene recall does).
+    static bool isPlainRead(const uint8_t *slot65);
+    // A request whose repeat asks nothing new of the device: a plain read, or
+    // a chunk write of a transfer (the same bytes again).
+    static bool mayRepeat(const uint8_t *slot65);
 
 private:
     // The one place of the merge rules: the waiting slot slot65 replaces, or -1.
