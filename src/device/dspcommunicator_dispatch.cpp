@@ -191,8 +191,8 @@ void DSPCommunicator::trackRequest(TransferState kind, quint8 type, quint8 comma
     if (!isTransferRunning())
         restartResendCount();
     state = kind;
-    expected.append({type, command, selector, in, out, chunk, frame,
-                     !workerWatched || capturedWritten});
+    expected.append(
+            {type, command, selector, in, out, chunk, frame, !workerWatched || capturedWritten});
     armAnswerTimer();
 }
 
@@ -273,11 +273,17 @@ void DSPCommunicator::onAnswerTimeout()
     const bool onItsWay = workerWatched && !linkFailed
             && std::any_of(expected.cbegin(), expected.cend(),
                            [](const Expected &e) { return !e.sent; });
-    if (onItsWay && ++unsentWaits <= MaxUnsentWaits) {
+    if (onItsWay) {
+        if (++unsentWaits <= MaxUnsentWaits) {
+            qCDebug(lcUsb) << "DSPCommunicator::onAnswerTimeout"
+                           << "request not written yet, wait" << unsentWaits;
+            armAnswerTimer();
+            return;
+        }
+        // The worker takes nothing: from here on as if the link had failed.
         qCDebug(lcUsb) << "DSPCommunicator::onAnswerTimeout"
-                       << "request not written yet, wait" << unsentWaits;
-        armAnswerTimer();
-        return;
+                       << "the worker wrote nothing, requests count as lost";
+        linkFailed = true;
     }
     unsentWaits = 0;
     // A resend that never went out counts all the same.

@@ -26,6 +26,7 @@ private slots:
     void lostAnswersInARow();
     void repeatEndsTheWait_data();
     void repeatEndsTheWait();
+    void requestThatNeverGoesOutFails();
 };
 
 enum class Transfer { LinkUp, Save, Upload };
@@ -243,6 +244,33 @@ void TestAnswerLoss::repeatEndsTheWait()
              ReportBytes::framed(atOnce ? then : first).left(62));
     // Nothing else went out meanwhile.
     QCOMPARE(link.amp().received().size(), written.count());
+}
+
+// A request the worker never writes (its link closed under it) is waited for
+// a while, then counts as lost: the transfer ends, it does not hang.
+void TestAnswerLoss::requestThatNeverGoesOutFails()
+{
+    QTemporaryDir dir;
+    DrivenLink d(Model::F5, 10);
+    DSPCommunicator &comm = d.link.comm();
+    QSignalSpy read(&comm, &DSPCommunicator::loadingProgressUpdated);
+    QSignalSpy failed(&comm, &DSPCommunicator::transferFailed);
+    QCOMPARE(d.link.worker().UsbInit(), 0);
+    QVERIFY(d.run([&] { return ended(read); }, Bound));
+    d.link.worker().UsbClose();
+    QVERIFY(comm.dsp_fetch_prefs(dir.filePath("device.ini")));
+    const qint64 start = d.now;
+    const int timeout = DSPCommunicator::DefaultAnswerTimeoutMs;
+
+    QVERIFY(d.run([&] { return !failed.isEmpty(); }, Bound));
+    const qint64 took = d.now - start;
+    QVERIFY2(took > DSPCommunicator::MaxUnsentWaits * timeout, qPrintable(QString::number(took)));
+    QVERIFY2(took <= (DSPCommunicator::MaxUnsentWaits + DSPCommunicator::MaxResends + 1) * timeout
+                             + d.tickMs,
+             qPrintable(QString::number(took)));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toString(), QStringLiteral("设备无应答,数据传输失败！"));
+    QVERIFY(!comm.isTransferRunning());
 }
 
 QTEST_MAIN(TestAnswerLoss)
