@@ -297,18 +297,24 @@ void DSPCommunicator::onAnswerTimeout()
     }
     qCDebug(lcUsb) << "DSPCommunicator::onAnswerTimeout"
                    << "re-send" << resends + 1 << "of" << expected.size() << "requests";
+    // A request the worker has not written yet still waits in its ring: asked
+    // again, it would go out twice.
     const bool toldWhenWritten = workerWatched && !linkFailed;
-    if (toldWhenWritten)
+    QVector<QByteArray> frames;
+    for (Expected &e : expected) {
+        if (!e.sent)
+            continue;
+        frames.append(e.frame);
+        e.sent = !toldWhenWritten;
+    }
+    if (toldWhenWritten && !frames.isEmpty())
         resendOnItsWay = true;
     else
         ++resends;
-    for (Expected &e : expected)
-        e.sent = !toldWhenWritten;
     // The worker may write at once, which reaches onRequestWritten before
     // the emission returns.
-    const QVector<Expected> resent = expected;
-    for (const Expected &e : resent)
-        emit eqParams_0x16(e.frame);
+    for (const QByteArray &frame : qAsConst(frames))
+        emit eqParams_0x16(frame);
     armAnswerTimer();
 }
 

@@ -98,21 +98,7 @@ SendRing::Push SendRing::push(const uint8_t *slot65)
 
 int SendRing::supersededSlot(const uint8_t *slot65) const
 {
-    if (!mergeSuperseded)
-        return -1;
-    if (isPlainRead(slot65)) {
-        // Reads change nothing, so passing them keeps every answer as it was.
-        for (int i = tail; i != head; i = previous(i)) {
-            if (isVoid(ring[i]))
-                continue;
-            if (std::memcmp(ring[i], slot65, SlotSize) == 0)
-                return i;
-            if (!isPlainRead(ring[i]))
-                return -1;
-        }
-        return -1;
-    }
-    if (!isValueWrite(slot65))
+    if (!mergeSuperseded || !isValueWrite(slot65))
         return -1;
     // Newest first; a report that does not merge keeps everything after it
     // behind it (a band write after an EQ reset must follow the reset).

@@ -9,8 +9,7 @@
 // Merging: a value write replaces a waiting one for the same target in place
 // (see Cmd::mergesAsValueWrite), as long as no report that does not merge
 // waits between them, so a drag never queues more than one report per
-// target.  A read that asks what a waiting one asks (a resend of it) takes no
-// slot of its own, as long as only reads wait after that one.  Voiding: a slot marked void (bytes 1
+// target.  Voiding: a slot marked void (bytes 1
 // and 2 0xFF) keeps its place in the count but is never written.
 class SendRing
 {

@@ -271,6 +271,8 @@ void TestAnswerLoss::requestThatNeverGoesOutFails()
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.first().at(0).toString(), QStringLiteral("设备无应答,数据传输失败！"));
     QVERIFY(!comm.isTransferRunning());
+    // It was never asked again behind itself.
+    QCOMPARE(d.link.worker().pendingCount(), 1);
 }
 
 QTEST_MAIN(TestAnswerLoss)

@@ -178,16 +178,11 @@ void TestSendRing::merging_data()
     const QByteArray threshold1 = hex("01 B1 01 00 00");
     const QByteArray deviceId = hex("01 F0 00 00 00");
     const QByteArray chunkRead = hex("01 80 00 00 00 00");
-    // A resend of a read that still waits would be answered twice.
-    QTest::newRow("a read asked again waits once")
+    QTest::newRow("reads never merge")
             << QList<QByteArray>{name0,    name0,    threshold1, threshold1,
                                  deviceId, deviceId, chunkRead,  chunkRead}
-            << QList<QByteArray>{name0, threshold1, deviceId, chunkRead};
-    const QByteArray otherChunk = hex("01 80 00 00 01 02");
-    QTest::newRow("a read asked again passes other reads, not a write")
-            << QList<QByteArray>{chunkRead,  otherChunk,       name0, chunkRead,
-                                 otherChunk, eq(0, 1, 5, 120), name0}
-            << QList<QByteArray>{chunkRead, otherChunk, name0, eq(0, 1, 5, 120), name0};
+            << QList<QByteArray>{name0,    name0,    threshold1, threshold1,
+                                 deviceId, deviceId, chunkRead,  chunkRead};
     QTest::newRow("a value write never passes a report that does not merge")
             << QList<QByteArray>{eq(0, 1, 5, 120), reset, eq(0, 1, 5, 100), eq(0, 1, 5, 80)}
             << QList<QByteArray>{eq(0, 1, 5, 120), reset, eq(0, 1, 5, 80)};
