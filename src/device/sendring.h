@@ -9,8 +9,8 @@
 // Merging: a value write replaces a waiting one for the same target in place
 // (see Cmd::mergesAsValueWrite), as long as no report that does not merge
 // waits between them, so a drag never queues more than one report per
-// target.  Voiding: a slot marked void (bytes 1
-// and 2 0xFF) keeps its place in the count but is never written.
+// target.  Voiding: a slot marked void (bytes 1 and 2 0xFF) keeps its place in
+// the count but is never written.
 class SendRing
 {
 public:
