@@ -159,9 +159,19 @@ void TestAnswerLoss::lostAnswersInARow()
     const int step = transfer == Transfer::LinkUp ? 20 : SceneChunks + 20;
     QVERIFY(d.run([&] { return progress->count() >= step; }, Bound));
     link.amp().dropAnswers(lost, Cmd::PresetChunk);
+    const qint64 lossAt = d.now;
 
     QVERIFY(d.run([&] { return ended(*progress) || !failed.isEmpty(); }, Bound));
     QVERIFY(!comm.isTransferRunning());
+    if (!failed.isEmpty()) {
+        // Each timeout runs from a write, and a resend goes out within a few
+        // ticks, whatever the tick length: the device is given up on after
+        // MaxResends + 1 timeouts.
+        const qint64 took = d.now - lossAt;
+        QVERIFY2(took <= (DSPCommunicator::MaxResends + 1) * DSPCommunicator::DefaultAnswerTimeoutMs
+                                 + 10 * tickMs,
+                 qPrintable(QStringLiteral("failed after %1 ms").arg(took)));
+    }
     if (lost <= DSPCommunicator::MaxResends) {
         QCOMPARE(failed.count(), 0);
         QCOMPARE(comm.transferState(), DSPCommunicator::TransferState::Idle);
