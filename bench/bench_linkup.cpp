@@ -33,6 +33,7 @@ int linkUpTicks(const Amp &amp)
     UsbThread worker;
     DSPCommunicator comm(unsigned(amp.outs), unsigned(amp.ins));
     bool done = false;
+    comm.watchWorker(&worker);
     QObject::connect(&worker, &UsbThread::usbInitFinish, &comm, &DSPCommunicator::expectLinkUpRead);
     QObject::connect(&comm, &DSPCommunicator::eqParams_0x16, &worker, &UsbThread::onInputMatric);
     QObject::connect(&worker, &UsbThread::readData, &comm,

@@ -103,7 +103,10 @@ DSPCommunicator::DSPCommunicator(unsigned outChnCount, unsigned inChnCount, QObj
     answerTimer = new QTimer(this);
     answerTimer->setSingleShot(true);
     answerTimer->setInterval(DefaultAnswerTimeoutMs);
-    connect(answerTimer, &QTimer::timeout, this, &DSPCommunicator::onAnswerTimeout);
+    connect(answerTimer, &QTimer::timeout, this, [this] {
+        answerArmed = false;
+        onAnswerTimeout();
+    });
 }
 
 DSPCommunicator::~DSPCommunicator() = default;

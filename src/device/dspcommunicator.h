@@ -10,6 +10,7 @@
 #include <QVector>
 
 class QTimer;
+class UsbThread;
 
 // The protocol engine of a model window, on the GUI thread: holds the seven
 // parameter images and turns every change already stored in `liveAppVar` into
@@ -64,9 +65,15 @@ public:
     // upload) accepts only the answers it asked for; a lost answer is asked
     // again up to MaxResends times, each after the answer timeout, and then
     // the transfer ends with `transferFailed`.
+    //
+    // The answer timeout runs from the moment the worker wrote a request, and
+    // a resend counts once it is written: a request still on its way out
+    // (behind the worker's own wait) is waited for, up to MaxUnsentWaits
+    // timeouts, unless the link failed.
     enum class TransferState { Idle, Reading, Fetching, Uploading, Failed };
     static constexpr int DefaultAnswerTimeoutMs = 3000;
     static constexpr int MaxResends = 3;
+    static constexpr int MaxUnsentWaits = 10;
 
     // One 64-byte framed answer; the buffer stays the caller's.
     void _recv_data_handle(const uchar *report);
@@ -106,6 +113,14 @@ public:
     const AppVar &image(int preset) const; // preset clamped to 0..6
     void setAnswerTimeout(int ms);
     int answerTimeout() const;
+    // Milliseconds of a clock the caller drives, for the answer timeout: with
+    // it set, no timer runs and checkAnswerTimeout() tells when it is due.
+    void setClock(std::function<qint64()> msNow);
+    void checkAnswerTimeout();
+
+    // The worker whose writes and errors tell when a request has gone out;
+    // without one a request counts as sent when it is asked for.
+    void watchWorker(UsbThread *worker);
 
 public slots:
     // Re-sends what the running transfer still waits for, or gives up.
@@ -114,6 +129,9 @@ public slots:
     // 50); its first answer is then watched like the dispatcher's own
     // requests.  Connected to UsbThread::usbInitFinish.
     void expectLinkUpRead();
+    // UsbThread::requestWritten and UsbThread::usbError.
+    void onRequestWritten(const QByteArray &report);
+    void onLinkError();
 
 signals:
     void eqParams_0x16(QByteArray data);
@@ -162,6 +180,7 @@ protected:
         int out;
         int chunk;
         QByteArray frame; // the request, for a re-send
+        bool sent = false; // the worker wrote it since it was last asked for
     };
 
     void _output_data_handle(const uchar *report, int length);
@@ -188,6 +207,9 @@ protected:
     void writeChunk(int preset, const ChunkSlot &slot);
     bool acceptAnswer(quint8 type, quint8 command, int selector, int in, int out, int chunk,
                       const char *who);
+    void armAnswerTimer();
+    void stopAnswerTimer();
+    void restartResendCount();
     void finishTransfer();
     void failTransfer(const QString &message);
     bool refuseWhileBusy(const char *who);
@@ -212,9 +234,18 @@ protected:
     TransferState state = TransferState::Idle;
     QVector<Expected> expected;
     int resends = 0;
+    // A resend asked for and not yet written; it counts once it is.
+    bool resendOnItsWay = false;
+    int unsentWaits = 0;
+    bool workerWatched = false;
+    bool linkFailed = false;
     QTimer *answerTimer = nullptr;
+    std::function<qint64()> clock;
+    bool answerArmed = false;
+    qint64 answerArmedAt = 0;
     // While set, dsp_send_frame keeps a copy of what it emits.
     QByteArray *captureFrame = nullptr;
+    bool capturedWritten = false;
     std::function<bool(int)> sourceCodeRule;
     int modelDelayLimit = -1;
 };

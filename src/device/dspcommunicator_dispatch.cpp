@@ -7,7 +7,9 @@
 #include "protocol.h"
 #include "report.h"
 #include "scenefile.h"
+#include "usbthread.h"
 
+#include <algorithm>
 #include <cstring>
 #include <QDebug>
 #include <QTimer>
@@ -109,6 +111,35 @@ int DSPCommunicator::answerTimeout() const
     return answerTimer->interval();
 }
 
+void DSPCommunicator::setClock(std::function<qint64()> msNow)
+{
+    clock = std::move(msNow);
+    answerTimer->stop();
+}
+
+void DSPCommunicator::checkAnswerTimeout()
+{
+    if (clock && answerArmed && clock() - answerArmedAt >= answerTimer->interval()) {
+        answerArmed = false;
+        onAnswerTimeout();
+    }
+}
+
+void DSPCommunicator::armAnswerTimer()
+{
+    answerArmed = true;
+    if (clock)
+        answerArmedAt = clock();
+    else
+        answerTimer->start();
+}
+
+void DSPCommunicator::stopAnswerTimer()
+{
+    answerArmed = false;
+    answerTimer->stop();
+}
+
 void DSPCommunicator::setModelRules(const std::function<bool(int)> &isSourceCode, int delayLimit)
 {
     sourceCodeRule = isSourceCode;
@@ -152,15 +183,17 @@ void DSPCommunicator::trackRequest(TransferState kind, quint8 type, quint8 comma
 {
     QByteArray frame;
     captureFrame = &frame;
+    capturedWritten = false;
     send();
     captureFrame = nullptr;
     if (frame.isEmpty())
         return;
     if (!isTransferRunning())
-        resends = 0;
+        restartResendCount();
     state = kind;
-    expected.append({type, command, selector, in, out, chunk, frame});
-    answerTimer->start();
+    expected.append(
+            {type, command, selector, in, out, chunk, frame, !workerWatched || capturedWritten});
+    armAnswerTimer();
 }
 
 void DSPCommunicator::readChunk(TransferState kind, int preset, const ChunkSlot &slot)
@@ -195,8 +228,8 @@ bool DSPCommunicator::acceptAnswer(quint8 type, quint8 command, int selector, in
         if (e.type == type && e.command == command && matches(e.selector, selector)
             && matches(e.in, in) && matches(e.out, out) && matches(e.chunk, chunk)) {
             expected.remove(k);
-            resends = 0;
-            answerTimer->start();
+            restartResendCount();
+            armAnswerTimer();
             return true;
         }
     }
@@ -205,11 +238,18 @@ bool DSPCommunicator::acceptAnswer(quint8 type, quint8 command, int selector, in
     return false;
 }
 
+void DSPCommunicator::restartResendCount()
+{
+    resends = 0;
+    resendOnItsWay = false;
+    unsentWaits = 0;
+}
+
 void DSPCommunicator::finishTransfer()
 {
     expected.clear();
-    answerTimer->stop();
-    resends = 0;
+    stopAnswerTimer();
+    restartResendCount();
     state = TransferState::Idle;
 }
 
@@ -217,8 +257,8 @@ void DSPCommunicator::failTransfer(const QString &message)
 {
     qCDebug(lcUsb) << "DSPCommunicator::failTransfer" << int(state) << message;
     expected.clear();
-    answerTimer->stop();
-    resends = 0;
+    stopAnswerTimer();
+    restartResendCount();
     multiTransfer = false;
     state = TransferState::Failed;
     emit transferFailed(message);
@@ -228,20 +268,101 @@ void DSPCommunicator::onAnswerTimeout()
 {
     if (!isTransferRunning() || expected.isEmpty())
         return;
+    // The worker holds a request while it waits out an earlier one; its
+    // timeout starts once it is written.
+    const bool onItsWay = workerWatched && !linkFailed
+            && std::any_of(expected.cbegin(), expected.cend(),
+                           [](const Expected &e) { return !e.sent; });
+    if (onItsWay) {
+        if (++unsentWaits <= MaxUnsentWaits) {
+            qCDebug(lcUsb) << "DSPCommunicator::onAnswerTimeout"
+                           << "request not written yet, wait" << unsentWaits;
+            armAnswerTimer();
+            return;
+        }
+        // The worker takes nothing: from here on as if the link had failed.
+        qCDebug(lcUsb) << "DSPCommunicator::onAnswerTimeout"
+                       << "the worker wrote nothing, requests count as lost";
+        linkFailed = true;
+    }
+    unsentWaits = 0;
+    // A resend that never went out counts all the same.
+    if (resendOnItsWay) {
+        resendOnItsWay = false;
+        ++resends;
+    }
     if (resends >= MaxResends) {
         failTransfer(tr("设备无应答,数据传输失败！"));
         return;
     }
-    ++resends;
     qCDebug(lcUsb) << "DSPCommunicator::onAnswerTimeout"
-                   << "re-send" << resends << "of" << expected.size() << "requests";
-    for (const Expected &e : qAsConst(expected))
-        emit eqParams_0x16(e.frame);
-    answerTimer->start();
+                   << "re-send" << resends + 1 << "of" << expected.size() << "requests";
+    // A request the worker has not written yet still waits in its ring: asked
+    // again, it would go out twice.
+    const bool toldWhenWritten = workerWatched && !linkFailed;
+    QVector<QByteArray> frames;
+    for (Expected &e : expected) {
+        if (!e.sent)
+            continue;
+        frames.append(e.frame);
+        e.sent = !toldWhenWritten;
+    }
+    if (toldWhenWritten && !frames.isEmpty())
+        resendOnItsWay = true;
+    else
+        ++resends;
+    // The worker may write at once, which reaches onRequestWritten before
+    // the emission returns.
+    for (const QByteArray &frame : qAsConst(frames))
+        emit eqParams_0x16(frame);
+    armAnswerTimer();
+}
+
+void DSPCommunicator::onRequestWritten(const QByteArray &report)
+{
+    linkFailed = false;
+    // The window path carries bytes 0-61 of a request.
+    constexpr int Carried = 62;
+    // Written while it is being asked for, before it is tracked.
+    if (captureFrame && captureFrame->left(Carried) == report.left(Carried)) {
+        capturedWritten = true;
+        return;
+    }
+    const auto it = std::find_if(expected.begin(), expected.end(), [&](const Expected &e) {
+        return !e.sent && e.frame.left(Carried) == report.left(Carried);
+    });
+    if (it == expected.end())
+        return;
+    it->sent = true;
+    unsentWaits = 0;
+    if (resendOnItsWay) {
+        resendOnItsWay = false;
+        ++resends;
+    }
+    armAnswerTimer();
+}
+
+void DSPCommunicator::onLinkError()
+{
+    // Nothing more goes out: a waiting request counts as lost when its
+    // timeout comes.
+    linkFailed = true;
+}
+
+void DSPCommunicator::watchWorker(UsbThread *worker)
+{
+    if (!worker)
+        return;
+    connect(worker, &UsbThread::requestWritten, this, &DSPCommunicator::onRequestWritten,
+            Qt::UniqueConnection);
+    connect(worker, &UsbThread::usbError, this, &DSPCommunicator::onLinkError,
+            Qt::UniqueConnection);
+    workerWatched = true;
 }
 
 void DSPCommunicator::expectLinkUpRead()
 {
+    linkFailed = false;
     // A new opening ends whatever ran on the link before.
     if (isTransferRunning())
         failTransfer(tr("设备无应答,数据传输失败！"));
@@ -249,11 +370,11 @@ void DSPCommunicator::expectLinkUpRead()
             = buildFramedRequest(Report::DirRead, Cmd::PresetChunk, 0, 0, 0, QByteArray(1, '\0'));
     // A link-up read is a complete read of the state, whatever was read before.
     initDone = false;
-    resends = 0;
+    restartResendCount();
     multiTransfer = false;
     state = TransferState::Reading;
-    expected = {{Report::AnswerRead, Cmd::PresetChunk, 0, 0, 0, 0, frame}};
-    answerTimer->start();
+    expected = {{Report::AnswerRead, Cmd::PresetChunk, 0, 0, 0, 0, frame, !workerWatched}};
+    armAnswerTimer();
 }
 
 // ---------------------------------------------------------------- dispatcher

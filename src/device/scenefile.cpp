@@ -287,11 +287,22 @@ private:
     }
 };
 
-bool modelMatches(const QString &productModel)
+// The first bytes of a model text as the check compares them: the text in a
+// 20-byte field of at most 19 UTF-8 bytes.
+QByteArray modelKey(const QString &productModel)
 {
     char buffer[AppVarLimits::SceneNameSize];
     storeUtf8(buffer, sizeof buffer, sizeof buffer - 1, productModel);
-    return std::memcmp(buffer, liveAppVar.deviceModel, ModelCompareBytes) == 0;
+    return QByteArray(buffer, ModelCompareBytes);
+}
+
+// The device's field is taken as the text a file of it carries, never as its
+// raw bytes: a zero byte inside it or bytes that are not UTF-8 cannot
+// survive as text, and the tool's own files must load on the device they
+// came from.
+bool modelMatches(const QString &productModel)
+{
+    return modelKey(productModel) == modelKey(productModelText(liveAppVar.deviceModel));
 }
 } // namespace
 
@@ -300,6 +311,11 @@ void storeUtf8(char *field, int width, int maxBytes, const QString &value)
     const QByteArray bytes = utf8Field(value, qMin(width, maxBytes));
     std::memset(field, 0, size_t(width));
     std::memcpy(field, bytes.constData(), size_t(bytes.size()));
+}
+
+QString productModelText(const char *deviceModel)
+{
+    return terminatedText(deviceModel, int(sizeof(AppVar::deviceModel)));
 }
 
 int delayLimit(Select model)
@@ -479,7 +495,7 @@ bool writeSceneFile(const QString &fileName, const QJsonValue &prefs)
     }
     QJsonObject root;
     root["prefs"] = prefs;
-    root["ProductModel"] = terminatedText(liveAppVar.deviceModel, sizeof liveAppVar.deviceModel);
+    root["ProductModel"] = productModelText(liveAppVar.deviceModel);
     const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Indented);
     if (file.write(json) != json.size() || !file.commit()) {
         qCDebug(lcScene) << "Failed to write file:" << fileName << file.errorString();

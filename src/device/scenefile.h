@@ -40,8 +40,14 @@ constexpr qint64 MaxSceneFileBytes = 16 * 1024 * 1024;
 // device reports, the tool's own file of it passes.
 QString sceneJsonProblem(const QJsonObject &scene, const SceneLimits &limits);
 
-// Writes {"prefs": prefs, "ProductModel": the device model text of
-// liveAppVar} as indented UTF-8 JSON.  An existing file is replaced only
+// The "ProductModel" text of a 20-byte device model field: its text up to
+// the first zero byte, bytes that are not UTF-8 as U+FFFD, at most 19 UTF-8
+// bytes.  The loader's model check takes the device's field through the same
+// rule, so a file the tool writes loads on the device it came from.
+QString productModelText(const char *deviceModel);
+
+// Writes {"prefs": prefs, "ProductModel": productModelText of liveAppVar} as
+// indented UTF-8 JSON.  An existing file is replaced only
 // once the new one is complete; false (logged) when it cannot be written.
 bool writeSceneFile(const QString &fileName, const QJsonValue &prefs);
 

@@ -7,7 +7,14 @@
 
 namespace {
 // Slot offsets of a framed request in write form (report id first).
-enum SlotOffset { SlotLength = 3, SlotDirection = 5, SlotCommand = 6, SlotOut = 9, SlotBand = 10 };
+enum SlotOffset {
+    SlotLength = 3,
+    SlotDirection = 5,
+    SlotCommand = 6,
+    SlotIn = 8,
+    SlotOut = 9,
+    SlotBand = 10
+};
 
 bool isFramedWrite(const uint8_t *slot)
 {
@@ -18,6 +25,12 @@ bool isFramedWrite(const uint8_t *slot)
 bool isValueWrite(const uint8_t *slot)
 {
     return isFramedWrite(slot) && Cmd::mergesAsValueWrite(slot[SlotCommand]);
+}
+
+// A preset request on both channels 0xFF: a scene recall or save.
+bool isSceneOperation(const uint8_t *slot)
+{
+    return slot[SlotCommand] == Cmd::PresetChunk && slot[SlotIn] == 0xFF && slot[SlotOut] == 0xFF;
 }
 
 // Same length, command, selector and channels; an EQ band write also the band.
@@ -41,6 +54,18 @@ bool SendRing::isVoid(const uint8_t *slot65)
 bool SendRing::isFramedWrite(const uint8_t *slot65, uint8_t command)
 {
     return ::isFramedWrite(slot65) && slot65[SlotCommand] == command;
+}
+
+bool SendRing::isPlainRead(const uint8_t *slot65)
+{
+    return slot65[1] == Report::Head0 && slot65[2] == Report::Head1
+            && slot65[SlotDirection] == Report::DirRead && !isSceneOperation(slot65);
+}
+
+bool SendRing::mayRepeat(const uint8_t *slot65)
+{
+    return isPlainRead(slot65)
+            || (isFramedWrite(slot65, Cmd::PresetChunk) && !isSceneOperation(slot65));
 }
 
 void SendRing::clear()

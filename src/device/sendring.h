@@ -46,6 +46,11 @@ public:
     // A framed write request of this command.
     static bool isFramedWrite(const uint8_t *slot65, uint8_t command);
     static uint8_t command(const uint8_t *slot65) { return slot65[6]; }
+    // A framed read that changes nothing on the device (a scene recall does).
+    static bool isPlainRead(const uint8_t *slot65);
+    // A request whose repeat asks nothing new of the device: a plain read, or
+    // a chunk write of a transfer (the same bytes again).
+    static bool mayRepeat(const uint8_t *slot65);
 
 private:
     // The one place of the merge rules: the waiting slot slot65 replaces, or -1.

@@ -111,17 +111,22 @@ void UsbThread::resetLinkState()
     ring.clear();
     writeWindow = false;
     settling = false;
+    awaitedRingWrite = false;
 }
 
 void UsbThread::sessionEnded()
 {
     bool error;
     bool refusal;
+    QByteArray written;
     {
         QMutexLocker locker(&lock);
         error = std::exchange(deferredError, false);
         refusal = std::exchange(deferredRefusal, false);
+        written = std::exchange(deferredWritten, QByteArray());
     }
+    if (!written.isEmpty())
+        emit requestWritten(written);
     if (refusal)
         emit reportRefused(tr("待发送的设置过多,部分设置未发送到设备,请稍后重新设置！"));
     if (error)
@@ -209,6 +214,11 @@ bool UsbThread::usbEnqueue(const uint8_t *slot65)
 
 bool UsbThread::enqueueLocked(const uint8_t *slot65)
 {
+    // A repeat of the request the worker waits for means its answer is given
+    // up: the repeat takes its place instead of waiting out the wait.
+    if (awaitingAnswer && awaitedRingWrite && SendRing::mayRepeat(slot65)
+        && std::memcmp(slot65, awaitedSlot, SlotSize) == 0)
+        awaitingAnswer = 0;
     const SendRing::Push pushed = ring.push(slot65);
     if (pushed == SendRing::Push::Refused || pushed == SendRing::Push::RefusedAgain) {
         // Nothing can wait here: the worker drains the ring on this very
@@ -234,6 +244,10 @@ UsbThread::RingWrite UsbThread::writeNextLocked()
         return RingWrite::Nothing;
     writeWindow = false;
     awaitingAnswer = framedLink() ? 1 : 0;
+    std::memcpy(awaitedSlot, slot, SlotSize);
+    awaitedRingWrite = true;
+    // Told whether or not the write succeeds: the report has left the ring.
+    deferredWritten = QByteArray(reinterpret_cast<const char *>(slot) + 1, Report::Size);
     if (writeSlot(slot) < 0)
         return RingWrite::Failed;
     answerWait = AnswerWaitTicks;
@@ -342,6 +356,7 @@ void UsbThread::UsbReadAnd()
                         failed = true;
                     } else {
                         awaitingAnswer = 1;
+                        awaitedRingWrite = false;
                         keepAliveWait = KeepAliveWaitCycles;
                     }
                 }

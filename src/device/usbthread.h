@@ -94,6 +94,9 @@ signals:
     // The open onOpen tried failed; a later one may succeed.
     void usbInitFailed();
     void UpdateFire_14Cmd();
+    // A queued report left the ring for the device (its 64 bytes, report id
+    // removed), whether or not the write succeeded.
+    void requestWritten(QByteArray report);
 
 public slots:
     void onOpen();
@@ -157,6 +160,10 @@ private:
     // Raised under the lock, emitted once the slot's session ended.
     bool deferredError = false;
     bool deferredRefusal = false;
+    QByteArray deferredWritten;
+    // The ring report written last, while the wait after it runs.
+    uint8_t awaitedSlot[SlotSize] = {};
+    bool awaitedRingWrite = false;
     QElapsedTimer monotonic;
     std::function<qint64()> clock;
     // Per scene, the 20-byte name given since its last save (empty: none).

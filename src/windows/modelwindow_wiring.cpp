@@ -218,6 +218,7 @@ void ModelWindow::connectWorker()
 
     connect(worker, &UsbThread::usbError, this, &ModelWindow::onUsbError);
     connect(worker, &UsbThread::readData, this, &ModelWindow::onUsbRead);
+    m_dsp->watchWorker(worker);
     connect(worker, &UsbThread::usbInitFinish, m_dsp, &DSPCommunicator::expectLinkUpRead);
     connect(worker, &UsbThread::usbInitFinish, this, &ModelWindow::onUsbInitFinish);
     connect(worker, &UsbThread::UpdateFire_14Cmd, this, &ModelWindow::onUpdateFire_14Cmd);

@@ -39,6 +39,8 @@ private slots:
     void deviceValuesSaveLoadable();
     void modelCheckUsesEightBytes_data();
     void modelCheckUsesEightBytes();
+    void ownFilesLoadWhateverTheModelText_data();
+    void ownFilesLoadWhateverTheModelText();
     void wholeDeviceRoundTrip();
     void ownFilesLoadForEveryModel_data();
     void ownFilesLoadForEveryModel();
@@ -967,6 +969,69 @@ void TestSceneFile::modelCheckUsesEightBytes()
     QCOMPARE(link.comm().loadSinglePrefFromFile(path("model.txt")), accepted);
 }
 
+// Fetches all six scenes into `all`, saves the live image into `one`, and
+// loads both again on the same link, each to its upload's end.
+static void ownFilesLoadAgain(LinkHarness &link, const QString &all, const QString &one)
+{
+    QSignalSpy fetch(&link.comm(), &DSPCommunicator::fetchPrefsUpdated);
+    QVERIFY(link.comm().dsp_fetch_prefs(all));
+    QVERIFY(link.pump([&] { return seen(fetch); }));
+    QVERIFY(saveSingleSceneFile(one, liveAppVar));
+
+    QSignalSpy rejected(&link.comm(), &DSPCommunicator::sceneFileRejected);
+    QSignalSpy uploads(&link.comm(), &DSPCommunicator::uploadPrefsUpdated);
+    QSignalSpy single(&link.comm(), &DSPCommunicator::UploadSinglePcToDsp);
+    QVERIFY(link.comm().loadPrefsFromFile(all));
+    QVERIFY(link.pump([&] { return seen(uploads); }));
+    QVERIFY(link.comm().loadSinglePrefFromFile(one));
+    QVERIFY(link.pump([&] { return seen(single); }));
+    QCOMPARE(rejected.count(), 0);
+}
+
+void TestSceneFile::ownFilesLoadWhateverTheModelText_data()
+{
+    QTest::addColumn<QByteArray>("modelText"); // the device's 0xF1 answer
+    QTest::newRow("clean") << QByteArray("F5    01");
+    QTest::newRow("zero byte inside") << QByteArray("F5\0   01", 8);
+    QTest::newRow("byte that is not UTF-8") << QByteArray("F5\xFF   01");
+    QTest::newRow("all 20 bytes used") << QByteArray("F5    01ABCDEFGHIJKL");
+    QTest::newRow("character cut at the field's end")
+            << QByteArray("F5    01\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84\xC3\x84");
+}
+
+// Whatever model text the device reports, the files the tool writes while it
+// is held (the fetch file and a single scene) load again on that device; a
+// file of another model is still refused, before anything is sent.
+void TestSceneFile::ownFilesLoadWhateverTheModelText()
+{
+    QFETCH(QByteArray, modelText);
+    LinkHarness link(Model::F5);
+    link.amp().setModelText(modelText);
+    QVERIFY(link.linkUp());
+    const QString all = path("model.ini");
+    const QString one = path("model.txt");
+    ownFilesLoadAgain(link, all, one);
+    if (QTest::currentTestFailed())
+        return;
+
+    QSignalSpy rejected(&link.comm(), &DSPCommunicator::sceneFileRejected);
+    for (const QString &file : {all, one}) {
+        QJsonObject root = readJson(file);
+        root["ProductModel"] = QStringLiteral("W47   01");
+        const QString other = path("other-model.json");
+        QVERIFY(writeJson(other, root));
+        link.amp().clearLog();
+        const bool whole = file == all;
+        QVERIFY(!(whole ? link.comm().loadPrefsFromFile(other)
+                        : link.comm().loadSinglePrefFromFile(other)));
+        QCOMPARE(rejected.count(), whole ? 1 : 2);
+        QCOMPARE(rejected.last().at(0).toString(), QStringLiteral("场景文件型号错误,加载失败！"));
+        link.pump([] { return false; }, 300);
+        QCOMPARE(link.writesReceived(), 0);
+    }
+    QVERIFY2(link.amp().violations().isEmpty(), link.emulator().violationText());
+}
+
 void TestSceneFile::wholeDeviceRoundTrip()
 {
     const QString file = path("device.ini");
@@ -1022,19 +1087,9 @@ void TestSceneFile::ownFilesLoadForEveryModel()
     QVERIFY(link.linkUp());
     const QString all = path("own.ini");
     const QString one = path("own.txt");
-    QSignalSpy fetch(&link.comm(), &DSPCommunicator::fetchPrefsUpdated);
-    QVERIFY(link.comm().dsp_fetch_prefs(all));
-    QVERIFY(link.pump([&] { return seen(fetch); }));
-    QVERIFY(saveSingleSceneFile(one, liveAppVar));
-
-    QSignalSpy rejected(&link.comm(), &DSPCommunicator::sceneFileRejected);
-    QSignalSpy uploads(&link.comm(), &DSPCommunicator::uploadPrefsUpdated);
-    QSignalSpy single(&link.comm(), &DSPCommunicator::UploadSinglePcToDsp);
-    QVERIFY(link.comm().loadPrefsFromFile(all));
-    QVERIFY(link.pump([&] { return seen(uploads); }));
-    QVERIFY(link.comm().loadSinglePrefFromFile(one));
-    QVERIFY(link.pump([&] { return seen(single); }));
-    QCOMPARE(rejected.count(), 0);
+    ownFilesLoadAgain(link, all, one);
+    if (QTest::currentTestFailed())
+        return;
     selectedModel = previous;
     QVERIFY2(link.amp().violations().isEmpty(), link.emulator().violationText());
 }

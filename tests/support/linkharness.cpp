@@ -17,6 +17,7 @@ LinkHarness::LinkHarness(Select model, bool open)
     DSPCommunicator *comm = communicator.get();
     QObject::connect(&usb, &UsbThread::readData, comm,
                      [comm](const QByteArray &report) { comm->_recv_data_handle(report); });
+    comm->watchWorker(&usb);
     QObject::connect(&usb, &UsbThread::usbInitFinish, comm, &DSPCommunicator::expectLinkUpRead);
     if (open)
         usb.UsbInit();

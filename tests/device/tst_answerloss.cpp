@@ -1,0 +1,289 @@
+#include "appvar.h"
+#include "devicestate.h"
+#include "dspcommunicator.h"
+#include "linkharness.h"
+#include "modelflags.h"
+#include "protocol.h"
+#include "reportbytes.h"
+
+#include <cstring>
+#include <functional>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Answers lost in a row during the transfers, on a clock the test drives: the
+// worker's ticks, the amplifier's clock and the communicator's answer timeout
+// all move by one tick length per tick, so a slow machine's ticks are played
+// out exactly.
+class TestAnswerLoss : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void lostAnswersInARow_data();
+    void lostAnswersInARow();
+    void repeatEndsTheWait_data();
+    void repeatEndsTheWait();
+    void requestThatNeverGoesOutFails();
+};
+
+enum class Transfer { LinkUp, Save, Upload };
+Q_DECLARE_METATYPE(Transfer)
+
+// A link whose every clock is driven by tick().
+class DrivenLink
+{
+public:
+    DrivenLink(Select model, int tickMs)
+        : link(model, false)
+        , tickMs(tickMs)
+    {
+        link.amp().setManualClock(true);
+        link.worker().setClock([this] { return now; });
+        link.comm().setClock([this] { return now; });
+        link.comm().setAnswerTimeout(DSPCommunicator::DefaultAnswerTimeoutMs);
+    }
+
+    void tick()
+    {
+        now += tickMs;
+        link.amp().advanceClock(tickMs);
+        link.comm().checkAnswerTimeout();
+        link.worker().UsbReadAnd();
+    }
+
+    // Ticks until `done` holds, for at most `ms` of the driven clock.
+    bool run(const std::function<bool()> &done, qint64 ms)
+    {
+        for (const qint64 end = now + ms; now < end;) {
+            if (done())
+                return true;
+            tick();
+        }
+        return done();
+    }
+
+    LinkHarness link;
+    const int tickMs;
+    qint64 now = 0;
+};
+
+// Far beyond what MaxResends + 1 waits take at the slowest tick.
+constexpr qint64 Bound = 10 * 60 * 1000;
+// A scene's chunks on a W47: the header, 16 outputs, 12 inputs.
+constexpr int SceneChunks = 3 + 6 * 16 + 3 * 12;
+constexpr int UploadedBytes = 4480 + 12 * 128;
+
+static bool ended(const QSignalSpy &spy)
+{
+    for (const QList<QVariant> &args : spy)
+        if (args.at(0).toBool())
+            return true;
+    return false;
+}
+
+static QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestAnswerLoss::init()
+{
+    std::memset(&liveAppVar, 0, sizeof liveAppVar);
+    for (auto &name : sceneNames)
+        std::memset(name, 0, sizeof name);
+}
+
+void TestAnswerLoss::lostAnswersInARow_data()
+{
+    QTest::addColumn<Transfer>("transfer");
+    QTest::addColumn<int>("tickMs");
+    QTest::addColumn<int>("lost");
+    const struct
+    {
+        Transfer transfer;
+        const char *name;
+    } transfers[] = {{Transfer::LinkUp, "link-up read"},
+                     {Transfer::Save, "six-scene save"},
+                     {Transfer::Upload, "six-scene upload"}};
+    // The windows' 10 ms, a loaded machine's 15 ms, the J35's 18 ms.
+    for (const auto &t : transfers)
+        for (int tickMs : {10, 15, 18})
+            for (int lost = 1; lost <= DSPCommunicator::MaxResends + 1; ++lost)
+                QTest::addRow("%s, %d ms, %d lost", t.name, tickMs, lost)
+                        << t.transfer << tickMs << lost;
+}
+
+// The same chunk answer lost `lost` times in a row: up to MaxResends losses
+// end in success with the device's data, one more in the failure notice, and
+// the transfer never stays running.
+void TestAnswerLoss::lostAnswersInARow()
+{
+    QFETCH(Transfer, transfer);
+    QFETCH(int, tickMs);
+    QFETCH(int, lost);
+    QTemporaryDir dir;
+    DrivenLink d(Model::W47, tickMs);
+    LinkHarness &link = d.link;
+    DSPCommunicator &comm = link.comm();
+    fillDevice(link.amp(), 3);
+    QSignalSpy failed(&comm, &DSPCommunicator::transferFailed);
+    QSignalSpy read(&comm, &DSPCommunicator::loadingProgressUpdated);
+    QSignalSpy fetch(&comm, &DSPCommunicator::fetchPrefsUpdated);
+    QSignalSpy upload(&comm, &DSPCommunicator::uploadPrefsUpdated);
+    QCOMPARE(link.worker().UsbInit(), 0);
+
+    const QString reference = dir.filePath("reference.ini");
+    const QString file = dir.filePath("device.ini");
+    QSignalSpy *progress = &read;
+    if (transfer != Transfer::LinkUp) {
+        QVERIFY(d.run([&] { return ended(read); }, Bound));
+        // What a fetch without losses writes of this device.
+        QVERIFY(comm.dsp_fetch_prefs(reference));
+        QVERIFY(d.run([&] { return ended(fetch); }, Bound));
+        fetch.clear();
+        if (transfer == Transfer::Save) {
+            QVERIFY(comm.dsp_fetch_prefs(file));
+            progress = &fetch;
+        } else {
+            fillDevice(link.amp(), 11); // the upload shows on every scene
+            QVERIFY(comm.loadPrefsFromFile(reference));
+            progress = &upload;
+        }
+    }
+    QCOMPARE(failed.count(), 0);
+    // Within scene 2 of a scene transfer, within the outputs of the read.
+    const int step = transfer == Transfer::LinkUp ? 20 : SceneChunks + 20;
+    QVERIFY(d.run([&] { return progress->count() >= step; }, Bound));
+    link.amp().dropAnswers(lost, Cmd::PresetChunk);
+    const qint64 lossAt = d.now;
+
+    QVERIFY(d.run([&] { return ended(*progress) || !failed.isEmpty(); }, Bound));
+    QVERIFY(!comm.isTransferRunning());
+    if (!failed.isEmpty()) {
+        // Each timeout runs from a write, and a resend goes out within a few
+        // ticks, whatever the tick length: the device is given up on after
+        // MaxResends + 1 timeouts.
+        const qint64 took = d.now - lossAt;
+        QVERIFY2(took <= (DSPCommunicator::MaxResends + 1) * DSPCommunicator::DefaultAnswerTimeoutMs
+                                 + 10 * tickMs,
+                 qPrintable(QStringLiteral("failed after %1 ms").arg(took)));
+    }
+    if (lost <= DSPCommunicator::MaxResends) {
+        QCOMPARE(failed.count(), 0);
+        QCOMPARE(comm.transferState(), DSPCommunicator::TransferState::Idle);
+        switch (transfer) {
+        case Transfer::LinkUp: {
+            const QString difference = linkUpDifference(link.amp(), 16, 12);
+            QVERIFY2(difference.isEmpty(), qPrintable(difference));
+            break;
+        }
+        case Transfer::Save:
+            QCOMPARE(fileBytes(file), fileBytes(reference));
+            break;
+        case Transfer::Upload:
+            for (int p = 1; p <= 6; ++p)
+                QVERIFY2(link.amp().imageBytes(p, 0, UploadedBytes)
+                                 == QByteArray(reinterpret_cast<const char *>(&comm.image(p)),
+                                               UploadedBytes),
+                         qPrintable(QStringLiteral("scene %1").arg(p)));
+            break;
+        }
+    } else {
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().at(0).toString(), QStringLiteral("设备无应答,数据传输失败！"));
+        QCOMPARE(comm.transferState(), DSPCommunicator::TransferState::Failed);
+        QVERIFY(!ended(*progress));
+        if (transfer == Transfer::Save)
+            QVERIFY(!QFile::exists(file));
+    }
+    // Nothing is asked again once it has ended.
+    const int asked = link.emulator().requests(Cmd::PresetChunk).size();
+    d.run([] { return false; }, 4 * DSPCommunicator::DefaultAnswerTimeoutMs);
+    QCOMPARE(link.emulator().requests(Cmd::PresetChunk).size(), asked);
+    QCOMPARE(failed.count(), lost <= DSPCommunicator::MaxResends ? 0 : 1);
+    QVERIFY2(link.amp().violations().isEmpty(), link.emulator().violationText());
+}
+
+void TestAnswerLoss::repeatEndsTheWait_data()
+{
+    using ReportBytes::hex;
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("then");
+    QTest::addColumn<bool>("atOnce"); // the second goes out without the wait
+    const QByteArray chunkRead = hex("01 80 02 00 03 01");
+    const QByteArray chunkWrite = hex("02 80 02 00 03 01") + QByteArray(48, '\x11');
+    const QByteArray eq = hex("02 10 00 00 01 05 00 E8 03 B0 01 78 00");
+    QTest::newRow("the same chunk read") << chunkRead << chunkRead << true;
+    QTest::newRow("the same preset name read")
+            << hex("01 86 04 00 00") << hex("01 86 04 00 00") << true;
+    QTest::newRow("the same chunk write") << chunkWrite << chunkWrite << true;
+    QTest::newRow("another chunk read") << chunkRead << hex("01 80 02 00 03 02") << false;
+    QTest::newRow("the same scene recall")
+            << hex("01 80 03 FF FF 00") << hex("01 80 03 FF FF 00") << false;
+    QTest::newRow("the same value write") << eq << eq << false;
+}
+
+// A request that repeats the one whose answer the worker waits for (a
+// resend) takes its place: it goes out on the next tick instead of after the
+// wait.  Anything else waits.
+void TestAnswerLoss::repeatEndsTheWait()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, then);
+    QFETCH(bool, atOnce);
+    LinkHarness link(Model::F5);
+    QVERIFY(link.linkUp());
+    UsbThread &worker = link.worker();
+    const quint8 command = quint8(first[1]);
+    link.amp().dropAnswers(1000, command);
+    link.amp().clearLog();
+    QSignalSpy written(&worker, &UsbThread::requestWritten);
+    worker.onInputMatric(ReportBytes::framed(first));
+    QVERIFY(link.pump([&] { return written.count() == 1; }, 3));
+    QVERIFY(worker.isAwaitingAnswer());
+
+    worker.onInputMatric(ReportBytes::framed(then));
+    link.pump([] { return false; }, 3);
+    QCOMPARE(written.count(), atOnce ? 2 : 1);
+    QCOMPARE(link.emulator().requests(command).size(), atOnce ? 2 : 1);
+    QCOMPARE(written.last().at(0).toByteArray().left(62),
+             ReportBytes::framed(atOnce ? then : first).left(62));
+    // Nothing else went out meanwhile.
+    QCOMPARE(link.amp().received().size(), written.count());
+}
+
+// A request the worker never writes (its link closed under it) is waited for
+// a while, then counts as lost: the transfer ends, it does not hang.
+void TestAnswerLoss::requestThatNeverGoesOutFails()
+{
+    QTemporaryDir dir;
+    DrivenLink d(Model::F5, 10);
+    DSPCommunicator &comm = d.link.comm();
+    QSignalSpy read(&comm, &DSPCommunicator::loadingProgressUpdated);
+    QSignalSpy failed(&comm, &DSPCommunicator::transferFailed);
+    QCOMPARE(d.link.worker().UsbInit(), 0);
+    QVERIFY(d.run([&] { return ended(read); }, Bound));
+    d.link.worker().UsbClose();
+    QVERIFY(comm.dsp_fetch_prefs(dir.filePath("device.ini")));
+    const qint64 start = d.now;
+    const int timeout = DSPCommunicator::DefaultAnswerTimeoutMs;
+
+    QVERIFY(d.run([&] { return !failed.isEmpty(); }, Bound));
+    const qint64 took = d.now - start;
+    QVERIFY2(took > DSPCommunicator::MaxUnsentWaits * timeout, qPrintable(QString::number(took)));
+    QVERIFY2(took <= (DSPCommunicator::MaxUnsentWaits + DSPCommunicator::MaxResends + 1) * timeout
+                             + d.tickMs,
+             qPrintable(QString::number(took)));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(failed.first().at(0).toString(), QStringLiteral("设备无应答,数据传输失败！"));
+    QVERIFY(!comm.isTransferRunning());
+    // It was never asked again behind itself.
+    QCOMPARE(d.link.worker().pendingCount(), 1);
+}
+
+QTEST_MAIN(TestAnswerLoss)
+#include "tst_answerloss.moc"
