@@ -21,6 +21,7 @@
 #include "dspcommunicator.h"
 #include "highinputpanel.h"
 #include "inputvoldialog.h"
+#include "paintedtextfaults.h"
 #include "popupstyle.h"
 
 #include <functional>
@@ -37,7 +38,8 @@
 // No text is cut off in any of the seven languages: every label's, button's,
 // check box's and combo box item's text fits its widget's contents, and every
 // such widget lies inside its window, and no label's text runs into a
-// control beside it.
+// control beside it; and every text a widget paints shows whole, with its
+// word spaces and clear of its box's sides.
 class TestTextFit : public QObject
 {
     Q_OBJECT
@@ -169,6 +171,7 @@ void TestTextFit::textsFit()
                                        : w->objectName());
         if (const int missing = PopupStyle::textShortfall(w))
             cut << name + QStringLiteral(" lacks %1 px").arg(missing);
+        cut << paintedTextFaults(w, name);
         if (w->parentWidget() == window.get() && !window->rect().contains(w->geometry()))
             cut << name + QStringLiteral(" lies outside its window");
         const QRect text = labelText(w);
