@@ -1,5 +1,6 @@
 #include "appfonts.h"
 #include "apptranslator.h"
+#include "appvar.h"
 #include "ccabout.h"
 #include "ccbridgebox.h"
 #include "ccdelectfinishbox.h"
@@ -134,6 +135,15 @@ void TestTextFit::textsFit_data()
                              }});
         perModel.append({QByteArray("input volume ") + m.first, [model] {
                              return new InputVolDialog(DialogProfiles::inputVol(model), 0);
+                         }});
+        // The level fields at their widest, "-39" and "-60".
+        perModel.append({QByteArray("input volume levels ") + m.first, [model] {
+                             for (auto &out : liveAppVar.out)
+                                 for (size_t i = 0; i < sizeof out.mixerVolumes; ++i)
+                                     out.mixerVolumes[i] = i % 2 ? 60 : 39;
+                             auto *d = new InputVolDialog(DialogProfiles::inputVol(model), 0);
+                             d->setVolMatrix();
+                             return d;
                          }});
     }
     for (const char *code : {"cn", "en", "de", "fr", "it", "sp", "kr"}) {

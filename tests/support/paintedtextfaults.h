@@ -9,6 +9,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStringList>
 
@@ -43,8 +44,9 @@ inline bool boxesItsText(const QWidget *w)
 
 // What is wrong with the texts `w` paints itself, each told with `name`:
 // a text cut off by its clip or its widget, a text stepped down below its
-// widget's font until its word spaces are gone, and a text in a box of its
-// own that runs to the box's sides.
+// widget's font until its word spaces are gone, a field's text wider than
+// the field's room, and a text in a box of its own that runs to the box's
+// sides.
 inline QStringList paintedTextFaults(QWidget *w, const QString &name)
 {
     QStringList faults;
@@ -59,6 +61,13 @@ inline QStringList paintedTextFaults(QWidget *w, const QString &name)
                 = t.box.width() < QFontMetricsF(w->font()).horizontalAdvance(t.text) - 0.5;
         if (stepped && !PopupStyle::spacesSurvive(t.font, t.text))
             faults << name + text + QStringLiteral(", its spaces gone");
+        // A field scrolls a text wider than its room: its sign or its last
+        // digit goes.
+        auto *field = qobject_cast<const QLineEdit *>(w);
+        if (field && t.box.width() > PopupStyle::fieldTextRoom(field) + 0.5)
+            faults << name + text
+                            + QStringLiteral(" in a field with room for %1 px")
+                                      .arg(PopupStyle::fieldTextRoom(field));
         if (boxesItsText(w) && !t.ink.isNull()
             && (t.ink.left() < 1 || t.ink.right() > w->width() - 1))
             faults << name + text + QStringLiteral(" touching its sides");
