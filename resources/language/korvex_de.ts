@@ -369,11 +369,11 @@
     </message>
     <message>
         <source>高通滤波</source>
-        <translation>Hochpassfilter</translation>
+        <translation>Hochpass</translation>
     </message>
     <message>
         <source>低通滤波</source>
-        <translation>Tiefpassfilter</translation>
+        <translation>Tiefpass</translation>
     </message>
 </context>
 <context>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>输入音量</source>
-        <translation>Eingangspegel</translation>
+        <translation>Quellpegel</translation>
     </message>
     <message>
         <source>超低音设置</source>
@@ -718,11 +718,11 @@
     </message>
     <message>
         <source>延时计算</source>
-        <translation>Delay-Rechner</translation>
+        <translation>Delayrechner</translation>
     </message>
     <message>
         <source>延时分组</source>
-        <translation>Delay-Gruppen</translation>
+        <translation>Delaygruppen</translation>
     </message>
 </context>
 <context>
@@ -958,11 +958,11 @@
     </message>
     <message>
         <source>直通均衡</source>
-        <translation>EQ umgehen</translation>
+        <translation>EQ aus</translation>
     </message>
     <message>
         <source>恢复均衡</source>
-        <translation>EQ wieder an</translation>
+        <translation>EQ an</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1340,7 +1340,7 @@
     </message>
     <message>
         <source>延时</source>
-        <translation>Verzög.</translation>
+        <translation>Delay</translation>
     </message>
     <message>
         <source>确定将</source>

@@ -1340,7 +1340,7 @@
     </message>
     <message>
         <source>延时</source>
-        <translation>Retard</translation>
+        <translation>Délai</translation>
     </message>
     <message>
         <source>确定将</source>

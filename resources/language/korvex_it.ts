@@ -962,7 +962,7 @@
     </message>
     <message>
         <source>恢复均衡</source>
-        <translation>Ripristina EQ</translation>
+        <translation>Riattiva EQ</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1340,7 +1340,7 @@
     </message>
     <message>
         <source>延时</source>
-        <translation>Ritardo</translation>
+        <translation>Delay</translation>
     </message>
     <message>
         <source>确定将</source>

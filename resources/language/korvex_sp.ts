@@ -369,11 +369,11 @@
     </message>
     <message>
         <source>高通滤波</source>
-        <translation>Filtro paso alto</translation>
+        <translation>Paso alto</translation>
     </message>
     <message>
         <source>低通滤波</source>
-        <translation>Filtro paso bajo</translation>
+        <translation>Paso bajo</translation>
     </message>
 </context>
 <context>
@@ -722,7 +722,7 @@
     </message>
     <message>
         <source>延时分组</source>
-        <translation>Grupos retardo</translation>
+        <translation>Grupo retardo</translation>
     </message>
 </context>
 <context>
@@ -954,7 +954,7 @@
     </message>
     <message>
         <source>重置均衡</source>
-        <translation>Reiniciar EQ</translation>
+        <translation>Borrar EQ</translation>
     </message>
     <message>
         <source>直通均衡</source>
@@ -962,7 +962,7 @@
     </message>
     <message>
         <source>恢复均衡</source>
-        <translation>Restaurar EQ</translation>
+        <translation>Activar EQ</translation>
     </message>
     <message>
         <source>确定</source>
@@ -1340,7 +1340,7 @@
     </message>
     <message>
         <source>延时</source>
-        <translation>Retardo</translation>
+        <translation>Delay</translation>
     </message>
     <message>
         <source>确定将</source>

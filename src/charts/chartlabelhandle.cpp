@@ -1,5 +1,7 @@
 #include "chartlabelhandle.h"
 
+#include "popupstyle.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -36,9 +38,10 @@ void ChartLabelHandle::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     QFont font = painter.font();
-    font.setPixelSize(15);
     font.setFamily(QStringLiteral("Roboto "));
     font.setWeight(75);
+    // Two-digit band numbers step down to stay inside the handle.
+    font.setPixelSize(PopupStyle::fittingPixelSize(font, text, width(), 15));
     painter.setFont(font);
     painter.setPen(hovered ? QColor(0xCC, 0xCC, 0xCC) : QColor(0x99, 0x99, 0x99));
     painter.drawText(rect(), Qt::AlignCenter, text);

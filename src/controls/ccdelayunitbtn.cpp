@@ -1,9 +1,33 @@
 #include "ccdelayunitbtn.h"
 #include "logging.h"
+#include "popupstyle.h"
 
 #include <QDebug>
 #include <QMouseEvent>
 #include <QPainter>
+
+namespace {
+constexpr int TextPixelSize = 11;
+constexpr int TextInset = 2; // between the text and the box's sides
+// The box lies 2 px in from the left and 3 px in from the right.
+constexpr int BoxMargins = 5;
+
+QFont unitFont(int pixelSize)
+{
+    QFont font(QStringLiteral("Roboto "));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// The unit's texts, the full one first.
+QStringList forms(DelayUnit unit)
+{
+    QStringList texts{QString::fromLatin1(delayUnitText(unit))};
+    if (unit == DelayInch)
+        texts << QStringLiteral("in");
+    return texts;
+}
+} // namespace
 
 CCDelayUnitBtn::CCDelayUnitBtn(QWidget *parent)
     : QWidget(parent)
@@ -42,19 +66,47 @@ void CCDelayUnitBtn::mousePressEvent(QMouseEvent *event)
 
 void CCDelayUnitBtn::changeEvent(QEvent *) { }
 
+QRect CCDelayUnitBtn::box() const
+{
+    return QRect(2, 2, qMax(width() - BoxMargins, 20), qMin(height() - 2, 60));
+}
+
+int CCDelayUnitBtn::textRoom() const
+{
+    return (box() & rect()).width() - 2 * TextInset;
+}
+
+int CCDelayUnitBtn::fittingWidth()
+{
+    const QFontMetrics fm(PopupStyle::drawnFont(unitFont(TextPixelSize)));
+    int widest = 0;
+    for (int u = 0; u < DelayUnitCount; ++u)
+        widest = qMax(widest, PopupStyle::textWidth(fm, QString::fromLatin1(delayUnitText(u))));
+    return widest + BoxMargins + 2 * TextInset;
+}
+
+QString CCDelayUnitBtn::shownText() const
+{
+    return PopupStyle::fittingForm(unitFont(TextPixelSize), forms(m_unit), textRoom(),
+                                   TextPixelSize)
+            .text;
+}
+
 void CCDelayUnitBtn::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    const QRect box(2, 2, qMax(width() - 5, 20), qMin(height() - 2, 60));
+    const QRect box = this->box();
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(QColor(0x4D, 0x49, 0x49));
     painter.drawRoundedRect(box, 5, 5);
 
-    QFont font(QStringLiteral("Roboto "));
-    font.setPixelSize(11);
-    painter.setFont(font);
+    // A narrow button steps the text down, and shortens "inch" where even
+    // that leaves it cut; the text is centred in the part of the box shown.
+    const PopupStyle::FittedText shown = PopupStyle::fittingForm(
+            unitFont(TextPixelSize), forms(m_unit), textRoom(), TextPixelSize);
+    painter.setFont(unitFont(shown.pixelSize));
     painter.setPen(m_color);
-    painter.drawText(box, Qt::AlignCenter, QString::fromLatin1(delayUnitText(m_unit)));
+    painter.drawText(box & rect(), Qt::AlignCenter, shown.text);
     event->accept();
 }

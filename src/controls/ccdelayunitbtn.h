@@ -18,6 +18,12 @@ public:
     QColor color() const { return m_color; }
     void setColor(QColor color);
 
+    // The unit's text as shown at the button's width: "in" where "inch"
+    // does not fit even at the smallest size.
+    QString shownText() const;
+    // The narrowest width at which every unit's full text fits at its size.
+    static int fittingWidth();
+
 signals:
     void unitChange(int u);
 
@@ -30,6 +36,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    QRect box() const;
+    int textRoom() const;
+
     DelayUnit m_unit = DelayMs;
     QColor m_color{0x99, 0x99, 0x99};
 };

@@ -3,6 +3,7 @@
 #include "ccmixsliderhandler.h"
 #include "ccmixsliderruler.h"
 #include "fieldkeys.h"
+#include "popupstyle.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -11,6 +12,13 @@
 
 namespace {
 constexpr int MinLevel = -60;
+constexpr int FieldX = 2;
+
+QString fieldSheet(bool enabled)
+{
+    return QStringLiteral("background-color:#000000;color:%1;border:0px;font:11px Roboto;")
+            .arg(QLatin1String(enabled ? "#cccccc" : "#595656"));
+}
 } // namespace
 
 CCMixInputVolSlider::CCMixInputVolSlider(QWidget *parent)
@@ -19,13 +27,17 @@ CCMixInputVolSlider::CCMixInputVolSlider(QWidget *parent)
     , m_ruler(new CCMixSliderRuler(this))
 {
     setFixedSize(94, 30);
-    m_ruler->setGeometry(20, 2, 73, 26);
-
     m_field->setText(QStringLiteral("0"));
     m_field->setAlignment(Qt::AlignCenter);
-    m_field->setStyleSheet(QStringLiteral("background-color:#000000;color:#cccccc;border:0px;"
-                                          "font:11px Roboto;height:16px;width:18px;"));
+    m_field->setStyleSheet(fieldSheet(true));
+    // The field is as wide as its widest level, minus sign and all; the
+    // ruler takes the rest, so that the handle never slides under the field.
     m_field->setFixedSize(18, 16);
+    const int frame = m_field->width() - PopupStyle::fieldTextRoom(m_field);
+    m_field->setFixedWidth(PopupStyle::textWidth(m_field->fontMetrics(), QString::number(MinLevel))
+                           + frame);
+    const int rulerX = FieldX + m_field->width();
+    m_ruler->setGeometry(rulerX, 2, width() - 1 - rulerX, 26);
 
     connect(m_ruler, &CCMixSliderRuler::DbChange, this, &CCMixInputVolSlider::onDbChange);
     connect(this, &CCMixInputVolSlider::setDB, m_ruler, &CCMixSliderRuler::onSetDB);
@@ -49,6 +61,7 @@ void CCMixInputVolSlider::setSliderEnabled(bool on)
     m_ruler->setRulerEnabled(on);
     m_ruler->handle()->setHandleEnabled(on);
     m_field->setReadOnly(!on);
+    m_field->setStyleSheet(fieldSheet(on));
     update();
 }
 
@@ -139,5 +152,5 @@ void CCMixInputVolSlider::paintEvent(QPaintEvent *)
     painter.setPen(QPen(outline, 2));
     painter.setBrush(fill);
     painter.drawRoundedRect(rect(), 5, 5);
-    m_field->move(2, (height() - m_field->height()) / 2);
+    m_field->move(FieldX, (height() - m_field->height()) / 2);
 }

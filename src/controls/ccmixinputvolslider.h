@@ -5,8 +5,9 @@
 class QLineEdit;
 class CCMixSliderRuler;
 
-// Horizontal level control of the mixer dialogs: a field and a handle on a
-// scale of 1 px per dB, from 0 down to -60 dB in whole decibels.  Every level
+// Horizontal level control of the mixer dialogs: a field wide enough for
+// "-60" and a handle on a scale beside it, from 0 down to -60 dB in whole
+// decibels.  A disabled control shows its field, scale and handle dimmed.  Every level
 // the user sets is reported at once through voldBforUsb; setDb reports nothing.
 class CCMixInputVolSlider : public QWidget
 {

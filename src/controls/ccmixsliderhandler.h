@@ -28,6 +28,7 @@ protected:
 
 private:
     QPixmap m_image;
+    QPixmap m_disabledImage;
     QPoint m_pressPos;
     bool m_pressed = false;
     bool m_enabled = true;

@@ -5,8 +5,9 @@
 
 class CCMixSliderHandler;
 
-// Scale of the mixer input slider, one pixel per dB: the handle's x runs from
-// -6 (0 dB) to 54 (-60 dB) and the value is the attenuation 0..60.
+// Scale of the mixer input slider: the handle runs from x 0 (0 dB) to the
+// ruler's right end (-60 dB), whole inside the ruler, and the value is the
+// attenuation 0..60.
 class CCMixSliderRuler : public QWidget
 {
     Q_OBJECT
@@ -19,6 +20,10 @@ public:
     CCMixSliderHandler *handle() const { return m_handle; }
     bool isRulerEnabled() const { return m_enabled; }
     void setRulerEnabled(bool on);
+    // How far the handle travels from 0 dB to -60 dB.
+    int travel() const;
+    // The handle's x at attenuation `value`.
+    int handleX(int value) const;
 
 signals:
     void DbChange(int dB);

@@ -3,6 +3,7 @@
 #include "cctotalvolslider.h"
 #include "fieldkeys.h"
 #include "logging.h"
+#include "popupstyle.h"
 
 #include <cmath>
 #include <QDebug>
@@ -18,6 +19,13 @@
 namespace {
 constexpr int MinLevel = -60;
 constexpr int TitleHeight = 28;
+constexpr int TitlePixelSize = 12;
+
+QString titleSheet(int pixelSize)
+{
+    return QStringLiteral("background-color:#222222;color:#cccccc;font:%1px Roboto;")
+            .arg(pixelSize);
+}
 const QString Off = QStringLiteral("OFF");
 
 // The field without its unit, as a finite number when it is one.
@@ -46,8 +54,7 @@ CCTotalVolPanel::CCTotalVolPanel(QWidget *parent)
     m_title->setText(tr("总音量"));
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setFixedHeight(TitleHeight);
-    m_title->setStyleSheet(
-            QStringLiteral("background-color:#222222;color:#cccccc;font:12px Roboto;"));
+    m_title->setStyleSheet(titleSheet(TitlePixelSize));
 
     m_field->setText(QStringLiteral("0dB"));
     m_field->setAlignment(Qt::AlignCenter);
@@ -212,6 +219,13 @@ void CCTotalVolPanel::paintEvent(QPaintEvent *)
     for (QWidget *child : {static_cast<QWidget *>(m_title), static_cast<QWidget *>(m_field),
                            static_cast<QWidget *>(m_slider), static_cast<QWidget *>(m_mute)})
         child->setFixedWidth(childWidth);
+    // A title wider than the column steps its font down, clear of its sides.
+    QFont font = m_title->font();
+    font.setPixelSize(TitlePixelSize);
+    const QString sheet = titleSheet(PopupStyle::fittingPixelSize(
+            font, m_title->text(), childWidth - 2 * PopupStyle::EdgeClearance, TitlePixelSize));
+    if (m_title->styleSheet() != sheet)
+        m_title->setStyleSheet(sheet);
 
     const int th = m_title->height();
     const int fh = m_field->sizeHint().height();

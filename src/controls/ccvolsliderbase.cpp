@@ -34,7 +34,7 @@ QStringList CCVolSliderBase::scaleLabels()
 
 int CCVolSliderBase::widestLabel(int pixelSize)
 {
-    const QFontMetrics fm(scaleFont(pixelSize));
+    const QFontMetrics fm(PopupStyle::drawnFont(scaleFont(pixelSize)));
     int widest = 0;
     for (const QString &label : scaleLabels())
         widest = qMax(widest, fm.horizontalAdvance(label));

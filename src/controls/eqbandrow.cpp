@@ -43,13 +43,17 @@ const KindText KindTexts[EqKindCount] = {
          QT_TRANSLATE_NOOP("CCEQGainSingleCh", "2' Ord.allpass")},
 };
 
-QString fieldStyle(bool readOnly, bool dimmed)
+constexpr int FieldPixelSize = 10;
+// The widest text a band's frequency field shows.
+const char WidestFrequency[] = "20000";
+
+QString fieldStyle(bool readOnly, bool dimmed, int pixelSize)
 {
     return QStringLiteral("margin:0px #333333;border:1px solid #333333;background-color:%1;"
-                          "font:10px Roboto;color:%2;")
+                          "font:%3px Roboto;color:%2;")
             .arg(dimmed ? QStringLiteral("rgba(31,31,31,120)") : QStringLiteral("rgb(31,31,31)"),
-                 readOnly ? QStringLiteral("rgb(128,128,128)")
-                          : QStringLiteral("rgb(221,221,221)"));
+                 readOnly ? QStringLiteral("rgb(128,128,128)") : QStringLiteral("rgb(221,221,221)"))
+            .arg(pixelSize);
 }
 
 // The kind list's own text size; its rows are drawn in it.
@@ -322,7 +326,7 @@ void EqBandRow::refreshFieldStyles()
     // Setting a style sheet re-polishes the field, which is costly over a
     // window's 31 x 16 bands; only real changes are applied.
     for (QLineEdit *edit : {m_gainEdit, m_qEdit, m_freqEdit}) {
-        const QString style = fieldStyle(edit->isReadOnly(), !edit->isEnabled());
+        const QString style = fieldStyle(edit->isReadOnly(), !edit->isEnabled(), m_fieldPx);
         if (edit->styleSheet() != style)
             edit->setStyleSheet(style);
     }
@@ -575,6 +579,16 @@ void EqBandRow::paintEvent(QPaintEvent *event)
         m_gainEdit->setGeometry(0, 83, w, 21);
         m_slider->setGeometry(0, 104, w, h - 114);
         m_bypassButton->setGeometry(0, h - 20, w, 20);
+    }
+    // Narrow rows step the fields' font down so that a five-digit frequency shows whole.
+    QFont font = m_freqEdit->font();
+    font.setPixelSize(FieldPixelSize);
+    const int px
+            = PopupStyle::fittingPixelSize(font, QLatin1String(WidestFrequency),
+                                           PopupStyle::fieldTextRoom(m_freqEdit), FieldPixelSize);
+    if (px != m_fieldPx) {
+        m_fieldPx = px;
+        refreshFieldStyles();
     }
     event->accept();
 }

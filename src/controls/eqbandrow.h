@@ -120,5 +120,6 @@ private:
     // What the controls show, kept while they do not exist.
     QString m_indexText;
     bool m_graphic = false;
+    int m_fieldPx = 10; // the fields' font, fitted to the row's width
     bool m_modeSet = false; // fields keep their own focus policy until a mode is set
 };

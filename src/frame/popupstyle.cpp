@@ -3,7 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
@@ -125,6 +127,20 @@ int textRoom(const QWidget *w)
     return measure(w, &need, &room) ? room : 0;
 }
 
+int fieldTextRoom(const QLineEdit *e)
+{
+    const_cast<QLineEdit *>(e)->ensurePolished();
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.lineWidth
+            = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    const QMargins margins = e->textMargins();
+    // The toolkit keeps 2 px between the text and each side of the contents.
+    constexpr int InnerMargin = 2;
+    return e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).width() - margins.left()
+            - margins.right() - 2 * InnerMargin;
+}
+
 int textShortfall(const QWidget *w)
 {
     const_cast<QWidget *>(w)->ensurePolished();
@@ -155,18 +171,57 @@ void fitTexts(QWidget *root)
         fitText(w);
 }
 
+QFont drawnFont(const QFont &font)
+{
+    return font.resolve(QGuiApplication::font());
+}
+
+bool spacesSurvive(const QFont &font, const QString &text)
+{
+    const QString words = text.simplified();
+    return !words.contains(QLatin1Char(' '))
+            || QFontMetricsF(drawnFont(font)).horizontalAdvance(QLatin1Char(' '))
+            >= SmallestWordSpace;
+}
+
+int smallestPixelSize(const QFont &font, const QString &text)
+{
+    QFont sized = font;
+    int px = SmallestPixelSize;
+    for (; px < 2 * SmallestPixelSize; ++px) {
+        sized.setPixelSize(px);
+        if (spacesSurvive(sized, text))
+            break;
+    }
+    return px;
+}
+
 int fittingPixelSize(const QFont &font, const QString &text, int room, int pixelSize)
 {
     if (room <= 0)
         return pixelSize;
-    QFont sized = font;
+    QFont sized = drawnFont(font);
+    const int smallest = qMin(pixelSize, smallestPixelSize(sized, text));
     int px = pixelSize;
-    for (; px > SmallestPixelSize; --px) {
+    for (; px > smallest; --px) {
         sized.setPixelSize(px);
         if (textWidth(QFontMetrics(sized), text) <= room)
             break;
     }
     return px;
+}
+
+FittedText fittingForm(const QFont &font, const QStringList &forms, int room, int pixelSize)
+{
+    FittedText fitted{QString(), pixelSize};
+    QFont sized = drawnFont(font);
+    for (const QString &form : forms) {
+        fitted = {form, fittingPixelSize(sized, form, room, pixelSize)};
+        sized.setPixelSize(fitted.pixelSize);
+        if (room <= 0 || textWidth(QFontMetrics(sized), form) <= room)
+            break;
+    }
+    return fitted;
 }
 
 } // namespace PopupStyle

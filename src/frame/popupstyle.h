@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class QFont;
 class QFontMetrics;
@@ -58,16 +59,42 @@ int textWidth(const QFontMetrics &fm, const QString &text);
 int textShortfall(const QWidget *w);
 // The room the widget's contents leave its text (0 when it shows none).
 int textRoom(const QWidget *w);
+// The room a line edit leaves its text inside its frame and margins.
+int fieldTextRoom(const QLineEdit *e);
 // Widens `w` by its shortfall; sizes the layout gave it are kept as minimums.
 void fitText(QWidget *w);
 // fitText for every such widget in `root`, `root` included.
 void fitTexts(QWidget *root);
+// What a text keeps clear of each side of a box drawn around it with no
+// padding of its own (a sheet's button, a centred caption's label).
+constexpr int EdgeClearance = 1;
 // The smallest pixel size a text is stepped down to so as to fit its room.
 constexpr int SmallestPixelSize = 9;
-// The largest pixel size from `pixelSize` down to SmallestPixelSize at which
-// `text` in `font` fits `room` pixels (SmallestPixelSize when none does);
+// The narrowest a word space may be drawn and still part the words beside it.
+constexpr int SmallestWordSpace = 3;
+// `font` as a painter draws it: what it leaves unset taken from the
+// application's font (its hinting widens small texts).
+QFont drawnFont(const QFont &font);
+// Whether the spaces between the words of `text` keep SmallestWordSpace
+// pixels when drawn in `font`.
+bool spacesSurvive(const QFont &font, const QString &text);
+// The smallest size `text` in `font` may be stepped down to: SmallestPixelSize,
+// or for a text of several words the smallest at which its spaces survive.
+int smallestPixelSize(const QFont &font, const QString &text);
+// The largest pixel size from `pixelSize` down to smallestPixelSize at which
+// `text` in `font` fits `room` pixels (that smallest size when none does);
 // `pixelSize` itself while the room is not known yet (0 or less).
 int fittingPixelSize(const QFont &font, const QString &text, int room, int pixelSize);
+// A text in one of its forms and the pixel size it is drawn at.
+struct FittedText
+{
+    QString text;
+    int pixelSize;
+};
+// The first of `forms` (a text's full form first, shorter ones after) that
+// fits `room` at a size fittingPixelSize finds, at that size; the last form
+// at its fitting size when none fits.
+FittedText fittingForm(const QFont &font, const QStringList &forms, int room, int pixelSize);
 
 } // namespace PopupStyle
 

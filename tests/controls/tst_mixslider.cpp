@@ -1,6 +1,7 @@
 #include "ccmixinputvolslider.h"
 #include "ccmixsliderhandler.h"
 #include "ccmixsliderruler.h"
+#include "popupstyle.h"
 #include "testevents.h"
 
 #include <memory>
@@ -29,8 +30,13 @@ private slots:
     void cleanup();
 
     void fixedGeometry();
+    void handleClearOfTheField_data();
+    void handleClearOfTheField();
+    void disabledLooksDisabled();
     void drag_data();
     void drag();
+    void dragSteps_data();
+    void dragSteps();
     void nextDragStartsWhereTheLastEnded();
     void typedEntry_data();
     void typedEntry();
@@ -45,6 +51,8 @@ private slots:
 private:
     void drag(int from, int distance);
     int handleX() const { return slider->ruler()->handle()->x(); }
+    // The handle's x at `level`: its share of the handle's travel.
+    int xOf(int level) const { return qRound(-level * slider->ruler()->travel() / 60.0); }
 
     std::unique_ptr<CCMixInputVolSlider> slider;
     QLineEdit *field = nullptr;
@@ -79,52 +87,130 @@ void TstMixSlider::drag(int from, int distance)
 void TstMixSlider::fixedGeometry()
 {
     QCOMPARE(slider->size(), QSize(94, 30));
-    QCOMPARE(slider->ruler()->geometry(), QRect(20, 2, 73, 26));
-    QCOMPARE(slider->ruler()->handle()->geometry(), QRect(-6, 5, 22, 22));
-    QCOMPARE(field->geometry(), QRect(2, 7, 18, 16));
+    QCOMPARE(field->pos(), QPoint(2, 7));
+    QCOMPARE(field->height(), 16);
     QCOMPARE(field->text(), QStringLiteral("0"));
+    // The field shows its widest level whole, minus sign included.
+    QVERIFY(PopupStyle::textWidth(field->fontMetrics(), QStringLiteral("-60"))
+            <= PopupStyle::fieldTextRoom(field));
+    // The ruler takes the rest of the control inside its 1 px outline.
+    const QRect ruler = slider->ruler()->geometry();
+    QCOMPARE(ruler.left(), field->geometry().right() + 1);
+    QCOMPARE(ruler.right(), 92);
+    QCOMPARE(ruler.top(), 2);
+    QCOMPARE(ruler.height(), 26);
+    QCOMPARE(slider->ruler()->handle()->geometry(), QRect(0, 3, 22, 22));
+    QCOMPARE(slider->ruler()->travel(), ruler.width() - 22);
+}
+
+void TstMixSlider::handleClearOfTheField_data()
+{
+    QTest::addColumn<int>("attenuation");
+    QTest::newRow("0 dB") << 0;
+    QTest::newRow("-1 dB") << 1;
+    QTest::newRow("-39 dB") << 39;
+    QTest::newRow("-60 dB") << 60;
+}
+
+// The whole handle shows at every level: beside the field, inside the ruler.
+void TstMixSlider::handleClearOfTheField()
+{
+    QFETCH(int, attenuation);
+    slider->setDb(attenuation);
+    slider->grab();
+    CCMixSliderHandler *handle = slider->ruler()->handle();
+    const QRect knob(handle->mapTo(slider.get(), QPoint()), handle->size());
+    QVERIFY2(!knob.intersects(field->geometry()), qPrintable(QString::number(knob.left())));
+    QVERIFY(slider->ruler()->geometry().contains(knob));
+    QCOMPARE(field->text(), QString::number(-attenuation));
+}
+
+// A control whose input is not switched on shows so: its field's text and
+// its handle are dimmed, not only its frame.
+void TstMixSlider::disabledLooksDisabled()
+{
+    auto look = [this] {
+        const QImage img = slider->grab().toImage();
+        CCMixSliderHandler *handle = slider->ruler()->handle();
+        const QPoint centre = handle->mapTo(slider.get(), handle->rect().center());
+        return QPair<QColor, QColor>(img.pixelColor(centre),
+                                     field->palette().color(QPalette::Text));
+    };
+    const auto on = look();
+    QCOMPARE(on.first, QColor(0xFF, 0x5A, 0x00));
+    QCOMPARE(on.second, QColor(0xCC, 0xCC, 0xCC));
+    slider->setSliderEnabled(false);
+    const auto off = look();
+    QVERIFY2(off.first.saturation() < 40 && off.first.value() < 0xA0, qPrintable(off.first.name()));
+    QCOMPARE(off.second, QColor(0x59, 0x56, 0x56));
+    slider->setSliderEnabled(true);
+    QCOMPARE(look(), on);
 }
 
 void TstMixSlider::drag_data()
 {
-    QTest::addColumn<int>("distance");
+    QTest::addColumn<double>("share"); // of the handle's travel, dragged to the right
     QTest::addColumn<int>("level");
 
-    QTest::newRow("none") << 0 << 0;
-    QTest::newRow("1 px is 1 dB") << 1 << -1;
-    QTest::newRow("-30 dB") << 30 << -30;
-    QTest::newRow("right end") << 60 << -60;
-    QTest::newRow("100 px stops at -60 dB") << 100 << -60;
-    QTest::newRow("left of 0 dB") << -15 << 0;
+    QTest::newRow("none") << 0.0 << 0;
+    QTest::newRow("-30 dB half way") << 0.5 << -30;
+    QTest::newRow("right end") << 1.0 << -60;
+    QTest::newRow("past the end stops at -60 dB") << 2.0 << -60;
+    QTest::newRow("left of 0 dB") << -0.3 << 0;
 }
 
 void TstMixSlider::drag()
 {
-    QFETCH(int, distance);
+    QFETCH(double, share);
     QFETCH(int, level);
 
+    const int distance = qRound(share * slider->ruler()->travel());
     drag(500, distance);
     QCOMPARE(reported->count(), 2);
-    QCOMPARE(reported->at(0).at(0).toInt(), -qBound(0, distance / 2, 60));
+    // Every move reports: half way there, the level lies between.
+    const int halfWay = reported->at(0).at(0).toInt();
+    QVERIFY(halfWay <= 0 && halfWay >= level);
     QCOMPARE(reported->at(1).at(0).toInt(), level);
     QCOMPARE(field->text(), QString::number(level));
-    QCOMPARE(handleX(), -level - 6);
+    QCOMPARE(handleX(), xOf(level));
     QCOMPARE(slider->ruler()->value(), -level);
+}
+
+void TstMixSlider::dragSteps_data()
+{
+    QTest::addColumn<int>("distance");
+    QTest::newRow("1 px") << 1;
+    QTest::newRow("2 px") << 2;
+    QTest::newRow("17 px") << 17;
+}
+
+// A pixel of drag is a step of at most 2 dB: no level is far out of reach.
+void TstMixSlider::dragSteps()
+{
+    QFETCH(int, distance);
+    drag(500, distance);
+    const int level = reported->last().at(0).toInt();
+    QVERIFY2(level < 0 && -level <= 2 * distance, qPrintable(QString::number(level)));
+    QCOMPARE(handleX(), distance);
 }
 
 void TstMixSlider::nextDragStartsWhereTheLastEnded()
 {
-    drag(500, 100);
+    const int travel = slider->ruler()->travel();
+    drag(500, 2 * travel);
     reported->clear();
-    drag(0, -20);
-    QCOMPARE(reported->last().at(0).toInt(), -40);
-    QCOMPARE(handleX(), 34);
+    drag(0, -travel / 2);
+    QCOMPARE(handleX(), travel - travel / 2);
+    QCOMPARE(reported->last().at(0).toInt(), -qRound((travel - travel / 2) * 60.0 / travel));
 
     // A stored level moves the start of the next drag too.
-    slider->setDb(10);
+    slider->setDb(30);
+    QCOMPARE(handleX(), xOf(-30));
     reported->clear();
-    drag(0, 5);
-    QCOMPARE(reported->last().at(0).toInt(), -15);
+    drag(0, travel / 4);
+    QCOMPARE(handleX(), xOf(-30) + travel / 4);
+    QCOMPARE(reported->last().at(0).toInt(), -qRound(handleX() * 60.0 / travel));
+    QVERIFY(reported->last().at(0).toInt() < -30);
 }
 
 void TstMixSlider::typedEntry_data()
@@ -160,7 +246,7 @@ void TstMixSlider::typedEntry()
     QCOMPARE(field->text(), shown);
     QCOMPARE(reported->count(), 1);
     QCOMPARE(reported->first().at(0).toInt(), level);
-    QCOMPARE(handleX(), -level - 6);
+    QCOMPARE(handleX(), xOf(level));
 }
 
 void TstMixSlider::stepping_data()
@@ -203,7 +289,7 @@ void TstMixSlider::stepping()
     QCOMPARE(field->selectedText(), source == "ruler wheel" ? QString() : field->text());
     QCOMPARE(reported->count(), 1);
     QCOMPARE(reported->first().at(0).toInt(), level);
-    QCOMPARE(handleX(), -level - 6);
+    QCOMPARE(handleX(), xOf(level));
 }
 
 void TstMixSlider::fieldWheelNeedsFocus()
@@ -234,7 +320,7 @@ void TstMixSlider::storedLevelIsSilent()
     QFETCH(int, level);
     slider->setDb(attenuation);
     QCOMPARE(field->text(), QString::number(level));
-    QCOMPARE(handleX(), -level - 6);
+    QCOMPARE(handleX(), xOf(level));
     QCOMPARE(slider->ruler()->value(), -level);
     QVERIFY(reported->isEmpty());
 }
@@ -258,7 +344,7 @@ void TstMixSlider::disabledIgnoresTheUser()
     field->clearFocus();
     drag(500, 30);
     QCOMPARE(field->text(), QStringLiteral("-20"));
-    QCOMPARE(handleX(), 14);
+    QCOMPARE(handleX(), xOf(-20));
     QVERIFY(reported->isEmpty());
 
     // Stored levels still show; enabling again gives the user the control back.

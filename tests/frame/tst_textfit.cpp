@@ -1,5 +1,6 @@
 #include "appfonts.h"
 #include "apptranslator.h"
+#include "appvar.h"
 #include "ccabout.h"
 #include "ccbridgebox.h"
 #include "ccdelectfinishbox.h"
@@ -21,6 +22,7 @@
 #include "dspcommunicator.h"
 #include "highinputpanel.h"
 #include "inputvoldialog.h"
+#include "paintedtextfaults.h"
 #include "popupstyle.h"
 
 #include <functional>
@@ -37,7 +39,8 @@
 // No text is cut off in any of the seven languages: every label's, button's,
 // check box's and combo box item's text fits its widget's contents, and every
 // such widget lies inside its window, and no label's text runs into a
-// control beside it.
+// control beside it; and every text a widget paints shows whole, with its
+// word spaces and clear of its box's sides.
 class TestTextFit : public QObject
 {
     Q_OBJECT
@@ -133,6 +136,15 @@ void TestTextFit::textsFit_data()
         perModel.append({QByteArray("input volume ") + m.first, [model] {
                              return new InputVolDialog(DialogProfiles::inputVol(model), 0);
                          }});
+        // The level fields at their widest, "-39" and "-60".
+        perModel.append({QByteArray("input volume levels ") + m.first, [model] {
+                             for (auto &out : liveAppVar.out)
+                                 for (size_t i = 0; i < sizeof out.mixerVolumes; ++i)
+                                     out.mixerVolumes[i] = i % 2 ? 60 : 39;
+                             auto *d = new InputVolDialog(DialogProfiles::inputVol(model), 0);
+                             d->setVolMatrix();
+                             return d;
+                         }});
     }
     for (const char *code : {"cn", "en", "de", "fr", "it", "sp", "kr"}) {
         for (const auto &s : surfaces)
@@ -169,6 +181,7 @@ void TestTextFit::textsFit()
                                        : w->objectName());
         if (const int missing = PopupStyle::textShortfall(w))
             cut << name + QStringLiteral(" lacks %1 px").arg(missing);
+        cut << paintedTextFaults(w, name);
         if (w->parentWidget() == window.get() && !window->rect().contains(w->geometry()))
             cut << name + QStringLiteral(" lies outside its window");
         const QRect text = labelText(w);

@@ -121,8 +121,11 @@ void TestDialogInputVol::rows()
             QCOMPARE(d->sourceLabels()[j]->text(), names[a]);
         for (int i = 0; i < channels; ++i) {
             const bool on = a >= 0 && (i != 0 || input % 2 == 0);
-            QVERIFY2(d->slider(i, j)->isSliderEnabled() == on,
-                     qPrintable(QString("channel %1 row %2").arg(i).arg(j)));
+            const QString cell = QString("channel %1 row %2").arg(i).arg(j);
+            QVERIFY2(d->slider(i, j)->isSliderEnabled() == on, qPrintable(cell));
+            // A cell that ignores the user shows it: its level is dimmed.
+            const QColor level = d->slider(i, j)->levelField()->palette().color(QPalette::Text);
+            QVERIFY2((level == QColor(0x59, 0x56, 0x56)) == !on, qPrintable(cell));
         }
     }
 }

@@ -113,10 +113,11 @@ void TestSceneAndMisc::layout()
     panel.resize(400, 120);
     panel.grab();
     QCOMPARE(panel.inputViewButton()->geometry(), QRect(0, 5, 395, 29));
-    QCOMPARE(panel.delayCalButton()->geometry(), QRect(0, 81, 195, 29));
-    QCOMPARE(panel.delayGroupButton()->geometry(), QRect(200, 81, 195, 29));
-    QCOMPARE(panel.mixVolButton()->geometry(), QRect(0, 43, 195, 29));
-    QCOMPARE(panel.bassButton()->geometry(), QRect(200, 43, 195, 29));
+    // The two columns stand 3 px apart.
+    QCOMPARE(panel.delayCalButton()->geometry(), QRect(0, 81, 196, 29));
+    QCOMPARE(panel.delayGroupButton()->geometry(), QRect(199, 81, 196, 29));
+    QCOMPARE(panel.mixVolButton()->geometry(), QRect(0, 43, 196, 29));
+    QCOMPARE(panel.bassButton()->geometry(), QRect(199, 43, 196, 29));
     // Taller panels keep 35 px buttons.
     panel.resize(300, 300);
     panel.grab();

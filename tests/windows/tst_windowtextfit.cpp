@@ -5,6 +5,7 @@
 #include "deviceinfo.h"
 #include "modelflags.h"
 #include "modelwindow.h"
+#include "paintedtextfaults.h"
 #include "popupstyle.h"
 #include "windowfactory.h"
 
@@ -157,13 +158,15 @@ void TestWindowTextFit::textsFit()
             continue;
         if (const int missing = PopupStyle::textShortfall(w))
             faults << describe(w) + QStringLiteral(" lacks %1 px").arg(missing);
+        faults << paintedTextFaults(w, describe(w));
         if (auto *scale = qobject_cast<CCVolSliderBase *>(w); scale && scale->scaleRoom() > 0) {
             // The scale paints its labels itself, in the room beside its marks.
             QFont font(QStringLiteral("Roboto "));
             font.setPixelSize(scale->scalePixelSize());
             for (const QString &label : CCVolSliderBase::scaleLabels()) {
                 const int missing
-                        = QFontMetrics(font).horizontalAdvance(label) - scale->scaleRoom();
+                        = QFontMetrics(PopupStyle::drawnFont(font)).horizontalAdvance(label)
+                        - scale->scaleRoom();
                 if (missing > 0)
                     scaleFaults << describe(w)
                                     + QStringLiteral(" paints \"%1\" %2 px short")

@@ -313,16 +313,20 @@ void CCSceneAndMiscPanel::paintEvent(QPaintEvent *event)
     const int half = w / 2;
     m_inputView->setGeometry(0, (t - bh) / 2, w - 5, bh);
     const int bottom = h - bh - 10;
-    m_delayCal->setGeometry(0, bottom, half - 5, bh);
-    m_delayGroup->setGeometry(half, bottom, half - 5, bh);
+    // The two columns stand 3 px apart and end 5 px short of the panel's side.
+    const int bw = half - 4;
+    m_delayCal->setGeometry(0, bottom, bw, bh);
+    m_delayGroup->setGeometry(w - 5 - bw, bottom, bw, bh);
     const int middle = (m_inputView->y() + bottom) / 2;
-    m_mixVol->setGeometry(0, middle, half - 5, bh);
-    m_bass->setGeometry(half, middle, half - 5, bh);
+    m_mixVol->setGeometry(0, middle, bw, bh);
+    m_bass->setGeometry(w - 5 - bw, middle, bw, bh);
     // A text wider than its button steps the button's font down (to 9 px at
-    // the least), through the row's own rules at that size.
+    // the least), through the row's own rules at that size, clear of the
+    // button's rounded sides.
     for (QPushButton *b : {m_inputView, m_mixVol, m_bass, m_delayCal, m_delayGroup}) {
-        const int px = PopupStyle::fittingPixelSize(b->font(), b->text(), PopupStyle::textRoom(b),
-                                                    ButtonPixelSize);
+        const int px = PopupStyle::fittingPixelSize(
+                b->font(), b->text(), PopupStyle::textRoom(b) - 2 * PopupStyle::EdgeClearance,
+                ButtonPixelSize);
         const QString sheet = px < ButtonPixelSize ? buttonStyle(px) : QString();
         if (b->styleSheet() != sheet)
             b->setStyleSheet(sheet);

@@ -22,6 +22,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVector>
 #include <QWheelEvent>
 
@@ -31,7 +33,23 @@ constexpr double OffDb = -60.0;
 
 const char *const EditSheet
         = "background-color:rgb(31,31,31);color:#ffffff;font:%1px Roboto;border:0px;";
-const char *const DelayLabelSheet = "color:#999999;font:10px Roboto;";
+constexpr int DelayLabelPixelSize = 10;
+
+// Where a source box's text ends, in its parent's coordinates.
+int textRight(const QCheckBox *box)
+{
+    QStyleOptionButton opt;
+    opt.initFrom(box);
+    opt.text = box->text();
+    const QRect r = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, box);
+    return box->x() + r.left() + PopupStyle::textWidth(box->fontMetrics(), box->text());
+}
+
+QString delayLabelSheet(int pixelSize)
+{
+    return QStringLiteral("color:#999999;font:%1px Roboto;").arg(pixelSize);
+}
+
 const char *const MuteSheet
         = "border-radius:4px;border:1px solid rgb(0,0,0);background-color:%1;width:16px;"
           "height:16px;image:url(:/images/%2.png);";
@@ -125,7 +143,7 @@ OutputStrip::OutputStrip(const OutputSectionProfile &profile, QWidget *parent)
     m_levelEdit->setStyleSheet(QString::fromLatin1(EditSheet).arg(profile.levelFontPx));
     m_levelEdit->setAlignment(Qt::AlignCenter);
     m_delayEdit->setStyleSheet(QString::fromLatin1(EditSheet).arg(10));
-    m_delayLabel->setStyleSheet(QString::fromLatin1(DelayLabelSheet));
+    m_delayLabel->setStyleSheet(delayLabelSheet(DelayLabelPixelSize));
     styleMute(false);
     m_muteBtn->setCheckable(true);
     m_linkBtn->setStyleSheet(QString::fromLatin1(LinkOffSheet).arg(profile.linkFontBuilt));
@@ -768,10 +786,8 @@ void OutputStrip::paintEvent(QPaintEvent *event)
     const int sliderHeight = qMax(0, int(m_profile.sliderShare * span));
     const double u = m_profile.rowShare * span;
     const int row = qMax(0, int(u - 5));
-    m_delayLabel->ensurePolished();
-    const int labelWidth = m_delayLabel->fontMetrics().horizontalAdvance(m_delayLabel->text())
-            + m_profile.delayLabelExtra;
-    const int unitWidth = qMax(0, c - labelWidth);
+    const int labelY = int(bottom - 2 * u + 5);
+    const DelayRow delay = delayRow(x, c, QRect(0, labelY, w, row));
 
     m_levelEdit->setGeometry(x, top, c, row);
     m_slider->setGeometry(x, int(top + u), c, sliderHeight);
@@ -791,10 +807,42 @@ void OutputStrip::paintEvent(QPaintEvent *event)
         != m_phaseShownPx)
         stylePhase(m_phaseInverted, m_phasePx);
     m_linkBtn->setGeometry(x, int(bottom - 3 * u + 5), c, row);
-    const int labelY = int(bottom - 2 * u + 5);
-    m_delayLabel->setGeometry(x, labelY, labelWidth, row);
-    m_unitBtn->setGeometry(x + c - unitWidth, labelY, unitWidth, row);
+    m_delayLabel->setGeometry(delay.labelX, labelY, delay.labelWidth, row);
+    m_unitBtn->setGeometry(delay.labelX + delay.labelWidth, labelY, delay.unitWidth, row);
     m_delayEdit->setGeometry(x, int(bottom - u + 5), c, row);
+}
+
+OutputStrip::DelayRow OutputStrip::delayRow(int x, int c, const QRect &band)
+{
+    // The label takes its text's width and the unit button the rest, up to
+    // the column's right side.  Where that leaves the button too narrow for
+    // its texts, the row reaches into half the right margin, the button
+    // takes what its texts need (up to half the row) and the label's font
+    // steps down to fit what remains.  A source box beside the row that runs
+    // into the column pushes the label right.
+    DelayRow r{x, 0, 0};
+    for (const QCheckBox *box : qAsConst(m_boxes)) {
+        if (box->isVisible() && box->geometry().intersects(band))
+            r.labelX = qMax(r.labelX, textRight(box) + PopupStyle::EdgeClearance);
+    }
+    QFont font = m_delayLabel->font();
+    font.setPixelSize(DelayLabelPixelSize);
+    const QString text = m_delayLabel->text();
+    const int extra = m_profile.delayLabelExtra;
+    int rowWidth = x + c - r.labelX;
+    r.labelWidth = PopupStyle::textWidth(QFontMetrics(PopupStyle::drawnFont(font)), text) + extra;
+    const int unitWant = CCDelayUnitBtn::fittingWidth();
+    if (rowWidth - r.labelWidth < unitWant) {
+        rowWidth += m_profile.rightMargin / 2;
+        r.labelWidth = rowWidth - qMax(rowWidth - r.labelWidth, qMin(unitWant, rowWidth / 2));
+    }
+    const int px
+            = PopupStyle::fittingPixelSize(font, text, r.labelWidth - extra, DelayLabelPixelSize);
+    const QString sheet = delayLabelSheet(px);
+    if (m_delayLabel->styleSheet() != sheet)
+        m_delayLabel->setStyleSheet(sheet);
+    r.unitWidth = qMax(0, rowWidth - r.labelWidth);
+    return r;
 }
 
 void OutputStrip::fitBoxes(QVector<QSize> *sizes)

@@ -139,6 +139,15 @@ private:
     void retranslate();
     // Steps down the font of the boxes wider than the first; `sizes` follows.
     void fitBoxes(QVector<QSize> *sizes);
+    struct DelayRow
+    {
+        int labelX;
+        int labelWidth;
+        int unitWidth;
+    };
+    // The delay label's place and the unit button's width in the column
+    // from `x`, `c` wide, on the strip's horizontal `band`.
+    DelayRow delayRow(int x, int c, const QRect &band);
 
     const OutputSectionProfile &m_profile;
     CCChnBtn *m_chnBtn;
