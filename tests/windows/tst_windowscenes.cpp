@@ -12,7 +12,7 @@
 #include "cctitlebar.h"
 #include "ccusbloading.h"
 #include "namedchild.h"
-#include "paintedtext.h"
+#include "paintedtexts.h"
 #include "reportbytes.h"
 #include "scenefile.h"
 #include "testevents.h"
