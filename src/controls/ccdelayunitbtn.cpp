@@ -85,13 +85,6 @@ int CCDelayUnitBtn::fittingWidth()
     return widest + BoxMargins + 2 * TextInset;
 }
 
-QString CCDelayUnitBtn::shownText() const
-{
-    return PopupStyle::fittingForm(unitFont(TextPixelSize), forms(m_unit), textRoom(),
-                                   TextPixelSize)
-            .text;
-}
-
 void CCDelayUnitBtn::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);

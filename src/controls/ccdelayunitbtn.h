@@ -18,9 +18,6 @@ public:
     QColor color() const { return m_color; }
     void setColor(QColor color);
 
-    // The unit's text as shown at the button's width: "in" where "inch"
-    // does not fit even at the smallest size.
-    QString shownText() const;
     // The narrowest width at which every unit's full text fits at its size.
     static int fittingWidth();
 

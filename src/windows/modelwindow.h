@@ -397,6 +397,7 @@ private:
     // Stops the timer and the worker thread (bounded), closes the device and
     // drops the worker.  Safe to call again.
     void stopWorker();
+    // Hands the worker the shared values its requests use, when they changed.
     void handOverValues();
 
     int m_workerStopMs = WorkerStopMs;

@@ -22,7 +22,6 @@ constexpr char UnidentifiedRestart[] = "KORVEX_UNIDENTIFIED_RESTART";
 
 void ModelWindow::onTimerOut()
 {
-    handOverValues();
     emit usbReadWrite();
     // One open at a time, made by the worker on its own thread: it never
     // overlaps a tick.  A failed open is tried again by a later tick.
@@ -97,7 +96,9 @@ void ModelWindow::closeEvent(QCloseEvent *event)
 }
 
 // The values the worker's requests depend on, handed over when they changed
-// (the worker reads none of the shared state itself).
+// (the worker reads none of the shared state itself).  They change only
+// before the window opens, on a device answer and through the scene dialog,
+// so the window calls this after each answer and before a scene save.
 void ModelWindow::handOverValues()
 {
     UsbThread *worker = m_usbThread;
