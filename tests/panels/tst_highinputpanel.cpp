@@ -89,9 +89,14 @@ struct Rig
         dialog->show();
         loaded = QTest::qWaitForWindowExposed(dialog.get())
                 && QTest::qWaitFor([this] { return dialog->pages().size() == n; }, 2000);
-        // the chart lays out and places its handles from the loaded bands
+        // The chart lays out and places its handles from the loaded bands.
+        // Its first two paints put the handles at their defaults and select
+        // band 5; on a busy machine the dialog's load timer can fire before
+        // them, so the load runs once more after them, as it does on screen.
         chart()->repaint();
         chart()->repaint();
+        if (loaded)
+            dialog->loadEq();
     }
 
     CCSPlineEqPanel_input10 *chart() const { return dialog->chart(); }
