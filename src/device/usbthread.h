@@ -51,6 +51,10 @@ public:
     static constexpr int KeepAliveWaitCycles = 10;
     static constexpr int AnswerWaitTicks = 500;
     static constexpr int UpdateWriteAttempts = 50; // 20 ms apart: about a second
+    // What a stop that delivers the rest (WorkerHost::Drain::Queued) gives
+    // the device to take what waits in the ring, a write per step.
+    static constexpr int DrainMs = 1000;
+    static constexpr int DrainStepMs = 10;
 
     explicit UsbThread(QObject *parent = nullptr);
     ~UsbThread() override;
@@ -91,8 +95,9 @@ signals:
     // the device keep the channel's earlier name.
     void chnRenameRefused(int chn);
     void usbInitFinish();
-    // The open onOpen tried failed; a later one may succeed.
-    void usbInitFailed();
+    // The open onOpen tried failed; a later one may succeed.  `held`: the
+    // device is there but held (by a call of this worker or a stopped one).
+    void usbInitFailed(bool held);
     void UpdateFire_14Cmd();
     // A queued report left the ring for the device (its 64 bytes, report id
     // removed), whether or not the write succeeded.
@@ -126,7 +131,9 @@ public slots:
 private:
     enum class RingWrite { Nothing, Written, Failed };
 
+    Open open();
     void resetLinkState();
+    void deliverRest() override;
     void queueLinkUpRead(); // lock held
     bool enqueueLocked(const uint8_t *slot65);
     // Pops the next report that is not void and writes it.

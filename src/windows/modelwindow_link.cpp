@@ -45,7 +45,7 @@ void ModelWindow::onUsbInitFinish()
         // instead of restarting again.
         if (qEnvironmentVariableIsEmpty(UnidentifiedRestart)) {
             qputenv(UnidentifiedRestart, "1");
-            stopWorker();
+            stopWorker(WorkerHost::Drain::Queued);
             endEventLoop(-1);
             return;
         }
@@ -84,13 +84,13 @@ void ModelWindow::onUsbError()
 void ModelWindow::onWindowClose()
 {
     qCDebug(lcWindow) << tag("onWindowClose").constData();
-    stopWorker();
+    stopWorker(WorkerHost::Drain::Queued);
     close();
 }
 
 void ModelWindow::closeEvent(QCloseEvent *event)
 {
-    stopWorker();
+    stopWorker(WorkerHost::Drain::Queued);
     closeLoadingBox();
     CCFrameless::closeEvent(event);
 }
@@ -112,7 +112,7 @@ void ModelWindow::handOverValues()
             worker, [worker, values] { worker->setLinkValues(values); }, Qt::QueuedConnection);
 }
 
-void ModelWindow::stopWorker()
+void ModelWindow::stopWorker(WorkerHost::Drain drain)
 {
     if (m_timer)
         m_timer->stop();
@@ -122,7 +122,8 @@ void ModelWindow::stopWorker()
     UsbThread *worker = std::exchange(m_usbThread, nullptr);
     m_linked = false;
     m_openPending = false;
-    if (!WorkerHost::stop(thread, worker, m_workerStopMs))
-        qCWarning(lcWindow) << tag("stopWorker").constData() << "worker did not stop within"
-                            << m_workerStopMs << "ms: left to finish";
+    // Nothing answers a transfer of this link any more; whatever ended the
+    // link tells the user, not a timeout behind the next window.
+    m_dsp->linkClosed();
+    WorkerHost::stop(thread, worker, drain);
 }

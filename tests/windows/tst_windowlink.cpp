@@ -29,6 +29,10 @@ private slots:
     void closingStopsTheWorker();
     void stuckWorkerIsLeftToFinish_data();
     void stuckWorkerIsLeftToFinish();
+    void closeDeliversQueuedEdits_data();
+    void closeDeliversQueuedEdits();
+    void ticksAfterAHeldWriteKeepThePace();
+    void lostLinkEndsItsTransferQuietly();
     void unidentifiedDeviceRestartsOnce_data();
     void unidentifiedDeviceRestartsOnce();
     void firmwareHandOff_data();
@@ -103,7 +107,8 @@ void TestWindowLink::closingStopsTheWorker()
     QVERIFY(run.linkUp());
     emit w->findChild<CCTitleBar *>()->closeSignal();
     QVERIFY(!w->hasWorker());
-    QCOMPARE(run.amp().openHandleCount(), 0);
+    // The worker goes on its own thread, its handle with it.
+    TICK_COMPARE(run.amp().openHandleCount(), 0);
     QVERIFY(run.exitCodes.isEmpty());
     // A report the worker had passed on before it stopped is dropped.
     QSignalSpy beat(w->dsp(), &DSPCommunicator::heartbeat);
@@ -123,23 +128,25 @@ void TestWindowLink::stuckWorkerIsLeftToFinish_data()
     QTest::newRow("W47 deleted, ticks, a source and a name queued") << quint32(Model::W47) << true;
 }
 
-// A worker stuck in a device call past the window's wait is neither killed
-// nor waited for: the event loop runs on, and once the call returns the
-// worker closes the device and goes, its thread with it.  What was queued
-// behind the call runs no more (nothing reaches the device after the stop),
-// and nothing of a deleted window is touched.
+// A worker stuck in a device call is neither killed nor waited for: the
+// window's stop returns while the call is still held, the event loop runs on,
+// and once the call returns the worker closes the device and goes, its
+// thread with it.  Of what was queued behind the call, only what the user
+// set reaches the device (no tick runs after the stop), and nothing of a
+// deleted window is touched.
 void TestWindowLink::stuckWorkerIsLeftToFinish()
 {
     QFETCH(bool, queued);
     WindowRun run(rowModel());
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
-    w->setWorkerStopWait(20);
     const WorkerWatch watch(w->usbThread());
+    const int sources = run.emulator.requests(Cmd::Source).size();
+    const int names = run.emulator.requests(Cmd::ChannelName).size();
     if (queued) {
-        // The worker waits at a gate while two cycles of ticks (one of them
-        // writes the keep-alive, held), a source and a name are posted: Qt
-        // delivers all of them in one batch once the gate opens.
+        // The worker waits at a gate while two cycles of ticks, a source and
+        // a name are posted: Qt delivers all of them in one batch once the
+        // gate opens.
         const auto gate = std::make_shared<QSemaphore>();
         QMetaObject::invokeMethod(
                 w->usbThread(), [gate] { gate->acquire(); }, Qt::QueuedConnection);
@@ -154,16 +161,13 @@ void TestWindowLink::stuckWorkerIsLeftToFinish()
     HeldWrites held(run.amp());
     QVERIFY(waitFor([&] { return run.amp().heldWrites() == 1; }));
     const int before = run.amp().received().size();
-    QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable(QStringLiteral("%1::stopWorker worker did not "
-                                                   "stop within 20 ms: left to finish")
-                                            .arg(w->metaObject()->className())));
     if (queued) {
         delete run.window.data();
     } else {
         w->onWindowClose();
         QVERIFY(!w->hasWorker());
     }
+    QCOMPARE(run.amp().heldWrites(), 1);
     QVERIFY(watch.threadRunning());
     QCOMPARE(run.amp().openHandleCount(), 1);
     bool handled = false;
@@ -174,11 +178,156 @@ void TestWindowLink::stuckWorkerIsLeftToFinish()
 
     held.release();
     QVERIFY(waitFor([&] { return watch.gone(); }));
-    QCOMPARE(run.amp().received().size(), before + 1); // the held write alone
+    const QVector<AmpRequest> after = run.amp().received().mid(before);
+    QVERIFY(!after.isEmpty()); // the held write
+    for (int i = 1; i < after.size(); ++i)
+        QVERIFY2(after[i].command == Cmd::Source || after[i].command == Cmd::ChannelName,
+                 qPrintable(QString::number(after[i].command, 16)));
+    QCOMPARE(run.emulator.requests(Cmd::Source).size(), sources + (queued ? 1 : 0));
+    QCOMPARE(run.emulator.requests(Cmd::ChannelName).size(), names + (queued ? 1 : 0));
     QCOMPARE(run.amp().openHandleCount(), 0);
     QCOMPARE(WorkerHost::lingering(), 0);
     QVERIFY(run.exitCodes.isEmpty());
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+// Edits of `count` EQ bands of their own (channel c, band b), each through
+// the window's road; what each band now holds.
+static QVector<EqBandRecord> editBands(ModelWindow *w, int count)
+{
+    QVector<EqBandRecord> stored;
+    for (int i = 0; i < count; ++i) {
+        const int ch = i / 10;
+        const int band = i % 10;
+        w->onEqChange(ch, band, 0, 100 + 10 * band, 1.5, 2 + ch, false);
+        stored.append(liveAppVar.out[ch].bands[band]);
+    }
+    return stored;
+}
+
+// The edits of editBands the amplifier holds.
+static int bandsReached(const EmulatedAmplifier &amp, const QVector<EqBandRecord> &stored)
+{
+    const AppVar device = amp.image(0);
+    int reached = 0;
+    for (int i = 0; i < stored.size(); ++i)
+        reached += std::memcmp(&device.out[i / 10].bands[i % 10], &stored[i], sizeof(EqBandRecord))
+                        == 0
+                ? 1
+                : 0;
+    return reached;
+}
+
+void TestWindowLink::closeDeliversQueuedEdits_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("deleted"); // as at the program's end, else closed
+    QTest::addColumn<bool>("heldWrite");
+    QTest::newRow("W47 closed") << quint32(Model::W47) << false << false;
+    QTest::newRow("F5 deleted") << quint32(Model::F5) << true << false;
+    QTest::newRow("J35 closed while a write is held") << quint32(Model::J35) << false << true;
+}
+
+// Edits made just before the window closes still reach a device that takes
+// them; the close itself waits for nothing, not even a held write.
+void TestWindowLink::closeDeliversQueuedEdits()
+{
+    QFETCH(bool, deleted);
+    QFETCH(bool, heldWrite);
+    WindowRun run(rowModel());
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const WorkerWatch watch(w->usbThread());
+    HeldWrites held(run.amp());
+    if (heldWrite)
+        QVERIFY(waitFor([&] { return run.amp().heldWrites() == 1; }));
+    else
+        held.release();
+    const QVector<EqBandRecord> stored = editBands(w, 10);
+    if (deleted) {
+        delete run.window.data();
+    } else {
+        w->onWindowClose();
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->hasWorker());
+    }
+    if (heldWrite) {
+        QCOMPARE(run.amp().heldWrites(), 1);
+        QVERIFY(watch.workerAlive());
+        QCOMPARE(bandsReached(run.amp(), stored), 0);
+        held.release();
+    }
+    QVERIFY(waitFor([&] { return watch.gone(); }));
+    QCOMPARE(bandsReached(run.amp(), stored), stored.size());
+    QCOMPARE(run.amp().openHandleCount(), 0);
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+// A second of ticks while a write is held, with forty edits queued: once the
+// write returns, the worker goes on at the device's pace (a write per tick,
+// each after the answer to the one before), not in a burst of every tick the
+// timer gave meanwhile.
+void TestWindowLink::ticksAfterAHeldWriteKeepThePace()
+{
+    WindowRun run(Model::W47);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    UsbThread *worker = w->usbThread();
+    HeldWrites held(run.amp());
+    QVERIFY(waitFor([&] { return run.amp().heldWrites() == 1; }));
+    const QVector<EqBandRecord> stored = editBands(w, 40);
+    for (int i = 0; i < 1000 / w->profile().tickMs; ++i)
+        w->onTimerOut();
+    // From here on only the ticks given below.
+    w->tickTimer()->setInterval(3600 * 1000);
+    const int before = run.amp().received().size();
+    held.release();
+    // Everything queued to the worker until now has run.
+    QMetaObject::invokeMethod(
+            worker, [] {}, Qt::BlockingQueuedConnection);
+    const int burst = run.amp().received().size() - before;
+    QVERIFY2(burst <= 2, qPrintable(QStringLiteral("%1 reports at once").arg(burst)));
+    // Then one report per tick at most, until all forty are in.
+    for (int tick = 0; tick < 400 && bandsReached(run.amp(), stored) < stored.size(); ++tick) {
+        const int sent = run.amp().received().size();
+        driveTick();
+        QVERIFY(run.amp().received().size() - sent <= 1);
+    }
+    QCOMPARE(bandsReached(run.amp(), stored), stored.size());
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+// A link lost during a transfer ends the transfer with it: behind the
+// selection panel, nothing times out, is asked again or told failed.
+void TestWindowLink::lostLinkEndsItsTransferQuietly()
+{
+    WindowRun run(Model::G9Ace);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    qint64 now = 0;
+    w->dsp()->setClock([&now] { return now; });
+    QSignalSpy failed(w->dsp(), &DSPCommunicator::transferFailed);
+    QSignalSpy resent(w->dsp(), &DSPCommunicator::eqParams_0x16);
+    QPointer<ModelWindow> window(w);
+    bool boxShown = true;
+    whenModal<QDialog>([&](QDialog *panel) {
+        for (int i = 0; i < 20; ++i) {
+            now += DSPCommunicator::DefaultAnswerTimeoutMs;
+            window->dsp()->checkAnswerTimeout();
+            QCoreApplication::processEvents();
+        }
+        boxShown = !window->notices()->openBoxes().isEmpty();
+        panel->close();
+    });
+    w->onSaveMultiSceneToPc(dir.filePath("device.ini"));
+    TICK_VERIFY(!resent.isEmpty());
+    run.amp().dropAnswers(1000);
+    run.amp().unplug();
+    TICK_VERIFY_WITH_TIMEOUT(!run.exitCodes.isEmpty(), 15000);
+    QCOMPARE(run.exitCodes, QList<int>{-2});
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(!boxShown);
+    QVERIFY(!QFile::exists(dir.filePath("device.ini")));
 }
 
 void TestWindowLink::unidentifiedDeviceRestartsOnce_data()
