@@ -71,6 +71,10 @@ class ModelWindow : public CCFrameless
 {
     Q_OBJECT
 public:
+    // How long the device may be held (the open refused while a call holds
+    // it, or the worker still inside a device call from an earlier tick)
+    // before the user is told; the notice goes once the device is free.
+    static constexpr int StallNoticeMs = 3000;
 
     ~ModelWindow() override;
 
@@ -398,6 +402,16 @@ private:
     void stopWorker(WorkerHost::Drain drain = WorkerHost::Drain::No);
     // Hands the worker the shared values its requests use, when they changed.
     void handOverValues();
+    // One tick's account of the device being held; tells the user past
+    // StallNoticeMs, withdraws it once the device is free.
+    void noteHeld(bool held);
+    QString stallText() const;
+
+    // Milliseconds of ticks in a row with the device held (see StallNoticeMs).
+    int m_heldMs = 0;
+    bool m_stallTold = false;
+    // The last open was refused because the device is held.
+    bool m_openHeld = false;
     // The scene the title bar was last told (-1: to be told again, as after
     // it was given scene names or a language).
     int m_shownPreset = -1;

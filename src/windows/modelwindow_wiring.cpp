@@ -207,7 +207,10 @@ void ModelWindow::connectWorker()
         m_sceneMiscPanel->onMusicSrcChange(m_profile.stripIndexOfEntry(entry));
     });
     connect(this, &ModelWindow::usbOpen, worker, &UsbThread::onOpen);
-    connect(worker, &UsbThread::usbInitFailed, this, [this] { m_openPending = false; });
+    connect(worker, &UsbThread::usbInitFailed, this, [this](bool held) {
+        m_openPending = false;
+        m_openHeld = held;
+    });
     // One tick waits at a time: a worker held in a device call goes on at the
     // device's pace when it returns.
     connect(this, &ModelWindow::usbReadWrite, this, [this, worker] {

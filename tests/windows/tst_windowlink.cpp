@@ -32,6 +32,8 @@ private slots:
     void closeDeliversQueuedEdits_data();
     void closeDeliversQueuedEdits();
     void ticksAfterAHeldWriteKeepThePace();
+    void stalledDeviceIsTold_data();
+    void stalledDeviceIsTold();
     void lostLinkEndsItsTransferQuietly();
     void unidentifiedDeviceRestartsOnce_data();
     void unidentifiedDeviceRestartsOnce();
@@ -294,6 +296,127 @@ void TestWindowLink::ticksAfterAHeldWriteKeepThePace()
         QVERIFY(run.amp().received().size() - sent <= 1);
     }
     QCOMPARE(bandsReached(run.amp(), stored), stored.size());
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+// A stopped worker left inside a device call: another window's one, gone.
+struct LingeringWorker
+{
+    explicit LingeringWorker(EmulatedAmplifier &amp)
+        : held(amp)
+    {
+        auto *worker = new UsbThread;
+        worker->UsbInit();
+        QThread *thread = WorkerHost::start(worker);
+        watch = std::make_unique<WorkerWatch>(worker);
+        // Its first tick writes the keep-alive, which the amplifier holds.
+        QMetaObject::invokeMethod(worker, &UsbThread::UsbReadAnd, Qt::QueuedConnection);
+        if (!QTest::qWaitFor([&amp] { return amp.heldWrites() == 1; }))
+            qWarning("LingeringWorker: the keep-alive was not held");
+        WorkerHost::stop(thread, worker);
+    }
+    ~LingeringWorker()
+    {
+        held.release();
+        if (!QTest::qWaitFor([this] { return watch->gone(); }))
+            qWarning("LingeringWorker: the worker did not go");
+    }
+    HeldWrites held;
+    std::unique_ptr<WorkerWatch> watch;
+};
+
+// One tick as the window's timer gives it, and only that: the worker done
+// with it and what it passed on delivered, but no timer of the event loop
+// run meanwhile.
+static void handTick(ModelWindow *w)
+{
+    w->onTimerOut();
+    workerCatchesUp(w);
+    QCoreApplication::sendPostedEvents();
+}
+
+static bool stallShown(const ModelWindow *w)
+{
+    for (QDialog *box : w->notices()->openBoxes()) {
+        const auto *notice = qobject_cast<CCNoticeBox *>(box);
+        if (notice
+            && notice->textLabel()->text() == QStringLiteral("设备无应答,正在重试,请稍候......"))
+            return true;
+    }
+    return false;
+}
+
+void TestWindowLink::stalledDeviceIsTold_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("opening"); // else a six-scene save is under way
+    QTest::newRow("F5 opened while a stopped worker holds the device")
+            << quint32(Model::F5) << true;
+    QTest::newRow("R3 saving the scenes, its write stuck") << quint32(Model::R3) << false;
+}
+
+// A device held in a call is told within a few seconds, the tool goes on
+// trying, and it carries on by itself once the device is free; a transfer
+// whose request never leaves the worker fails in the time four lost answers
+// take.  Ticks come a tick period each, on a driven clock.
+void TestWindowLink::stalledDeviceIsTold()
+{
+    QFETCH(bool, opening);
+    WindowRun run(rowModel());
+    std::unique_ptr<LingeringWorker> lingering;
+    if (opening)
+        lingering = std::make_unique<LingeringWorker>(run.amp());
+    ModelWindow *w = run.open();
+    const int tickMs = w->profile().tickMs;
+    w->tickTimer()->setInterval(tickMs);
+    const int noticeTicks = ModelWindow::StallNoticeMs / tickMs;
+    if (opening) {
+        // Every open is refused: told once the device was held for
+        // StallNoticeMs, not before.
+        for (int i = 0; i < noticeTicks - 1; ++i)
+            handTick(w);
+        QVERIFY(!w->isLinked());
+        QVERIFY(!stallShown(w));
+        for (int i = 0; i < 3; ++i)
+            handTick(w);
+        QVERIFY(stallShown(w));
+        QVERIFY(!w->isLinked());
+        lingering.reset();
+    } else {
+        QVERIFY(run.linkUp());
+        qint64 now = 0;
+        w->dsp()->setClock([&now] { return now; });
+        QSignalSpy failed(w->dsp(), &DSPCommunicator::transferFailed);
+        HeldWrites held(run.amp());
+        w->onSaveMultiSceneToPc(dir.filePath("device.ini"));
+        QVERIFY(waitFor([&] { return run.amp().heldWrites() == 1; }));
+        QVERIFY(!stallShown(w));
+        // The worker's ticks wait behind the held call; nothing waits for it.
+        for (int i = 0; i < 15000 / tickMs && failed.isEmpty(); ++i) {
+            now += tickMs;
+            w->onTimerOut();
+            w->dsp()->checkAnswerTimeout();
+            if (i == noticeTicks)
+                QVERIFY(stallShown(w));
+        }
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().at(0).toString(), QStringLiteral("设备无应答,数据传输失败！"));
+        QVERIFY2(now > DSPCommunicator::MaxResends * DSPCommunicator::DefaultAnswerTimeoutMs
+                         && now <= (DSPCommunicator::MaxResends + 1)
+                                                 * DSPCommunicator::DefaultAnswerTimeoutMs
+                                         + tickMs,
+                 qPrintable(QStringLiteral("failed after %1 ms").arg(now)));
+        QVERIFY(stallShown(w));
+        held.release();
+        QVERIFY(!QFile::exists(dir.filePath("device.ini")));
+    }
+    // Free again: the window links up or goes on by itself, and the notice
+    // goes.
+    TICK_VERIFY(w->isLinked() && !stallShown(w));
+    TICK_VERIFY(w->dsp()->isInitDone() && !w->dsp()->isTransferRunning() && !w->loadingBox());
+    const int asked = run.amp().received().size();
+    driveTicks(2 * UsbThread::CycleTicks);
+    QVERIFY(run.amp().received().size() > asked);
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
