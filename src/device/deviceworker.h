@@ -13,9 +13,10 @@ class QEvent;
 class QThread;
 
 // A USB worker: a QObject that lives on a thread of its own and makes the
-// device calls of its owner.  Once its owner asked it to stop, nothing queued
-// to it runs any more (a call held in the device may return long after the
-// owner gave up, and Qt would deliver the rest of what was posted meanwhile).
+// device calls of its owner.  Once it is stopped, nothing queued to it runs
+// any more (a call held in the device may return long after the owner gave
+// up, and Qt would deliver the rest of what was posted meanwhile), except
+// what a stop that delivers it lets through first (WorkerHost::Drain).
 //
 // Two locks: `lock` guards the worker's values and is never held across a
 // device call, so that the owner's getters return at once; the device lock

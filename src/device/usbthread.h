@@ -17,10 +17,11 @@
 // The USB worker of a model window and of the model-selection panel.  Lives on
 // a worker thread (see WorkerHost).  The model window opens the device on the
 // worker's thread (onOpen, queued like its ticks); the selection panel calls
-// UsbInit on its own.  The owner drives the ticks from a timer.  Reports cross
-// threads as 64-byte QByteArray copies, so no receiver ever owns or frees a
-// raw buffer, and what the worker needs of the shared state it is handed as
-// values (setLinkValues): it reads no global the GUI thread writes.
+// UsbInit on its own.  The owner drives the ticks from a timer, one waiting
+// at a time (DeviceWorker::queueTick).  Reports cross threads as 64-byte
+// QByteArray copies, so no receiver ever owns or frees a raw buffer, and what
+// the worker needs of the shared state it is handed as values
+// (setLinkValues): it reads no global the GUI thread writes.
 //
 // Pacing of the framed protocol: at most one write per tick period, none while
 // an answer is awaited and none within Cmd::EqResetSettleMs after an EQ reset.
@@ -99,8 +100,8 @@ signals:
     // device is there but held (by a call of this worker or a stopped one).
     void usbInitFailed(bool held);
     void UpdateFire_14Cmd();
-    // A queued report left the ring for the device (its 64 bytes, report id
-    // removed), whether or not the write succeeded.
+    // A queued report left the ring and the device took it (its 64 bytes,
+    // report id removed).
     void requestWritten(QByteArray report);
 
 public slots:
