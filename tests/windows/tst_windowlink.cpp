@@ -16,9 +16,10 @@
 #include <QTemporaryDir>
 
 // The window's link lifecycle against the emulated amplifier: link loss and
-// the selection panel, closing, the one restart of an unidentified device, the
-// firmware hand-off to the update panel (and a refused image), and the copies
-// the worker is given.
+// the selection panel, closing (what the user set still delivered, nothing
+// waited for), a device held in a call (told, the pace kept after it), the
+// one restart of an unidentified device, the firmware hand-off to the update
+// panel (and a refused image), and the copies the worker is given.
 class TestWindowLink : public QObject
 {
     Q_OBJECT
