@@ -1,7 +1,9 @@
 // Cost of the USB worker's hot path: one tick and one push into the ring, and
-// how many heap allocations each makes (the worker's path should make none).
+// how many heap allocations each makes (the worker's path should make none);
+// and how long the owner's stop takes while the worker is held in a write.
 
 #include "benchcommon.h"
+#include "emulatedamplifier.h"
 #include "emulatorinstaller.h"
 #include "hidbackend.h"
 #include "report.h"
@@ -16,6 +18,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QThread>
 
 // Every heap allocation goes through malloc (operator new and QByteArray alike);
 // counting there catches both.  glibc lets the program interpose these.
@@ -213,6 +216,30 @@ int main(int argc, char *argv[])
                   },
                   [&] { worker->UsbReadAnd(); }));
     delete worker;
+
+    // The owner's stop while its worker is held in a write, as on a stalled
+    // bus: it waits for nothing (the worker goes once the write returns).
+    EmulatedAmplifier *amp = EmulatorInstaller::installed();
+    const int rounds = smokeRun ? 1 : 20;
+    qint64 stopNs = 0;
+    for (int r = 0; r < rounds; ++r) {
+        auto *held = new UsbThread;
+        held->UsbInit();
+        QThread *thread = WorkerHost::start(held);
+        amp->holdWrites(true);
+        // Tick 0 writes the keep-alive, which the amplifier holds.
+        held->queueTick(&UsbThread::UsbReadAnd);
+        while (amp->heldWrites() == 0)
+            QThread::usleep(100);
+        QElapsedTimer t;
+        t.start();
+        WorkerHost::stop(thread, held);
+        stopNs += t.nsecsElapsed();
+        amp->holdWrites(false);
+        WorkerHost::finish();
+    }
+    std::printf("%-48s %9.1f us\n", "owner's stop, its worker held in a write",
+                double(stopNs) / rounds / 1000.0);
     EmulatorInstaller::uninstall();
     return 0;
 }

@@ -422,11 +422,12 @@ qint64 EmulatedAmplifier::nowLocked() const
 
 // ---- faults ----
 
-void EmulatedAmplifier::dropAnswers(int count, int command)
+void EmulatedAmplifier::dropAnswers(int count, int command, int selector)
 {
     QMutexLocker locker(&lock);
     dropCount = count;
     dropCommand = command;
+    dropSelector = selector;
 }
 
 void EmulatedAmplifier::setLatency(qint64 ms)
@@ -559,8 +560,10 @@ EmulatedUpdateMode EmulatedAmplifier::updateMode() const
 void EmulatedAmplifier::answer(const QByteArray &report64)
 {
     QByteArray r = report64;
-    const quint8 command = quint8(r[0]) == 0xA5 ? quint8(r[6]) : quint8(r[1]);
-    if (dropCount > 0 && (dropCommand < 0 || dropCommand == command)) {
+    const bool framed = quint8(r[0]) == 0xA5;
+    const quint8 command = framed ? quint8(r[6]) : quint8(r[1]);
+    if (dropCount > 0 && (dropCommand < 0 || dropCommand == command)
+        && (dropSelector < 0 || (framed && dropSelector == quint8(r[7])))) {
         --dropCount;
         return;
     }

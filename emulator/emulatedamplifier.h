@@ -80,7 +80,9 @@ public:
     qint64 now() const;
 
     // Fault injection.
-    void dropAnswers(int count, int command = -1);
+    // The next `count` answers (of `command`, and of a framed answer whose
+    // offset 7, the preset, type or first data byte, is `selector`) are lost.
+    void dropAnswers(int count, int command = -1, int selector = -1);
     void setLatency(qint64 ms);
     void delayNextAnswer(qint64 ms);
     void corruptNextAnswerCrc();
@@ -204,6 +206,7 @@ private:
 
     int dropCount = 0;
     int dropCommand = -1;
+    int dropSelector = -1;
     qint64 latency = 0;
     qint64 nextDelay = 0;
     bool corruptCrc = false;

@@ -1164,6 +1164,10 @@
         <source>数据传输进行中,请稍后再试！</source>
         <translation>数据传输进行中,请稍后再试！</translation>
     </message>
+    <message>
+        <source>设备无应答,正在重试,请稍候......</source>
+        <translation>设备无应答,正在重试,请稍候......</translation>
+    </message>
 </context>
 <context>
     <name>Orbi59Window</name>

@@ -1164,6 +1164,10 @@
         <source>数据传输进行中,请稍后再试！</source>
         <translation>A transfer is in progress. Please try again later!</translation>
     </message>
+    <message>
+        <source>设备无应答,正在重试,请稍候......</source>
+        <translation>The device is not responding. Retrying, please wait......</translation>
+    </message>
 </context>
 <context>
     <name>Orbi59Window</name>

@@ -1164,6 +1164,10 @@
         <source>数据传输进行中,请稍后再试！</source>
         <translation>Un transfert est en cours. Veuillez réessayer plus tard !</translation>
     </message>
+    <message>
+        <source>设备无应答,正在重试,请稍候......</source>
+        <translation>L&apos;appareil ne répond pas. Nouvel essai en cours, veuillez patienter......</translation>
+    </message>
 </context>
 <context>
     <name>Orbi59Window</name>

@@ -1164,6 +1164,10 @@
         <source>数据传输进行中,请稍后再试！</source>
         <translation>전송이 진행 중입니다. 잠시 후 다시 시도하세요!</translation>
     </message>
+    <message>
+        <source>设备无应答,正在重试,请稍候......</source>
+        <translation>장치가 응답하지 않습니다. 재시도 중입니다. 잠시 기다려 주세요......</translation>
+    </message>
 </context>
 <context>
     <name>Orbi59Window</name>

@@ -1164,6 +1164,10 @@
         <source>数据传输进行中,请稍后再试！</source>
         <translation>Hay una transferencia en curso. ¡Inténtelo de nuevo más tarde!</translation>
     </message>
+    <message>
+        <source>设备无应答,正在重试,请稍候......</source>
+        <translation>El dispositivo no responde. Reintentando, espere por favor......</translation>
+    </message>
 </context>
 <context>
     <name>Orbi59Window</name>

@@ -1,6 +1,9 @@
+#include "deviceworker.h"
 #include "emulatorinstaller.h"
 #include "startup.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <QApplication>
 
 int main(int argc, char *argv[])
@@ -14,6 +17,13 @@ int main(int argc, char *argv[])
             Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QApplication app(argc, argv);
     const int code = runKorvex(app, QApplication::applicationFilePath());
+    // A worker still inside a device call would return into whatever the
+    // end of the program destroys (the emulated amplifier among it): the
+    // process ends without tearing anything down.
+    if (WorkerHost::lingering() > 0) {
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
     EmulatorInstaller::uninstall();
     return code;
 }

@@ -138,8 +138,11 @@ ModelSelectionPanel::ModelSelectionPanel(QWidget *parent)
     linked = opened;
     retryCount = 0;
     connect(pollTimer, &QTimer::timeout, this, &ModelSelectionPanel::onTimerOut);
-    connect(this, &ModelSelectionPanel::usbTask, worker, &UsbThread::UsbReadAndHandshake,
-            Qt::QueuedConnection);
+    // One poll waits at a time, however long a device call holds the worker.
+    connect(this, &ModelSelectionPanel::usbTask, this, [this, polled = worker] {
+        if (worker == polled)
+            polled->queueTick(&UsbThread::UsbReadAndHandshake);
+    });
     connect(worker, &UsbThread::readData, this, &ModelSelectionPanel::onUsbRead);
     connect(worker, &UsbThread::usbError, this, &ModelSelectionPanel::onUsbError);
     connect(worker, &UsbThread::usbInitFinish, this, &ModelSelectionPanel::onUsbInitFinish);
@@ -178,10 +181,7 @@ void ModelSelectionPanel::stopWorker()
 {
     if (!workerThread)
         return;
-    if (!WorkerHost::stop(std::exchange(workerThread, nullptr), std::exchange(worker, nullptr),
-                          workerStopMs))
-        qCWarning(lcApp) << "ModelSelectionPanel::stopWorker"
-                         << "worker did not stop within" << workerStopMs << "ms: left to finish";
+    WorkerHost::stop(std::exchange(workerThread, nullptr), std::exchange(worker, nullptr));
 }
 
 void ModelSelectionPanel::onTimerOut()

@@ -24,8 +24,6 @@ public:
     static constexpr int PollMs = 200;
     static constexpr int RetryTicks = 5;
     static constexpr int OkDelayMs = 20;
-    // The longest the panel waits for its worker to stop.
-    static constexpr int WorkerStopMs = 3000;
 
     explicit ModelSelectionPanel(QWidget *parent = nullptr);
     ~ModelSelectionPanel() override;
@@ -34,7 +32,6 @@ public:
     bool isLinked() const { return linked; }
     bool hasWorker() const { return worker != nullptr; }
     UsbThread *usbThread() const { return worker; }
-    void setWorkerStopWait(int ms) { workerStopMs = ms; }
     bool isPolling() const;
     bool autoLook() const;
     CCModelButton *modelButton(Select flag) const;
@@ -85,5 +82,4 @@ private:
     QTimer *okTimer = nullptr;
     bool linked = false;
     int retryCount = 0;
-    int workerStopMs = WorkerStopMs;
 };

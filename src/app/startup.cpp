@@ -4,6 +4,7 @@
 #include "appsettings.h"
 #include "apptranslator.h"
 #include "ccnoticebox.h"
+#include "deviceworker.h"
 #include "hidbackend.h"
 #include "imagerule.h"
 #include "logging.h"
@@ -182,6 +183,10 @@ int runKorvex(QApplication &app, const QString &restartProgram)
     qCDebug(lcApp) << "after a.exec" << code;
 
     releaseTopLevels();
+    // The windows' workers deliver what the user set last, and one may be
+    // inside a device call: each gets a bounded time before anything it uses
+    // goes, and before a restarted copy looks for the device.
+    WorkerHost::finish(WorkerHost::ExitWaitMs);
     if (code == StartUp::ExitRestart) {
         // The new copy must find the lock free, so it goes before the start.
         lock.unlock();

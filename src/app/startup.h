@@ -36,5 +36,6 @@ bool runUpdateModeStart(int pauseMs = StartUp::PauseAfterUpdateMs);
 
 // Everything after the application object exists, up to the code the process
 // returns.  `restartProgram` is started (no arguments) when the loop asks for
-// a restart, after the lock has been released.
+// a restart, after the lock has been released and the stopped workers were
+// given their bounded time (WorkerHost::finish).
 int runKorvex(QApplication &app, const QString &restartProgram);

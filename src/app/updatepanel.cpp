@@ -66,8 +66,11 @@ UpdatePanel::UpdatePanel(QString file, QWidget *parent)
     requestedBlock = 0;
     expectedBlock = 0;
     connect(pollTimer, &QTimer::timeout, this, &UpdatePanel::onTimerOut);
-    connect(this, &UpdatePanel::usbTask, worker, &UsbThreadUpdate::UsbReadAnd,
-            Qt::QueuedConnection);
+    // One poll waits at a time, however long a device call holds the worker.
+    connect(this, &UpdatePanel::usbTask, this, [this, polled = worker] {
+        if (worker == polled)
+            polled->queueTick(&UsbThreadUpdate::UsbReadAnd);
+    });
     connect(this, &UpdatePanel::usbTxData, worker, &UsbThreadUpdate::onUsbTxData,
             Qt::QueuedConnection);
     connect(worker, &UsbThreadUpdate::readData, this, &UpdatePanel::onUsbRead);
@@ -106,11 +109,9 @@ void UpdatePanel::stopWorker()
     if (!workerThread)
         return;
     // Reports already handed to the worker (the final frame above all) are
-    // written first, as long as the device takes them within the wait.
-    if (!WorkerHost::stop(std::exchange(workerThread, nullptr), std::exchange(worker, nullptr),
-                          workerStopMs, WorkerHost::Drain::Queued))
-        qCWarning(lcApp) << "UpdatePanel::stopWorker"
-                         << "worker did not stop within" << workerStopMs << "ms: left to finish";
+    // written first, whenever the device takes them.
+    WorkerHost::stop(std::exchange(workerThread, nullptr), std::exchange(worker, nullptr),
+                     WorkerHost::Drain::Queued);
 }
 
 void UpdatePanel::releaseImage()

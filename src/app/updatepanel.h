@@ -30,8 +30,6 @@ public:
     static constexpr int TransferPollMs = 20;
     // The longest the panel waits for the device's next block request.
     static constexpr int DefaultAnswerWaitMs = 15000;
-    // The longest the panel waits for its worker to stop.
-    static constexpr int WorkerStopMs = 3000;
 
     UpdatePanel(QString fileName, QWidget *parent = nullptr);
     ~UpdatePanel() override;
@@ -57,7 +55,6 @@ public:
     CCUpdateModelButton *modelButton(Select flag) const;
     CCUpdateModelButtonOK *okButton() const { return okBtn; }
     UsbThreadUpdate *usbThread() const { return worker; }
-    void setWorkerStopWait(int ms) { workerStopMs = ms; }
 
     // Without the model picker: the panel stays off the screen and its
     // progress box, up from the start, is all the user sees.
@@ -115,5 +112,4 @@ private:
     ModelButtonSet<CCUpdateModelButton> buttons;
     CCUpdateModelButtonOK *okBtn;
     QPointer<CCUsbLoading> loadingBox;
-    int workerStopMs = WorkerStopMs;
 };

@@ -4,17 +4,42 @@
 #include "logging.h"
 #include "protocol.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QEvent>
+#include <QList>
+#include <QMetaMethod>
+#include <QPointer>
 #include <QThread>
 
 namespace {
-std::atomic_int stoppingWorkers{0};
+std::atomic_int stoppedWorkers{0};
+
+// The threads of stopped workers not yet deleted; the owners' thread only.
+QList<QPointer<QThread>> &stoppedThreads()
+{
+    static QList<QPointer<QThread>> threads;
+    return threads;
+}
+
+// Every signal the worker's classes declare (QObject's own, destroyed above
+// all, stays connected).
+void cutSignals(DeviceWorker *worker)
+{
+    const QMetaObject *meta = worker->metaObject();
+    for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() == QMetaMethod::Signal)
+            QObject::disconnect(worker, method, nullptr, QMetaMethod());
+    }
+}
 } // namespace
 
 DeviceWorker::~DeviceWorker()
 {
     link.close();
+    if (counted)
+        --stoppedWorkers;
 }
 
 bool DeviceWorker::event(QEvent *event)
@@ -72,12 +97,13 @@ void DeviceWorker::UsbClose()
     deviceLock.unlock();
 }
 
-bool DeviceWorker::openDevice(quint16 productId, const std::function<void()> &resetLocked)
+DeviceWorker::Open DeviceWorker::openDevice(quint16 productId,
+                                            const std::function<void()> &resetLocked)
 {
     if (WorkerHost::lingering() > 0) {
         qCDebug(lcUsb) << "DeviceWorker::openDevice"
                        << "a stopped worker may still hold the device: not opened";
-        return false;
+        return Open::Held;
     }
     // The owner's thread does not wait for a slot at all; the worker's own
     // (an open it was asked for) only so long.
@@ -85,7 +111,7 @@ bool DeviceWorker::openDevice(quint16 productId, const std::function<void()> &re
     if (!deviceLock.tryLock(ownThread ? OpenWaitMs : 0)) {
         qCDebug(lcUsb) << "DeviceWorker::openDevice"
                        << "the worker is inside a device call: not opened";
-        return false;
+        return Open::Held;
     }
     HidBackend *hid = hidBackend();
     hid->init();
@@ -99,7 +125,7 @@ bool DeviceWorker::openDevice(quint16 productId, const std::function<void()> &re
             resetLocked();
     }
     deviceLock.unlock();
-    return ok;
+    return ok ? Open::Opened : Open::Absent;
 }
 
 int DeviceWorker::deviceRead(unsigned char *data, size_t length)
@@ -126,55 +152,76 @@ QThread *WorkerHost::start(DeviceWorker *worker)
     return thread;
 }
 
-bool WorkerHost::stop(QThread *thread, DeviceWorker *worker, int waitMs, Drain drain)
+void WorkerHost::stop(QThread *thread, DeviceWorker *worker, Drain drain)
 {
     if (!thread) {
         delete worker;
-        return true;
+        return;
     }
-    ++stoppingWorkers;
-    const std::shared_ptr<std::atomic_bool> stopFlag = worker->stopFlag();
-    // The worker goes on its own thread as that thread ends, whether the wait
-    // below sees the end or not; only then is the device free again.
-    QObject::connect(
-            thread, &QThread::finished, thread,
-            [worker] {
-                delete worker;
-                --stoppingWorkers;
-            },
-            Qt::DirectConnection);
+    // Nothing it still tells (a write, a report, an error) reaches its owner
+    // or the protocol engine: those belong to a link that has ended.
+    cutSignals(worker);
+    // Until the worker is destroyed its handle may be open.
+    worker->counted = true;
+    ++stoppedWorkers;
+    // Whoever sees the thread's end first deletes the worker.
+    const auto claimed = std::make_shared<std::atomic_bool>(false);
+    const auto release = [worker, claimed] {
+        if (!claimed->exchange(true))
+            delete worker;
+    };
+    QObject::connect(thread, &QThread::finished, thread, release, Qt::DirectConnection);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QList<QPointer<QThread>> &threads = stoppedThreads();
+    threads.removeAll(nullptr);
+    threads.append(thread);
     if (drain == Drain::Queued) {
         QMetaObject::invokeMethod(
                 worker,
                 [worker] {
+                    worker->deliverRest();
                     worker->requestStop();
                     QThread::currentThread()->quit();
                 },
                 Qt::QueuedConnection);
     } else {
-        stopFlag->store(true);
+        worker->requestStop();
         // A slot that retries (the update request) gives up at once.
         thread->requestInterruption();
         thread->quit();
     }
-    if (thread->wait(qMax(0, waitMs))) {
+    // A thread that had ended before the connections were made tells no
+    // one: its worker would stay counted, and the device closed to others.
+    if (thread->isFinished()) {
+        thread->wait();
+        release();
+        threads.removeAll(thread);
         delete thread;
-        return true;
     }
-    // Still inside a device call: a thread killed there would keep the
-    // device for ever.  Nothing queued behind the call runs when it returns
-    // (the worker may be gone already: only its flag is touched).
-    stopFlag->store(true);
-    thread->requestInterruption();
-    thread->quit();
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    // It may have ended before the connection was made.
-    if (thread->wait(0))
-        delete thread;
-    return false;
 }
 
 int WorkerHost::lingering()
 {
-    return stoppingWorkers.load();
+    return stoppedWorkers.load();
+}
+
+bool WorkerHost::finish(int ms)
+{
+    const QDeadlineTimer deadline(qMax(0, ms));
+    QList<QPointer<QThread>> &threads = stoppedThreads();
+    bool ended = true;
+    for (const QPointer<QThread> &thread : qAsConst(threads)) {
+        if (thread && !thread->wait(deadline))
+            ended = false;
+    }
+    // The deletions their ends posted need an event loop that has gone.
+    for (const QPointer<QThread> &thread : qAsConst(threads)) {
+        if (thread && thread->isFinished())
+            delete thread.data();
+    }
+    threads.removeAll(nullptr);
+    if (!ended)
+        qCWarning(lcUsb) << "WorkerHost::finish" << lingering()
+                         << "stopped workers still inside a device call";
+    return ended && lingering() == 0;
 }

@@ -13,9 +13,10 @@ class QEvent;
 class QThread;
 
 // A USB worker: a QObject that lives on a thread of its own and makes the
-// device calls of its owner.  Once its owner asked it to stop, nothing queued
-// to it runs any more (a call held in the device may return long after the
-// owner gave up, and Qt would deliver the rest of what was posted meanwhile).
+// device calls of its owner.  Once it is stopped, nothing queued to it runs
+// any more (a call held in the device may return long after the owner gave
+// up, and Qt would deliver the rest of what was posted meanwhile), except
+// what a stop that delivers it lets through first (WorkerHost::Drain).
 //
 // Two locks: `lock` guards the worker's values and is never held across a
 // device call, so that the owner's getters return at once; the device lock
@@ -29,6 +30,12 @@ class DeviceWorker : public QObject
 public:
     static constexpr int OpenWaitMs = 200;
 
+    enum class Open {
+        Opened,
+        Absent, // no device answers the open
+        Held, // a call of this worker, or a stopped worker, still holds the device
+    };
+
     using QObject::QObject;
     ~DeviceWorker() override;
 
@@ -37,6 +44,13 @@ public:
     bool stopRequested() const { return stopping->load(); }
     // The flag itself, for a stop asked when the worker may be gone.
     std::shared_ptr<std::atomic_bool> stopFlag() const { return stopping; }
+
+    // Any thread: queues `tick` once on the worker's thread, unless the tick
+    // queued before has not started yet.  A worker held in a device call so
+    // finds one tick waiting when the call returns, not all its owner's timer
+    // gave meanwhile.  False when a tick was still waiting.
+    template<typename Worker> bool queueTick(void (Worker::*tick)());
+    bool tickWaiting() const { return tickQueued.load(); }
 
     // Any thread, at once.
     bool isOpen() const;
@@ -60,13 +74,16 @@ protected:
     bool event(QEvent *event) override;
     // Called by a Session as it ends, both locks released.
     virtual void sessionEnded() { }
+    // On the worker's thread, once what was queued to it before a stop that
+    // delivers it (WorkerHost::Drain::Queued) has run: what the worker still
+    // holds for the device goes out now, within a bound of its own.
+    virtual void deliverRest() { }
 
     // Opens the device (closing an earlier handle first); `resetLocked` runs
-    // under `lock` once it is open.  Not within a Session.  False when it
-    // cannot be opened, when a slot is inside a device call (on the worker's
-    // own thread: beyond OpenWaitMs), or while a stopped worker may still
-    // hold the device.
-    bool openDevice(quint16 productId, const std::function<void()> &resetLocked);
+    // under `lock` once it is open.  Not within a Session.  Held when a slot
+    // is inside a device call (on the worker's own thread: beyond
+    // OpenWaitMs) or while a stopped worker may still hold the device.
+    Open openDevice(quint16 productId, const std::function<void()> &resetLocked);
     // Within a Session: the device calls, `lock` released while they run.
     bool deviceIsOpen() const { return link.isOpen(); }
     int deviceRead(unsigned char *data, size_t length);
@@ -75,6 +92,8 @@ protected:
     mutable QMutex lock;
 
 private:
+    friend class WorkerHost;
+
     void closeIfAskedLocked();
 
     QMutex deviceLock;
@@ -82,27 +101,52 @@ private:
     bool opened = false; // under lock
     bool closeAsked = false; // under lock
     const std::shared_ptr<std::atomic_bool> stopping = std::make_shared<std::atomic_bool>(false);
+    std::atomic_bool tickQueued{false};
+    // Stopped: counted among the lingering workers until it is destroyed.
+    std::atomic_bool counted{false};
 };
 
+template<typename Worker> bool DeviceWorker::queueTick(void (Worker::*tick)())
+{
+    if (tickQueued.exchange(true))
+        return false;
+    auto *worker = static_cast<Worker *>(this);
+    QMetaObject::invokeMethod(
+            this,
+            [this, worker, tick] {
+                tickQueued.store(false);
+                (worker->*tick)();
+            },
+            Qt::QueuedConnection);
+    return true;
+}
+
 // The one way the worker's owners (model window, selection panel, update
-// panel) run a worker and stop it.
+// panel) run a worker and stop it.  The owner never waits for it.
 class WorkerHost
 {
 public:
+    static constexpr int ExitWaitMs = 2000;
+
     // Moves the worker to a new thread of its own and starts it.
     static QThread *start(DeviceWorker *worker);
 
     enum class Drain {
         No, // what is still queued to the worker is dropped
-        Queued, // what was queued before the stop runs first (within the wait)
+        Queued, // what was queued before the stop runs first, and what the
+                // worker holds for the device goes out (DeviceWorker::deliverRest)
     };
-    // Stops the worker and waits at most waitMs for its thread.  True when it
-    // ended so; otherwise it is inside a device call: it is left to return,
-    // and then deleted on its thread as that ends (its device handle closed
-    // with it), the thread after it.  Either way both are the host's now.
-    static bool stop(QThread *thread, DeviceWorker *worker, int waitMs, Drain drain = Drain::No);
+    // Cuts the worker's signals from whatever they reach and stops it; returns
+    // at once.  The worker goes on its own thread as that ends (its device
+    // handle closed with it, however long a device call holds it), the thread
+    // after it; both are the host's now.
+    static void stop(QThread *thread, DeviceWorker *worker, Drain drain = Drain::No);
 
-    // Workers stopped whose thread has not ended: their device handle may
-    // still be open, so no worker opens the device meanwhile.
+    // Workers stopped and not yet destroyed: their device handle may still be
+    // open, so no worker opens the device meanwhile.
     static int lingering();
+
+    // At the program's end, before what the workers use is torn down: waits
+    // at most `ms` for the stopped workers' threads.  True when all ended.
+    static bool finish(int ms = ExitWaitMs);
 };

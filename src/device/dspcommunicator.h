@@ -62,18 +62,20 @@ public:
     void dsp_send_pref_chunk(int preset, int in, int out, int chunk, const uint8_t *data, int len);
 
     // The answer side.  A running transfer (link-up read, six-scene read,
-    // upload) accepts only the answers it asked for; a lost answer is asked
-    // again up to MaxResends times, each after the answer timeout, and then
-    // the transfer ends with `transferFailed`.
+    // upload) accepts only the answers it asked for, and a step that asked
+    // for several (the thresholds, the device information) ends only once
+    // every one of them came in.
     //
-    // The answer timeout runs from the moment the worker wrote a request, and
-    // a resend counts once it is written: a request still on its way out
-    // (behind the worker's own wait) is waited for, up to MaxUnsentWaits
-    // timeouts, unless the link failed.
+    // The answer timeout runs from the transfer's last progress: the worker
+    // wrote one of its requests, or one was answered.  Each timeout is a miss
+    // of every request still awaited: one the worker wrote is asked again;
+    // one still on its way out (behind the worker's own wait) is not asked
+    // twice.  A request missed more than MaxResends times ends the transfer
+    // with `transferFailed`, so a lost answer is asked again MaxResends times
+    // and a request the worker never writes fails in as many timeouts.
     enum class TransferState { Idle, Reading, Fetching, Uploading, Failed };
     static constexpr int DefaultAnswerTimeoutMs = 3000;
     static constexpr int MaxResends = 3;
-    static constexpr int MaxUnsentWaits = 10;
 
     // One 64-byte framed answer; the buffer stays the caller's.
     void _recv_data_handle(const uchar *report);
@@ -121,6 +123,10 @@ public:
     // The worker whose writes and errors tell when a request has gone out;
     // without one a request counts as sent when it is asked for.
     void watchWorker(UsbThread *worker);
+    // The link has been closed (its worker stopped): a running transfer ends
+    // without a word, as nothing can answer it; whatever closed the link
+    // tells the user.
+    void linkClosed();
 
 public slots:
     // Re-sends what the running transfer still waits for, or gives up.
@@ -181,6 +187,7 @@ protected:
         int chunk;
         QByteArray frame; // the request, for a re-send
         bool sent = false; // the worker wrote it since it was last asked for
+        int misses = 0; // answer timeouts it was still awaited at
     };
 
     void _output_data_handle(const uchar *report, int length);
@@ -207,9 +214,10 @@ protected:
     void writeChunk(int preset, const ChunkSlot &slot);
     bool acceptAnswer(quint8 type, quint8 command, int selector, int in, int out, int chunk,
                       const char *who);
+    // A request of this command is still awaited.
+    bool awaiting(quint8 command) const;
     void armAnswerTimer();
     void stopAnswerTimer();
-    void restartResendCount();
     void finishTransfer();
     void failTransfer(const QString &message);
     bool refuseWhileBusy(const char *who);
@@ -233,10 +241,6 @@ protected:
 
     TransferState state = TransferState::Idle;
     QVector<Expected> expected;
-    int resends = 0;
-    // A resend asked for and not yet written; it counts once it is.
-    bool resendOnItsWay = false;
-    int unsentWaits = 0;
     bool workerWatched = false;
     bool linkFailed = false;
     QTimer *answerTimer = nullptr;

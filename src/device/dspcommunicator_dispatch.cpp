@@ -188,8 +188,6 @@ void DSPCommunicator::trackRequest(TransferState kind, quint8 type, quint8 comma
     captureFrame = nullptr;
     if (frame.isEmpty())
         return;
-    if (!isTransferRunning())
-        restartResendCount();
     state = kind;
     expected.append(
             {type, command, selector, in, out, chunk, frame, !workerWatched || capturedWritten});
@@ -228,7 +226,6 @@ bool DSPCommunicator::acceptAnswer(quint8 type, quint8 command, int selector, in
         if (e.type == type && e.command == command && matches(e.selector, selector)
             && matches(e.in, in) && matches(e.out, out) && matches(e.chunk, chunk)) {
             expected.remove(k);
-            restartResendCount();
             armAnswerTimer();
             return true;
         }
@@ -238,18 +235,16 @@ bool DSPCommunicator::acceptAnswer(quint8 type, quint8 command, int selector, in
     return false;
 }
 
-void DSPCommunicator::restartResendCount()
+bool DSPCommunicator::awaiting(quint8 command) const
 {
-    resends = 0;
-    resendOnItsWay = false;
-    unsentWaits = 0;
+    return std::any_of(expected.cbegin(), expected.cend(),
+                       [command](const Expected &e) { return e.command == command; });
 }
 
 void DSPCommunicator::finishTransfer()
 {
     expected.clear();
     stopAnswerTimer();
-    restartResendCount();
     state = TransferState::Idle;
 }
 
@@ -258,7 +253,6 @@ void DSPCommunicator::failTransfer(const QString &message)
     qCDebug(lcUsb) << "DSPCommunicator::failTransfer" << int(state) << message;
     expected.clear();
     stopAnswerTimer();
-    restartResendCount();
     multiTransfer = false;
     state = TransferState::Failed;
     emit transferFailed(message);
@@ -268,49 +262,26 @@ void DSPCommunicator::onAnswerTimeout()
 {
     if (!isTransferRunning() || expected.isEmpty())
         return;
-    // The worker holds a request while it waits out an earlier one; its
-    // timeout starts once it is written.
-    const bool onItsWay = workerWatched && !linkFailed
-            && std::any_of(expected.cbegin(), expected.cend(),
-                           [](const Expected &e) { return !e.sent; });
-    if (onItsWay) {
-        if (++unsentWaits <= MaxUnsentWaits) {
-            qCDebug(lcUsb) << "DSPCommunicator::onAnswerTimeout"
-                           << "request not written yet, wait" << unsentWaits;
-            armAnswerTimer();
-            return;
+    // A request the worker has not written yet still waits in its ring:
+    // asked again, it would go out twice.  Once the link failed, nothing is
+    // written any more, and a resend counts as sent when it is asked for.
+    const bool toldWhenWritten = workerWatched && !linkFailed;
+    bool exhausted = false;
+    QVector<QByteArray> frames;
+    for (Expected &e : expected) {
+        if (++e.misses > MaxResends)
+            exhausted = true;
+        if (e.sent) {
+            frames.append(e.frame);
+            e.sent = !toldWhenWritten;
         }
-        // The worker takes nothing: from here on as if the link had failed.
-        qCDebug(lcUsb) << "DSPCommunicator::onAnswerTimeout"
-                       << "the worker wrote nothing, requests count as lost";
-        linkFailed = true;
     }
-    unsentWaits = 0;
-    // A resend that never went out counts all the same.
-    if (resendOnItsWay) {
-        resendOnItsWay = false;
-        ++resends;
-    }
-    if (resends >= MaxResends) {
+    if (exhausted) {
         failTransfer(tr("设备无应答,数据传输失败！"));
         return;
     }
     qCDebug(lcUsb) << "DSPCommunicator::onAnswerTimeout"
-                   << "re-send" << resends + 1 << "of" << expected.size() << "requests";
-    // A request the worker has not written yet still waits in its ring: asked
-    // again, it would go out twice.
-    const bool toldWhenWritten = workerWatched && !linkFailed;
-    QVector<QByteArray> frames;
-    for (Expected &e : expected) {
-        if (!e.sent)
-            continue;
-        frames.append(e.frame);
-        e.sent = !toldWhenWritten;
-    }
-    if (toldWhenWritten && !frames.isEmpty())
-        resendOnItsWay = true;
-    else
-        ++resends;
+                   << "re-send" << frames.size() << "of" << expected.size() << "requests";
     // The worker may write at once, which reaches onRequestWritten before
     // the emission returns.
     for (const QByteArray &frame : qAsConst(frames))
@@ -334,11 +305,6 @@ void DSPCommunicator::onRequestWritten(const QByteArray &report)
     if (it == expected.end())
         return;
     it->sent = true;
-    unsentWaits = 0;
-    if (resendOnItsWay) {
-        resendOnItsWay = false;
-        ++resends;
-    }
     armAnswerTimer();
 }
 
@@ -360,6 +326,19 @@ void DSPCommunicator::watchWorker(UsbThread *worker)
     workerWatched = true;
 }
 
+void DSPCommunicator::linkClosed()
+{
+    if (isTransferRunning())
+        qCDebug(lcUsb) << "DSPCommunicator::linkClosed"
+                       << "transfer ended with the link" << int(state);
+    expected.clear();
+    stopAnswerTimer();
+    multiTransfer = false;
+    if (isTransferRunning())
+        state = TransferState::Failed;
+    linkFailed = true;
+}
+
 void DSPCommunicator::expectLinkUpRead()
 {
     linkFailed = false;
@@ -370,7 +349,6 @@ void DSPCommunicator::expectLinkUpRead()
             = buildFramedRequest(Report::DirRead, Cmd::PresetChunk, 0, 0, 0, QByteArray(1, '\0'));
     // A link-up read is a complete read of the state, whatever was read before.
     initDone = false;
-    restartResendCount();
     multiTransfer = false;
     state = TransferState::Reading;
     expected = {{Report::AnswerRead, Cmd::PresetChunk, 0, 0, 0, 0, frame, !workerWatched}};
@@ -677,13 +655,15 @@ void DSPCommunicator::handleThreshold(const uchar *r, int length)
             qCDebug(lcUsb) << QString::asprintf("Received unknown parameter type: 0x%02X", type);
         }
     }
-    if (type == 3) {
-        initDone = true;
-        emit initUsbReady();
-        for (quint8 cmd = Cmd::DeviceId; cmd <= Cmd::DeviceVersion; ++cmd)
-            trackRequest(TransferState::Reading, Report::AnswerRead, cmd, -1, -1, -1, -1,
-                         [this, cmd] { sendRequest(cmd, Report::DirRead, 0, 0, 0); });
-    }
+    // The three were asked together: the state is read once all are in,
+    // whichever came last.
+    if (awaiting(Cmd::Threshold))
+        return;
+    initDone = true;
+    emit initUsbReady();
+    for (quint8 cmd = Cmd::DeviceId; cmd <= Cmd::DeviceVersion; ++cmd)
+        trackRequest(TransferState::Reading, Report::AnswerRead, cmd, -1, -1, -1, -1,
+                     [this, cmd] { sendRequest(cmd, Report::DirRead, 0, 0, 0); });
 }
 
 // ---------------------------------------------------------------- device data
@@ -717,14 +697,18 @@ void DSPCommunicator::_device_data_handle(const uchar *r, int length)
         break;
     case Cmd::DeviceVersion:
         copyField(liveAppVar.deviceVersion, sizeof liveAppVar.deviceVersion, data, qMin(l, 29));
-        // The version ends the link-up read.
-        if (state == TransferState::Reading)
-            finishTransfer();
-        emit loadingProgressUpdated(true);
         break;
     default:
         break;
     }
+    // The five were asked together: the link-up read ends once all are in
+    // (the version last, unless one was lost and asked again).
+    for (quint8 c = Cmd::DeviceId; c <= Cmd::DeviceVersion; ++c) {
+        if (awaiting(c))
+            return;
+    }
+    finishTransfer();
+    emit loadingProgressUpdated(true);
 }
 
 void DSPCommunicator::_chn_name_data_handler(const uchar *r, int length)

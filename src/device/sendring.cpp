@@ -136,6 +136,20 @@ void SendRing::voidMatching(const uint8_t *prefix5)
     }
 }
 
+int SendRing::voidPlainReads()
+{
+    int voided = 0;
+    for (int i = head; i != tail;) {
+        i = next(i);
+        if (!isVoid(ring[i]) && isPlainRead(ring[i])) {
+            ring[i][1] = 0xFF;
+            ring[i][2] = 0xFF;
+            ++voided;
+        }
+    }
+    return voided;
+}
+
 QByteArray SendRing::slot(int index) const
 {
     if (index < 0 || index >= count())

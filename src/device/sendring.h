@@ -32,6 +32,8 @@ public:
     // Voids every waiting report whose bytes 1-5 (head, length, direction and
     // command of a framed request) are prefix5.
     void voidMatching(const uint8_t *prefix5);
+    // Voids every waiting plain read (see isPlainRead); returns how many.
+    int voidPlainReads();
     void clear();
 
     // Merging of superseded value writes, on by default; off only to compare.

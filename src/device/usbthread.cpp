@@ -147,17 +147,24 @@ void UsbThread::setClock(std::function<qint64()> msNow)
 
 int UsbThread::UsbInit()
 {
-    if (!openDevice(Usb::ProductNormal, [this] { resetLinkState(); }))
-        return -1;
-    qCDebug(lcUsb) << "[UsbInit] open successful";
-    emit usbInitFinish();
-    return 0;
+    return open() == Open::Opened ? 0 : -1;
+}
+
+DeviceWorker::Open UsbThread::open()
+{
+    const Open result = openDevice(Usb::ProductNormal, [this] { resetLinkState(); });
+    if (result == Open::Opened) {
+        qCDebug(lcUsb) << "[UsbInit] open successful";
+        emit usbInitFinish();
+    }
+    return result;
 }
 
 void UsbThread::onOpen()
 {
-    if (UsbInit() != 0)
-        emit usbInitFailed();
+    const Open result = open();
+    if (result != Open::Opened)
+        emit usbInitFailed(result == Open::Held);
 }
 
 int UsbThread::pendingCount() const
@@ -246,10 +253,13 @@ UsbThread::RingWrite UsbThread::writeNextLocked()
     awaitingAnswer = framedLink() ? 1 : 0;
     std::memcpy(awaitedSlot, slot, SlotSize);
     awaitedRingWrite = true;
-    // Told whether or not the write succeeds: the report has left the ring.
-    deferredWritten = QByteArray(reinterpret_cast<const char *>(slot) + 1, Report::Size);
-    if (writeSlot(slot) < 0)
+    const int written = writeSlot(slot);
+    if (written < 0)
         return RingWrite::Failed;
+    // Only a report the device took is told written (a stopped worker writes
+    // nothing; a failed write is told as the link's error).
+    if (written > 0)
+        deferredWritten = QByteArray(reinterpret_cast<const char *>(slot) + 1, Report::Size);
     answerWait = AnswerWaitTicks;
     --answerWait;
     if (SendRing::isFramedWrite(slot, Cmd::EqReset)) {
@@ -389,6 +399,45 @@ void UsbThread::UsbReadAnd()
         emit readData(QByteArray(reinterpret_cast<const char *>(buffer), Report::Size));
     if (failed)
         emit usbError();
+}
+
+void UsbThread::deliverRest()
+{
+    // What the user set still reaches a device that takes it, paced as on
+    // the ticks (each write after the answer to the one before).  Reads are
+    // left out: nothing is left to take their answers.  A device that does
+    // not take it all within DrainMs is given up.
+    bool reads = true;
+    for (int step = 0; step < DrainMs / DrainStepMs; ++step) {
+        bool more = false;
+        {
+            const Session session(this);
+            if (!deviceIsOpen())
+                return;
+            if (std::exchange(reads, false) && ring.voidPlainReads() > 0)
+                qCDebug(lcUsb) << "UsbThread::deliverRest"
+                               << "reads dropped: nothing takes their answers";
+            uint8_t buffer[Report::Size];
+            const int result = deviceRead(buffer, Report::Size);
+            if (result < 0)
+                return;
+            if (result > 0)
+                awaitingAnswer = 0;
+            if (awaitingAnswer && framedLink()) {
+                if (--answerWait <= 0)
+                    awaitingAnswer = 0;
+            } else if (!settlingLocked() && writeNextLocked() == RingWrite::Failed) {
+                return;
+            }
+            more = !ring.isEmpty();
+        }
+        if (!more)
+            return;
+        QThread::msleep(DrainStepMs);
+    }
+    qCDebug(lcUsb) << "UsbThread::deliverRest"
+                   << "the device took not everything within" << DrainMs << "ms:" << pendingCount()
+                   << "reports given up";
 }
 
 void UsbThread::UsbReadAndHandshake()

@@ -17,10 +17,11 @@
 // The USB worker of a model window and of the model-selection panel.  Lives on
 // a worker thread (see WorkerHost).  The model window opens the device on the
 // worker's thread (onOpen, queued like its ticks); the selection panel calls
-// UsbInit on its own.  The owner drives the ticks from a timer.  Reports cross
-// threads as 64-byte QByteArray copies, so no receiver ever owns or frees a
-// raw buffer, and what the worker needs of the shared state it is handed as
-// values (setLinkValues): it reads no global the GUI thread writes.
+// UsbInit on its own.  The owner drives the ticks from a timer, one waiting
+// at a time (DeviceWorker::queueTick).  Reports cross threads as 64-byte
+// QByteArray copies, so no receiver ever owns or frees a raw buffer, and what
+// the worker needs of the shared state it is handed as values
+// (setLinkValues): it reads no global the GUI thread writes.
 //
 // Pacing of the framed protocol: at most one write per tick period, none while
 // an answer is awaited and none within Cmd::EqResetSettleMs after an EQ reset.
@@ -51,6 +52,10 @@ public:
     static constexpr int KeepAliveWaitCycles = 10;
     static constexpr int AnswerWaitTicks = 500;
     static constexpr int UpdateWriteAttempts = 50; // 20 ms apart: about a second
+    // What a stop that delivers the rest (WorkerHost::Drain::Queued) gives
+    // the device to take what waits in the ring, a write per step.
+    static constexpr int DrainMs = 1000;
+    static constexpr int DrainStepMs = 10;
 
     explicit UsbThread(QObject *parent = nullptr);
     ~UsbThread() override;
@@ -91,11 +96,12 @@ signals:
     // the device keep the channel's earlier name.
     void chnRenameRefused(int chn);
     void usbInitFinish();
-    // The open onOpen tried failed; a later one may succeed.
-    void usbInitFailed();
+    // The open onOpen tried failed; a later one may succeed.  `held`: the
+    // device is there but held (by a call of this worker or a stopped one).
+    void usbInitFailed(bool held);
     void UpdateFire_14Cmd();
-    // A queued report left the ring for the device (its 64 bytes, report id
-    // removed), whether or not the write succeeded.
+    // A queued report left the ring and the device took it (its 64 bytes,
+    // report id removed).
     void requestWritten(QByteArray report);
 
 public slots:
@@ -126,7 +132,9 @@ public slots:
 private:
     enum class RingWrite { Nothing, Written, Failed };
 
+    Open open();
     void resetLinkState();
+    void deliverRest() override;
     void queueLinkUpRead(); // lock held
     bool enqueueLocked(const uint8_t *slot65);
     // Pops the next report that is not void and writes it.

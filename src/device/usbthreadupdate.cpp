@@ -23,7 +23,7 @@ void UsbThreadUpdate::UsbInit()
 {
     // Re-opened on every tick while unlinked: the link never keeps a second
     // handle.
-    if (!openDevice(Usb::ProductUpdate, [this] { deviceReady = 0; }))
+    if (openDevice(Usb::ProductUpdate, [this] { deviceReady = 0; }) != Open::Opened)
         return;
     qCDebug(lcUsb) << "UsbThreadUpdate::UsbInit"
                    << "open successful";

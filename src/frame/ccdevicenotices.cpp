@@ -71,6 +71,15 @@ void CCDeviceNotices::notify(const QString &message)
     openBox(new CCNoticeBox(message));
 }
 
+void CCDeviceNotices::withdraw(const QString &message)
+{
+    for (const QPointer<QDialog> &box : qAsConst(boxes)) {
+        const auto *notice = qobject_cast<const CCNoticeBox *>(box.data());
+        if (notice && notice->isVisible() && notice->textLabel()->text() == message)
+            box->reject();
+    }
+}
+
 void CCDeviceNotices::onSceneFileRejected(const QString &message)
 {
     openBox(new QMessageBox(QMessageBox::Warning, tr("提示"), message, QMessageBox::Ok));

@@ -30,6 +30,9 @@ public slots:
     void onTransferFailed(const QString &message);
     // A one-line notice of the tool's own; not shown twice while open.
     void notify(const QString &message);
+    // Closes the notice of this text that is still open: what it told no
+    // longer holds.
+    void withdraw(const QString &message);
     void onSceneFileRejected(const QString &message);
 
 private:

@@ -113,7 +113,7 @@ void ModelWindow::construct()
 
 ModelWindow::~ModelWindow()
 {
-    stopWorker();
+    stopWorker(WorkerHost::Drain::Queued);
     // Parentless: it would outlive the window.
     delete m_loadingBox.data();
 }

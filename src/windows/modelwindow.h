@@ -71,10 +71,10 @@ class ModelWindow : public CCFrameless
 {
     Q_OBJECT
 public:
-    // The longest a closing window waits for its worker thread; a worker
-    // still inside a device call then is left to finish on its own.
-    static constexpr int WorkerStopMs = 3000;
-    void setWorkerStopWait(int ms) { m_workerStopMs = ms; }
+    // How long the device may be held (the open refused while a call holds
+    // it, or the worker still inside a device call from an earlier tick)
+    // before the user is told; the notice goes once the device is free.
+    static constexpr int StallNoticeMs = 3000;
 
     ~ModelWindow() override;
 
@@ -394,13 +394,24 @@ private:
     void clearLinkState();
     void handOffToUpdatePanel();
     bool firmwareImageUsable(const QString &fileName, const char *who);
-    // Stops the timer and the worker thread (bounded), closes the device and
-    // drops the worker.  Safe to call again.
-    void stopWorker();
+    // Stops the timer and lets the worker go (the owner never waits for it);
+    // what the link carried ends with it.  A normal close (the window closed,
+    // the program ending) lets the worker deliver what the user set
+    // (Drain::Queued); a lost link or a device gone to its update mode takes
+    // nothing more.  Safe to call again.
+    void stopWorker(WorkerHost::Drain drain = WorkerHost::Drain::No);
     // Hands the worker the shared values its requests use, when they changed.
     void handOverValues();
+    // One tick's account of the device being held; tells the user past
+    // StallNoticeMs, withdraws it once the device is free.
+    void noteHeld(bool held);
+    QString stallText() const;
 
-    int m_workerStopMs = WorkerStopMs;
+    // Milliseconds of ticks in a row with the device held (see StallNoticeMs).
+    int m_heldMs = 0;
+    bool m_stallTold = false;
+    // The last open was refused because the device is held.
+    bool m_openHeld = false;
     // The scene the title bar was last told (-1: to be told again, as after
     // it was given scene names or a language).
     int m_shownPreset = -1;

@@ -22,6 +22,9 @@ constexpr char UnidentifiedRestart[] = "KORVEX_UNIDENTIFIED_RESTART";
 
 void ModelWindow::onTimerOut()
 {
+    // A tick still waiting a tick period later: the worker is inside a
+    // device call that does not return.
+    const bool tickWaiting = m_usbThread && m_usbThread->tickWaiting();
     emit usbReadWrite();
     // One open at a time, made by the worker on its own thread: it never
     // overlaps a tick.  A failed open is tried again by a later tick.
@@ -29,6 +32,28 @@ void ModelWindow::onTimerOut()
         m_openPending = true;
         emit usbOpen();
     }
+    if (m_thread)
+        noteHeld(m_linked ? tickWaiting : m_openHeld);
+}
+
+void ModelWindow::noteHeld(bool held)
+{
+    if (!held) {
+        m_heldMs = 0;
+        if (std::exchange(m_stallTold, false))
+            m_notices->withdraw(stallText());
+        return;
+    }
+    m_heldMs += m_timer->interval();
+    if (m_heldMs >= StallNoticeMs && !std::exchange(m_stallTold, true)) {
+        qCDebug(lcWindow) << tag("onTimerOut").constData() << "device held for" << m_heldMs << "ms";
+        m_notices->notify(stallText());
+    }
+}
+
+QString ModelWindow::stallText() const
+{
+    return tr("设备无应答,正在重试,请稍候......");
 }
 
 void ModelWindow::onUsbInitFinish()
@@ -39,13 +64,14 @@ void ModelWindow::onUsbInitFinish()
     if (!m_thread)
         return;
     m_openPending = false;
+    m_openHeld = false;
     if (deviceInfo.isEmpty()) {
         // Chosen by hand: the restarted program identifies the device.  Where
         // that failed as well, the window links without identification
         // instead of restarting again.
         if (qEnvironmentVariableIsEmpty(UnidentifiedRestart)) {
             qputenv(UnidentifiedRestart, "1");
-            stopWorker();
+            stopWorker(WorkerHost::Drain::Queued);
             endEventLoop(-1);
             return;
         }
@@ -84,13 +110,13 @@ void ModelWindow::onUsbError()
 void ModelWindow::onWindowClose()
 {
     qCDebug(lcWindow) << tag("onWindowClose").constData();
-    stopWorker();
+    stopWorker(WorkerHost::Drain::Queued);
     close();
 }
 
 void ModelWindow::closeEvent(QCloseEvent *event)
 {
-    stopWorker();
+    stopWorker(WorkerHost::Drain::Queued);
     closeLoadingBox();
     CCFrameless::closeEvent(event);
 }
@@ -112,7 +138,7 @@ void ModelWindow::handOverValues()
             worker, [worker, values] { worker->setLinkValues(values); }, Qt::QueuedConnection);
 }
 
-void ModelWindow::stopWorker()
+void ModelWindow::stopWorker(WorkerHost::Drain drain)
 {
     if (m_timer)
         m_timer->stop();
@@ -122,7 +148,9 @@ void ModelWindow::stopWorker()
     UsbThread *worker = std::exchange(m_usbThread, nullptr);
     m_linked = false;
     m_openPending = false;
-    if (!WorkerHost::stop(thread, worker, m_workerStopMs))
-        qCWarning(lcWindow) << tag("stopWorker").constData() << "worker did not stop within"
-                            << m_workerStopMs << "ms: left to finish";
+    noteHeld(false);
+    // Nothing answers a transfer of this link any more; whatever ended the
+    // link tells the user, not a timeout behind the next window.
+    m_dsp->linkClosed();
+    WorkerHost::stop(thread, worker, drain);
 }

@@ -207,8 +207,16 @@ void ModelWindow::connectWorker()
         m_sceneMiscPanel->onMusicSrcChange(m_profile.stripIndexOfEntry(entry));
     });
     connect(this, &ModelWindow::usbOpen, worker, &UsbThread::onOpen);
-    connect(worker, &UsbThread::usbInitFailed, this, [this] { m_openPending = false; });
-    connect(this, &ModelWindow::usbReadWrite, worker, &UsbThread::UsbReadAnd);
+    connect(worker, &UsbThread::usbInitFailed, this, [this](bool held) {
+        m_openPending = false;
+        m_openHeld = held;
+    });
+    // One tick waits at a time: a worker held in a device call goes on at the
+    // device's pace when it returns.
+    connect(this, &ModelWindow::usbReadWrite, this, [this, worker] {
+        if (m_usbThread == worker)
+            worker->queueTick(&UsbThread::UsbReadAnd);
+    });
     connect(this, &ModelWindow::eqParams_0x16, worker, &UsbThread::onInputMatric);
     connect(this, &ModelWindow::groupsChangeFromEnv, worker, &UsbThread::onGroupsChangeEnv);
     connect(this, &ModelWindow::chNameEdit, worker, &UsbThread::onChnRename);

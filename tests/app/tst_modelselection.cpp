@@ -278,16 +278,14 @@ void TestModelSelection::amplifierPluggedLater()
     QCOMPARE(chosen.first().at(0).value<Select>(), Model::J35);
 }
 
-// The panel's stop, its worker held in a device call, returns within its wait
-// and the event loop runs on; once the write returns the worker, its thread
-// and the handle go.
+// The panel's stop, its worker held in a device call, waits for nothing and
+// the event loop runs on; once the write returns the worker, its thread and
+// the handle go.
 void TestModelSelection::stopWhileWriteHeld()
 {
     EmulatorFixture emu(Model::F5);
     // The identification request goes out on the worker's fifth poll.
-    checkStopLeavesHeldWorker(
-            emu.amp(), std::make_unique<ModelSelectionPanel>(),
-            "ModelSelectionPanel::stopWorker worker did not stop within 20 ms: left to finish");
+    checkStopLeavesHeldWorker(emu.amp(), std::make_unique<ModelSelectionPanel>());
 }
 
 QTEST_MAIN(TestModelSelection)

@@ -347,7 +347,8 @@ void TestUpdatePanel::destroyingClosesTheDevice()
     QTRY_VERIFY(panel->isLinked());
     QCOMPARE(emu->openHandleCount(), 1);
     delete panel;
-    QCOMPARE(emu->openHandleCount(), 0);
+    // The worker closes it as its thread ends.
+    QTRY_COMPARE(emu->openHandleCount(), 0);
 }
 
 void TestUpdatePanel::modelButtons()
@@ -373,17 +374,15 @@ void TestUpdatePanel::modelButtons()
     QCOMPARE(panel.okButton()->pos(), QPoint(320, 432));
 }
 
-// The panel's stop, its worker held in a device call, returns within its wait
-// and the event loop runs on; once the write returns the worker, its thread
-// and the handle go.
+// The panel's stop, its worker held in a device call, waits for nothing and
+// the event loop runs on; once the write returns the worker, its thread and
+// the handle go.
 void TestUpdatePanel::stopWhileWriteHeld()
 {
     EmulatorFixture emu(Model::F5);
     emu->setBootInUpdateMode(true);
     // Every poll asks the boot loader for the first block.
-    checkStopLeavesHeldWorker(
-            emu.amp(), std::make_unique<UpdatePanel>(writeImage(1001)),
-            "UpdatePanel::stopWorker worker did not stop within 20 ms: left to finish");
+    checkStopLeavesHeldWorker(emu.amp(), std::make_unique<UpdatePanel>(writeImage(1001)));
 }
 
 QTEST_MAIN(TestUpdatePanel)

@@ -24,6 +24,9 @@ private slots:
     void init();
     void lostAnswersInARow_data();
     void lostAnswersInARow();
+    void lostBatchedAnswers_data();
+    void lostBatchedAnswers();
+    void lostModelAnswerStillWritesItsModel();
     void repeatEndsTheWait_data();
     void repeatEndsTheWait();
     void requestThatNeverGoesOutFails();
@@ -68,6 +71,25 @@ public:
     LinkHarness link;
     const int tickMs;
     qint64 now = 0;
+};
+
+// A W47 on the driven clock, its images filled from `seed`, with what every
+// row of lost answers watches.
+struct LossRun
+{
+    LossRun(int tickMs, int seed)
+        : d(Model::W47, tickMs)
+        , link(d.link)
+        , comm(link.comm())
+    {
+        fillDevice(link.amp(), seed);
+    }
+
+    DrivenLink d;
+    LinkHarness &link;
+    DSPCommunicator &comm;
+    QSignalSpy failed{&comm, &DSPCommunicator::transferFailed};
+    QSignalSpy read{&comm, &DSPCommunicator::loadingProgressUpdated};
 };
 
 // Far beyond what MaxResends + 1 waits take at the slowest tick.
@@ -126,12 +148,12 @@ void TestAnswerLoss::lostAnswersInARow()
     QFETCH(int, tickMs);
     QFETCH(int, lost);
     QTemporaryDir dir;
-    DrivenLink d(Model::W47, tickMs);
-    LinkHarness &link = d.link;
-    DSPCommunicator &comm = link.comm();
-    fillDevice(link.amp(), 3);
-    QSignalSpy failed(&comm, &DSPCommunicator::transferFailed);
-    QSignalSpy read(&comm, &DSPCommunicator::loadingProgressUpdated);
+    LossRun run(tickMs, 3);
+    DrivenLink &d = run.d;
+    LinkHarness &link = run.link;
+    DSPCommunicator &comm = run.comm;
+    QSignalSpy &failed = run.failed;
+    QSignalSpy &read = run.read;
     QSignalSpy fetch(&comm, &DSPCommunicator::fetchPrefsUpdated);
     QSignalSpy upload(&comm, &DSPCommunicator::uploadPrefsUpdated);
     QCOMPARE(link.worker().UsbInit(), 0);
@@ -208,6 +230,122 @@ void TestAnswerLoss::lostAnswersInARow()
     QVERIFY2(link.amp().violations().isEmpty(), link.emulator().violationText());
 }
 
+void TestAnswerLoss::lostBatchedAnswers_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("selector"); // answer offset 7; -1: any
+    QTest::addColumn<int>("tickMs");
+    QTest::addColumn<int>("lost");
+    // The link-up asks for these together: the three thresholds, then the
+    // five fields of the device information.
+    const struct
+    {
+        quint8 command;
+        int selector;
+        const char *name;
+    } reads[] = {{Cmd::Threshold, 1, "threshold 1"}, {Cmd::Threshold, 2, "threshold 2"},
+                 {Cmd::Threshold, 3, "threshold 3"}, {Cmd::DeviceId, -1, "device id"},
+                 {Cmd::DeviceModel, -1, "model"},    {Cmd::DeviceNumber, -1, "number"},
+                 {Cmd::DeviceDate, -1, "date"},      {Cmd::DeviceVersion, -1, "version"}};
+    for (const auto &r : reads)
+        for (int tickMs : {10, 18})
+            for (int lost = 1; lost <= DSPCommunicator::MaxResends + 1; ++lost)
+                QTest::addRow("%s, %d ms, %d lost", r.name, tickMs, lost)
+                        << int(r.command) << r.selector << tickMs << lost;
+}
+
+// One answer of a batch lost `lost` times in a row: the others come in
+// meanwhile, yet the read ends only with every answer it asked for.  Up to
+// MaxResends losses end with every field read from the device (the state
+// told ready only once all three thresholds are in), one more in the
+// failure notice.
+void TestAnswerLoss::lostBatchedAnswers()
+{
+    QFETCH(int, command);
+    QFETCH(int, selector);
+    QFETCH(int, tickMs);
+    QFETCH(int, lost);
+    LossRun run(tickMs, 5);
+    LinkHarness &link = run.link;
+    QSignalSpy ready(&run.comm, &DSPCommunicator::initUsbReady);
+    link.amp().dropAnswers(lost, command, selector);
+    QCOMPARE(link.worker().UsbInit(), 0);
+
+    QVERIFY(run.d.run([&] { return ended(run.read) || !run.failed.isEmpty(); }, Bound));
+    QVERIFY(!run.comm.isTransferRunning());
+    QVector<AmpRequest> asked;
+    for (const AmpRequest &r : link.emulator().requests(quint8(command)))
+        if (selector < 0 || r.selector == selector)
+            asked.append(r);
+    const bool threshold = command == Cmd::Threshold;
+    if (lost <= DSPCommunicator::MaxResends) {
+        QCOMPARE(run.failed.count(), 0);
+        QCOMPARE(run.comm.transferState(), DSPCommunicator::TransferState::Idle);
+        QCOMPARE(asked.size(), 1 + lost);
+        const QString difference = linkUpDifference(link.amp(), 16, 12);
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
+        QCOMPARE(QByteArray(liveAppVar.deviceModel), QByteArray(link.profile().modelText));
+        QCOMPARE(QByteArray(liveAppVar.deviceNo), QByteArray("SN0001"));
+        QCOMPARE(QByteArray(liveAppVar.deviceDate), QByteArray("2024-12-11"));
+        QCOMPARE(QByteArray(liveAppVar.deviceVersion), QByteArray("V1.0.0-EMU"));
+        QCOMPARE(int(liveAppVar.deviceId[0]), 0x01);
+        QCOMPARE(int(liveAppVar.deviceId[1]), 0x02);
+        QCOMPARE(ready.count(), 1);
+        QVERIFY(run.comm.isInitDone());
+    } else {
+        QCOMPARE(run.failed.count(), 1);
+        QCOMPARE(run.failed.first().at(0).toString(), QStringLiteral("设备无应答,数据传输失败！"));
+        QCOMPARE(run.comm.transferState(), DSPCommunicator::TransferState::Failed);
+        QVERIFY(!ended(run.read));
+        QCOMPARE(asked.size(), 1 + DSPCommunicator::MaxResends);
+        // Not ready without a threshold; the device information comes after.
+        QCOMPARE(ready.count(), threshold ? 0 : 1);
+        QCOMPARE(run.comm.isInitDone(), !threshold);
+        // Given up on after MaxResends + 1 timeouts, each from a write.
+        const qint64 took = run.d.now - asked.first().time;
+        QVERIFY2(took <= (DSPCommunicator::MaxResends + 1) * DSPCommunicator::DefaultAnswerTimeoutMs
+                                 + 10 * tickMs,
+                 qPrintable(QStringLiteral("failed after %1 ms").arg(took)));
+    }
+    // Nothing is asked again once it has ended.
+    const int requests = link.amp().received().size();
+    run.d.run([] { return false; }, 4 * DSPCommunicator::DefaultAnswerTimeoutMs);
+    int later = 0;
+    for (const AmpRequest &r : link.amp().received().mid(requests))
+        later += r.command == Cmd::KeepAlive ? 0 : 1;
+    QCOMPARE(later, 0);
+    QVERIFY2(link.amp().violations().isEmpty(), link.emulator().violationText());
+}
+
+// A session whose model answer was lost once writes the device's model into
+// its scene files all the same: another session on the device loads them.
+void TestAnswerLoss::lostModelAnswerStillWritesItsModel()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("device.ini");
+    {
+        DrivenLink d(Model::F5, 10);
+        QSignalSpy read(&d.link.comm(), &DSPCommunicator::loadingProgressUpdated);
+        QSignalSpy fetch(&d.link.comm(), &DSPCommunicator::fetchPrefsUpdated);
+        d.link.amp().dropAnswers(1, Cmd::DeviceModel);
+        QCOMPARE(d.link.worker().UsbInit(), 0);
+        QVERIFY(d.run([&] { return ended(read); }, Bound));
+        QVERIFY(d.link.comm().dsp_fetch_prefs(file));
+        QVERIFY(d.run([&] { return ended(fetch); }, Bound));
+    }
+    std::memset(&liveAppVar, 0, sizeof liveAppVar);
+    DrivenLink d(Model::F5, 10);
+    DSPCommunicator &comm = d.link.comm();
+    QSignalSpy read(&comm, &DSPCommunicator::loadingProgressUpdated);
+    QSignalSpy rejected(&comm, &DSPCommunicator::sceneFileRejected);
+    QSignalSpy upload(&comm, &DSPCommunicator::uploadPrefsUpdated);
+    QCOMPARE(d.link.worker().UsbInit(), 0);
+    QVERIFY(d.run([&] { return ended(read); }, Bound));
+    QVERIFY(comm.loadPrefsFromFile(file));
+    QCOMPARE(rejected.count(), 0);
+    QVERIFY(d.run([&] { return ended(upload); }, Bound));
+}
+
 void TestAnswerLoss::repeatEndsTheWait_data()
 {
     using ReportBytes::hex;
@@ -257,7 +395,8 @@ void TestAnswerLoss::repeatEndsTheWait()
 }
 
 // A request the worker never writes (its link closed under it) is waited for
-// a while, then counts as lost: the transfer ends, it does not hang.
+// as long as an answer is, then counts as lost: the transfer ends, it does
+// not hang.
 void TestAnswerLoss::requestThatNeverGoesOutFails()
 {
     QTemporaryDir dir;
@@ -273,10 +412,10 @@ void TestAnswerLoss::requestThatNeverGoesOutFails()
     const int timeout = DSPCommunicator::DefaultAnswerTimeoutMs;
 
     QVERIFY(d.run([&] { return !failed.isEmpty(); }, Bound));
+    // In the time four lost answers take.
     const qint64 took = d.now - start;
-    QVERIFY2(took > DSPCommunicator::MaxUnsentWaits * timeout, qPrintable(QString::number(took)));
-    QVERIFY2(took <= (DSPCommunicator::MaxUnsentWaits + DSPCommunicator::MaxResends + 1) * timeout
-                             + d.tickMs,
+    QVERIFY2(took > DSPCommunicator::MaxResends * timeout, qPrintable(QString::number(took)));
+    QVERIFY2(took <= (DSPCommunicator::MaxResends + 1) * timeout + d.tickMs,
              qPrintable(QString::number(took)));
     QCOMPARE(failed.count(), 1);
     QCOMPARE(failed.first().at(0).toString(), QStringLiteral("设备无应答,数据传输失败！"));

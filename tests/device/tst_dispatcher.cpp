@@ -178,10 +178,16 @@ void TestDispatcher::stateReadSteps()
         QCOMPARE(request(sent, t - 1).left(9), hex("A5 5A 05 00 01 B1") + char(t) + hex("00 00"));
     sent.clear();
 
-    // A 3-byte threshold payload stores nothing, yet type 3 ends the read.
+    // A 3-byte threshold payload stores nothing, yet completes the type;
+    // the state is read once all three are in, whichever came last.
     liveAppVar.thresholds[2] = 77;
     feed(c, answer(Report::AnswerRead, Cmd::Threshold, hex("03 00 00 3C 00 00")));
     QCOMPARE(liveAppVar.thresholds[2], 77);
+    feed(c, answer(Report::AnswerRead, Cmd::Threshold, hex("01 00 00 3C 00")));
+    QCOMPARE(ready.count(), 0);
+    QVERIFY(!c.isInitDone());
+    QCOMPARE(sent.count(), 0);
+    feed(c, answer(Report::AnswerRead, Cmd::Threshold, hex("02 00 00 3C 00")));
     QCOMPARE(ready.count(), 1);
     QVERIFY(c.isInitDone());
     QCOMPARE(sent.count(), 5);
@@ -205,7 +211,13 @@ void TestDispatcher::stateReadSteps()
     QCOMPARE(int(liveAppVar.deviceId[0]), 3);
     QCOMPARE(int(liveAppVar.deviceId[1]), 7);
     QCOMPARE(progress.count(), steps);
+    // The version ends the read only with the other four in.
     feed(c, answer(Report::AnswerRead, Cmd::DeviceVersion, "V2.01"));
+    feed(c, answer(Report::AnswerRead, Cmd::DeviceNumber, "SN7"));
+    QCOMPARE(progress.count(), steps);
+    QCOMPARE(c.transferState(), DSPCommunicator::TransferState::Reading);
+    feed(c, answer(Report::AnswerRead, Cmd::DeviceDate, "2025-01-02"));
+    QCOMPARE(progress.count(), steps + 1);
     QCOMPARE(progress.last().at(0).toBool(), true);
     QCOMPARE(c.transferState(), DSPCommunicator::TransferState::Idle);
 

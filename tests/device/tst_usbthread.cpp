@@ -56,6 +56,9 @@ private slots:
     void handedValuesNotGlobals();
     void heldWriteBlocksNoOwnerCall();
     void stoppedWorkerRunsNothingQueued();
+    void stoppedWorkerTellsNothing();
+    void stopOfAnEndedThread();
+    void exitWaitIsBounded();
 };
 
 using ReportBytes::framed;
@@ -928,20 +931,19 @@ struct HeldWorker
         thread->start();
         return QTest::qWaitFor([this] { return amp->heldWrites() == 1; });
     }
-    bool stop(int waitMs)
+    void stop(WorkerHost::Drain drain = WorkerHost::Drain::No)
     {
         stopped = true;
-        return WorkerHost::stop(thread, worker, waitMs);
+        WorkerHost::stop(thread, worker, drain);
     }
     ~HeldWorker()
     {
         held.reset();
         if (!stopped)
-            stop(WorkerStopMs);
+            stop();
         if (watch && !QTest::qWaitFor([this] { return watch->gone(); }))
             qWarning("HeldWorker: the worker did not go");
     }
-    static constexpr int WorkerStopMs = 3000;
 };
 
 // A worker inside a held write keeps its owner waiting for nothing: the
@@ -965,7 +967,7 @@ void TestUsbThread::heldWriteBlocksNoOwnerCall()
     worker->UsbClose();
     QCOMPARE(h.amp->openHandleCount(), 1);
 
-    QVERIFY(!h.stop(20));
+    h.stop();
     QVERIFY(h.watch->workerAlive());
     QCOMPARE(WorkerHost::lingering(), 1);
     UsbThread next;
@@ -995,7 +997,7 @@ void TestUsbThread::stoppedWorkerRunsNothingQueued()
         for (int i = 0; i < 20; ++i)
             QMetaObject::invokeMethod(h.worker, &UsbThread::UsbReadAnd, Qt::QueuedConnection);
     }));
-    QVERIFY(!h.stop(20));
+    h.stop();
     const int before = h.amp->received().size();
 
     h.held->release();
@@ -1005,6 +1007,88 @@ void TestUsbThread::stoppedWorkerRunsNothingQueued()
     QCOMPARE(after[0].report, framed("01 66"));
     QCOMPARE(h.amp->openHandleCount(), 0);
     QVERIFY2(h.amp->violations().isEmpty(), h.amp.violationText());
+}
+
+// A stopped worker tells nothing more: not the writes that still reach the
+// device as it delivers the rest, nor the answers and the error that follow;
+// and a report the worker did not write is not told written.
+void TestUsbThread::stoppedWorkerTellsNothing()
+{
+    {
+        EmulatorFixture amp(Model::F5);
+        UsbThread worker;
+        QCOMPARE(worker.UsbInit(), 0);
+        tickTo(worker, amp.amp(), 1);
+        QSignalSpy written(&worker, &UsbThread::requestWritten);
+        worker.requestStop();
+        worker.onInputMatric(distinctWrite(0));
+        step(worker, amp.amp());
+        step(worker, amp.amp());
+        QCOMPARE(written.count(), 0);
+        QCOMPARE(amp.amp().received().size(), 1); // the keep-alive of tick 0
+    }
+    HeldWorker h;
+    int told = 0;
+    QObject receiver;
+    for (const auto signal : {&UsbThread::requestWritten, &UsbThread::readData})
+        connect(h.worker, signal, &receiver, [&told] { ++told; });
+    connect(h.worker, &UsbThread::usbError, &receiver, [&told] { ++told; });
+    QVERIFY(h.hold([&h] {
+        for (int i = 0; i < 3; ++i)
+            QMetaObject::invokeMethod(h.worker, "onInputMatric", Qt::QueuedConnection,
+                                      Q_ARG(QByteArray, distinctWrite(i)));
+    }));
+    h.stop(WorkerHost::Drain::Queued);
+    const int before = h.amp->received().size();
+    h.held->release();
+    QTRY_VERIFY(h.watch->gone());
+    // The three writes went out, each after the answer to the one before;
+    // none of it, nor any answer, reached the receiver.
+    const QVector<AmpRequest> after = h.amp->received().mid(before);
+    QCOMPARE(after.size(), 4);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(after[i + 1].report, distinctWrite(i));
+    QCoreApplication::processEvents();
+    QCOMPARE(told, 0);
+    QVERIFY2(h.amp->violations().isEmpty(), h.amp.violationText());
+}
+
+// A worker whose thread ended before its owner stopped it goes all the same:
+// its handle is closed and it does not keep the device from the next worker.
+void TestUsbThread::stopOfAnEndedThread()
+{
+    EmulatorFixture amp(Model::F5);
+    auto *worker = new UsbThread;
+    QCOMPARE(worker->UsbInit(), 0);
+    const WorkerWatch watch(worker);
+    QThread *thread = WorkerHost::start(worker);
+    thread->quit();
+    QVERIFY(thread->wait(5000));
+    WorkerHost::stop(thread, worker);
+    QVERIFY(!watch.workerAlive());
+    QCOMPARE(WorkerHost::lingering(), 0);
+    QCOMPARE(amp->openHandleCount(), 0);
+    UsbThread next;
+    QCOMPARE(next.UsbInit(), 0);
+}
+
+// At the program's end the stopped workers get a bounded time: a worker held
+// in a device call does not hold the end up, and one that returns within it
+// is gone, its thread with it.
+void TestUsbThread::exitWaitIsBounded()
+{
+    HeldWorker h;
+    QVERIFY(h.hold());
+    h.stop();
+    QTest::ignoreMessage(QtWarningMsg,
+                         "WorkerHost::finish 1 stopped workers still inside a device call");
+    QVERIFY(!WorkerHost::finish(20));
+    QVERIFY(h.watch->workerAlive());
+    h.held->release();
+    QVERIFY(WorkerHost::finish(WorkerHost::ExitWaitMs));
+    QVERIFY(h.watch->gone());
+    QCOMPARE(WorkerHost::lingering(), 0);
+    QCOMPARE(h.amp->openHandleCount(), 0);
 }
 
 QTEST_MAIN(TestUsbThread)

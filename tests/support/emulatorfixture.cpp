@@ -1,6 +1,9 @@
 #include "emulatorfixture.h"
 
+#include "deviceworker.h"
 #include "emulatorinstaller.h"
+
+#include <QtGlobal>
 
 EmulatorFixture::EmulatorFixture(Select model, const QString &stateFile)
     : amplifier(EmulatorInstaller::install(model, stateFile))
@@ -9,6 +12,10 @@ EmulatorFixture::EmulatorFixture(Select model, const QString &stateFile)
 
 EmulatorFixture::~EmulatorFixture()
 {
+    // Workers their owners let go may still be on their way out, through
+    // the amplifier's handles: it goes after them, as at the program's end.
+    if (!WorkerHost::finish(StoppedWorkersWaitMs))
+        qWarning("EmulatorFixture: a stopped worker is still in a device call");
     EmulatorInstaller::uninstall();
 }
 

@@ -10,6 +10,9 @@
 class EmulatorFixture
 {
 public:
+    // Longer than any worker takes to deliver what it holds and go.
+    static constexpr int StoppedWorkersWaitMs = 10000;
+
     explicit EmulatorFixture(Select model, const QString &stateFile = QString());
     ~EmulatorFixture();
     EmulatorFixture(const EmulatorFixture &) = delete;

@@ -53,13 +53,12 @@ private:
 };
 
 // Deletes an owner (a panel) while a write of its worker is held: the stop
-// returns within the owner's wait (20 ms here) and the event loop runs on;
-// once the write is released the worker, its thread and the handle go.
+// waits for nothing (the write is still held when it returns) and the event
+// loop runs on; once the write is released the worker, its thread and the
+// handle go.
 template<typename Owner>
-void checkStopLeavesHeldWorker(EmulatedAmplifier &amp, std::unique_ptr<Owner> owner,
-                               const char *warning)
+void checkStopLeavesHeldWorker(EmulatedAmplifier &amp, std::unique_ptr<Owner> owner)
 {
-    owner->setWorkerStopWait(20);
     const WorkerWatch watch(owner->usbThread());
     HeldWrites held(amp);
     for (int i = 0; i < 400 && amp.heldWrites() == 0; ++i) {
@@ -67,9 +66,9 @@ void checkStopLeavesHeldWorker(EmulatedAmplifier &amp, std::unique_ptr<Owner> ow
         QTest::qWait(5);
     }
     QCOMPARE(amp.heldWrites(), 1);
-    QTest::ignoreMessage(QtWarningMsg, warning);
     owner.reset();
     QVERIFY(watch.workerAlive());
+    QCOMPARE(amp.heldWrites(), 1);
     bool handled = false;
     QMetaObject::invokeMethod(
             qApp, [&handled] { handled = true; }, Qt::QueuedConnection);

@@ -16,9 +16,10 @@
 #include <QTemporaryDir>
 
 // The window's link lifecycle against the emulated amplifier: link loss and
-// the selection panel, closing, the one restart of an unidentified device, the
-// firmware hand-off to the update panel (and a refused image), and the copies
-// the worker is given.
+// the selection panel, closing (what the user set still delivered, nothing
+// waited for), a device held in a call (told, the pace kept after it), the
+// one restart of an unidentified device, the firmware hand-off to the update
+// panel (and a refused image), and the copies the worker is given.
 class TestWindowLink : public QObject
 {
     Q_OBJECT
@@ -29,6 +30,12 @@ private slots:
     void closingStopsTheWorker();
     void stuckWorkerIsLeftToFinish_data();
     void stuckWorkerIsLeftToFinish();
+    void closeDeliversQueuedEdits_data();
+    void closeDeliversQueuedEdits();
+    void ticksAfterAHeldWriteKeepThePace();
+    void stalledDeviceIsTold_data();
+    void stalledDeviceIsTold();
+    void lostLinkEndsItsTransferQuietly();
     void unidentifiedDeviceRestartsOnce_data();
     void unidentifiedDeviceRestartsOnce();
     void firmwareHandOff_data();
@@ -103,7 +110,8 @@ void TestWindowLink::closingStopsTheWorker()
     QVERIFY(run.linkUp());
     emit w->findChild<CCTitleBar *>()->closeSignal();
     QVERIFY(!w->hasWorker());
-    QCOMPARE(run.amp().openHandleCount(), 0);
+    // The worker goes on its own thread, its handle with it.
+    TICK_COMPARE(run.amp().openHandleCount(), 0);
     QVERIFY(run.exitCodes.isEmpty());
     // A report the worker had passed on before it stopped is dropped.
     QSignalSpy beat(w->dsp(), &DSPCommunicator::heartbeat);
@@ -123,23 +131,25 @@ void TestWindowLink::stuckWorkerIsLeftToFinish_data()
     QTest::newRow("W47 deleted, ticks, a source and a name queued") << quint32(Model::W47) << true;
 }
 
-// A worker stuck in a device call past the window's wait is neither killed
-// nor waited for: the event loop runs on, and once the call returns the
-// worker closes the device and goes, its thread with it.  What was queued
-// behind the call runs no more (nothing reaches the device after the stop),
-// and nothing of a deleted window is touched.
+// A worker stuck in a device call is neither killed nor waited for: the
+// window's stop returns while the call is still held, the event loop runs on,
+// and once the call returns the worker closes the device and goes, its
+// thread with it.  Of what was queued behind the call, only what the user
+// set reaches the device (no tick runs after the stop), and nothing of a
+// deleted window is touched.
 void TestWindowLink::stuckWorkerIsLeftToFinish()
 {
     QFETCH(bool, queued);
     WindowRun run(rowModel());
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
-    w->setWorkerStopWait(20);
     const WorkerWatch watch(w->usbThread());
+    const int sources = run.emulator.requests(Cmd::Source).size();
+    const int names = run.emulator.requests(Cmd::ChannelName).size();
     if (queued) {
-        // The worker waits at a gate while two cycles of ticks (one of them
-        // writes the keep-alive, held), a source and a name are posted: Qt
-        // delivers all of them in one batch once the gate opens.
+        // The worker waits at a gate while two cycles of ticks, a source and
+        // a name are posted: Qt delivers all of them in one batch once the
+        // gate opens.
         const auto gate = std::make_shared<QSemaphore>();
         QMetaObject::invokeMethod(
                 w->usbThread(), [gate] { gate->acquire(); }, Qt::QueuedConnection);
@@ -154,16 +164,13 @@ void TestWindowLink::stuckWorkerIsLeftToFinish()
     HeldWrites held(run.amp());
     QVERIFY(waitFor([&] { return run.amp().heldWrites() == 1; }));
     const int before = run.amp().received().size();
-    QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable(QStringLiteral("%1::stopWorker worker did not "
-                                                   "stop within 20 ms: left to finish")
-                                            .arg(w->metaObject()->className())));
     if (queued) {
         delete run.window.data();
     } else {
         w->onWindowClose();
         QVERIFY(!w->hasWorker());
     }
+    QCOMPARE(run.amp().heldWrites(), 1);
     QVERIFY(watch.threadRunning());
     QCOMPARE(run.amp().openHandleCount(), 1);
     bool handled = false;
@@ -174,11 +181,277 @@ void TestWindowLink::stuckWorkerIsLeftToFinish()
 
     held.release();
     QVERIFY(waitFor([&] { return watch.gone(); }));
-    QCOMPARE(run.amp().received().size(), before + 1); // the held write alone
+    const QVector<AmpRequest> after = run.amp().received().mid(before);
+    QVERIFY(!after.isEmpty()); // the held write
+    for (int i = 1; i < after.size(); ++i)
+        QVERIFY2(after[i].command == Cmd::Source || after[i].command == Cmd::ChannelName,
+                 qPrintable(QString::number(after[i].command, 16)));
+    QCOMPARE(run.emulator.requests(Cmd::Source).size(), sources + (queued ? 1 : 0));
+    QCOMPARE(run.emulator.requests(Cmd::ChannelName).size(), names + (queued ? 1 : 0));
     QCOMPARE(run.amp().openHandleCount(), 0);
     QCOMPARE(WorkerHost::lingering(), 0);
     QVERIFY(run.exitCodes.isEmpty());
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+// Edits of `count` EQ bands of their own (channel c, band b), each through
+// the window's road; what each band now holds.
+static QVector<EqBandRecord> editBands(ModelWindow *w, int count)
+{
+    QVector<EqBandRecord> stored;
+    for (int i = 0; i < count; ++i) {
+        const int ch = i / 10;
+        const int band = i % 10;
+        w->onEqChange(ch, band, 0, 100 + 10 * band, 1.5, 2 + ch, false);
+        stored.append(liveAppVar.out[ch].bands[band]);
+    }
+    return stored;
+}
+
+// The edits of editBands the amplifier holds.
+static int bandsReached(const EmulatedAmplifier &amp, const QVector<EqBandRecord> &stored)
+{
+    const AppVar device = amp.image(0);
+    int reached = 0;
+    for (int i = 0; i < stored.size(); ++i)
+        reached += std::memcmp(&device.out[i / 10].bands[i % 10], &stored[i], sizeof(EqBandRecord))
+                        == 0
+                ? 1
+                : 0;
+    return reached;
+}
+
+void TestWindowLink::closeDeliversQueuedEdits_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("deleted"); // as at the program's end, else closed
+    QTest::addColumn<bool>("heldWrite");
+    QTest::newRow("W47 closed") << quint32(Model::W47) << false << false;
+    QTest::newRow("F5 deleted") << quint32(Model::F5) << true << false;
+    QTest::newRow("J35 closed while a write is held") << quint32(Model::J35) << false << true;
+}
+
+// Edits made just before the window closes still reach a device that takes
+// them; the close itself waits for nothing, not even a held write.
+void TestWindowLink::closeDeliversQueuedEdits()
+{
+    QFETCH(bool, deleted);
+    QFETCH(bool, heldWrite);
+    WindowRun run(rowModel());
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const WorkerWatch watch(w->usbThread());
+    HeldWrites held(run.amp());
+    if (heldWrite)
+        QVERIFY(waitFor([&] { return run.amp().heldWrites() == 1; }));
+    else
+        held.release();
+    const QVector<EqBandRecord> stored = editBands(w, 10);
+    if (deleted) {
+        delete run.window.data();
+    } else {
+        w->onWindowClose();
+        QVERIFY(!w->isVisible());
+        QVERIFY(!w->hasWorker());
+    }
+    if (heldWrite) {
+        QCOMPARE(run.amp().heldWrites(), 1);
+        QVERIFY(watch.workerAlive());
+        QCOMPARE(bandsReached(run.amp(), stored), 0);
+        held.release();
+    }
+    QVERIFY(waitFor([&] { return watch.gone(); }));
+    QCOMPARE(bandsReached(run.amp(), stored), stored.size());
+    QCOMPARE(run.amp().openHandleCount(), 0);
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+// A second of ticks while a write is held, with forty edits queued: once the
+// write returns, the worker goes on at the device's pace (a write per tick,
+// each after the answer to the one before), not in a burst of every tick the
+// timer gave meanwhile.
+void TestWindowLink::ticksAfterAHeldWriteKeepThePace()
+{
+    WindowRun run(Model::W47);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    UsbThread *worker = w->usbThread();
+    HeldWrites held(run.amp());
+    QVERIFY(waitFor([&] { return run.amp().heldWrites() == 1; }));
+    const QVector<EqBandRecord> stored = editBands(w, 40);
+    for (int i = 0; i < 1000 / w->profile().tickMs; ++i)
+        w->onTimerOut();
+    // From here on only the ticks given below.
+    w->tickTimer()->setInterval(3600 * 1000);
+    const int before = run.amp().received().size();
+    held.release();
+    // Everything queued to the worker until now has run.
+    QMetaObject::invokeMethod(
+            worker, [] {}, Qt::BlockingQueuedConnection);
+    const int burst = run.amp().received().size() - before;
+    QVERIFY2(burst <= 2, qPrintable(QStringLiteral("%1 reports at once").arg(burst)));
+    // Then one report per tick at most, until all forty are in.
+    for (int tick = 0; tick < 400 && bandsReached(run.amp(), stored) < stored.size(); ++tick) {
+        const int sent = run.amp().received().size();
+        driveTick();
+        QVERIFY(run.amp().received().size() - sent <= 1);
+    }
+    QCOMPARE(bandsReached(run.amp(), stored), stored.size());
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+// A stopped worker left inside a device call: another window's one, gone.
+struct LingeringWorker
+{
+    explicit LingeringWorker(EmulatedAmplifier &amp)
+        : held(amp)
+    {
+        auto *worker = new UsbThread;
+        worker->UsbInit();
+        QThread *thread = WorkerHost::start(worker);
+        watch = std::make_unique<WorkerWatch>(worker);
+        // Its first tick writes the keep-alive, which the amplifier holds.
+        QMetaObject::invokeMethod(worker, &UsbThread::UsbReadAnd, Qt::QueuedConnection);
+        if (!QTest::qWaitFor([&amp] { return amp.heldWrites() == 1; }))
+            qWarning("LingeringWorker: the keep-alive was not held");
+        WorkerHost::stop(thread, worker);
+    }
+    ~LingeringWorker()
+    {
+        held.release();
+        if (!QTest::qWaitFor([this] { return watch->gone(); }))
+            qWarning("LingeringWorker: the worker did not go");
+    }
+    HeldWrites held;
+    std::unique_ptr<WorkerWatch> watch;
+};
+
+// One tick as the window's timer gives it, and only that: the worker done
+// with it and what it passed on delivered, but no timer of the event loop
+// run meanwhile.
+static void handTick(ModelWindow *w)
+{
+    w->onTimerOut();
+    workerCatchesUp(w);
+    QCoreApplication::sendPostedEvents();
+}
+
+static bool stallShown(const ModelWindow *w)
+{
+    for (QDialog *box : w->notices()->openBoxes()) {
+        const auto *notice = qobject_cast<CCNoticeBox *>(box);
+        if (notice
+            && notice->textLabel()->text() == QStringLiteral("设备无应答,正在重试,请稍候......"))
+            return true;
+    }
+    return false;
+}
+
+void TestWindowLink::stalledDeviceIsTold_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("opening"); // else a six-scene save is under way
+    QTest::newRow("F5 opened while a stopped worker holds the device")
+            << quint32(Model::F5) << true;
+    QTest::newRow("R3 saving the scenes, its write stuck") << quint32(Model::R3) << false;
+}
+
+// A device held in a call is told within a few seconds, the tool goes on
+// trying, and it carries on by itself once the device is free; a transfer
+// whose request never leaves the worker fails in the time four lost answers
+// take.  Ticks come a tick period each, on a driven clock.
+void TestWindowLink::stalledDeviceIsTold()
+{
+    QFETCH(bool, opening);
+    WindowRun run(rowModel());
+    std::unique_ptr<LingeringWorker> lingering;
+    if (opening)
+        lingering = std::make_unique<LingeringWorker>(run.amp());
+    ModelWindow *w = run.open();
+    const int tickMs = w->profile().tickMs;
+    w->tickTimer()->setInterval(tickMs);
+    const int noticeTicks = ModelWindow::StallNoticeMs / tickMs;
+    if (opening) {
+        // Every open is refused: told once the device was held for
+        // StallNoticeMs, not before.
+        for (int i = 0; i < noticeTicks - 1; ++i)
+            handTick(w);
+        QVERIFY(!w->isLinked());
+        QVERIFY(!stallShown(w));
+        for (int i = 0; i < 3; ++i)
+            handTick(w);
+        QVERIFY(stallShown(w));
+        QVERIFY(!w->isLinked());
+        lingering.reset();
+    } else {
+        QVERIFY(run.linkUp());
+        qint64 now = 0;
+        w->dsp()->setClock([&now] { return now; });
+        QSignalSpy failed(w->dsp(), &DSPCommunicator::transferFailed);
+        HeldWrites held(run.amp());
+        w->onSaveMultiSceneToPc(dir.filePath("device.ini"));
+        QVERIFY(waitFor([&] { return run.amp().heldWrites() == 1; }));
+        QVERIFY(!stallShown(w));
+        // The worker's ticks wait behind the held call; nothing waits for it.
+        for (int i = 0; i < 15000 / tickMs && failed.isEmpty(); ++i) {
+            now += tickMs;
+            w->onTimerOut();
+            w->dsp()->checkAnswerTimeout();
+            if (i == noticeTicks)
+                QVERIFY(stallShown(w));
+        }
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(failed.first().at(0).toString(), QStringLiteral("设备无应答,数据传输失败！"));
+        QVERIFY2(now > DSPCommunicator::MaxResends * DSPCommunicator::DefaultAnswerTimeoutMs
+                         && now <= (DSPCommunicator::MaxResends + 1)
+                                                 * DSPCommunicator::DefaultAnswerTimeoutMs
+                                         + tickMs,
+                 qPrintable(QStringLiteral("failed after %1 ms").arg(now)));
+        QVERIFY(stallShown(w));
+        held.release();
+        QVERIFY(!QFile::exists(dir.filePath("device.ini")));
+    }
+    // Free again: the window links up or goes on by itself, and the notice
+    // goes.
+    TICK_VERIFY(w->isLinked() && !stallShown(w));
+    TICK_VERIFY(w->dsp()->isInitDone() && !w->dsp()->isTransferRunning() && !w->loadingBox());
+    const int asked = run.amp().received().size();
+    driveTicks(2 * UsbThread::CycleTicks);
+    QVERIFY(run.amp().received().size() > asked);
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+// A link lost during a transfer ends the transfer with it: behind the
+// selection panel, nothing times out, is asked again or told failed.
+void TestWindowLink::lostLinkEndsItsTransferQuietly()
+{
+    WindowRun run(Model::G9Ace);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    qint64 now = 0;
+    w->dsp()->setClock([&now] { return now; });
+    QSignalSpy failed(w->dsp(), &DSPCommunicator::transferFailed);
+    QSignalSpy resent(w->dsp(), &DSPCommunicator::eqParams_0x16);
+    QPointer<ModelWindow> window(w);
+    bool boxShown = true;
+    whenModal<QDialog>([&](QDialog *panel) {
+        for (int i = 0; i < 20; ++i) {
+            now += DSPCommunicator::DefaultAnswerTimeoutMs;
+            window->dsp()->checkAnswerTimeout();
+            QCoreApplication::processEvents();
+        }
+        boxShown = !window->notices()->openBoxes().isEmpty();
+        panel->close();
+    });
+    w->onSaveMultiSceneToPc(dir.filePath("device.ini"));
+    TICK_VERIFY(!resent.isEmpty());
+    run.amp().dropAnswers(1000);
+    run.amp().unplug();
+    TICK_VERIFY_WITH_TIMEOUT(!run.exitCodes.isEmpty(), 15000);
+    QCOMPARE(run.exitCodes, QList<int>{-2});
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(!boxShown);
+    QVERIFY(!QFile::exists(dir.filePath("device.ini")));
 }
 
 void TestWindowLink::unidentifiedDeviceRestartsOnce_data()

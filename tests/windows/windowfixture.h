@@ -73,6 +73,19 @@ inline std::function<qint64()> drivenClock()
     return [] { return wall.elapsed() + drivenMs().load(); };
 }
 
+// The window's worker done with what was queued to it.  A worker a test
+// holds in a device call (writes held by the amplifier) cannot finish it: it
+// is waited for only so long.
+inline void workerCatchesUp(const ModelWindow *w)
+{
+    if (UsbThread *worker = w->usbThread()) {
+        const auto done = std::make_shared<QSemaphore>();
+        QMetaObject::invokeMethod(
+                worker, [done] { done->release(); }, Qt::QueuedConnection);
+        done->tryAcquire(1, 200);
+    }
+}
+
 // One tick of the driven window: the tick its timer would give, the worker
 // done with it, and whatever it passed on delivered to the window.
 inline void driveTick()
@@ -81,14 +94,7 @@ inline void driveTick()
     if (w && w->hasWorker() && w->tickTimer()->isActive()) {
         drivenMs() += w->profile().tickMs;
         w->onTimerOut();
-        // A worker a test holds in a device call (writes held by the
-        // amplifier) cannot finish the tick: it is waited for only so long.
-        if (UsbThread *worker = w->usbThread()) {
-            const auto done = std::make_shared<QSemaphore>();
-            QMetaObject::invokeMethod(
-                    worker, [done] { done->release(); }, Qt::QueuedConnection);
-            done->tryAcquire(1, 200);
-        }
+        workerCatchesUp(w);
     }
     QCoreApplication::processEvents();
 }
