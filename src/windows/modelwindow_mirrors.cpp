@@ -10,6 +10,7 @@
 #include "appvar.h"
 #include "cceqpanel.h"
 #include "ccfilter.h"
+#include "ccsceneandmiscpanel.h"
 #include "dspcommunicator.h"
 
 #include <QDebug>
@@ -139,6 +140,7 @@ void ModelWindow::onBridgeSlot(int sn, bool flg)
     else
         m_bridgeFlgs &= ~Bridge::pairBit(p);
     qCDebug(lcWindow) << "bridgeFlgs:" << m_bridgeFlgs;
+    m_sceneMiscPanel->onBridgeChange(m_bridgeFlgs);
     if (!roadOpen())
         return;
     liveAppVar.bridgeWord = Bridge::toChannelWord(m_bridgeFlgs);

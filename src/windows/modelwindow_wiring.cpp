@@ -131,6 +131,8 @@ void ModelWindow::connectWidgets()
     connect(this, &ModelWindow::bridgeSignalFromEnv, chart,
             &ResponseChartPanel::bridgeSignalFromEnv);
     connect(this, &ModelWindow::bridgeSignalFromEnv, panel, &AllChannelPanel::onBridgeFromEnvSlots);
+    connect(this, &ModelWindow::bridgeSignalFromEnv, m_sceneMiscPanel,
+            &CCSceneAndMiscPanel::onBridgeChange);
     connect(this, &ModelWindow::groupsChangeFromEnv, m_sceneMiscPanel,
             &CCSceneAndMiscPanel::onEnvBassDelayGroup);
     connect(this, &ModelWindow::groupsChangeFromEnv, panel, &AllChannelPanel::onGroupsChangeEnv);

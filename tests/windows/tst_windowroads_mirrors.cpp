@@ -1,4 +1,5 @@
 #include "cccombox.h"
+#include "ccdelayunitbtn.h"
 #include "ccmixinputvolslider.h"
 #include "cctitlebar.h"
 #include "delaycalcdialog.h"
@@ -48,6 +49,8 @@ private slots:
     void viewsShowWhatTheDeviceHolds();
     void partnerTakesItsGroupAlong_data();
     void partnerTakesItsGroupAlong();
+    void calculatorTakesABridgedPairAsOneSpeaker_data();
+    void calculatorTakesABridgedPairAsOneSpeaker();
 
 private:
     QTemporaryDir dir;
@@ -1087,6 +1090,46 @@ void TestWindowMirrorRoads::partnerTakesItsGroupAlong()
             QVERIFY2(settingsOf(device.out[c]) == settingsOf(before.out[c]),
                      qPrintable(QStringLiteral("channel %1").arg(c)));
     }
+    const QString shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+void TestWindowMirrorRoads::calculatorTakesABridgedPairAsOneSpeaker_data()
+{
+    QTest::addColumn<quint32>("model");
+    for (const auto &[name, model] : BridgingModels)
+        QTest::newRow(name) << model;
+}
+
+// The seed's pair 0 bridged; in centimetres CH1 at 100, CH3 at 150 and the
+// rest at 0: CH2's field is CH1's, so CH3 (212 samples) is the farthest and
+// both halves of the pair get 70 samples, the others 212.
+void TestWindowMirrorRoads::calculatorTakesABridgedPairAsOneSpeaker()
+{
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    QCOMPARE(w->bridgeFlags() & 0x1, 0x1);
+    bool followed = false;
+    int unit = -1;
+    whenModal<DelayCalcDialog>([&](DelayCalcDialog *dlg) {
+        QTest::mouseClick(dlg->unitButton(), Qt::LeftButton);
+        unit = dlg->unit();
+        typeInto(dlg->distanceFields()[0], QStringLiteral("100"));
+        typeInto(dlg->distanceFields()[2], QStringLiteral("150"));
+        followed = !dlg->distanceFields()[1]->isEnabled()
+                && dlg->distanceFields()[1]->text() == dlg->distanceFields()[0]->text();
+        dlg->calculateButton()->click();
+        dlg->close();
+    });
+    w->sceneMiscPanel()->delayCalButton()->click();
+    QCOMPARE(unit, 1);
+    QVERIFY(followed);
+    run.sent();
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+    const AppVar device = run.amp().image(0);
+    for (int c = 0; c < run.n(); ++c)
+        QCOMPARE(device.out[c].phaseDelayWord & 0x7FFF, c < 2 ? 70 : c == 2 ? 0 : 212);
     const QString shown = viewsOtherwise(run);
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
 }
