@@ -119,7 +119,7 @@ void CCChnBtn::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    auto box = std::make_unique<CCMsgBoxChnName>(m_name, nullptr, m_nameField);
+    auto box = std::make_unique<CCMsgBoxChnName>(m_name, nullptr);
     box->setTitleBkColor(Qt::white);
     if (box->exec() != QDialog::Accepted)
         return;

@@ -32,9 +32,6 @@ public:
     void setBridgeFlags(bool enabled, bool highlight);
     void setBridgeFlag(bool on);
     void setChecked();
-    // What the channel's name field holds: the rename box takes no more.
-    void setNameField(const NameField &field) { m_nameField = field; }
-    NameField nameField() const { return m_nameField; }
 
     // The 10-byte form of a name as a rename emits it.
     static QByteArray nameBuffer(const QString &name);
@@ -58,7 +55,6 @@ protected:
 
 private:
     QString m_name;
-    NameField m_nameField = CCMsgBoxChnName::OutputField;
     bool m_checked = false;
     bool m_bridgeEnabled = false;
     bool m_bridgeHighlight = false;

@@ -217,6 +217,12 @@ int CCFilter::freqOf(const Side &side) const
     return side.freq ? fieldValue(side.freq) : side.freqValue;
 }
 
+FilterParams CCFilter::params(bool low) const
+{
+    const Side &side = sideOf(low);
+    return FilterParams{typeOf(side), freqOf(side), octOf(side)};
+}
+
 CCFilter::Side &CCFilter::sideOf(QObject *field)
 {
     return field == m_lp.freq ? m_lp : m_hp;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "eqtypes.h"
+
 #include <QWidget>
 
 class CCCombox;
@@ -30,6 +32,9 @@ public:
     CCCombox *typeSelector(bool low) const { return built().sideOf(low).type; }
     CCCombox *slopeSelector(bool low) const { return built().sideOf(low).oct; }
     QLineEdit *freqField(bool low) const { return built().sideOf(low).freq; }
+    // The high-pass or low-pass filter the editor shows (its controls are
+    // not made for it).
+    FilterParams params(bool low) const;
 
 signals:
     void highpassChange(int chn, int type, int freq, int oct);

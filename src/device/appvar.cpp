@@ -6,6 +6,7 @@
 #include <cstring>
 #include <QByteArray>
 #include <QDebug>
+#include <QTextBoundaryFinder>
 
 AppVar liveAppVar{};
 
@@ -205,20 +206,38 @@ QByteArray fieldBytes(const char *field, int width)
     return QByteArray(field, int(qstrnlen(field, uint(width))));
 }
 
+QString storableName(const QString &text)
+{
+    QString name;
+    name.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            name += c;
+            name += text.at(++i);
+        } else if (!c.isSurrogate() && c.category() != QChar::Other_Control) {
+            name += c;
+        }
+    }
+    return name;
+}
+
 QByteArray utf8Field(const QString &text, int width)
 {
     QByteArray field(qMax(width, 0), '\0');
+    const QString name = storableName(text);
+    // A visible character is never cut: a base letter without its accent, a
+    // flag without its second letter or a family without a member would be
+    // another character.
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, name);
     int used = 0;
-    // A field's text ends at its first zero byte, so a text ends at its
-    // first U+0000: what follows could be stored but never read back.
-    for (int i = 0; i < text.size() && !text.at(i).isNull();) {
-        const int len = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QByteArray bytes = text.mid(i, len).toUtf8();
-        if (used + bytes.size() > width)
+    for (int start = 0, end = clusters.toNextBoundary(); end > start;
+         start = end, end = clusters.toNextBoundary()) {
+        const QByteArray bytes = name.mid(start, end - start).toUtf8();
+        if (used + bytes.size() > field.size())
             break;
         field.replace(used, bytes.size(), bytes);
         used += bytes.size();
-        i += len;
     }
     return field;
 }

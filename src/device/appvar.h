@@ -173,14 +173,18 @@ bool applyChannelDefaults(AppVar &image, int outCount, int inCount);
 // Reads a fixed-width text field that may fill its width without a terminator.
 QByteArray fieldBytes(const char *field, int width);
 
+// What of a text a name field keeps: no control characters (U+0000
+// included) and no surrogate without its partner.
+QString storableName(const QString &text);
 // Names are UTF-8 in every fixed-width field: `width` bytes, zero-padded, no
-// terminator when full, cut at a character boundary.
+// terminator when full, the storable name cut after its last whole visible
+// character (grapheme cluster) that fits.
 QByteArray utf8Field(const QString &text, int width);
 // The text of such a field; bytes after a cut are ignored.
 QString fieldText(const char *field, int width);
 
 // A scene name as it goes to the device or into a file: at most 19 UTF-8
-// bytes, cut at a character boundary, in a zero-filled 20-byte field.
+// bytes, cut as utf8Field cuts, in a zero-filled 20-byte field.
 QByteArray sceneNameField(const QString &name);
 // The text of a scene-name field (or any text field of `width` bytes), cut
 // the same way to `width` - 1 bytes.

@@ -10,14 +10,14 @@ class QLineEdit;
 class QPushButton;
 
 // Asks for a new channel name. The entry takes no more than the channel's
-// name field holds (by default an output's: 10 bytes of UTF-8), whole
-// characters only; what an empty name means is the caller's decision.
+// name field holds (by default a channel's: 10 bytes of UTF-8), whole
+// visible characters only; what an empty name means is the caller's decision.
 class CCMsgBoxChnName : public CCPopupFrameless
 {
     Q_OBJECT
 public:
-    // An output channel's name field.
-    static constexpr NameField OutputField{AppVarLimits::ChannelNameSize, NameField::Utf8};
+    // A channel's name field, output or input.
+    static constexpr NameField OutputField{AppVarLimits::ChannelNameSize};
 
     explicit CCMsgBoxChnName(const QString &currentName, QWidget *parent = nullptr,
                              const NameField &field = OutputField);

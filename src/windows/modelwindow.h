@@ -104,14 +104,24 @@ public:
     int musicSource() const { return m_musicSrc; } // device code of the last heartbeat
     QString firmwarePath() const { return m_firmwarePath; }
 
-    // The mirror targets of a channel (0-based): its bridge partner, -1 when
-    // its pair is not bridged or not bridgeable; the other members of its link
-    // group (the first of the model's link words holding it), ascending; both,
-    // partner first, then the partners and groups of those in turn, each
-    // channel once and never ch itself.
+    // What a road's change spreads over besides the bridge partner: nothing
+    // (phase, sources, mixer volumes), the link group (EQ, crossovers), the
+    // subwoofer group (level, mute) or the delay group (delay).
+    enum class Spread { Partner, Link, Subwoofer, Delay };
+
+    // A channel's (0-based) bridge partner, -1 when its pair is not bridged
+    // or not bridgeable; the other members of its group of `spread` (the
+    // first of the model's group words holding it), ascending.
     int bridgePartner(int ch) const;
-    QVector<int> linkMembers(int ch) const;
-    QVector<int> mirrorTargets(int ch) const;
+    QVector<int> groupMembers(int ch, Spread spread) const;
+    QVector<int> linkMembers(int ch) const { return groupMembers(ch, Spread::Link); }
+    // The one rule for the channels a change of ch reaches: its partner, the
+    // other members of its group, then the partner and group of each channel
+    // reached in turn.  Each reached channel is followed by its partner; each
+    // comes once, never ch itself.
+    QVector<int> reachOf(int ch, Spread spread) const;
+    // What the EQ and crossover roads and the editor mirrors reach.
+    QVector<int> mirrorTargets(int ch) const { return reachOf(ch, Spread::Link); }
 
     // Every control from liveAppVar; `tag` heads its log lines.  Reached
     // through CommonUIHandler<Window, N>::onSceneDataReload.
@@ -187,17 +197,16 @@ public slots:
     void onLoadSingleSceneInPc(QString filename) override;
     void onSetSingleSceneName(QByteArray name, int scene) override;
 
-    // Roads: each user edit is stored in liveAppVar, sent, and repeated on its
-    // mirror targets, each stored, shown and sent before the next.  Whatever
-    // a road gives a channel it gives that channel's bridge partner too.  Channels
-    // are 0-based unless named chn; an argument out of range is logged
-    // ("error!!!!") and nothing is written.
+    // Roads: each user edit is stored in liveAppVar, sent, and repeated on the
+    // channels it reaches (reachOf), each stored and sent before the next;
+    // then showLive brings the views of every channel it changed in line with
+    // liveAppVar.  Channels are 0-based unless named chn; an argument out of
+    // range is logged ("error!!!!") and nothing is written.
     //
     // Channel level, mute, phase, delay and sources (modelwindow_channel.cpp):
-    // level and mute follow to the bridge partner, then the subwoofer
-    // channels (each with its partner); delay to the delay group (by the same
-    // difference, each member's partner to the member's delay), then the
-    // partner; phase and sources to the partner.
+    // level and mute reach the partner and the subwoofer groups; delay the
+    // delay groups (by the same difference, each member's partner to the
+    // member's delay), then the partner; phase and sources the partner.
     void onChdBchangeForUsb(int ch, double dB);
     void onMuteChangeForUsb(int ch, int flags);
     void onPhaseChangeForUsb(int ch, int flags);
@@ -280,8 +289,8 @@ protected:
 
     // Editor mirrors: every EQ table mirror cut, then the current channel's
     // made to each of its mirror targets.  The crossover editors of the
-    // targets are shown what each road stores (showStored) instead: an
-    // editor's whole block would show a side the road does not give them.
+    // targets are shown what each road stores (showLive) instead: an editor's
+    // whole block would show a side the road does not give them.
     void rewireMirrors();
     void connectMirror(int from, int to);
     void cutMirrors();
@@ -303,24 +312,25 @@ protected:
     void usbFilterLopass(int ch, int type, int freq, int oct);
     void usbFilterLopass(int ch, int freq);
 
+    // A new bridge of channels l and r: r takes all of l, stored and sent.
+    void bridgeCopy(int l, int r);
     // Copies inside liveAppVar; they neither send nor show.
     void bufChnVolCpy(int dst, int src);
     void bufChnDelayCpy(int dst, int src);
     void bufChnFilterCpy(int dst, int src);
 
-    // The other subwoofer channels of ch (none unless ch is one), ascending;
-    // the other members of ch's delay group, ascending.
-    QVector<int> bassMembers(int ch) const;
-    QVector<int> delayMembers(int ch) const;
-    // `channels` in order, each followed by its bridge partner; each once,
-    // without ch and without -1.
-    QVector<int> withPartners(const QVector<int> &channels, int ch) const;
-    // The chart takes channel ch's bands and crossovers from liveAppVar, the
-    // channel's crossover editor its crossovers.
-    void showStored(int ch);
-    // Every channel the chart draws otherwise than liveAppVar holds it is
-    // shown stored: the chart mirrors by rules of its own.
-    void alignChart();
+    // The one place the views meet liveAppVar: the chart (after its own
+    // bridge and link copies, which follow rules of their own), the EQ table,
+    // the crossover editor and the strip of each of `channels` are shown what
+    // the image holds, where they show anything else.  Every road ends here
+    // with the channels it changed, every reload (link-up read, recall, file
+    // load, bridge or link change) with all it touched.  Nothing is sent.
+    void showLive(const QVector<int> &channels);
+    QVector<int> allChannels() const;
+    // The views of what onEqReset(flgs) reset, once the chart has reset too.
+    void showEqReset(int flgs);
+    // The chart takes channel ch's bands and crossovers from liveAppVar.
+    void showChart(int ch);
     // A road's checks: the device speaks the framed protocol; ch is one of
     // the model's output channels (else "error!!!!" is logged).
     bool roadOpen() const;

@@ -21,23 +21,6 @@ quint16 withValue(quint16 word, int value)
 {
     return quint16((word & LevelWord::FlagBit) | (value & LevelWord::ValueMask));
 }
-
-// Members of the first of `count` group words holding ch, other than ch.
-// The words are copied out of the packed image.
-QVector<int> groupMembers(const QVector<quint16> &words, int count, int ch, int n)
-{
-    QVector<int> members;
-    for (int k = 0; k < count; ++k) {
-        if (!(words[k] & (1u << ch)))
-            continue;
-        for (int c = 0; c < n; ++c) {
-            if (c != ch && (words[k] & (1u << c)))
-                members.append(c);
-        }
-        break;
-    }
-    return members;
-}
 } // namespace
 
 bool ModelWindow::roadOpen() const
@@ -51,29 +34,6 @@ bool ModelWindow::validChannel(int ch, const char *function) const
         return true;
     qCDebug(lcWindow) << tag(function).constData() << "error!!!!" << ch;
     return false;
-}
-
-QVector<int> ModelWindow::bassMembers(int ch) const
-{
-    QVector<int> members;
-    const int bass = groupsCopy.bassMask();
-    if (ch < 0 || ch >= m_profile.outputs || !(bass & (1 << ch)))
-        return members;
-    for (int i = 0; i < m_profile.outputs; ++i) {
-        if (i != ch && (bass & (1 << i)))
-            members.append(i);
-    }
-    return members;
-}
-
-QVector<int> ModelWindow::delayMembers(int ch) const
-{
-    if (ch < 0 || ch >= m_profile.outputs)
-        return {};
-    QVector<quint16> words;
-    for (int k = 0; k < GroupsRecord::DelayGroups; ++k)
-        words.append(quint16(liveAppVar.delayLinkGroups[k]));
-    return groupMembers(words, m_profile.outputs, ch, m_profile.outputs);
 }
 
 void ModelWindow::setLevel(int ch, quint16 levelBits)
@@ -104,11 +64,12 @@ void ModelWindow::onChdBchangeForUsb(int ch, double dB)
     const quint16 level = levelToCode(dB);
     liveAppVar.out[ch].levelWord = withValue(liveAppVar.out[ch].levelWord, level);
     m_dsp->dsp_send_vol_para(0, ch + 1);
-    // The partner, then each other subwoofer channel with its own partner.
-    for (int i : withPartners(QVector<int>{bridgePartner(ch)} + bassMembers(ch), ch)) {
+    const QVector<int> reached = reachOf(ch, Spread::Subwoofer);
+    for (int i : reached) {
         qCDebug(lcWindow) << " bass setting..." << i;
         setLevel(i, level);
     }
+    showLive(reached + QVector<int>{ch});
 }
 
 void ModelWindow::onMuteChangeForUsb(int ch, int flags)
@@ -122,11 +83,13 @@ void ModelWindow::onMuteChangeForUsb(int ch, int flags)
         m_dsp->dsp_send_mute_para(0, c + 1);
     };
     apply(ch);
-    for (int i : withPartners(QVector<int>{bridgePartner(ch)} + bassMembers(ch), ch)) {
+    const QVector<int> reached = reachOf(ch, Spread::Subwoofer);
+    for (int i : reached) {
         qCDebug(lcWindow) << " bass setting..." << i;
         emit chnMuteSync(i, mute);
         apply(i);
     }
+    showLive(reached + QVector<int>{ch});
 }
 
 void ModelWindow::onPhaseChangeForUsb(int ch, int flags)
@@ -137,13 +100,13 @@ void ModelWindow::onPhaseChangeForUsb(int ch, int flags)
     const bool inverted = flags != 0;
     liveAppVar.out[ch].phaseDelayWord = withFlag(liveAppVar.out[ch].phaseDelayWord, inverted);
     m_dsp->dsp_send_phase_para(ch);
-    const int partner = bridgePartner(ch);
-    if (partner >= 0) {
-        emit chnPhaseSync(partner, inverted);
-        liveAppVar.out[partner].phaseDelayWord
-                = withFlag(liveAppVar.out[partner].phaseDelayWord, inverted);
-        m_dsp->dsp_send_phase_para(partner);
+    const QVector<int> reached = reachOf(ch, Spread::Partner);
+    for (int i : reached) {
+        emit chnPhaseSync(i, inverted);
+        liveAppVar.out[i].phaseDelayWord = withFlag(liveAppVar.out[i].phaseDelayWord, inverted);
+        m_dsp->dsp_send_phase_para(i);
     }
+    showLive(reached + QVector<int>{ch});
 }
 
 void ModelWindow::ondelayChangeForUsb(int ch, int delay, int delt)
@@ -160,18 +123,26 @@ void ModelWindow::ondelayChangeForUsb(int ch, int delay, int delt)
     m_delayCarry[ch] = DelayCarry();
     m_dsp->dsp_send_delay_para(ch);
 
+    // The delay groups follow by the difference, each member's partner to
+    // the member's delay; the partner, last, to ch's own.
     const int partner = bridgePartner(ch);
-    const QVector<int> members = delayMembers(ch);
-    if (members.isEmpty())
+    const QVector<int> reached = reachOf(ch, Spread::Delay);
+    if (groupMembers(ch, Spread::Delay).isEmpty())
         qCDebug(lcWindow) << " nothing chn with this chn";
     QVector<int> moved{ch, partner};
-    for (int i : members) {
+    for (int i : reached) {
+        const int mate = bridgePartner(i);
+        if (i != partner && mate >= 0 && moved.contains(mate)) {
+            m_delayCarry[i] = m_delayCarry[mate];
+            setDelay(i, liveAppVar.out[mate].phaseDelayWord & LevelWord::ValueMask);
+            moved << i;
+            continue;
+        }
         qCDebug(lcWindow) << " same group:" << i;
         if (moved.contains(i))
             continue;
         qCDebug(lcWindow) << " same group not bridged:" << i;
-        // Members follow by the difference; what the limit cut off is kept
-        // for the way back.
+        // What the limit cut off is kept for the way back.
         DelayCarry &carry = m_delayCarry[i];
         const int now = liveAppVar.out[i].phaseDelayWord & LevelWord::ValueMask;
         const int wanted = now + (carry.at == now ? carry.carry : 0) + delt;
@@ -179,19 +150,12 @@ void ModelWindow::ondelayChangeForUsb(int ch, int delay, int delt)
         carry = v == wanted ? DelayCarry() : DelayCarry{v, wanted - v};
         setDelay(i, v);
         moved << i;
-        // The member's partner takes the member's delay, not a difference
-        // of its own.
-        const int mate = bridgePartner(i);
-        if (mate >= 0 && !moved.contains(mate)) {
-            m_delayCarry[mate] = m_delayCarry[i];
-            setDelay(mate, v);
-            moved << mate;
-        }
     }
     if (partner >= 0) {
         m_delayCarry[partner] = DelayCarry();
         setDelay(partner, own);
     }
+    showLive(reached + QVector<int>{ch});
 }
 
 void ModelWindow::onSrcChangeForUsb(int ch, int flags)
@@ -218,11 +182,12 @@ void ModelWindow::onSrcChangeForUsb(int ch, int flags)
     if (liveAppVar.out[ch].mixerSwitches == word)
         return;
     store(ch);
-    const int partner = bridgePartner(ch);
-    if (partner >= 0) {
-        emit chnSrcSwSync(partner, flags);
-        store(partner);
+    const QVector<int> reached = reachOf(ch, Spread::Partner);
+    for (int i : reached) {
+        emit chnSrcSwSync(i, flags);
+        store(i);
     }
+    showLive(reached + QVector<int>{ch});
 }
 
 void ModelWindow::bufChnVolCpy(int dst, int src)

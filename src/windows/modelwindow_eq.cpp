@@ -105,13 +105,13 @@ void ModelWindow::onEqChange(int ch, int index, int kind, double freq, double q,
     qCDebug(lcWindow) << tag("onEqChange").constData() << "CH:" << ch;
     emit eqChange(ch, index, kind, freq, q, gain, bypass);
     usbEqParams(ch, index, kind, freq, q, gain, bypass);
-    // The targets' tables follow through the editor mirrors; the chart, which
-    // mirrors by its own rules, is given what each target holds.
-    if (roadOpen()) {
-        for (int t : mirrorTargets(ch))
-            usbEqParams(t, index, kind, freq, q, gain, bypass);
-        alignChart();
-    }
+    if (!roadOpen())
+        return;
+    // The targets' tables follow through the editor mirrors as well.
+    const QVector<int> reached = mirrorTargets(ch);
+    for (int t : reached)
+        usbEqParams(t, index, kind, freq, q, gain, bypass);
+    showLive(reached + QVector<int>{ch});
 }
 
 void ModelWindow::onEqDragFreqAndGain(int index, double freq, double gain)
@@ -121,11 +121,12 @@ void ModelWindow::onEqDragFreqAndGain(int index, double freq, double gain)
     usbEqParams(m_currentCh, index, freq, gain);
     if (!roadOpen())
         return;
-    for (int t : mirrorTargets(m_currentCh)) {
+    const QVector<int> reached = mirrorTargets(m_currentCh);
+    for (int t : reached) {
         emit eqDragFreqAndGain(t, index, int(freq), gain);
         usbEqParams(t, index, freq, gain);
     }
-    alignChart();
+    showLive(reached + QVector<int>{m_currentCh});
 }
 
 void ModelWindow::onEqDragQVal(int index, double qval)
@@ -135,11 +136,12 @@ void ModelWindow::onEqDragQVal(int index, double qval)
     usbEqParams(m_currentCh, index, qval);
     if (!roadOpen())
         return;
-    for (int t : mirrorTargets(m_currentCh)) {
+    const QVector<int> reached = mirrorTargets(m_currentCh);
+    for (int t : reached) {
         emit eqDragQVal(t, index, qval);
         usbEqParams(t, index, qval);
     }
-    alignChart();
+    showLive(reached + QVector<int>{m_currentCh});
 }
 
 void ModelWindow::onEqAllParamForUsbAndBuf(int chn, void *p)
@@ -154,8 +156,8 @@ void ModelWindow::onEqAllParamForUsbAndBuf(int chn, void *p)
         changed |= usbEqParams(chn, b, e.kind, e.freq, e.q, e.gain, e.bypass);
     }
     // A table that took another's bands: the chart draws what was stored.
-    if (changed && chn != m_currentCh)
-        showStored(chn);
+    if (changed)
+        showLive({chn});
 }
 
 void ModelWindow::eqResetChnParamsBuf(int ch)
@@ -202,10 +204,6 @@ void ModelWindow::onEqReset(int flgs)
             emit eqReset(t);
             eqResetChnParamsBufAndForUsb(t);
         }
-        // The chart resets the current channel and those it mirrors to after
-        // this slot: it is aligned once it has.
-        QMetaObject::invokeMethod(
-                this, [this] { alignChart(); }, Qt::QueuedConnection);
     } else if (flgs == 2) {
         if (roadOpen()) {
             for (int c = 0; c < m_profile.outputs; ++c)
@@ -215,6 +213,16 @@ void ModelWindow::onEqReset(int flgs)
         m_allGainZeroMask = m_profile.channelMask();
         emit eqAllGainIsZero(true);
     }
+}
+
+void ModelWindow::showEqReset(int flgs)
+{
+    if (!roadOpen())
+        return;
+    if (flgs == 1)
+        showLive(mirrorTargets(m_currentCh) + QVector<int>{m_currentCh});
+    else if (flgs == 2)
+        showLive(allChannels());
 }
 
 void ModelWindow::onAllGainChanged(bool flag)

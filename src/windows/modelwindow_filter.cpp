@@ -2,7 +2,7 @@
 // crossover editors and handle drags from the chart.  Each write carries the
 // channel's whole block; it is sent only when the block changed.  The
 // crossover editors of the mirror targets, and the chart, are shown what was
-// stored.
+// stored (showLive).
 
 #include "logging.h"
 #include "modelwindow.h"
@@ -77,11 +77,10 @@ void ModelWindow::onHighpassChange(int chn, int type, int freq, int oct)
     usbFilterHipass(chn, type, freq, oct);
     if (!roadOpen())
         return;
-    for (int t : mirrorTargets(chn)) {
+    const QVector<int> reached = mirrorTargets(chn);
+    for (int t : reached)
         usbFilterHipass(t, type, freq, oct);
-        showStored(t);
-    }
-    alignChart();
+    showLive(reached + QVector<int>{chn});
 }
 
 void ModelWindow::onLowpassChange(int chn, int type, int freq, int oct)
@@ -91,11 +90,10 @@ void ModelWindow::onLowpassChange(int chn, int type, int freq, int oct)
     usbFilterLopass(chn, type, freq, oct);
     if (!roadOpen())
         return;
-    for (int t : mirrorTargets(chn)) {
+    const QVector<int> reached = mirrorTargets(chn);
+    for (int t : reached)
         usbFilterLopass(t, type, freq, oct);
-        showStored(t);
-    }
-    alignChart();
+    showLive(reached + QVector<int>{chn});
 }
 
 void ModelWindow::onFilterDragFreq(int index, int freq)
@@ -110,9 +108,8 @@ void ModelWindow::onFilterDragFreq(int index, int freq)
     apply(m_currentCh);
     if (!roadOpen())
         return;
-    for (int t : mirrorTargets(m_currentCh)) {
+    const QVector<int> reached = mirrorTargets(m_currentCh);
+    for (int t : reached)
         apply(t);
-        showStored(t);
-    }
-    alignChart();
+    showLive(reached + QVector<int>{m_currentCh});
 }

@@ -1,7 +1,7 @@
 // The window core's side of the button row's subwoofer and delay-group
 // dialogs and of its delay calculator.  The worker sends the groups
 // themselves (0xA5, 0xA6); the window keeps them and brings the subwoofer
-// channels (and their bridge partners) to one level.
+// channels (and all they reach) to one level.
 
 #include "logging.h"
 #include "modelwindow.h"
@@ -31,8 +31,13 @@ void ModelWindow::onGroupsChange(const GroupsRecord &groups)
     if (lowest < 0)
         return;
     const quint16 level = liveAppVar.out[lowest].levelWord & LevelWord::ValueMask;
-    for (int j : withPartners(bassMembers(lowest), lowest))
-        setLevel(j, level);
+    const QVector<int> reached = reachOf(lowest, Spread::Subwoofer);
+    for (int j : reached) {
+        // Like the lowest one itself, its partner is neither changed nor sent.
+        if (j != bridgePartner(lowest))
+            setLevel(j, level);
+    }
+    showLive(reached + QVector<int>{lowest});
 }
 
 void ModelWindow::onDelayCalResults(int u, int d1, int d2, int d3, int d4, int d5, int d6, int d7,
@@ -58,4 +63,5 @@ void ModelWindow::onDelayCalResults(int u, int d1, int d2, int d3, int d4, int d
     m_delayCarry.clear();
     m_chnPanel->onUnitChange(u);
     emitChnDelayFromEnv(delays);
+    showLive(allChannels());
 }

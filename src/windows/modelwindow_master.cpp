@@ -57,9 +57,12 @@ void ModelWindow::onInputVolForUsb(int ch, int src, int dB)
         return;
     setMixerVolume(ch, src, quint8(-dB));
     // A bridged pair mixes its inputs alike.
-    const int partner = bridgePartner(ch);
-    if (partner >= 0 && liveAppVar.out[partner].mixerVolumes[src] != -dB)
-        setMixerVolume(partner, src, quint8(-dB));
+    const QVector<int> reached = reachOf(ch, Spread::Partner);
+    for (int i : reached) {
+        if (liveAppVar.out[i].mixerVolumes[src] != -dB)
+            setMixerVolume(i, src, quint8(-dB));
+    }
+    showLive(reached + QVector<int>{ch});
 }
 
 void ModelWindow::onHLThresDbForUsb(int db)

@@ -10,6 +10,7 @@
 #include "appvar.h"
 #include "cceqpanel.h"
 #include "ccfilter.h"
+#include "ccsceneandmiscpanel.h"
 #include "dspcommunicator.h"
 
 #include <QDebug>
@@ -21,14 +22,29 @@ int ModelWindow::bridgePartner(int ch) const
     return ch ^ 1;
 }
 
-QVector<int> ModelWindow::linkMembers(int ch) const
+QVector<int> ModelWindow::groupMembers(int ch, Spread spread) const
 {
     const int n = m_profile.outputs;
     QVector<int> members;
     if (ch < 0 || ch >= n)
         return members;
-    for (int k = 0; k < n; ++k) {
-        const quint16 mask = liveAppVar.linkGroups[k];
+    QVector<quint16> words;
+    switch (spread) {
+    case Spread::Partner:
+        return members;
+    case Spread::Link:
+        for (int k = 0; k < n; ++k)
+            words.append(quint16(liveAppVar.linkGroups[k]));
+        break;
+    case Spread::Subwoofer:
+        words.append(quint16(groupsCopy.bassMask()));
+        break;
+    case Spread::Delay:
+        for (int k = 0; k < n && k < GroupsRecord::DelayGroups; ++k)
+            words.append(quint16(liveAppVar.delayLinkGroups[k]));
+        break;
+    }
+    for (quint16 mask : qAsConst(words)) {
         if (!(mask & (1u << ch)))
             continue;
         for (int c = 0; c < n; ++c) {
@@ -40,41 +56,26 @@ QVector<int> ModelWindow::linkMembers(int ch) const
     return members;
 }
 
-QVector<int> ModelWindow::mirrorTargets(int ch) const
+QVector<int> ModelWindow::reachOf(int ch, Spread spread) const
 {
-    QVector<int> targets;
+    QVector<int> reached;
     if (ch < 0 || ch >= m_profile.outputs)
-        return targets;
-    auto add = [&targets, ch](int c) {
-        if (c >= 0 && c != ch && !targets.contains(c))
-            targets.append(c);
+        return reached;
+    // Whatever a road gives a channel it gives that channel's partner at once.
+    auto add = [this, &reached, ch](int c) {
+        for (int k : {c, bridgePartner(c)}) {
+            if (k >= 0 && k != ch && !reached.contains(k))
+                reached.append(k);
+        }
     };
     add(bridgePartner(ch));
-    for (int c : linkMembers(ch))
+    for (int c : groupMembers(ch, spread))
         add(c);
-    // What a target takes its own partner and group take too: the halves of
-    // a bridged pair never differ.
-    for (int i = 0; i < targets.size(); ++i) {
-        const int t = targets[i];
-        add(bridgePartner(t));
-        for (int c : linkMembers(t))
+    for (int i = 0; i < reached.size(); ++i) {
+        for (int c : groupMembers(reached[i], spread))
             add(c);
     }
-    return targets;
-}
-
-QVector<int> ModelWindow::withPartners(const QVector<int> &channels, int ch) const
-{
-    QVector<int> out;
-    auto add = [&out, ch](int c) {
-        if (c >= 0 && c != ch && !out.contains(c))
-            out.append(c);
-    };
-    for (int c : channels) {
-        add(c);
-        add(bridgePartner(c));
-    }
-    return out;
+    return reached;
 }
 
 void ModelWindow::connectMirror(int from, int to)
@@ -139,21 +140,28 @@ void ModelWindow::onBridgeSlot(int sn, bool flg)
     else
         m_bridgeFlgs &= ~Bridge::pairBit(p);
     qCDebug(lcWindow) << "bridgeFlgs:" << m_bridgeFlgs;
+    m_sceneMiscPanel->onBridgeChange(m_bridgeFlgs);
     if (!roadOpen())
         return;
     liveAppVar.bridgeWord = Bridge::toChannelWord(m_bridgeFlgs);
     m_dsp->dsp_send_bridge_para();
     // Also cuts the mirrors a released pair's channels gave each other.
     rewireMirrors();
-    if (!flg)
-        return;
+    const int l = 2 * p;
+    const int r = l + 1;
+    if (flg)
+        bridgeCopy(l, r);
+    // The chart copied the even channel of every bridged pair over the odd
+    // one before: it shows what each channel holds.
+    showLive(allChannels());
+}
 
+void ModelWindow::bridgeCopy(int l, int r)
+{
     // The odd channel takes everything of the even one, whichever of the two
     // is current: its EQ table loads the even channel's bands (each changed
     // band stored and sent by onEqAllParamForUsbAndBuf), then level, mute,
     // phase, delay, sources and filters follow.
-    const int l = 2 * p;
-    const int r = l + 1;
     QVector<EqParams> bands = bandsOf(l);
     if (!bands.isEmpty())
         m_eqPanels[r]->onEqAllParam(r, bands.data());
@@ -204,14 +212,24 @@ void ModelWindow::onLinkGroupChangeByUI(int chn, const LinkMasks &masks)
     m_dsp->dsp_send_link_group_para();
     rewireMirrors();
     // A channel that joined the current channel's group takes its EQ (through
-    // the mirrors just made) and its filters, and so does its bridge partner.
-    if (chn == m_currentCh || !linkMembers(m_currentCh).contains(chn))
-        return;
-    emit linkSync(m_currentCh);
-    for (int c : withPartners({chn}, m_currentCh)) {
-        bufChnFilterCpy(c, m_currentCh);
-        m_dsp->dsp_send_highpass_para(c);
-        m_dsp->dsp_send_lowpass_para(c);
-        showStored(c);
+    // the mirrors just made) and its filters, and so does every channel the
+    // group now reaches that holds other filters.
+    const QVector<int> reached = mirrorTargets(m_currentCh);
+    if (chn != m_currentCh && linkMembers(m_currentCh).contains(chn)) {
+        emit linkSync(m_currentCh);
+        const OutChannelRecord &leader = liveAppVar.out[m_currentCh];
+        for (int c : reached) {
+            const OutChannelRecord &rec = liveAppVar.out[c];
+            if (c != chn && c != bridgePartner(chn) && rec.hpType == leader.hpType
+                && rec.hpFreq == leader.hpFreq && rec.hpSlope == leader.hpSlope
+                && rec.lpType == leader.lpType && rec.lpFreq == leader.lpFreq
+                && rec.lpSlope == leader.lpSlope)
+                continue;
+            bufChnFilterCpy(c, m_currentCh);
+            m_dsp->dsp_send_highpass_para(c);
+            m_dsp->dsp_send_lowpass_para(c);
+        }
     }
+    // The chart copied the current channel over its group before.
+    showLive(reached + QVector<int>{m_currentCh});
 }

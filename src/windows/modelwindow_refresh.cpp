@@ -9,18 +9,21 @@
 #include "appvar.h"
 #include "cceqgainallch.h"
 #include "cceqpanel.h"
+#include "ccfilter.h"
 #include "ccsceneandmiscpanel.h"
 #include "cctotalvolpanel.h"
 #include "ccusbloading.h"
 #include "dspcommunicator.h"
 #include "eqbandrow.h"
 #include "eqrecord.h"
+#include "outputstrip.h"
 #include "report.h"
 #include "responsechart.h"
 #include "responsechartpanel.h"
 
 #include <QComboBox>
 #include <QDebug>
+#include <QPushButton>
 
 void ModelWindow::onUsbRead(const QByteArray &report)
 {
@@ -41,7 +44,28 @@ void ModelWindow::onUsbRead(const QByteArray &report)
         openLoadingBox();
 }
 
-void ModelWindow::showStored(int ch)
+namespace {
+bool showsBand(const EqParams &e, const EqBandRecord &r)
+{
+    return kindToCode(e.kind, e.bypass) == r.kind && freqToCode(e.freq) == r.freq
+            && gainToCode(e.gain) == r.gain && qToCode(e.q) == r.q;
+}
+
+bool showsFilter(const FilterParams &f, int type, int freq, int slope)
+{
+    return f.type == type && f.freq == freq && f.oct == slope;
+}
+} // namespace
+
+QVector<int> ModelWindow::allChannels() const
+{
+    QVector<int> channels;
+    for (int c = 0; c < m_profile.outputs; ++c)
+        channels.append(c);
+    return channels;
+}
+
+void ModelWindow::showChart(int ch)
 {
     const OutChannelRecord &rec = liveAppVar.out[ch];
     // The chart draws the channel's crossovers with its bands; its filter
@@ -53,28 +77,54 @@ void ModelWindow::showStored(int ch)
     for (int b = 0; b < AppVarLimits::OutputBands; ++b)
         bands[b] = eqParamsOf(rec.bands[b]);
     emit eqChAllFromUsb(ch, bands);
-    emit filterParamsFromEnv(ch, 0, rec.hpType, rec.hpFreq, rec.hpSlope);
-    emit filterParamsFromEnv(ch, 1, rec.lpType, rec.lpFreq, rec.lpSlope);
 }
 
-void ModelWindow::alignChart()
+void ModelWindow::showLive(const QVector<int> &channels)
 {
-    const ResponseChart *chart = m_splinePanel->chart;
-    auto same = [](const FilterParams &f, int type, int freq, int slope) {
-        return f.type == type && f.freq == freq && f.oct == slope;
-    };
-    for (int c = 0; c < m_profile.outputs && c < chart->channelCount(); ++c) {
+    ResponseChart *chart = m_splinePanel->chart;
+    const ResponseChart::RebuildHold hold(chart);
+    for (int c : channels) {
+        if (c < 0 || c >= m_profile.outputs)
+            continue;
         const OutChannelRecord &rec = liveAppVar.out[c];
-        bool shown = same(chart->hp[c], rec.hpType, rec.hpFreq, rec.hpSlope)
-                && same(chart->lp[c], rec.lpType, rec.lpFreq, rec.lpSlope);
-        for (int b = 0; shown && b < AppVarLimits::OutputBands; ++b) {
-            const EqParams &e = chart->bands[size_t(c)][size_t(b)];
-            const EqBandRecord &r = rec.bands[b];
-            shown = kindToCode(e.kind, e.bypass) == r.kind && freqToCode(e.freq) == r.freq
-                    && gainToCode(e.gain) == r.gain && qToCode(e.q) == r.q;
+        // Compared as the codes the image holds: a view showing a value
+        // that stores as the same code already shows what the device has.
+        if (c < chart->channelCount()) {
+            bool shown = showsFilter(chart->hp[c], rec.hpType, rec.hpFreq, rec.hpSlope)
+                    && showsFilter(chart->lp[c], rec.lpType, rec.lpFreq, rec.lpSlope);
+            for (int b = 0; shown && b < AppVarLimits::OutputBands; ++b)
+                shown = showsBand(chart->bands[size_t(c)][size_t(b)], rec.bands[b]);
+            if (!shown)
+                showChart(c);
         }
-        if (!shown)
-            showStored(c);
+        if (CCEqPanel *eq = m_eqPanels.value(c)) {
+            for (int b = 0; b < eq->table()->bandCount() && b < AppVarLimits::OutputBands; ++b) {
+                if (showsBand(eq->table()->row(b)->eqParams(), rec.bands[b]))
+                    continue;
+                const EqParams p = eqParamsOf(rec.bands[b]);
+                emit eqFromUsb(c, b, p.kind, p.freq, p.gain, p.q, p.bypass);
+            }
+        }
+        if (CCFilter *f = m_filters.value(c)) {
+            if (!showsFilter(f->params(false), rec.hpType, rec.hpFreq, rec.hpSlope))
+                emit filterParamsFromEnv(c, 0, rec.hpType, rec.hpFreq, rec.hpSlope);
+            if (!showsFilter(f->params(true), rec.lpType, rec.lpFreq, rec.lpSlope))
+                emit filterParamsFromEnv(c, 1, rec.lpType, rec.lpFreq, rec.lpSlope);
+        }
+        if (OutputStrip *s = m_chnPanel->strip(c)) {
+            const quint16 level = rec.levelWord;
+            const quint16 phaseDelay = rec.phaseDelayWord;
+            if (levelToCode(s->level()) != (level & LevelWord::ValueMask))
+                emit chnDbSync(c, codeToLevel(level));
+            if (s->muteButton()->isChecked() != bool(level & LevelWord::FlagBit))
+                emit chnMuteSync(c, level & LevelWord::FlagBit);
+            if (s->phaseButton()->isChecked() != bool(phaseDelay & LevelWord::FlagBit))
+                emit chnPhaseSync(c, phaseDelay & LevelWord::FlagBit);
+            if (s->delaySamples() != (phaseDelay & LevelWord::ValueMask))
+                emit chnDelaySync(c, phaseDelay & LevelWord::ValueMask);
+            if (quint32(s->sourceMask()) != rec.mixerSwitches)
+                emit chnSrcSwSync(c, int(rec.mixerSwitches));
+        }
     }
 }
 
@@ -102,7 +152,9 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
                 || shown.q != p.q || shown.bypass != p.bypass)
                 emit eqFromUsb(c, b, p.kind, p.freq, p.gain, p.q, p.bypass);
         }
-        showStored(c);
+        showChart(c);
+        emit filterParamsFromEnv(c, 0, rec.hpType, rec.hpFreq, rec.hpSlope);
+        emit filterParamsFromEnv(c, 1, rec.lpType, rec.lpFreq, rec.lpSlope);
         m_chnPanel->setChnName(rec.name, c);
     }
     onSceneNameUpdate();
@@ -171,6 +223,9 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
 
     // Bridges and links may have changed under the editor mirrors.
     rewireMirrors();
+    // The chart copied each bridged pair's even channel over its odd one:
+    // every view shows what the device holds, the halves of a pair included.
+    showLive(allChannels());
 }
 
 void ModelWindow::onHeartbeat(int presetId, int musicSrc, int mute, int powerSave, int volValue)

@@ -56,9 +56,11 @@ void ModelWindow::connectWidgets()
             &ModelWindow::onTotalMuteForUsbTVol);
 
     // The EQ mode strip (its EQ tables are connected with their channel).
-    // The window resets the image before the chart resets its curves.
+    // The window resets the image before the chart resets its curves, and
+    // the views are aligned after both.
     connect(m_equilibrium, &CCEquilibrium::resetChnEq, this, &ModelWindow::onEqReset);
     connect(m_equilibrium, &CCEquilibrium::resetChnEq, chart, &ResponseChartPanel::eqReset);
+    connect(m_equilibrium, &CCEquilibrium::resetChnEq, this, &ModelWindow::showEqReset);
     connect(m_equilibrium, &CCEquilibrium::saveRestoreAllGain, this,
             &ModelWindow::onAllGainChanged);
     connect(m_equilibrium, &CCEquilibrium::saveRestoreAllGain, chart,
@@ -129,6 +131,8 @@ void ModelWindow::connectWidgets()
     connect(this, &ModelWindow::bridgeSignalFromEnv, chart,
             &ResponseChartPanel::bridgeSignalFromEnv);
     connect(this, &ModelWindow::bridgeSignalFromEnv, panel, &AllChannelPanel::onBridgeFromEnvSlots);
+    connect(this, &ModelWindow::bridgeSignalFromEnv, m_sceneMiscPanel,
+            &CCSceneAndMiscPanel::onBridgeChange);
     connect(this, &ModelWindow::groupsChangeFromEnv, m_sceneMiscPanel,
             &CCSceneAndMiscPanel::onEnvBassDelayGroup);
     connect(this, &ModelWindow::groupsChangeFromEnv, panel, &AllChannelPanel::onGroupsChangeEnv);

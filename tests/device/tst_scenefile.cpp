@@ -263,10 +263,19 @@ void TestSceneFile::namesAreUtf8_data()
     QTest::newRow("three-byte characters cut")
             << "场景文件型号错误加载失败" << QString("场景文件型号").toUtf8() << "低音炮左声道"
             << QString("低音炮").toUtf8();
-    // A zero would be stored, yet the text read back ends before it.
-    QTest::newRow("a zero ends the text")
-            << QStringLiteral("AB") + QChar(0) + QStringLiteral("CD") << QByteArray("AB")
-            << QStringLiteral("C") + QChar(0) + QStringLiteral("D") << QByteArray("C");
+    // A zero (or any control character) never enters a name: the text read
+    // back is the text stored.
+    QTest::newRow("a zero is left out")
+            << QStringLiteral("AB") + QChar(0) + QStringLiteral("CD") << QByteArray("ABCD")
+            << QStringLiteral("C") + QChar(0) + QStringLiteral("D") << QByteArray("CD");
+    QTest::newRow("control characters and a lone surrogate left out")
+            << QStringLiteral("A\tB\x1b") + QChar(0xD800) + QStringLiteral("C") << QByteArray("ABC")
+            << QStringLiteral("\x7f") + QChar(0xDC00) + QStringLiteral("D") << QByteArray("D");
+    // A visible character is cut whole: the accent with its letter, both
+    // letters of a flag.
+    QTest::newRow("grapheme clusters cut whole")
+            << QStringLiteral("ABCDEFGHIJKLMNOPQRe\u0301") << QByteArray("ABCDEFGHIJKLMNOPQR")
+            << QString::fromUtf8("ABC\U0001F1E9\U0001F1EA") << QByteArray("ABC");
 }
 
 void TestSceneFile::namesAreUtf8()

@@ -103,6 +103,13 @@ void TstPopScene::nameField_data()
                                               << padded("ABCDEFGHIJKLMNO\xF0\x9F\x94\x8A");
     QTest::newRow("four-byte character cut")
             << QString::fromUtf8("ABCDEFGHIJKLMNOP\U0001F50A") << padded("ABCDEFGHIJKLMNOP");
+    // A family of four (25 bytes) is not cut to a family of three.
+    QTest::newRow("family cut whole")
+            << QString::fromUtf8("A\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466")
+            << padded("A");
+    QTest::newRow("accent cut with its letter")
+            << QStringLiteral("ABCDEFGHIJKLMNOPQRe\u0301") << padded("ABCDEFGHIJKLMNOPQR");
+    QTest::newRow("zero left out") << QStringLiteral("AB") + QChar(0) + "CD" << padded("ABCD");
 }
 
 void TstPopScene::nameField()

@@ -438,6 +438,29 @@ void TestPopups::chnNameFitsTheField_data()
     QTest::newRow("paste into the middle keeps the rest")
             << "Sub" << 0 << "左前高" << true << "左前Sub";
     QTest::newRow("typed into a full field") << "Tweeter-LF" << 3 << "X" << false << "Tweeter-LF";
+    // A visible character goes whole or not at all: an accent with its
+    // letter, a family with all its members, a flag with both its letters.
+    const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D"
+                                             "\U0001F466");
+    QTest::newRow("accent pasted at the limit")
+            << "" << -1 << QStringLiteral("ABCDEFGHIe\u0301") << true << "ABCDEFGHI";
+    QTest::newRow("accent typed at the limit")
+            << "ABCDEFGHIe" << -1 << QStringLiteral("\u0301") << false << "ABCDEFGHI";
+    QTest::newRow("family cut whole") << "" << -1 << QStringLiteral("X") + family << true << "X";
+    QTest::newRow("family that fits") << "" << -1 << family.left(2) + QStringLiteral("ABCDEF")
+                                      << true << family.left(2) + QStringLiteral("ABCDEF");
+    QTest::newRow("flag cut whole")
+            << "" << -1 << QString::fromUtf8("ABC\U0001F1E9\U0001F1EA") << true << "ABC";
+    // What no name holds never enters it.
+    QTest::newRow("pasted zero") << "" << -1 << QStringLiteral("ab") + QChar(0) + "cd" << true
+                                 << "abcd";
+    QTest::newRow("control characters")
+            << "" << -1 << QStringLiteral("a\tb\x1b\x7f\u0085c") << true << "abc";
+    QTest::newRow("lone surrogates")
+            << "" << -1 << QStringLiteral("ab") + QChar(0xD800) + "c" + QChar(0xDC00) + "d" << true
+            << "abcd";
+    QTest::newRow("zero pasted into the middle")
+            << "Sub" << 0 << QStringLiteral("L") + QChar(0) + "R" << true << "LRSub";
 }
 
 void TestPopups::chnNameFitsTheField()

@@ -72,6 +72,7 @@ private slots:
     void results_data();
     void results();
     void resetKeepsShownUnit();
+    void bridgedHalfFollowsItsPartner();
     void namedSignalCarriesEveryChannel_data();
     void namedSignalCarriesEveryChannel();
     void caption_data();
@@ -317,6 +318,38 @@ void TestDialogDelayCalc::resetKeepsShownUnit()
         QCOMPARE(d.distanceFields()[k]->text(), QString("0.000"));
     }
     QCOMPARE(d.unit(), int(DelayInch));
+}
+
+// W47 with CH1 and CH2 bridged, in centimetres: CH2's field shows CH1's
+// distance and takes nothing typed into it, and only CH1's distance counts
+// for the pair.  150 cm (CH3, 212 samples) is the farthest, 100 cm is 142.
+void TestDialogDelayCalc::bridgedHalfFollowsItsPartner()
+{
+    W47DelayCalculator d(QString{});
+    d.setBridges(0x1);
+    d.setUnit(DelayCm);
+    QLineEdit *follower = d.distanceFields()[1];
+    QVERIFY(!follower->isEnabled());
+    QVERIFY(d.distanceFields()[0]->isEnabled());
+    QVERIFY(d.distanceFields()[3]->isEnabled());
+    enter(d, 0, QStringLiteral("100"));
+    QCOMPARE(follower->text(), QStringLiteral("100.583"));
+    enter(d, 1, QStringLiteral("200"));
+    enter(d, 2, QStringLiteral("150"));
+    QCOMPARE(follower->text(), QStringLiteral("100.583"));
+    QCOMPARE(d.distance(1), 142);
+    QSignalSpy spy(&d, &DelayCalcDialog::delaysCalculated);
+    d.calculateButton()->click();
+    QCOMPARE(delaysOf(spy), (IntList{70, 70, 0} + repeat(212, 13)));
+
+    // It follows every step and unit change of its partner.
+    press(d, 0, Qt::Key_Up);
+    QCOMPARE(d.distance(1), 143);
+    QTest::mouseClick(d.unitButton(), Qt::LeftButton);
+    QCOMPARE(follower->text(), d.distanceFields()[0]->text());
+    d.resetButton()->click();
+    QCOMPARE(follower->text(), QStringLiteral("0.000"));
+    QCOMPARE(d.distance(1), 0);
 }
 
 void TestDialogDelayCalc::namedSignalCarriesEveryChannel_data()

@@ -208,11 +208,12 @@ void TestInputChn::selection()
     QVERIFY(!strip->isSelected() && !strip->channelButton()->isChecked());
     QCOMPARE(off.size(), 1);
 
-    // a rename is relayed as the button made it
+    // a rename is relayed as the name's UTF-8 field, as an output's is
     QSignalSpy names(strip.get(), &G9InputChn::chNameEdit);
+    strip->setName(QStringLiteral("Mic低"));
     emit strip->channelButton()->changeChnNameSig(CCChnBtn::nameBuffer("Mic"));
     QCOMPARE(names.size(), 1);
-    QCOMPARE(names[0].at(0).toByteArray(), QByteArray("Mic\0\0\0\0\0\0\0", 10));
+    QCOMPARE(names[0].at(0).toByteArray(), QByteArray("Mic\xE4\xBD\x8E\0\0\0\0", 10));
 }
 
 void TestInputChn::layout()

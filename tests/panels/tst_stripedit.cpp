@@ -481,16 +481,16 @@ void TestStripEdit::renameKeepsToTheField_data()
                                                << "Tweeter-LF";
     modelRow(outputModel("W47"), "two-byte letters") << "Bühne-Füße"
                                                      << "Bühne-Fü";
-    // An input's: the button's nine Latin-1 bytes.
-    QTest::newRow("input nine letters") << ""
-                                        << "Tweeter-LFX"
-                                        << "Tweeter-L";
-    QTest::newRow("input Latin-1 letters") << ""
-                                           << "Bühne-Füße"
-                                           << "Bühne-Füß";
-    QTest::newRow("input beyond Latin-1 refused") << ""
-                                                  << "Sub低音L"
-                                                  << "SubL";
+    // An input's: the same ten bytes of UTF-8.
+    QTest::newRow("input ten letters") << ""
+                                       << "Tweeter-LFX"
+                                       << "Tweeter-LF";
+    QTest::newRow("input two-byte letters") << ""
+                                            << "Bühne-Füße"
+                                            << "Bühne-Fü";
+    QTest::newRow("input CJK") << ""
+                               << "Sub低音L左"
+                               << "Sub低音L";
 }
 
 // A rename through the box: the strip shows what it sends, whole, and the
@@ -525,7 +525,7 @@ void TestStripEdit::renameKeepsToTheField()
     QCOMPARE(named->count(), 1);
     const QByteArray bytes = named->at(0).at(0).toByteArray();
     const QByteArray field = fieldBytes(bytes.constData(), AppVarLimits::ChannelNameSize);
-    QCOMPARE(model.isEmpty() ? QString::fromLatin1(field) : QString::fromUtf8(field), shown);
+    QCOMPARE(QString::fromUtf8(field), shown);
 }
 
 void TestStripEdit::channelsClamped()

@@ -1,10 +1,15 @@
+#include "cccombox.h"
+#include "ccdelayunitbtn.h"
 #include "ccmixinputvolslider.h"
 #include "cctitlebar.h"
+#include "delaycalcdialog.h"
 #include "inputvoldialog.h"
+#include "scenefile.h"
 #include "windowroads.h"
 
 #include <cstddef>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 // The bridge, link, group, calculator, master and name roads end to end, and
 // a random script over every control, table-driven over the model windows: the
@@ -40,6 +45,15 @@ private slots:
     void randomEditsKeepDeviceImageAndControlsInStep();
     void bridgedPairHoldsOneSetting_data();
     void bridgedPairHoldsOneSetting();
+    void viewsShowWhatTheDeviceHolds_data();
+    void viewsShowWhatTheDeviceHolds();
+    void partnerTakesItsGroupAlong_data();
+    void partnerTakesItsGroupAlong();
+    void calculatorTakesABridgedPairAsOneSpeaker_data();
+    void calculatorTakesABridgedPairAsOneSpeaker();
+
+private:
+    QTemporaryDir dir;
 };
 
 namespace {
@@ -142,6 +156,39 @@ QString shownOtherwise(RoadRun &run, int c, const OutChannelRecord &d)
         return at + QStringLiteral("strip delay");
     if (s->sourceMask() != int(d.mixerSwitches))
         return at + QStringLiteral("strip sources");
+    return QString();
+}
+
+// Models of several bridgeable pairs and of other channel counts and charts.
+const std::pair<const char *, quint32> BridgingModels[]
+        = {{"W47", quint32(Model::W47)}, {"R3", quint32(Model::R3)}, {"J35", quint32(Model::J35)}};
+
+// The writes among `writes` that set a channel's parameters.
+QStringList parameterWrites(const QStringList &writes)
+{
+    QStringList out;
+    for (const QString &w : writes) {
+        const int command = w.left(2).toInt(nullptr, 16);
+        if (command == Cmd::Eq || command == Cmd::HighPass || command == Cmd::LowPass
+            || command == Cmd::Volume || command == Cmd::Mute || command == Cmd::Delay
+            || command == Cmd::Phase || command == Cmd::Bridge || command == Cmd::LinkGroups)
+            out << w;
+    }
+    return out;
+}
+
+// Where any channel's views show otherwise than the device's image, or the
+// window's image holds otherwise.
+QString viewsOtherwise(RoadRun &run)
+{
+    const AppVar device = run.amp().image(0);
+    for (int c = 0; c < run.n(); ++c) {
+        if (settingsOf(device.out[c]) != settingsOf(liveAppVar.out[c]))
+            return QStringLiteral("channel %1: liveAppVar").arg(c);
+        const QString shown = shownOtherwise(run, c, device.out[c]);
+        if (!shown.isEmpty())
+            return shown;
+    }
     return QString();
 }
 } // namespace
@@ -434,6 +481,13 @@ void TestWindowMirrorRoads::argumentsOutOfRangeWriteNothing()
     QCOMPARE(run.sent(), QStringList());
 }
 
+// A seeded script over every road of the window (the strips, the EQ table
+// and chart, the crossover editor and chart handles, channel selection,
+// bridges made and released, link groups joined and left, the subwoofer and
+// delay groups, the calculator, mixer and master levels, names, EQ resets),
+// with device scenes recalled, single-scene files loaded and the device read
+// again at a new link-up among them; after every step every view shows what
+// the emulator holds.
 void TestWindowMirrorRoads::randomEditsKeepDeviceImageAndControlsInStep()
 {
     RoadRun run(rowModel());
@@ -443,7 +497,27 @@ void TestWindowMirrorRoads::randomEditsKeepDeviceImageAndControlsInStep()
     const int n = p.outputs;
     QRandomGenerator rng(0x5eed0000u + quint32(p.model));
     auto pick = [&rng](int lo, int hi) { return int(rng.bounded(lo, hi + 1)); };
-    int workerWrites = 0;
+    // Scenes 1..6 hold the seeded channels with other bridges, pair 1's
+    // halves left as they differ.
+    for (int k = 1; k < AppVarLimits::SceneCount; ++k) {
+        AppVar scene = run.amp().image(k);
+        for (int c = 0; c < n; ++c)
+            scene.out[c] = liveAppVar.out[c];
+        scene.bridgeWord = quint16(k % 2 ? 0x000C : 0x0003);
+        std::memcpy(scene.linkGroups, liveAppVar.linkGroups, sizeof scene.linkGroups);
+        scene.subwooferWord = liveAppVar.subwooferWord;
+        run.amp().setImage(k, scene);
+    }
+    const QString file = dir.filePath(QStringLiteral("%1-random.txt").arg(run.profile().label));
+    // Waits until the worker has written all there is and forgets it.
+    auto settle = [&run] {
+        waitFor([&run] {
+            return !run.window->usbThread()->isAwaitingAnswer()
+                    && run.window->usbThread()->pendingCount() == 0;
+        });
+        run.mark();
+    };
+    int written = 0;
 
     for (int step = 0; step < 300; ++step) {
         const int c = pick(0, n - 1);
@@ -451,7 +525,13 @@ void TestWindowMirrorRoads::randomEditsKeepDeviceImageAndControlsInStep()
         EqBandRow *row = w->eqPanel(cur)->table()->row(pick(0, AppVarLimits::OutputBands - 1));
         const bool shelf
                 = row->eqParams().kind == EqLowShelf || row->eqParams().kind == EqHighShelf;
-        switch (pick(0, 16)) {
+        int road = pick(0, 26);
+        // The reads of the whole state are rare: each takes a while.
+        if (road >= 24 && pick(0, 3) != 0)
+            road = 0;
+        int extra = 0; // writes the worker makes of its own
+        bool settled = false;
+        switch (road) {
         case 0:
         case 1:
             typeInto(run.strip(c)->levelEdit(), QString::number(-0.1 * pick(0, 600), 'f', 1));
@@ -508,75 +588,126 @@ void TestWindowMirrorRoads::randomEditsKeepDeviceImageAndControlsInStep()
             break;
         }
         case 15:
-            emit w->totalVolPanel()->dBChangeForUsbTVol(-pick(0, 60));
+            if (pick(0, 1))
+                emit w->totalVolPanel()->dBChangeForUsbTVol(-pick(0, 60));
+            else
+                emit w->totalVolPanel()->TotalMuteForUsbTVol(pick(0, 1));
             break;
         case 16:
             // Rare: each reset holds the worker for the device to settle.
             if (pick(0, 5) == 0)
-                emit w->equilibrium()->resetChnEq(1);
+                emit w->equilibrium()->resetChnEq(pick(1, 2));
             else
                 emit w->sceneMiscPanel()->inputVolForUsb(c, pick(0, 7), -pick(0, 60));
             break;
+        case 17: {
+            CCCombox *type = w->filter(cur)->typeSelector(pick(0, 1));
+            type->setCurrentIndex(pick(0, FilterTypeCount - 1));
+            break;
         }
-        if (step % 60 == 59) {
+        case 18: {
+            const bool low = pick(0, 1);
+            const bool linkwitz
+                    = w->filter(cur)->typeSelector(low)->currentIndex() == FilterLinkwitz;
+            w->filter(cur)->slopeSelector(low)->setCurrentIndex(linkwitz ? 2 * pick(0, 4)
+                                                                         : pick(0, 8));
+            break;
+        }
+        case 19: {
+            // Joins the current channel's group (once confirmed), leads or leaves one.
+            OutputStrip *strip = run.strip(c);
+            QPushButton *link = strip->linkButton();
+            if (!link->isEnabled())
+                break;
+            if (!link->isChecked() && !strip->isSelected() && c < strip->profile().linkChannels)
+                acceptNextConfirmation();
+            link->click();
+            break;
+        }
+        case 20: {
             GroupsRecord groups;
             groups.setBassMask(bit(pick(0, n - 1)) | bit(pick(0, n - 1)));
             groups.setDelayGroup(1, bit(pick(0, n - 1)) | bit(pick(0, n - 1)));
+            groups.setDelayGroup(2, bit(pick(0, n - 1)) | bit(pick(0, n - 1)));
             emit w->sceneMiscPanel()->groupsChange(groups);
-            workerWrites += 2;
+            extra = 2;
+            break;
         }
+        case 21: {
+            whenModal<DelayCalcDialog>([&](DelayCalcDialog *dlg) {
+                for (int k = 0; k < 3; ++k)
+                    typeInto(dlg->distanceFields()[pick(0, n - 1)], QString::number(pick(0, 500)));
+                dlg->calculateButton()->click();
+                dlg->close();
+            });
+            w->sceneMiscPanel()->delayCalButton()->click();
+            break;
+        }
+        case 22:
+            emit w->chnPanel()->chNameEdit(QStringLiteral("R%1低").arg(step).toUtf8(), c + 1);
+            extra = 1;
+            break;
+        case 23:
+            emit w->splinePanel()->SplineActivedChnForUsb(pick(0, (1 << n) - 1));
+            break;
+        case 24: {
+            emit w->findChild<CCTitleBar *>()->loadSingleSceneOnDsp(pick(1, 6));
+            const QPointer<CCUsbLoading> box = w->loadingBox();
+            QVERIFY(waitFor([&] { return !box; }));
+            settle();
+            settled = true;
+            break;
+        }
+        case 25: {
+            // The state as it is, its pair 0 bridged otherwise, from a file.
+            AppVar changed = liveAppVar;
+            changed.bridgeWord = quint16(changed.bridgeWord ^ 0x0003);
+            QJsonObject root;
+            root["ProductModel"] = QLatin1String(run.profile().modelText);
+            root["prefs"] = appVarToJson(changed);
+            writeFile(file, QJsonDocument(root).toJson());
+            QSignalSpy single(w, &CCFrameless::saveMultiSceneToPcFrames);
+            w->onLoadSingleSceneInPc(file);
+            QVERIFY(waitFor(
+                    [&] { return !single.isEmpty() && single.last().at(0).toInt() == 100; }));
+            settle();
+            settled = true;
+            break;
+        }
+        case 26:
+            // A new link-up reads the device as it is.
+            delete run.window.data();
+            w = run.open();
+            QVERIFY(run.linkUp());
+            w->usbThread()->setMergeSuperseded(false);
+            emit w->chnPanel()->channelChange(1);
+            run.mark();
+            settled = true;
+            break;
+        }
+        if (!settled)
+            written += run.sent(extra).size();
+        QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+        const QString shown = viewsOtherwise(run);
+        QVERIFY2(shown.isEmpty(),
+                 qPrintable(QStringLiteral("step %1, road %2: %3").arg(step).arg(road).arg(shown)));
     }
     // The script reached the device (not a run of edits that all changed nothing).
-    QVERIFY(run.sent(workerWrites).size() > 200);
-    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+    QVERIFY(written > 200);
 
     // The device holds what the window holds...
     const AppVar device = run.amp().image(0);
     auto bytes = [](const void *at, int size) {
         return QByteArray(static_cast<const char *>(at), size);
     };
-    for (int ch = 0; ch < n; ++ch) {
-        const OutChannelRecord &d = device.out[ch];
-        const OutChannelRecord &l = liveAppVar.out[ch];
-        const QByteArray at = QByteArray("channel ") + QByteArray::number(ch);
-        QVERIFY2(bytes(d.bands, sizeof d.bands) == bytes(l.bands, sizeof l.bands), at + " bands");
-        QVERIFY2(bytes(&d.hpType, 8) == bytes(&l.hpType, 8), at + " filters");
-        QVERIFY2(d.mixerSwitches == l.mixerSwitches, at + " sources");
-        QVERIFY2(d.levelWord == l.levelWord, at + " level word");
-        QVERIFY2(d.phaseDelayWord == l.phaseDelayWord, at + " phase and delay word");
-        QVERIFY2(bytes(d.mixerVolumes, 24) == bytes(l.mixerVolumes, 24), at + " mixer volumes");
-    }
     QCOMPARE(val(device.masterLevelWord), val(liveAppVar.masterLevelWord));
     QCOMPARE(val(device.bridgeWord), val(liveAppVar.bridgeWord));
-    // ...both halves of a bridged pair alike...
-    for (int pair = 0; pair < p.bridgePairs; ++pair) {
-        if (w->bridgeFlags() & (1 << pair))
-            QVERIFY2(settingsOf(device.out[2 * pair]) == settingsOf(device.out[2 * pair + 1]),
-                     qPrintable(QStringLiteral("pair %1").arg(pair)));
-    }
     QCOMPARE(bytes(device.linkGroups, 2 * n), bytes(liveAppVar.linkGroups, 2 * n));
     QCOMPARE(val(device.subwooferWord), val(liveAppVar.subwooferWord));
     QCOMPARE(bytes(device.delayLinkGroups, 2 * n), bytes(liveAppVar.delayLinkGroups, 2 * n));
-
-    // ...and the controls show it.
-    for (int ch = 0; ch < n; ++ch) {
-        const OutChannelRecord &r = liveAppVar.out[ch];
-        OutputStrip *s = run.strip(ch);
-        QCOMPARE(levelToCode(s->level()), quint16(r.levelWord & 0x7FFF));
-        QCOMPARE(s->muteButton()->isChecked(), bool(r.levelWord & 0x8000));
-        QCOMPARE(s->phaseButton()->isChecked(), bool(r.phaseDelayWord & 0x8000));
-        QCOMPARE(s->delaySamples(), r.phaseDelayWord & 0x7FFF);
-        QCOMPARE(s->sourceMask(), int(r.mixerSwitches));
-        for (int b = 0; b < AppVarLimits::OutputBands; ++b)
-            QVERIFY2(sameBand(shownBand(w, ch, b), r.bands[b]),
-                     qPrintable(QStringLiteral("channel %1 band %2").arg(ch).arg(b)));
-        const QList<QLineEdit *> fields = filterFields(w->filter(ch));
-        QCOMPARE(fields.at(0)->text().toInt(), int(r.hpFreq));
-        QCOMPARE(fields.at(1)->text().toInt(), int(r.lpFreq));
-        // The chart as well.
-        const QString shown = shownOtherwise(run, ch, r);
-        QVERIFY2(shown.isEmpty(), qPrintable(shown));
-    }
+    for (int ch = 0; ch < n; ++ch)
+        QVERIFY2(settingsOf(device.out[ch]) == settingsOf(liveAppVar.out[ch]),
+                 qPrintable(QStringLiteral("channel %1").arg(ch)));
 }
 
 // The bridged-pair cases: pairs 0 and 1 bridged (each pair's halves alike),
@@ -767,6 +898,240 @@ void TestWindowMirrorRoads::bridgedPairHoldsOneSetting()
         const QString shown = shownOtherwise(run, c, device.out[c]);
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
     }
+}
+
+// Pair 1 bridged where the device's halves differ (bands and crossovers as
+// seeded; channel 3 also at another level, muted otherwise, inverted and
+// delayed otherwise), reached four ways: a bridge made in the window, and the
+// device's own state read at link-up, recalled from a scene and loaded from a
+// single-scene file.  Every channel's chart, table, crossover editor and
+// strip then show what the device holds, and only the bridge made in the
+// window writes anything.
+void TestWindowMirrorRoads::viewsShowWhatTheDeviceHolds_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QString>("how");
+    for (const auto &[name, model] : BridgingModels) {
+        for (const char *how : {"bridge on", "link-up read", "recall", "single-scene load"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, how))) << model << how;
+    }
+}
+
+void TestWindowMirrorRoads::viewsShowWhatTheDeviceHolds()
+{
+    QFETCH(QString, how);
+    RoadRun run(rowModel());
+    // The halves of pair 1 as the seed makes them: their own bands and
+    // crossovers (high-pass 60 and 70 Hz), and more besides.
+    auto differing = [](AppVar &img) {
+        img.out[3].levelWord = quint16(0x8000 | 222);
+        img.out[3].phaseDelayWord = quint16(0x8000 | 444);
+        img.out[3].mixerSwitches = 0x5;
+    };
+    auto bridged = [&differing](AppVar &img) {
+        differing(img);
+        img.bridgeWord = quint16(img.bridgeWord | 0x000C);
+    };
+    const bool atLinkUp = how == QLatin1String("link-up read");
+    if (atLinkUp) {
+        const AppVar img = run.seed();
+        AppVar tuned = img;
+        bridged(tuned);
+        run.amp().setImage(0, tuned);
+        run.open();
+        QVERIFY(run.linkUp());
+        QCOMPARE(run.window->bridgeFlags(), 0x3);
+        QCOMPARE(parameterWrites(run.writes()), QStringList());
+        run.window->usbThread()->setMergeSuperseded(false);
+        run.mark();
+    } else {
+        QVERIFY(run.start(differing));
+    }
+    ModelWindow *w = run.window;
+    QCOMPARE(val(run.amp().image(0).out[2].hpFreq), quint16(60));
+    QCOMPARE(val(run.amp().image(0).out[3].hpFreq), quint16(70));
+
+    if (how == QLatin1String("bridge on")) {
+        acceptNextConfirmation();
+        w->chnPanel()->pair(1)->bridgeButton()->click();
+        QVERIFY(!run.sent().isEmpty());
+        // The bridge copies the even half onto the odd one.
+        QCOMPARE(settingsOf(run.amp().image(0).out[3]), settingsOf(run.amp().image(0).out[2]));
+    } else if (how == QLatin1String("recall")) {
+        // A scene of the seeded channels, with pair 1 bridged as they are.
+        AppVar scene = run.amp().image(2);
+        for (int c = 0; c < run.n(); ++c)
+            scene.out[c] = liveAppVar.out[c];
+        scene.bridgeWord = liveAppVar.bridgeWord;
+        bridged(scene);
+        run.amp().setImage(2, scene);
+        emit w->findChild<CCTitleBar *>()->loadSingleSceneOnDsp(2);
+        const QPointer<CCUsbLoading> box = w->loadingBox();
+        QVERIFY(box);
+        QVERIFY(waitFor([&] { return !box; }));
+        QCOMPARE(w->bridgeFlags(), 0x3);
+        QCOMPARE(parameterWrites(run.sent()), QStringList());
+    } else if (how == QLatin1String("single-scene load")) {
+        AppVar changed = liveAppVar;
+        bridged(changed);
+        QJsonObject root;
+        root["ProductModel"] = QLatin1String(run.profile().modelText);
+        root["prefs"] = appVarToJson(changed);
+        const QString file
+                = writeFile(dir.filePath(QStringLiteral("%1.txt").arg(run.profile().label)),
+                            QJsonDocument(root).toJson());
+        QSignalSpy single(w, &CCFrameless::saveMultiSceneToPcFrames);
+        w->onLoadSingleSceneInPc(file);
+        QVERIFY(waitFor([&] { return !single.isEmpty() && single.last().at(0).toInt() == 100; }));
+        QCOMPARE(w->bridgeFlags(), 0x3);
+        QCOMPARE(parameterWrites(run.sent()), QStringList());
+    }
+    QCOMPARE(val(run.amp().image(0).bridgeWord) & 0x000C, 0x000C);
+    // What the device holds for the odd half differs from the even half's
+    // only where the bridge did not copy it.
+    QCOMPARE(settingsOf(run.amp().image(0).out[3]) == settingsOf(run.amp().image(0).out[2]),
+             how == QLatin1String("bridge on"));
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+    const QString shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    // Nothing goes out afterwards either.
+    driveTicks(30);
+    QCOMPARE(parameterWrites(run.sent()), QStringList());
+}
+
+// Pair 0 bridged; the half not edited is a subwoofer beside the last channel
+// and in a delay group with channel 5: level, mute and delay typed on the
+// other half reach its partner and the partner's group, phase the partner
+// alone.  The emulator's image afterwards, and what every channel shows.
+void TestWindowMirrorRoads::partnerTakesItsGroupAlong_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<int>("road");
+    QTest::addColumn<int>("edited");
+    const std::pair<const char *, Road> roads[] = {{"level", Road::Level},
+                                                   {"mute", Road::Mute},
+                                                   {"phase", Road::Phase},
+                                                   {"delay", Road::Delay}};
+    for (const auto &[modelName, model] : BridgingModels) {
+        for (const auto &[roadName, road] : roads) {
+            for (int edited : {0, 1})
+                QTest::newRow(qPrintable(
+                        QStringLiteral("%1 %2 on CH%3").arg(modelName, roadName).arg(edited + 1)))
+                        << model << int(road) << edited;
+        }
+    }
+}
+
+void TestWindowMirrorRoads::partnerTakesItsGroupAlong()
+{
+    QFETCH(int, road);
+    QFETCH(int, edited);
+    const Road r = Road(road);
+    const int grouped = edited ^ 1;
+    RoadRun run(rowModel());
+    const int n = WindowProfiles::forModel(rowModel())->outputs;
+    const int sub = n - 1;
+    const int delayMate = 5 < sub ? 5 : 4;
+    QVERIFY(run.start([&](AppVar &img) {
+        img.subwooferWord = quint16(bit(grouped) | bit(sub));
+        // The last channel muted as the pair is, so that a mute reaching it shows.
+        img.out[sub].levelWord = quint16(img.out[sub].levelWord & 0x7FFF);
+        std::memset(img.delayLinkGroups, 0, sizeof img.delayLinkGroups);
+        img.delayLinkGroups[0] = quint16(bit(grouped) | bit(delayMate));
+    }));
+    ModelWindow *w = run.window;
+    QCOMPARE(w->bridgeFlags() & 0x1, 0x1);
+    const AppVar before = run.amp().image(0);
+    OutputStrip *strip = run.strip(edited);
+    switch (r) {
+    case Road::Level:
+        typeInto(strip->levelEdit(), QStringLiteral("-20"));
+        break;
+    case Road::Mute:
+        strip->muteButton()->click();
+        break;
+    case Road::Phase:
+        strip->phaseButton()->click();
+        break;
+    case Road::Delay:
+        typeInto(strip->delayEdit(), QStringLiteral("1.500"));
+        break;
+    default:
+        QFAIL("not a channel road");
+    }
+    run.sent();
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+    const AppVar device = run.amp().image(0);
+
+    QVERIFY(fieldOf(r, device.out[edited]) != fieldOf(r, before.out[edited]));
+    QCOMPARE(fieldOf(r, device.out[grouped]), fieldOf(r, device.out[edited]));
+    const int member = r == Road::Delay ? delayMate : sub;
+    switch (r) {
+    case Road::Level:
+    case Road::Mute:
+        QCOMPARE(fieldOf(r, device.out[member]), fieldOf(r, device.out[edited]));
+        break;
+    case Road::Delay: {
+        // A delay-group member follows by the same difference.
+        const int delt = (device.out[edited].phaseDelayWord & 0x7FFF)
+                - (before.out[edited].phaseDelayWord & 0x7FFF);
+        QCOMPARE(device.out[member].phaseDelayWord & 0x7FFF,
+                 qBound(0, (before.out[member].phaseDelayWord & 0x7FFF) + delt,
+                        w->profile().delayLimit));
+        break;
+    }
+    default:
+        QCOMPARE(fieldOf(r, device.out[member]), fieldOf(r, before.out[member]));
+        break;
+    }
+    // Nothing else moved.
+    for (int c = 0; c < n; ++c) {
+        if (c != edited && c != grouped && (c != member || r == Road::Phase))
+            QVERIFY2(settingsOf(device.out[c]) == settingsOf(before.out[c]),
+                     qPrintable(QStringLiteral("channel %1").arg(c)));
+    }
+    const QString shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+void TestWindowMirrorRoads::calculatorTakesABridgedPairAsOneSpeaker_data()
+{
+    QTest::addColumn<quint32>("model");
+    for (const auto &[name, model] : BridgingModels)
+        QTest::newRow(name) << model;
+}
+
+// The seed's pair 0 bridged; in centimetres CH1 at 100, CH3 at 150 and the
+// rest at 0: CH2's field is CH1's, so CH3 (212 samples) is the farthest and
+// both halves of the pair get 70 samples, the others 212.
+void TestWindowMirrorRoads::calculatorTakesABridgedPairAsOneSpeaker()
+{
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    QCOMPARE(w->bridgeFlags() & 0x1, 0x1);
+    bool followed = false;
+    int unit = -1;
+    whenModal<DelayCalcDialog>([&](DelayCalcDialog *dlg) {
+        QTest::mouseClick(dlg->unitButton(), Qt::LeftButton);
+        unit = dlg->unit();
+        typeInto(dlg->distanceFields()[0], QStringLiteral("100"));
+        typeInto(dlg->distanceFields()[2], QStringLiteral("150"));
+        followed = !dlg->distanceFields()[1]->isEnabled()
+                && dlg->distanceFields()[1]->text() == dlg->distanceFields()[0]->text();
+        dlg->calculateButton()->click();
+        dlg->close();
+    });
+    w->sceneMiscPanel()->delayCalButton()->click();
+    QCOMPARE(unit, 1);
+    QVERIFY(followed);
+    run.sent();
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+    const AppVar device = run.amp().image(0);
+    for (int c = 0; c < run.n(); ++c)
+        QCOMPARE(device.out[c].phaseDelayWord & 0x7FFF, c < 2 ? 70 : c == 2 ? 0 : 212);
+    const QString shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
 }
 
 QTEST_MAIN(TestWindowMirrorRoads)

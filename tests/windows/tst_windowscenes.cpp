@@ -11,6 +11,7 @@
 #include "ccscenelistdialog.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
+#include "g9inputchn.h"
 #include "namedchild.h"
 #include "paintedtexts.h"
 #include "reportbytes.h"
@@ -60,6 +61,9 @@ private slots:
     void deviceSceneNameInEveryLanguage();
     void channelNamesAsTheDeviceKeepsThem_data();
     void channelNamesAsTheDeviceKeepsThem();
+    void namesEnterAsTheDeviceStoresThem_data();
+    void namesEnterAsTheDeviceStoresThem();
+    void inputNamesSurviveFilesAndRestarts();
 
 private:
     QTemporaryDir dir;
@@ -110,6 +114,77 @@ QString headerText(CCChnBtn *button, bool *whole)
     }
     *whole = drawn.left() >= 0 && drawn.right() <= button->width();
     return text;
+}
+
+// Saves the state to device scene 3 from the scene dialog, under the name
+// `enter` gives the list's editor on slot 3; the name the row shows then.
+QString saveToSlot3(ModelWindow *w, const std::function<void(QLineEdit *)> &enter)
+{
+    QString shown;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<CCSaveSingleSceneToMachine>([&](CCSaveSingleSceneToMachine *l) {
+            auto *list = child<QListWidget>(l, "sceneList");
+            const QPoint row = list->visualItemRect(list->item(2)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+            auto *editor = child<QLineEdit>(l, "nameEditor");
+            enter(editor);
+            QTest::keyClick(editor, Qt::Key_Return);
+            shown = l->currentSceneName();
+            child<QPushButton>(l, "okButton")->click();
+        });
+        child<QPushButton>(d, "saveSceneButton")->click();
+    });
+    child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+    return shown;
+}
+
+// The input settings once they have shown the live image's inputs.
+bool inputsLoaded(HighInputPanel *panel)
+{
+    return waitFor([panel] { return panel->pages().size() == panel->inputCount(); });
+}
+
+// The name pasted into input `k`'s rename box from the input settings (the
+// box's entry afterwards in `entered`), and the name its strip shows then.
+QString renameInput(ModelWindow *w, int k, const QString &typed, QString *entered = nullptr)
+{
+    QString shown;
+    whenModal<HighInputPanel>([&](HighInputPanel *panel) {
+        if (!inputsLoaded(panel))
+            return panel->reject();
+        whenModal<CCMsgBoxChnName>([&](CCMsgBoxChnName *box) {
+            box->nameField()->insert(typed);
+            if (entered)
+                *entered = box->nameField()->text();
+            box->okButton()->click();
+        });
+        QTest::mouseDClick(panel->strips().at(k)->channelButton(), Qt::LeftButton);
+        shown = panel->strips().at(k)->channelButton()->name();
+        panel->reject();
+    });
+    emit w->sceneMiscPanel()->showInputDetail();
+    return shown;
+}
+
+// The names the input settings show for inputs 0..count-1.
+QStringList inputNames(ModelWindow *w, int count)
+{
+    QStringList names;
+    whenModal<HighInputPanel>([&](HighInputPanel *panel) {
+        if (!inputsLoaded(panel))
+            return panel->reject();
+        for (int k = 0; k < count; ++k)
+            names << panel->strips().at(k)->channelButton()->name();
+        panel->reject();
+    });
+    emit w->sceneMiscPanel()->showInputDetail();
+    return names;
+}
+
+QByteArray nameField(const QString &name, int width)
+{
+    return name.toUtf8().leftJustified(width, '\0');
 }
 
 } // namespace
@@ -196,24 +271,13 @@ void TestWindowScenes::typedSceneNameReachesTheDevice()
     run.seed();
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
-    QString shown;
-    whenModal<CCPopScene>([&](CCPopScene *d) {
-        whenModal<CCSaveSingleSceneToMachine>([&](CCSaveSingleSceneToMachine *l) {
-            auto *list = child<QListWidget>(l, "sceneList");
-            const QPoint row = list->visualItemRect(list->item(2)).center();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row);
-            auto *editor = child<QLineEdit>(l, "nameEditor");
-            QCOMPARE(editor->text(), QStringLiteral("Scene 3"));
-            editor->clear();
-            typeText(editor, typed);
-            QTest::keyClick(editor, Qt::Key_Return);
-            shown = l->currentSceneName();
-            child<QPushButton>(l, "okButton")->click();
-        });
-        child<QPushButton>(d, "saveSceneButton")->click();
+    QString before;
+    const QString shown = saveToSlot3(w, [&](QLineEdit *editor) {
+        before = editor->text();
+        editor->clear();
+        typeText(editor, typed);
     });
-    child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+    QCOMPARE(before, QStringLiteral("Scene 3"));
 
     QVERIFY(waitFor([&] {
         const QList<QDialog *> boxes = w->notices()->openBoxes();
@@ -795,6 +859,138 @@ void TestWindowScenes::channelNamesAsTheDeviceKeepsThem()
         QVERIFY(whole);
     }
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowScenes::namesEnterAsTheDeviceStoresThem_data()
+{
+    QTest::addColumn<QString>("entry"); // "channel", "input", "scene"
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("kept"); // what the entry shows and the device stores
+
+    const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D"
+                                             "\U0001F466");
+    const QString flag = QString::fromUtf8("\U0001F1E9\U0001F1EA");
+    struct Case
+    {
+        const char *name;
+        QString channel[2]; // pasted, kept: a ten-byte field
+        QString scene[2]; // the same in a 19-byte field
+    };
+    const Case cases[] = {
+            {"combining mark",
+             {QStringLiteral("ABCDEFGHIe\u0301"), QStringLiteral("ABCDEFGHI")},
+             {QStringLiteral("ABCDEFGHIJKLMNOPQRe\u0301"), QStringLiteral("ABCDEFGHIJKLMNOPQR")}},
+            {"ZWJ sequence",
+             {QStringLiteral("X") + family, QStringLiteral("X")},
+             {QStringLiteral("X") + family, QStringLiteral("X")}},
+            {"flag",
+             {QStringLiteral("ABC") + flag, QStringLiteral("ABC")},
+             {QStringLiteral("ABCDEFGHIJKLMN") + flag, QStringLiteral("ABCDEFGHIJKLMN")}},
+            {"pasted NUL",
+             {QStringLiteral("ab") + QChar(0) + "cd", QStringLiteral("abcd")},
+             {QStringLiteral("ab") + QChar(0) + "cd", QStringLiteral("abcd")}},
+            {"control characters",
+             {QStringLiteral("a\tb") + QChar(0x1b) + "c\r", QStringLiteral("abc")},
+             {QStringLiteral("a\tb") + QChar(0x1b) + "c\r", QStringLiteral("abc")}},
+            {"lone surrogate",
+             {QStringLiteral("ab") + QChar(0xD83D) + "cd", QStringLiteral("abcd")},
+             {QStringLiteral("ab") + QChar(0xDE00) + "cd", QStringLiteral("abcd")}},
+    };
+    for (const Case &c : cases) {
+        for (const char *entry : {"channel", "input", "scene"}) {
+            const QString *k = QLatin1String(entry) == QLatin1String("scene") ? c.scene : c.channel;
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(entry, c.name)))
+                    << entry << k[0] << k[1];
+        }
+    }
+}
+
+// A name pasted into a channel's, an input's or a scene's entry: the entry
+// shows what the device then stores, and the window shows it as well.
+void TestWindowScenes::namesEnterAsTheDeviceStoresThem()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, pasted);
+    QFETCH(QString, kept);
+    WindowRun run(Model::W47);
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QString entered;
+    QString shown;
+    if (entry == QLatin1String("channel")) {
+        whenModal<CCMsgBoxChnName>([&](CCMsgBoxChnName *box) {
+            box->nameField()->insert(pasted);
+            entered = box->nameField()->text();
+            box->okButton()->click();
+        });
+        QTest::mouseDClick(stripOf(w, 1)->channelButton(), Qt::LeftButton);
+        TICK_COMPARE(QByteArray(run.amp().image(0).out[1].name, AppVarLimits::ChannelNameSize),
+                     nameField(kept, AppVarLimits::ChannelNameSize));
+        bool whole = false;
+        shown = headerText(stripOf(w, 1)->channelButton(), &whole);
+    } else if (entry == QLatin1String("input")) {
+        shown = renameInput(w, 1, pasted, &entered);
+        TICK_COMPARE(QByteArray(run.amp().image(0).in[1].name, AppVarLimits::ChannelNameSize),
+                     nameField(kept, AppVarLimits::ChannelNameSize));
+    } else {
+        shown = saveToSlot3(w, [&](QLineEdit *editor) {
+            editor->clear();
+            editor->insert(pasted);
+            entered = editor->text();
+        });
+        TICK_COMPARE(QByteArray(run.amp().image(3).name, AppVarLimits::SceneNameSize),
+                     nameField(kept, AppVarLimits::SceneNameSize));
+    }
+    QCOMPARE(entered, kept);
+    QCOMPARE(shown, kept);
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+// Inputs named with accented and CJK letters keep their names through a
+// single-scene file saved and loaded again, and through a restart of the
+// program on the amplifier that stored them.
+void TestWindowScenes::inputNamesSurviveFilesAndRestarts()
+{
+    const QString state = dir.filePath(QStringLiteral("amplifier.state"));
+    const QString file = dir.filePath(QStringLiteral("inputs.txt"));
+    const QStringList names{QStringLiteral("Entrée"), QStringLiteral("低音输入")};
+    const QStringList kept{QStringLiteral("Entrée"), QStringLiteral("低音输")};
+    {
+        WindowRun run(Model::W47, true, state);
+        ModelWindow *w = run.open();
+        QVERIFY(run.linkUp());
+        for (int k = 0; k < 2; ++k) {
+            QCOMPARE(renameInput(w, k, names[k]), kept[k]);
+            TICK_COMPARE(QByteArray(run.amp().image(0).in[k].name, AppVarLimits::ChannelNameSize),
+                         nameField(kept[k], AppVarLimits::ChannelNameSize));
+        }
+        QCOMPARE(noticeOf([&] { w->onSaveSingleSceneToPc(file); }), QStringLiteral("保存成功！"));
+        const QJsonArray ins
+                = readJson(file).value("prefs").toObject().value("inChannels").toArray();
+        QCOMPARE(ins.at(0).toObject().value("name").toString(), kept[0]);
+        QCOMPARE(ins.at(1).toObject().value("name").toString(), kept[1]);
+
+        // Renamed since, then the file loaded: the device and the dialog have the
+        // file's names again.
+        renameInput(w, 0, QStringLiteral("Other"));
+        TICK_COMPARE(QByteArray(run.amp().image(0).in[0].name, 5), QByteArray("Other"));
+        QSignalSpy single(w, &CCFrameless::saveMultiSceneToPcFrames);
+        w->onLoadSingleSceneInPc(file);
+        QVERIFY(waitFor([&] { return !single.isEmpty() && single.last().at(0).toInt() == 100; }));
+        for (int k = 0; k < 2; ++k)
+            QCOMPARE(QByteArray(run.amp().image(0).in[k].name, AppVarLimits::ChannelNameSize),
+                     nameField(kept[k], AppVarLimits::ChannelNameSize));
+        QCOMPARE(inputNames(w, 2), kept);
+        QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+    }
+    // The next start, on the amplifier's kept state.
+    WindowRun run(Model::W47, true, state);
+    QCOMPARE(QByteArray(run.amp().image(0).in[1].name, AppVarLimits::ChannelNameSize),
+             nameField(kept[1], AppVarLimits::ChannelNameSize));
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QCOMPARE(inputNames(w, 2), kept);
 }
 
 QTEST_MAIN(TestWindowScenes)

@@ -293,8 +293,10 @@ inline const SharedState initialSharedState = SharedState::capture();
 class WindowRun
 {
 public:
-    explicit WindowRun(Select model, bool identified = true)
-        : emulator(model)
+    // `stateFile` (may be empty) keeps the amplifier's state across runs, as
+    // across a restart of the program.
+    explicit WindowRun(Select model, bool identified = true, const QString &stateFile = QString())
+        : emulator(model, stateFile)
     {
         // Thousands of reports go back and forth per test; their log lines only slow it.
         QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));

@@ -234,6 +234,7 @@ void CCSceneAndMiscPanel::onBtnDelayCal()
     std::unique_ptr<DelayCalcDialog> dialog(
             branch->calculator(DelayCalcDialog::unitCaption(m_unit)));
     dialog->setUnit(m_unit);
+    dialog->setBridges(m_bridges);
     connect(dialog.get(), &DelayCalcDialog::delaysCalculated, this,
             &CCSceneAndMiscPanel::relayDelays);
     if (dialog->profile().logsUnit)
@@ -295,6 +296,11 @@ void CCSceneAndMiscPanel::onUnitChange(int u)
 void CCSceneAndMiscPanel::onMusicSrcChange(int index)
 {
     m_musicSrc = index;
+}
+
+void CCSceneAndMiscPanel::onBridgeChange(int bridges)
+{
+    m_bridges = bridges;
 }
 
 bool CCSceneAndMiscPanel::eventFilter(QObject *watched, QEvent *event)

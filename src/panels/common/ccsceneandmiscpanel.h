@@ -11,10 +11,11 @@ class QPushButton;
 
 // The button row of every model window: input settings, input volumes,
 // subwoofer channels, delay calculator and delay groups.  It keeps the
-// window-side GroupsRecord, the delay unit and the music source, opens the
-// running model's dialogs (selectedModel, read at every click; R3Lite has
-// none, so its four dialog buttons are disabled from the start) and turns
-// their results into its own signals.  It never talks to the device itself.
+// window-side GroupsRecord, the delay unit, the bridges and the music
+// source, opens the running model's dialogs (selectedModel, read at every
+// click; R3Lite has none, so its four dialog buttons are disabled from the
+// start) and turns their results into its own signals.  It never talks to
+// the device itself.
 class CCSceneAndMiscPanel : public QWidget
 {
     Q_OBJECT
@@ -56,6 +57,8 @@ public slots:
     void onSetSceneName(int sn, const QString &str);
     void onUnitChange(int u);
     void onMusicSrcChange(int index);
+    // The bridged pairs (BridgeFlags), for the delay calculator.
+    void onBridgeChange(int bridges);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -77,4 +80,5 @@ private:
     std::array<QString, SceneCount> m_sceneNames;
     int m_unit = 0;
     int m_musicSrc = 0;
+    int m_bridges = 0;
 };

@@ -104,6 +104,29 @@ void DelayCalcDialog::setUnit(int u)
     m_unitButton->onUnitChange(u);
 }
 
+void DelayCalcDialog::setBridges(int bridges)
+{
+    m_bridges = bridges;
+    for (int k = 0; k < m_fields.size(); ++k)
+        m_fields[k]->setEnabled(!follows(k));
+    showFollowers();
+}
+
+bool DelayCalcDialog::follows(int k) const
+{
+    return k % 2 == 1 && k < m_fields.size() && (m_bridges & (1 << (k / 2)));
+}
+
+void DelayCalcDialog::showFollowers()
+{
+    for (int k = 0; k < m_fields.size(); ++k) {
+        if (!follows(k))
+            continue;
+        m_distances[k] = m_distances[k - 1];
+        display(k, m_fields[k - 1]->text());
+    }
+}
+
 void DelayCalcDialog::onUnitChange(int u)
 {
     if (!DelayValue::validUnit(u))
@@ -116,17 +139,21 @@ void DelayCalcDialog::onUnitChange(int u)
         if (DelayValue::parse(m_fields[k]->text(), &ignored))
             display(k, DelayValue::text(m_distances[k], u));
     }
+    showFollowers();
 }
 
 void DelayCalcDialog::calcDelays()
 {
+    // A follower's own field is no speaker of its own.
     int farthest = 0;
-    for (int d : qAsConst(m_distances))
-        farthest = qMax(farthest, d);
+    for (int k = 0; k < m_distances.size(); ++k) {
+        if (!follows(k))
+            farthest = qMax(farthest, m_distances[k]);
+    }
     farthest = qMin(farthest, m_profile.limit);
     QVector<int> delays(m_distances.size());
     for (int k = 0; k < delays.size(); ++k)
-        delays[k] = qBound(0, farthest - m_distances[k], m_profile.limit);
+        delays[k] = qBound(0, farthest - m_distances[follows(k) ? k - 1 : k], m_profile.limit);
     emit delaysCalculated(m_unit, delays);
 }
 
@@ -153,13 +180,16 @@ void DelayCalcDialog::takeEntry(int k)
     if (text == m_shown[k])
         return;
     double value = 0;
-    if (!DelayValue::parse(text, &value)) {
+    if (follows(k)) {
+        display(k, m_fields[k - 1]->text());
+    } else if (!DelayValue::parse(text, &value)) {
         m_distances[k] = 0;
         display(k, QLatin1String(ZeroText));
-        return;
+    } else {
+        m_distances[k] = qBound(0, DelayValue::samplesFromValue(value, m_unit), m_profile.limit);
+        display(k, DelayValue::text(m_distances[k], m_unit));
     }
-    m_distances[k] = qBound(0, DelayValue::samplesFromValue(value, m_unit), m_profile.limit);
-    display(k, DelayValue::text(m_distances[k], m_unit));
+    showFollowers();
 }
 
 void DelayCalcDialog::step(int k, bool up)
@@ -168,10 +198,11 @@ void DelayCalcDialog::step(int k, bool up)
     const bool number = DelayValue::parse(m_fields[k]->text(), &ignored);
     takeEntry(k);
     // Text that is not a number has become 0 and is not stepped.
-    if (!number)
+    if (!number || follows(k))
         return;
     m_distances[k] = qBound(0, m_distances[k] + (up ? 1 : -1), m_profile.limit);
     display(k, DelayValue::text(m_distances[k], m_unit));
+    showFollowers();
 }
 
 void DelayCalcDialog::display(int k, const QString &text)

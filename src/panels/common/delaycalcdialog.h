@@ -18,6 +18,8 @@ class QPushButton;
 // every distance.  Both results leave at once through delaysCalculated (and
 // the named class's own delayResults) while the dialog runs; nothing is read
 // after it.  Every distance and delay stays within the model's own limit.
+// The odd half of a bridged pair drives its even half's speaker: its field
+// shows the even one's distance and takes no entry of its own.
 class DelayCalcDialog : public CCPopupFrameless
 {
     Q_OBJECT
@@ -32,6 +34,10 @@ public:
     void setUnit(int u);
     int unit() const { return m_unit; }
     int distance(int channel) const { return m_distances.value(channel); }
+    // The bridged pairs (BridgeFlags: bit p for channels 2p and 2p+1).
+    void setBridges(int bridges);
+    // Whether channel k follows its even partner.
+    bool follows(int k) const;
 
     void calcDelays();
     void resetDistances();
@@ -81,6 +87,8 @@ private:
     void takeEntry(int k);
     void step(int k, bool up);
     void display(int k, const QString &text);
+    // Each following field shows its partner's distance.
+    void showFollowers();
 
     const DelayCalcProfile &m_profile;
     QLabel *m_caption;
@@ -92,4 +100,5 @@ private:
     QVector<int> m_distances;
     QVector<QString> m_shown; // what each field was last set to
     int m_unit = 0;
+    int m_bridges = 0;
 };

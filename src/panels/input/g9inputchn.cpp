@@ -1,5 +1,6 @@
 #include "g9inputchn.h"
 
+#include "appvar.h"
 #include "ccchnbtn.h"
 #include "ccchnvolslider.h"
 
@@ -97,9 +98,11 @@ G9InputChn::G9InputChn(QWidget *parent)
     connect(this, &G9InputChn::chnBtnDisActive, m_chnBtn, &CCChnBtn::onDisActive);
     connect(m_levelEdit, &QLineEdit::editingFinished, this, &G9InputChn::onChangeDb);
     connect(this, &G9InputChn::dBchange, m_slider, &CCChnVolSlider::dBchange);
-    // The name goes on as the button's buffer makes it: Latin-1, nine bytes.
-    m_chnBtn->setNameField({CCChnBtn::NameBufferSize - 1, NameField::Latin1});
-    connect(m_chnBtn, &CCChnBtn::changeChnNameSig, this, &G9InputChn::chNameEdit);
+    // The button's own buffer is Latin-1; the strip reports the name as
+    // UTF-8, as every name field holds it.
+    connect(m_chnBtn, &CCChnBtn::changeChnNameSig, this, [this] {
+        emit chNameEdit(utf8Field(m_chnBtn->name(), AppVarLimits::ChannelNameSize));
+    });
 
     m_levelEdit->installEventFilter(this);
     m_slider->installEventFilter(this);

@@ -252,7 +252,7 @@ void HighInputPanel::loadEq()
         }
         emit eqChAllFromUsb(ch, bands);
         G9InputChn *strip = m_strips.at(ch);
-        strip->setName(QString::fromLatin1(fieldBytes(rec.name, AppVarLimits::ChannelNameSize)));
+        strip->setName(fieldText(rec.name, AppVarLimits::ChannelNameSize));
         strip->setPhaseFlags(rec.phaseDelayWord & LevelWord::FlagBit ? 1 << ch : 0);
         strip->setMuteFlags(rec.levelWord & LevelWord::FlagBit ? 1 << ch : 0);
         strip->setVolume(codeToLevel(rec.levelWord));
