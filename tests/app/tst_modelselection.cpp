@@ -102,10 +102,11 @@ void TestModelSelection::identifies()
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.first().at(0).value<Select>(), Select(flag));
     QCOMPARE(panel.result(), int(QDialog::Accepted));
-    // Worker ended and device closed before the choice left the panel.
+    // The worker was let go before the choice left the panel; its thread
+    // ends on its own and closes the device as it goes.
     QVERIFY(!panel.hasWorker());
     QVERIFY(!panel.isPolling());
-    QCOMPARE(emu->openHandleCount(), 0);
+    QTRY_COMPARE(emu->openHandleCount(), 0);
 
     const AmpProfile &p = emu->profile();
     QCOMPARE(deviceInfo, QString::fromLatin1(legacy ? p.legacyText : p.modelText, 8));

@@ -567,7 +567,7 @@ void TestWindowLink::handOffWaitKeepsTheWindowRunning()
     QCOMPARE(selections, 0);
     QCOMPARE(run.exitCodes, QList<int>{-1});
     TICK_VERIFY(!run.window);
-    QCOMPARE(run.amp().openHandleCount(), 0);
+    TICK_COMPARE(run.amp().openHandleCount(), 0);
 }
 
 void TestWindowLink::refusedFirmwareKeepsTheWindow()
