@@ -4,6 +4,7 @@
 #include "appsettings.h"
 #include "apptranslator.h"
 #include "ccnoticebox.h"
+#include "filedialogs.h"
 #include "hidbackend.h"
 #include "imagerule.h"
 #include "logging.h"
@@ -17,7 +18,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -118,9 +118,9 @@ bool runUpdateModeStart(int pauseMs)
         const QString dir = AppSettings::store()
                                     .value(QStringLiteral("fireWarePath"), QDir::currentPath())
                                     .toString();
-        const QString fileName = QFileDialog::getOpenFileName(
-                nullptr, QCoreApplication::translate("StartUp", "打开升级文件"), dir,
-                QStringLiteral("*.img"));
+        const QString fileName
+                = FileDialogs::openFile(QCoreApplication::translate("StartUp", "打开升级文件"), dir,
+                                        QStringLiteral("*.img"));
         const QString chosenDir = QFileInfo(fileName).path();
         if (!fileName.isEmpty() && !chosenDir.isEmpty())
             AppSettings::store().setValue(QStringLiteral("fireWarePath"), chosenDir);

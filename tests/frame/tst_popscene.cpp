@@ -12,8 +12,10 @@
 
 #include <cstring>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -47,6 +49,8 @@ private slots:
     void deleteRequest();
     void files_data();
     void files();
+    void savedFileTakesTheFilterSuffix_data();
+    void savedFileTakesTheFilterSuffix();
     void progressAndFinish();
 
 private:
@@ -513,6 +517,91 @@ void TstPopScene::files()
     // The other keys stay untouched.
     for (const char *other : {"singleLoadPath", "singleSavePath", "MultiLoadPath", "MultiSavePath"})
         QCOMPARE(settingsStore().contains(other), key == other);
+}
+
+void TstPopScene::savedFileTakesTheFilterSuffix_data()
+{
+    QTest::addColumn<QString>("save"); // the save button, beside its load button
+    QTest::addColumn<QString>("load");
+    QTest::addColumn<QString>("suffix"); // of the dialogs' filter
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    const QStringList single{"saveSingleFileButton", "loadSingleFileButton", ".txt"};
+    const QStringList whole{"saveAllFileButton", "loadAllFileButton", ".ini"};
+    const auto row = [](const char *name, const QStringList &kind) -> QTestData & {
+        return QTest::newRow(name) << kind[0] << kind[1] << kind[2];
+    };
+    row("one scene, no suffix", single) << "daily"
+                                        << "daily.txt";
+    row("all scenes, no suffix", whole) << "alle"
+                                        << "alle.ini";
+    row("all scenes, the filter's suffix", whole) << "alle.ini"
+                                                  << "alle.ini";
+    row("one scene, a suffix of its own", single) << "daily.bak"
+                                                  << "daily.bak";
+    row("all scenes, a suffix of its own", whole) << "alle.2024"
+                                                  << "alle.2024";
+}
+
+// A name typed without a suffix is saved with the filter's, so the load
+// dialog, which lists only that suffix, finds the file again; a name with a
+// suffix of its own is kept as typed.
+void TstPopScene::savedFileTakesTheFilterSuffix()
+{
+    QFETCH(QString, save);
+    QFETCH(QString, load);
+    QFETCH(QString, suffix);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    const QString folder = tmp.filePath(QString(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY(QDir().mkpath(folder));
+    for (const char *key : {"singleLoadPath", "singleSavePath", "MultiLoadPath", "MultiSavePath"})
+        settingsStore().setValue(key, folder);
+
+    QString path;
+    {
+        CCPopScene dlg;
+        const auto keep = [&path](const QString &file) { path = file; };
+        connect(&dlg, &CCPopScene::saveSingleSceneToPc, this, keep);
+        connect(&dlg, &CCPopScene::saveAllSceneToPc, this, keep);
+        whenModal<CCPopScene>([&](CCPopScene *d) {
+            answerFileDialog(folder + '/' + typed);
+            child<QPushButton>(d, save.toLatin1().constData())->click();
+            if (d->isVisible())
+                d->reject();
+        });
+        dlg.exec();
+    }
+    QCOMPARE(path, folder + '/' + saved);
+
+    // The file as the window writes it, beside one the load dialog lists
+    // whatever the row; then what that dialog lists.
+    for (const QString &name : {path, folder + "/marker" + suffix}) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QStringList listed;
+    CCPopScene dlg;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<QFileDialog>([&listed, suffix](QFileDialog *fd) {
+            auto *view = fd->findChild<QListView *>(QStringLiteral("listView"));
+            const auto names = [view] {
+                QStringList shown;
+                for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
+                    shown << view->model()->index(r, 0, view->rootIndex()).data().toString();
+                return shown;
+            };
+            // The folder is read on the toolkit's own thread.
+            if (QTest::qWaitFor([&] { return names().contains("marker" + suffix); }))
+                listed = names();
+            fd->reject();
+        });
+        child<QPushButton>(d, load.toLatin1().constData())->click();
+        d->reject();
+    });
+    dlg.exec();
+    QVERIFY2(listed.contains("marker" + suffix), qPrintable(listed.join(", ")));
+    QCOMPARE(listed.contains(saved), saved.endsWith(suffix));
 }
 
 void TstPopScene::progressAndFinish()
