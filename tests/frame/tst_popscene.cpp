@@ -22,6 +22,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 // The scene dialog and its three device lists: the name field, the delete
@@ -43,6 +44,8 @@ private slots:
     void loadFromDevice();
     void namesFollowWhileOpen_data();
     void namesFollowWhileOpen();
+    void deviceDefaultNamesAsTheTitleShowsThem_data();
+    void deviceDefaultNamesAsTheTitleShowsThem();
     void deleteMask_data();
     void deleteMask();
     void deleteRequest_data();
@@ -326,6 +329,65 @@ void TstPopScene::namesFollowWhileOpen()
     dlg.exec();
 
     QCOMPARE(rows, shown);
+}
+
+void TstPopScene::deviceDefaultNamesAsTheTitleShowsThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("shown"); // rows 1..3
+    const QList<QPair<const char *, const char *>> words{
+            {"fr", "Préréglage "}, {"sp", "Preajuste "}, {"kr", "프리셋 "}, {"cn", "预设 "}};
+    for (const auto &w : words) {
+        const QString word = QString::fromUtf8(w.second);
+        const QStringList names{word + "1", "Club", word + "3"};
+        QTest::addRow("%s load list", w.first) << w.first << "loadSceneButton" << names;
+        QTest::addRow("%s save list", w.first) << w.first << "saveSceneButton" << names;
+        QTest::addRow("%s delete list", w.first)
+                << w.first << "deleteSceneButton"
+                << QStringList{"1: " + names[0], "2: Club", "3: " + names[2]};
+    }
+}
+
+// The device's own "Preset N" reads in the lists as in the title bar: the
+// language's word and N.  Saved without renaming, a slot keeps the device's
+// name.
+void TstPopScene::deviceDefaultNamesAsTheTitleShowsThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, button);
+    QFETCH(QStringList, shown);
+    QTranslator translator;
+    QVERIFY(translator.load(":/language/korvex_" + language + ".qm"));
+    QCoreApplication::installTranslator(&translator);
+
+    CCPopScene dlg;
+    for (const auto &[slot, name] : {std::pair(1, "Preset 1"), {2, "Club"}, {3, " preset3 "}})
+        dlg.setSceneName(slot, name);
+    QByteArray savedName;
+    connect(&dlg, &CCPopScene::setSingleScenName, this,
+            [&savedName](const QByteArray &n) { savedName = n; });
+    QStringList rows;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<CCSceneListDialog>([&](CCSceneListDialog *l) {
+            auto *list = child<QListWidget>(l, "sceneList");
+            for (int r = 0; r < 3; ++r)
+                rows << (::row(l, r) ? ::row(l, r)->nameText() : list->item(r)->text());
+            if (qobject_cast<CCSaveSingleSceneToMachine *>(l)) {
+                list->setCurrentRow(0);
+                child<QPushButton>(l, "okButton")->click();
+            } else {
+                l->reject();
+            }
+        });
+        child<QPushButton>(d, button.toLatin1().constData())->click();
+    });
+    dlg.exec();
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(rows, shown);
+    if (button == QLatin1String("saveSceneButton"))
+        QCOMPARE(savedName, QByteArray("Preset 1").leftJustified(20, '\0'));
 }
 
 void TstPopScene::deleteMask_data()
