@@ -495,7 +495,7 @@ void TestStripSource::retranslation()
         Language::announce(w);
     QCOMPARE(j35.sourceBoxes()[9]->toolTip(), QStringLiteral("HP10"));
     QCOMPARE(h2.sourceBoxes()[7]->text(), QStringLiteral("Hi/Lo8"));
-    QCOMPARE(w47.sourceBoxes()[0]->toolTip(), QStringLiteral("Hi/Lo1"));
+    QCOMPARE(w47.sourceBoxes()[0]->toolTip(), QStringLiteral("HP/NP1"));
     QVERIFY(w47.sourceBoxes()[0]->text().isEmpty());
     QCOMPARE(w47.linkButton()->text(), QStringLiteral("Koppeln"));
     QCOMPARE(w47.phaseButton()->text(), QStringLiteral("0°"));

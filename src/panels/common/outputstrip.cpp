@@ -532,7 +532,7 @@ const char *OutputStrip::boxName(int box, int source) const
 void OutputStrip::labelBoxes(int source)
 {
     for (int i = 0; i < m_boxes.size(); ++i) {
-        const QString name = QCoreApplication::translate("OutputStrip", boxName(i, source));
+        const QString name = QCoreApplication::translate(m_profile.boxContext, boxName(i, source));
         if (m_profile.boxNamesAsToolTips)
             m_boxes[i]->setToolTip(name);
         else
@@ -858,7 +858,8 @@ int OutputStrip::boxColumnWidth() const
                 = [&fm](const QString &text) { return int(std::ceil(fm.horizontalAdvance(text))); };
         const int overhead = hint.width() - need(box->text());
         for (int source = 0; source < qMax(1, m_profile.mappedSources); ++source) {
-            const QString name = QCoreApplication::translate("OutputStrip", boxName(i, source));
+            const QString name
+                    = QCoreApplication::translate(m_profile.boxContext, boxName(i, source));
             widest = qMax(widest, overhead + need(name));
         }
     }
