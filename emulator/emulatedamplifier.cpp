@@ -531,7 +531,9 @@ void EmulatedAmplifier::setBootInUpdateMode(bool update)
 {
     QMutexLocker locker(&lock);
     bootUpdate = update;
-    if (update && !updater.active()) {
+    // A boot loader run to its end leaves the new firmware in place: only an
+    // amplifier that never completed an update starts in update mode.
+    if (update && !updater.active() && updater.completedUpdates() == 0) {
         updater.enter();
         killHandles();
     }

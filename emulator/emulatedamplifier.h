@@ -108,7 +108,8 @@ public:
     QString stateFile() const { return statePath; }
 
     // Firmware-update mode: true starts the device in it (on the update
-    // product id); false leaves a mode kept in the state file alone.
+    // product id) unless it has completed an update; false leaves a mode
+    // kept in the state file alone.
     void setBootInUpdateMode(bool update);
     bool bootInUpdateMode() const;
     bool inUpdateMode() const;

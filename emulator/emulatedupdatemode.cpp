@@ -22,8 +22,13 @@ EmulatedUpdateMode::EmulatedUpdateMode(const QString &stateFile)
         return;
     sidecar = stateFile + QStringLiteral(".update");
     QFile file(sidecar);
-    if (file.open(QIODevice::ReadOnly))
-        isActive = file.readAll().trimmed() == "1";
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    // The mode on the first line; the completed updates after it (files from
+    // before have none).
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    isActive = lines.value(0).trimmed() == "1";
+    completed = qMax(0, lines.value(1).trimmed().toInt());
 }
 
 void EmulatedUpdateMode::enter()
@@ -108,6 +113,7 @@ QVector<QByteArray> EmulatedUpdateMode::receive(const QByteArray &report)
     if (command == Final && len == 1 && currentStage == Stage::End) {
         currentStage = Stage::Done;
         ++completed;
+        persist();
         return {};
     }
     problems << QStringLiteral("update mode: unexpected command %1 in stage %2")
@@ -127,6 +133,7 @@ void EmulatedUpdateMode::persist() const
         return;
     }
     file.write(isActive ? "1\n" : "0\n");
+    file.write(QByteArray::number(completed) + '\n');
     if (!file.commit())
         qCDebug(lcEmulator) << "EmulatedUpdateMode::persist"
                             << "cannot write" << sidecar;

@@ -9,8 +9,9 @@
 // the image block by block, keeps a running sum of the bytes received and
 // accepts the image when the end frame carries that sum.  Not thread-safe on
 // its own: the amplifier calls it under its lock.  With a state file the mode
-// survives the program's restart in a small file beside it, so an unfinished
-// update is resumed by the next run.
+// and the count of completed updates survive the program's restart in a small
+// file beside it, so an unfinished update is resumed by the next run and a
+// finished one is not asked for again.
 class EmulatedUpdateMode
 {
 public:
@@ -35,6 +36,7 @@ public:
     // Every data byte received in the last transfer, padding of the last block
     // included; reset by a transfer that starts again at block 0.
     QByteArray receivedImage() const { return data; }
+    // Completed by this amplifier, earlier runs on its state file included.
     int completedUpdates() const { return completed; }
     int blockRequests() const { return requests; }
     QStringList violations() const { return problems; }

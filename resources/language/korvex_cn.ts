@@ -1231,22 +1231,6 @@
         <translation>高8</translation>
     </message>
     <message>
-        <source>高9</source>
-        <translation>高9</translation>
-    </message>
-    <message>
-        <source>高10</source>
-        <translation>高10</translation>
-    </message>
-    <message>
-        <source>高11</source>
-        <translation>高11</translation>
-    </message>
-    <message>
-        <source>高12</source>
-        <translation>高12</translation>
-    </message>
-    <message>
         <source>高/低1</source>
         <translation>高/低1</translation>
     </message>
@@ -1421,6 +1405,78 @@
     <message>
         <source>IN</source>
         <translation>IN</translation>
+    </message>
+    <message>
+        <source>高/低1</source>
+        <translation>高/低1</translation>
+    </message>
+    <message>
+        <source>高/低2</source>
+        <translation>高/低2</translation>
+    </message>
+    <message>
+        <source>高/低3</source>
+        <translation>高/低3</translation>
+    </message>
+    <message>
+        <source>高/低4</source>
+        <translation>高/低4</translation>
+    </message>
+    <message>
+        <source>高/低5</source>
+        <translation>高/低5</translation>
+    </message>
+    <message>
+        <source>高/低6</source>
+        <translation>高/低6</translation>
+    </message>
+    <message>
+        <source>高7</source>
+        <translation>高7</translation>
+    </message>
+    <message>
+        <source>高8</source>
+        <translation>高8</translation>
+    </message>
+    <message>
+        <source>高9</source>
+        <translation>高9</translation>
+    </message>
+    <message>
+        <source>高10</source>
+        <translation>高10</translation>
+    </message>
+    <message>
+        <source>高11</source>
+        <translation>高11</translation>
+    </message>
+    <message>
+        <source>高12</source>
+        <translation>高12</translation>
+    </message>
+    <message>
+        <source>AUX1</source>
+        <translation>AUX1</translation>
+    </message>
+    <message>
+        <source>AUX2</source>
+        <translation>AUX2</translation>
+    </message>
+    <message>
+        <source>光左</source>
+        <translation>光左</translation>
+    </message>
+    <message>
+        <source>光右</source>
+        <translation>光右</translation>
+    </message>
+    <message>
+        <source>蓝左</source>
+        <translation>蓝左</translation>
+    </message>
+    <message>
+        <source>蓝右</source>
+        <translation>蓝右</translation>
     </message>
 </context>
 <context>

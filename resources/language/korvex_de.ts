@@ -1231,22 +1231,6 @@
         <translation>HP8</translation>
     </message>
     <message>
-        <source>高9</source>
-        <translation>HP9</translation>
-    </message>
-    <message>
-        <source>高10</source>
-        <translation>HP10</translation>
-    </message>
-    <message>
-        <source>高11</source>
-        <translation>HP11</translation>
-    </message>
-    <message>
-        <source>高12</source>
-        <translation>HP12</translation>
-    </message>
-    <message>
         <source>高/低1</source>
         <translation>Hi/Lo1</translation>
     </message>
@@ -1421,6 +1405,78 @@
     <message>
         <source>IN</source>
         <translation>EING.</translation>
+    </message>
+    <message>
+        <source>高/低1</source>
+        <translation>HP/NP1</translation>
+    </message>
+    <message>
+        <source>高/低2</source>
+        <translation>HP/NP2</translation>
+    </message>
+    <message>
+        <source>高/低3</source>
+        <translation>HP/NP3</translation>
+    </message>
+    <message>
+        <source>高/低4</source>
+        <translation>HP/NP4</translation>
+    </message>
+    <message>
+        <source>高/低5</source>
+        <translation>HP/NP5</translation>
+    </message>
+    <message>
+        <source>高/低6</source>
+        <translation>HP/NP6</translation>
+    </message>
+    <message>
+        <source>高7</source>
+        <translation>HP7</translation>
+    </message>
+    <message>
+        <source>高8</source>
+        <translation>HP8</translation>
+    </message>
+    <message>
+        <source>高9</source>
+        <translation>HP9</translation>
+    </message>
+    <message>
+        <source>高10</source>
+        <translation>HP10</translation>
+    </message>
+    <message>
+        <source>高11</source>
+        <translation>HP11</translation>
+    </message>
+    <message>
+        <source>高12</source>
+        <translation>HP12</translation>
+    </message>
+    <message>
+        <source>AUX1</source>
+        <translation>AUX1</translation>
+    </message>
+    <message>
+        <source>AUX2</source>
+        <translation>AUX2</translation>
+    </message>
+    <message>
+        <source>光左</source>
+        <translation>Opt L</translation>
+    </message>
+    <message>
+        <source>光右</source>
+        <translation>Opt R</translation>
+    </message>
+    <message>
+        <source>蓝左</source>
+        <translation>BT L</translation>
+    </message>
+    <message>
+        <source>蓝右</source>
+        <translation>BT R</translation>
     </message>
 </context>
 <context>

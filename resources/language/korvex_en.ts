@@ -1231,22 +1231,6 @@
         <translation>Hi8</translation>
     </message>
     <message>
-        <source>高9</source>
-        <translation>Hi9</translation>
-    </message>
-    <message>
-        <source>高10</source>
-        <translation>Hi10</translation>
-    </message>
-    <message>
-        <source>高11</source>
-        <translation>Hi11</translation>
-    </message>
-    <message>
-        <source>高12</source>
-        <translation>Hi12</translation>
-    </message>
-    <message>
         <source>高/低1</source>
         <translation>Hi/Lo1</translation>
     </message>
@@ -1421,6 +1405,78 @@
     <message>
         <source>IN</source>
         <translation>IN</translation>
+    </message>
+    <message>
+        <source>高/低1</source>
+        <translation>Hi/Lo1</translation>
+    </message>
+    <message>
+        <source>高/低2</source>
+        <translation>Hi/Lo2</translation>
+    </message>
+    <message>
+        <source>高/低3</source>
+        <translation>Hi/Lo3</translation>
+    </message>
+    <message>
+        <source>高/低4</source>
+        <translation>Hi/Lo4</translation>
+    </message>
+    <message>
+        <source>高/低5</source>
+        <translation>Hi/Lo5</translation>
+    </message>
+    <message>
+        <source>高/低6</source>
+        <translation>Hi/Lo6</translation>
+    </message>
+    <message>
+        <source>高7</source>
+        <translation>Hi7</translation>
+    </message>
+    <message>
+        <source>高8</source>
+        <translation>Hi8</translation>
+    </message>
+    <message>
+        <source>高9</source>
+        <translation>Hi9</translation>
+    </message>
+    <message>
+        <source>高10</source>
+        <translation>Hi10</translation>
+    </message>
+    <message>
+        <source>高11</source>
+        <translation>Hi11</translation>
+    </message>
+    <message>
+        <source>高12</source>
+        <translation>Hi12</translation>
+    </message>
+    <message>
+        <source>AUX1</source>
+        <translation>AUX1</translation>
+    </message>
+    <message>
+        <source>AUX2</source>
+        <translation>AUX2</translation>
+    </message>
+    <message>
+        <source>光左</source>
+        <translation>Opt L</translation>
+    </message>
+    <message>
+        <source>光右</source>
+        <translation>Opt R</translation>
+    </message>
+    <message>
+        <source>蓝左</source>
+        <translation>BT L</translation>
+    </message>
+    <message>
+        <source>蓝右</source>
+        <translation>BT R</translation>
     </message>
 </context>
 <context>

@@ -1231,22 +1231,6 @@
         <translation>HN8</translation>
     </message>
     <message>
-        <source>高9</source>
-        <translation>HN9</translation>
-    </message>
-    <message>
-        <source>高10</source>
-        <translation>HN10</translation>
-    </message>
-    <message>
-        <source>高11</source>
-        <translation>HN11</translation>
-    </message>
-    <message>
-        <source>高12</source>
-        <translation>HN12</translation>
-    </message>
-    <message>
         <source>高/低1</source>
         <translation>Hi/Lo1</translation>
     </message>
@@ -1421,6 +1405,78 @@
     <message>
         <source>IN</source>
         <translation>ENTR.</translation>
+    </message>
+    <message>
+        <source>高/低1</source>
+        <translation>HN/BN1</translation>
+    </message>
+    <message>
+        <source>高/低2</source>
+        <translation>HN/BN2</translation>
+    </message>
+    <message>
+        <source>高/低3</source>
+        <translation>HN/BN3</translation>
+    </message>
+    <message>
+        <source>高/低4</source>
+        <translation>HN/BN4</translation>
+    </message>
+    <message>
+        <source>高/低5</source>
+        <translation>HN/BN5</translation>
+    </message>
+    <message>
+        <source>高/低6</source>
+        <translation>HN/BN6</translation>
+    </message>
+    <message>
+        <source>高7</source>
+        <translation>HN7</translation>
+    </message>
+    <message>
+        <source>高8</source>
+        <translation>HN8</translation>
+    </message>
+    <message>
+        <source>高9</source>
+        <translation>HN9</translation>
+    </message>
+    <message>
+        <source>高10</source>
+        <translation>HN10</translation>
+    </message>
+    <message>
+        <source>高11</source>
+        <translation>HN11</translation>
+    </message>
+    <message>
+        <source>高12</source>
+        <translation>HN12</translation>
+    </message>
+    <message>
+        <source>AUX1</source>
+        <translation>AUX1</translation>
+    </message>
+    <message>
+        <source>AUX2</source>
+        <translation>AUX2</translation>
+    </message>
+    <message>
+        <source>光左</source>
+        <translation>Opt G</translation>
+    </message>
+    <message>
+        <source>光右</source>
+        <translation>Opt D</translation>
+    </message>
+    <message>
+        <source>蓝左</source>
+        <translation>BT G</translation>
+    </message>
+    <message>
+        <source>蓝右</source>
+        <translation>BT D</translation>
     </message>
 </context>
 <context>

@@ -1231,22 +1231,6 @@
         <translation>AL8</translation>
     </message>
     <message>
-        <source>高9</source>
-        <translation>AL9</translation>
-    </message>
-    <message>
-        <source>高10</source>
-        <translation>AL10</translation>
-    </message>
-    <message>
-        <source>高11</source>
-        <translation>AL11</translation>
-    </message>
-    <message>
-        <source>高12</source>
-        <translation>AL12</translation>
-    </message>
-    <message>
         <source>高/低1</source>
         <translation>Hi/Lo1</translation>
     </message>
@@ -1421,6 +1405,78 @@
     <message>
         <source>IN</source>
         <translation>IN</translation>
+    </message>
+    <message>
+        <source>高/低1</source>
+        <translation>AL/BL1</translation>
+    </message>
+    <message>
+        <source>高/低2</source>
+        <translation>AL/BL2</translation>
+    </message>
+    <message>
+        <source>高/低3</source>
+        <translation>AL/BL3</translation>
+    </message>
+    <message>
+        <source>高/低4</source>
+        <translation>AL/BL4</translation>
+    </message>
+    <message>
+        <source>高/低5</source>
+        <translation>AL/BL5</translation>
+    </message>
+    <message>
+        <source>高/低6</source>
+        <translation>AL/BL6</translation>
+    </message>
+    <message>
+        <source>高7</source>
+        <translation>AL7</translation>
+    </message>
+    <message>
+        <source>高8</source>
+        <translation>AL8</translation>
+    </message>
+    <message>
+        <source>高9</source>
+        <translation>AL9</translation>
+    </message>
+    <message>
+        <source>高10</source>
+        <translation>AL10</translation>
+    </message>
+    <message>
+        <source>高11</source>
+        <translation>AL11</translation>
+    </message>
+    <message>
+        <source>高12</source>
+        <translation>AL12</translation>
+    </message>
+    <message>
+        <source>AUX1</source>
+        <translation>AUX1</translation>
+    </message>
+    <message>
+        <source>AUX2</source>
+        <translation>AUX2</translation>
+    </message>
+    <message>
+        <source>光左</source>
+        <translation>Ott S</translation>
+    </message>
+    <message>
+        <source>光右</source>
+        <translation>Ott D</translation>
+    </message>
+    <message>
+        <source>蓝左</source>
+        <translation>BT S</translation>
+    </message>
+    <message>
+        <source>蓝右</source>
+        <translation>BT D</translation>
     </message>
 </context>
 <context>

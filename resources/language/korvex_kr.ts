@@ -1231,22 +1231,6 @@
         <translation>하이8</translation>
     </message>
     <message>
-        <source>高9</source>
-        <translation>하이9</translation>
-    </message>
-    <message>
-        <source>高10</source>
-        <translation>하이10</translation>
-    </message>
-    <message>
-        <source>高11</source>
-        <translation>하이11</translation>
-    </message>
-    <message>
-        <source>高12</source>
-        <translation>하이12</translation>
-    </message>
-    <message>
         <source>高/低1</source>
         <translation>Hi/Lo1</translation>
     </message>
@@ -1421,6 +1405,78 @@
     <message>
         <source>IN</source>
         <translation>입력</translation>
+    </message>
+    <message>
+        <source>高/低1</source>
+        <translation>고/저1</translation>
+    </message>
+    <message>
+        <source>高/低2</source>
+        <translation>고/저2</translation>
+    </message>
+    <message>
+        <source>高/低3</source>
+        <translation>고/저3</translation>
+    </message>
+    <message>
+        <source>高/低4</source>
+        <translation>고/저4</translation>
+    </message>
+    <message>
+        <source>高/低5</source>
+        <translation>고/저5</translation>
+    </message>
+    <message>
+        <source>高/低6</source>
+        <translation>고/저6</translation>
+    </message>
+    <message>
+        <source>高7</source>
+        <translation>고7</translation>
+    </message>
+    <message>
+        <source>高8</source>
+        <translation>고8</translation>
+    </message>
+    <message>
+        <source>高9</source>
+        <translation>고9</translation>
+    </message>
+    <message>
+        <source>高10</source>
+        <translation>고10</translation>
+    </message>
+    <message>
+        <source>高11</source>
+        <translation>고11</translation>
+    </message>
+    <message>
+        <source>高12</source>
+        <translation>고12</translation>
+    </message>
+    <message>
+        <source>AUX1</source>
+        <translation>AUX1</translation>
+    </message>
+    <message>
+        <source>AUX2</source>
+        <translation>AUX2</translation>
+    </message>
+    <message>
+        <source>光左</source>
+        <translation>광 L</translation>
+    </message>
+    <message>
+        <source>光右</source>
+        <translation>광 R</translation>
+    </message>
+    <message>
+        <source>蓝左</source>
+        <translation>BT L</translation>
+    </message>
+    <message>
+        <source>蓝右</source>
+        <translation>BT R</translation>
     </message>
 </context>
 <context>

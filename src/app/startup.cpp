@@ -5,6 +5,7 @@
 #include "apptranslator.h"
 #include "ccnoticebox.h"
 #include "deviceworker.h"
+#include "filedialogs.h"
 #include "hidbackend.h"
 #include "imagerule.h"
 #include "logging.h"
@@ -18,7 +19,6 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -119,9 +119,9 @@ bool runUpdateModeStart(int pauseMs)
         const QString dir = AppSettings::store()
                                     .value(QStringLiteral("fireWarePath"), QDir::currentPath())
                                     .toString();
-        const QString fileName = QFileDialog::getOpenFileName(
-                nullptr, QCoreApplication::translate("StartUp", "打开升级文件"), dir,
-                QStringLiteral("*.img"));
+        const QString fileName
+                = FileDialogs::openFile(QCoreApplication::translate("StartUp", "打开升级文件"), dir,
+                                        QStringLiteral("*.img"));
         const QString chosenDir = QFileInfo(fileName).path();
         if (!fileName.isEmpty() && !chosenDir.isEmpty())
             AppSettings::store().setValue(QStringLiteral("fireWarePath"), chosenDir);

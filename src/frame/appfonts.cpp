@@ -21,7 +21,11 @@ void installAppFonts(QApplication &app)
     }
     QFont font = app.font();
     font.setStyleStrategy(QFont::PreferAntialias);
-    font.setHintingPreference(QFont::PreferFullHinting);
+    // The bundled Roboto carries no hinting instructions: asked to hint it,
+    // the font engine's own hinter moves each glyph to whole pixels, which at
+    // the small sizes spreads the letters and swallows the word spaces.
+    // Unhinted, every glyph stands where the font's design puts it.
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setFamily(QStringLiteral("Roboto"));
     app.setFont(font);
 }

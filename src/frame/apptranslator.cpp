@@ -34,6 +34,14 @@ const SystemLanguage SystemLanguages[] = {
         {"Italian", "it"}, {"Spanish", "sp"}, {"Korean", "kr"},
 };
 
+// The default locale is the program's choice once a language is installed,
+// so the system's is kept apart.
+QLocale &standInSystem()
+{
+    static QLocale locale = QLocale::system();
+    return locale;
+}
+
 void drop(QTranslator *&translator)
 {
     if (!translator)
@@ -58,9 +66,19 @@ QTranslator *load(const QString &file)
 }
 } // namespace
 
+QLocale systemLocale()
+{
+    return standInSystem();
+}
+
+void setSystemLocale(const QLocale &locale)
+{
+    standInSystem() = locale;
+}
+
 QString systemLanguageCode()
 {
-    const QString system = QLocale::languageToString(QLocale().language());
+    const QString system = QLocale::languageToString(systemLocale().language());
     for (const SystemLanguage &l : SystemLanguages) {
         if (system == QLatin1String(l.name))
             return QLatin1String(l.code);
@@ -100,6 +118,19 @@ QString toolkitTranslationFile(const QString &code)
             .filePath(QStringLiteral("qtbase_") + locale + QStringLiteral(".qm"));
 }
 
+QLocale languageLocale(const QString &code)
+{
+    const QLocale system = systemLocale();
+    const QString name = toolkitLocaleName(code);
+    if (name.isEmpty())
+        return system;
+    const QLocale language(name);
+    // The system's own country keeps its formats (de_AT, fr_CH).
+    if (language.language() == system.language() && language.script() == system.script())
+        return system;
+    return language;
+}
+
 bool installLanguage(const QString &code)
 {
     // The new ones exist before the old ones go, so each is a new object.
@@ -109,6 +140,7 @@ bool installLanguage(const QString &code)
     removeLanguage();
     qtTranslator = toolkit;
     appTranslator = own;
+    QLocale::setDefault(languageLocale(code));
     return !own->isEmpty();
 }
 
@@ -116,4 +148,5 @@ void removeLanguage()
 {
     drop(appTranslator);
     drop(qtTranslator);
+    QLocale::setDefault(systemLocale());
 }

@@ -6,6 +6,7 @@
 #include "ccabout.h"
 #include "ccfactorygoingbox.h"
 #include "deviceinfo.h"
+#include "filedialogs.h"
 #include "imagerule.h"
 #include "logging.h"
 #include "modelflags.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -418,8 +418,7 @@ void CCG9Config::onUpdateFireWare()
     QSettings settings = AppSettings::store();
     const QString dir
             = settings.value(QStringLiteral("fireWarePath"), QDir::currentPath()).toString();
-    const QString path
-            = QFileDialog::getOpenFileName(nullptr, tr("打开"), dir, QStringLiteral("*.img"));
+    const QString path = FileDialogs::openFile(tr("打开"), dir, QStringLiteral("*.img"));
     if (path.isEmpty())
         return;
     const QString chosenDir = QFileInfo(path).absolutePath();

@@ -6,13 +6,13 @@
 #include "ccloadersinglesceneonmachine.h"
 #include "ccsavefinishbox.h"
 #include "ccsavesinglescenetomachine.h"
+#include "filedialogs.h"
 #include "logging.h"
 
 #include <cstring>
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -178,9 +178,8 @@ QString CCPopScene::chooseFile(FileDialog kind, const QString &filter, const cha
 {
     QSettings settings = AppSettings::store();
     const QString dir = settings.value(QLatin1String(key), QDir::currentPath()).toString();
-    const QString path = kind == FileDialog::Open
-            ? QFileDialog::getOpenFileName(nullptr, tr("打开"), dir, filter)
-            : QFileDialog::getSaveFileName(nullptr, tr("保存"), dir, filter);
+    const QString path = kind == FileDialog::Open ? FileDialogs::openFile(tr("打开"), dir, filter)
+                                                  : FileDialogs::saveFile(tr("保存"), dir, filter);
     if (path.isEmpty())
         return path;
     const QString chosenDir = QFileInfo(path).absolutePath();

@@ -42,8 +42,12 @@ CCSaveSingleSceneToMachine::~CCSaveSingleSceneToMachine()
 
 QString CCSaveSingleSceneToMachine::currentSceneName() const
 {
-    const CCListItemWidget *w = rowWidget(list->currentRow());
-    return w ? w->nameText() : QString();
+    const int row = list->currentRow();
+    const CCListItemWidget *w = rowWidget(row);
+    if (!w)
+        return QString();
+    // A row not renamed keeps the name the device gave it, whatever it shows.
+    return renamedRows & (1 << row) ? w->nameText() : sceneName(row + 1);
 }
 
 void CCSaveSingleSceneToMachine::showSceneName(int row, const QString &name)

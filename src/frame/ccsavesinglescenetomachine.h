@@ -9,7 +9,8 @@ class QListWidgetItem;
 // Picks the device slot to store the current settings into; a double click
 // renames the row in place, taking no more than the device's name field holds.
 // Renaming changes only the row's label, which the caller reads back with
-// currentSceneName(); names given later leave a renamed row as the user left it.
+// currentSceneName() (a row not renamed gives the name the device gave it);
+// names given later leave a renamed row as the user left it.
 class CCSaveSingleSceneToMachine : public CCSceneListDialog
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "ccscenelistdialog.h"
 
 #include "cclistitemwidget.h"
+#include "scenenametext.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -68,7 +69,12 @@ void CCSceneListDialog::setSceneName(int index, const QString &name)
         return;
     names[index] = name;
     if (index >= 1)
-        showSceneName(index - 1, name);
+        showSceneName(index - 1, SceneNameText::shown(name));
+}
+
+QString CCSceneListDialog::sceneName(int index) const
+{
+    return index >= 0 && index < NameCount ? names[index] : QString();
 }
 
 void CCSceneListDialog::showSceneName(int row, const QString &name)

@@ -13,7 +13,8 @@ class QPushButton;
 // What the three device scene lists share: six rows for slots 1..6, a title
 // over the strip, the OK and cancel buttons, the dark body, and the seven
 // scene names (0 the current state, 1..6 the slots). A name given while the
-// list is open replaces the one its row shows.
+// list is open replaces the one its row shows; a row shows the device's own
+// "Preset N" as the title bar does.
 class CCSceneListDialog : public CCPopupFrameless
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ public:
     static constexpr int NameCount = 7;
 
     void setSceneName(int index, const QString &name);
+    // The name as given, not as shown.
+    QString sceneName(int index) const;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -36,8 +39,8 @@ protected:
     CCSceneListDialog(const QString &title, const QString &cancelText, const Look &look,
                       QWidget *parent);
 
-    // Shows the name of slot row + 1 (none when empty); by default in the
-    // row's widget.
+    // Shows the name of slot row + 1 as it is shown (none when empty); by
+    // default in the row's widget.
     virtual void showSceneName(int row, const QString &name);
     void paintEvent(QPaintEvent *event) override;
 

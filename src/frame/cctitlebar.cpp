@@ -6,6 +6,7 @@
 #include "ccpopscene.h"
 #include "logging.h"
 #include "popupstyle.h"
+#include "scenenametext.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -20,7 +21,6 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace {
 
@@ -279,21 +279,15 @@ void CCTitleBar::setPresetNumber(int scene)
         return;
     }
     const QString &name = sceneNameTexts[scene];
-    const QString prefix = tr("预设 ");
-    // The device names its scenes "Preset N" until they are renamed: shown
-    // as the language's word and N, not as the word and "Preset N".
-    static const QRegularExpression deviceDefault(QStringLiteral("^\\s*Preset\\s*(\\d+)\\s*$"),
-                                                  QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch numbered = deviceDefault.match(name);
+    const QString prefix = SceneNameText::presetWord();
     // A name that already begins with the word is shown alone rather than
-    // after the same word again.
+    // after the same word again, and so is the device's own "Preset N".
     const QString word = prefix.trimmed();
     if (name.isEmpty())
         presetLabel->setText(prefix + QString::number(scene));
-    else if (numbered.hasMatch())
-        presetLabel->setText(prefix + numbered.captured(1));
-    else if (!word.isEmpty() && name.startsWith(word, Qt::CaseInsensitive))
-        presetLabel->setText(name);
+    else if (SceneNameText::isDeviceDefault(name)
+             || (!word.isEmpty() && name.startsWith(word, Qt::CaseInsensitive)))
+        presetLabel->setText(SceneNameText::shown(name));
     else
         presetLabel->setText(prefix + name);
     fitTexts();

@@ -70,10 +70,11 @@ void fitTexts(QWidget *root);
 constexpr int EdgeClearance = 1;
 // The smallest pixel size a text is stepped down to so as to fit its room.
 constexpr int SmallestPixelSize = 9;
-// The narrowest a word space may be drawn and still part the words beside it.
-constexpr int SmallestWordSpace = 3;
+// The narrowest a word space may be drawn and still part the words beside it
+// (the unhinted Roboto's is a quarter of its size, over 2 px from 9 px up).
+constexpr int SmallestWordSpace = 2;
 // `font` as a painter draws it: what it leaves unset taken from the
-// application's font (its hinting widens small texts).
+// application's font (its hinting).
 QFont drawnFont(const QFont &font);
 // Whether the spaces between the words of `text` keep SmallestWordSpace
 // pixels when drawn in `font`.

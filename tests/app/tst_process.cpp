@@ -1,6 +1,8 @@
 #include "appsettings.h"
 #include "emulatedamplifier.h"
+#include "emulatorcodec.h"
 #include "processstate.h"
+#include "protocol.h"
 #include "singlecopylock.h"
 
 #include <QDir>
@@ -26,6 +28,7 @@ private slots:
     void selectionClosedEndsWithMinus2();
     void secondCopyWarnsAndEnds0();
     void updateStartThenSelection();
+    void completedUpdateIsNotAskedForAgain();
     void windowUpdateRestartsWithMinus1();
     void killedToolLosesNoChange();
 
@@ -60,10 +63,11 @@ static int finish(QProcess *process, int timeoutMs = 20000)
     return qint8(quint8(process->exitCode()));
 }
 
+// The update mode the emulator keeps beside its state, "1" or "0".
 static QByteArray readMode(const QString &state)
 {
     QFile mode(state + ".update");
-    return mode.open(QIODevice::ReadOnly) ? mode.readAll().trimmed() : QByteArray();
+    return mode.open(QIODevice::ReadOnly) ? mode.readLine().trimmed() : QByteArray();
 }
 
 // A firmware image of `bytes` bytes (byte i is i * step) and its sum; the
@@ -339,6 +343,33 @@ void TestProcess::updateStartThenSelection()
     QVERIFY(sinceUpdate.elapsed() > 4000);
     QVERIFY(!waitWindow(p, QString(), QSize(1366, 768), 15000).isEmpty());
     QCOMPARE(stored("fireWarePath"), dir.path());
+    QCOMPARE(p->state(), QProcess::Running);
+}
+
+// A program restarted after an update inherits ":update" from the one that
+// ran it; the amplifier it finds has taken the image and runs the new
+// firmware, so the program goes straight to the model's window.
+void TestProcess::completedUpdateIsNotAskedForAgain()
+{
+    const QString state = dir.filePath("updated.state");
+    {
+        EmulatedAmplifier amp(Model::F5, state);
+        amp.setBootInUpdateMode(true);
+        amp.hidInit();
+        const int h = amp.open(Usb::VendorId, Usb::ProductUpdate);
+        QVERIFY(h > 0);
+        const QByteArray block = QByteArray::fromHex("FD0000") + QByteArray(56, char(1));
+        for (const QByteArray &payload : {QByteArray::fromHex("FC"), block,
+                                          QByteArray::fromHex("FE38"), QByteArray::fromHex("FF")}) {
+            const QByteArray w = QByteArray(1, '\0') + EmulatorCodec::legacyReport(payload);
+            amp.write(h, reinterpret_cast<const unsigned char *>(w.constData()), 65);
+        }
+        amp.close(h);
+        QCOMPARE(amp.updateMode().completedUpdates(), 1);
+    }
+    QProcess *p = start("F5:update", state);
+    QVERIFY(!waitWindow(p, QString(), QSize(1366, 768)).isEmpty());
+    QCOMPARE(readMode(state), QByteArray("0"));
     QCOMPARE(p->state(), QProcess::Running);
 }
 

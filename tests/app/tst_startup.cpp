@@ -5,6 +5,7 @@
 #include "ccframeless.h"
 #include "ccg9config.h"
 #include "ccnoticebox.h"
+#include "ccpopscene.h"
 #include "ccpopupframelesstitlebar.h"
 #include "ccusbloading.h"
 #include "emulatedupdatemode.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QTreeView>
 #include <QtTest>
 
 // Start-up in process: language choice, the single-copy lock, the update-mode
@@ -37,6 +39,8 @@ private slots:
     void language();
     void toolkitTextsFollowTheSwitch_data();
     void toolkitTextsFollowTheSwitch();
+    void fileListFollowsTheLanguage_data();
+    void fileListFollowsTheLanguage();
     void lockLivesInTheRuntimeDirectory();
     void secondCopyOnlyWarns();
     void identifiedWithOneOpen();
@@ -77,9 +81,11 @@ void TestStartUp::init()
     AppSettings::store().clear();
 }
 
-// A run leaves its translators installed; the next test starts untranslated.
+// A run leaves its translators installed; the next test starts untranslated,
+// on the real system's locale.
 void TestStartUp::cleanup()
 {
+    setSystemLocale(QLocale::system());
     removeLanguage();
 }
 
@@ -185,10 +191,8 @@ void TestStartUp::language()
     if (!stored.isNull())
         AppSettings::store().setValue(QStringLiteral("Language"), stored);
     QCOMPARE(readLanguageSetting(), stored.isNull() ? QStringLiteral("EN") : stored);
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::Language(systemLanguage)));
+    setSystemLocale(QLocale(QLocale::Language(systemLanguage)));
     installTranslation(*qApp);
-    QLocale::setDefault(previous);
 
     QVERIFY(appTranslator);
     QCOMPARE(appTranslator->language(), file);
@@ -222,13 +226,11 @@ void TestStartUp::toolkitTextsFollowTheSwitch()
     QFETCH(QString, language);
     AppSettings::store().setValue(QStringLiteral("Language"), stored);
     installTranslation(*qApp);
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QLocale::Korean));
+    setSystemLocale(QLocale(QLocale::Korean));
     {
         CCG9Config settings(nullptr, false);
         settings.findChild<QComboBox *>(QStringLiteral("langCombo"))->setCurrentIndex(item);
     }
-    QLocale::setDefault(previous);
     QCOMPARE(appTranslator->language(), language);
 
     const ToolkitTexts expected = toolkitTexts(language);
@@ -244,6 +246,93 @@ void TestStartUp::toolkitTextsFollowTheSwitch()
     QCOMPARE(lookIn, QString::fromUtf8(expected.lookIn));
     QCOMPARE(fileName, QString::fromUtf8(expected.fileName));
     QCOMPARE(cancel, QString::fromUtf8(expected.cancel));
+}
+
+void TestStartUp::fileListFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("stored"); // the language the program starts in
+    QTest::addColumn<int>("item"); // then chosen in the settings dialog; -1: none
+    QTest::addColumn<int>("system");
+    QTest::addColumn<QString>("date"); // 16 December 2024, 14:05, as the file list shows it
+    QTest::addColumn<QString>("size"); // 5000 bytes
+    const int it = QLocale::Italian;
+    QTest::newRow("start Chinese") << "1" << -1 << it << "2024/12/16 下午2:05"
+                                   << "4.88 KiB";
+    QTest::newRow("start English") << "2" << -1 << it << "12/16/24 2:05 PM"
+                                   << "4.88 KiB";
+    QTest::newRow("start German") << "3" << -1 << it << "16.12.24 14:05"
+                                  << "4,88 KiB";
+    QTest::newRow("start French") << "4" << -1 << it << "16/12/2024 14:05"
+                                  << "4,88 Kio";
+    QTest::newRow("start Korean") << "7" << -1 << it << "24. 12. 16. 오후 2:05"
+                                  << "4.88 KiB";
+    QTest::newRow("start automatic, Spanish system")
+            << "0" << -1 << int(QLocale::Spanish) << "16/12/24 14:05"
+            << "4,88 KiB";
+    QTest::newRow("German to English") << "3" << 2 << it << "12/16/24 2:05 PM"
+                                       << "4.88 KiB";
+    QTest::newRow("English to French") << "2" << 4 << it << "16/12/2024 14:05"
+                                       << "4,88 Kio";
+    QTest::newRow("French to automatic, German system")
+            << "4" << 0 << int(QLocale::German) << "16.12.24 14:05"
+            << "4,88 KiB";
+}
+
+// The scene dialog's file list gives dates and sizes in the chosen language,
+// from the start and after a live switch.
+void TestStartUp::fileListFollowsTheLanguage()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, item);
+    QFETCH(int, system);
+    QFETCH(QString, date);
+    QFETCH(QString, size);
+    const QString folder = dir.filePath(QString(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY(QDir().mkpath(folder));
+    QFile file(folder + "/scenes.ini");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(QByteArray(5000, 'x')), qint64(5000));
+    QVERIFY(file.flush());
+    QVERIFY(file.setFileTime(QDateTime(QDate(2024, 12, 16), QTime(14, 5)),
+                             QFileDevice::FileModificationTime));
+    file.close();
+    AppSettings::store().setValue(QStringLiteral("Language"), stored);
+    AppSettings::store().setValue(QStringLiteral("MultiLoadPath"), folder);
+    setSystemLocale(QLocale(QLocale::Language(system)));
+    installTranslation(*qApp);
+    if (item >= 0) {
+        CCG9Config settings(nullptr, false);
+        settings.findChild<QComboBox *>(QStringLiteral("langCombo"))->setCurrentIndex(item);
+    }
+
+    QString shownDate;
+    QString shownSize;
+    CCPopScene scenes;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<QFileDialog>([&](QFileDialog *fd) {
+            auto *view = fd->findChild<QTreeView *>(QStringLiteral("treeView"));
+            const auto row = [view]() -> QModelIndex {
+                const QAbstractItemModel *m = view->model();
+                for (int r = 0; r < m->rowCount(view->rootIndex()); ++r) {
+                    const QModelIndex name = m->index(r, 0, view->rootIndex());
+                    if (name.data().toString() == QLatin1String("scenes.ini"))
+                        return name;
+                }
+                return QModelIndex();
+            };
+            // The folder is read on the toolkit's own thread.
+            if (QTest::qWaitFor([&row] { return row().isValid(); })) {
+                shownSize = row().siblingAtColumn(1).data().toString();
+                shownDate = row().siblingAtColumn(3).data().toString();
+            }
+            fd->reject();
+        });
+        d->findChild<QPushButton *>(QStringLiteral("loadAllFileButton"))->click();
+        d->reject();
+    });
+    scenes.exec();
+    QCOMPARE(shownDate, date);
+    QCOMPARE(shownSize, size);
 }
 
 void TestStartUp::lockLivesInTheRuntimeDirectory()

@@ -19,6 +19,8 @@ private slots:
     void updateRequestMovesToUpdateId();
     void modeKeptAcrossRuns();
     void startsInUpdateModeFromEnvironment();
+    void updateStartOnlyUntilAnUpdateCompleted_data();
+    void updateStartOnlyUntilAnUpdateCompleted();
 };
 
 using ReportBytes::hex;
@@ -172,6 +174,67 @@ void TestEmulatedUpdateMode::startsInUpdateModeFromEnvironment()
     QVERIFY(amp->open(Usb::VendorId, Usb::ProductUpdate) > 0);
     EmulatorInstaller::uninstall();
     qunsetenv("KORVEX_AMP_EMULATOR");
+}
+
+void TestEmulatedUpdateMode::updateStartOnlyUntilAnUpdateCompleted_data()
+{
+    QTest::addColumn<QByteArrayList>("firstRun"); // reports the first run's boot loader takes
+    QTest::addColumn<QByteArray>("sidecar"); // written instead of a first run when set
+    QTest::addColumn<bool>("updateMode"); // of the next run started with ":update"
+    const QByteArray whole = block(0, QByteArray(56, char(3)));
+    const QByteArray end = legacy(hex("FE") + char(quint8(56 * 3)));
+    QTest::newRow("update completed")
+            << QByteArrayList{legacy(hex("FC")), whole, end, legacy(hex("FF"))} << QByteArray()
+            << false;
+    QTest::newRow("transfer broken off")
+            << QByteArrayList{legacy(hex("FC")), whole, end} << QByteArray() << true;
+    QTest::newRow("image refused") << QByteArrayList{legacy(hex("FC")), whole, legacy(hex("FE 00"))}
+                                   << QByteArray() << true;
+    QTest::newRow("no update asked for") << QByteArrayList() << QByteArray() << true;
+    // A state kept before the count was recorded has completed none.
+    QTest::newRow("earlier state, normal mode") << QByteArrayList() << QByteArray("0\n") << true;
+}
+
+// The restarted tool inherits ":update": an amplifier that has taken a whole
+// image boots its new firmware, whatever the start asks.
+void TestEmulatedUpdateMode::updateStartOnlyUntilAnUpdateCompleted()
+{
+    QFETCH(QByteArrayList, firstRun);
+    QFETCH(QByteArray, sidecar);
+    QFETCH(bool, updateMode);
+    QTemporaryDir dir;
+    const QString state = dir.filePath("amp.state");
+    if (!sidecar.isEmpty()) {
+        QFile file(state + ".update");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(sidecar);
+    } else {
+        EmulatedAmplifier amp(Model::F5, state);
+        amp.setBootInUpdateMode(true);
+        amp.hidInit();
+        const int h = amp.open(Usb::VendorId, Usb::ProductUpdate);
+        QVERIFY(h > 0);
+        for (const QByteArray &r : firstRun) {
+            const QByteArray w = QByteArray(1, '\0') + r;
+            amp.write(h, reinterpret_cast<const unsigned char *>(w.constData()), 65);
+        }
+        amp.close(h);
+    }
+
+    qputenv("KORVEX_AMP_EMULATOR", "F5:update");
+    qputenv("KORVEX_AMP_EMULATOR_STATE", state.toLocal8Bit());
+    QVERIFY(EmulatorInstaller::installFromEnvironment());
+    EmulatedAmplifier *amp = EmulatorInstaller::installed();
+    const bool inUpdateMode = amp->inUpdateMode();
+    amp->hidInit();
+    const int normal = amp->open(Usb::VendorId, Usb::ProductNormal);
+    const int update = amp->open(Usb::VendorId, Usb::ProductUpdate);
+    EmulatorInstaller::uninstall();
+    qunsetenv("KORVEX_AMP_EMULATOR");
+    qunsetenv("KORVEX_AMP_EMULATOR_STATE");
+    QCOMPARE(inUpdateMode, updateMode);
+    QCOMPARE(normal > 0, !updateMode);
+    QCOMPARE(update > 0, updateMode);
 }
 
 QTEST_MAIN(TestEmulatedUpdateMode)

@@ -98,7 +98,7 @@ void TstG9Config::init()
         appTranslator = nullptr;
     }
     settingsStore().clear();
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    setSystemLocale(QLocale(QLocale::Chinese, QLocale::China));
 }
 
 // Finishing an entry: limits, the default text for non-numbers, the value sent.
@@ -347,7 +347,7 @@ void TstG9Config::language()
     QFETCH(QString, file);
     QFETCH(QString, sceneText);
 
-    QLocale::setDefault(QLocale(system));
+    setSystemLocale(QLocale(system));
     settingsStore().setValue("Language", item == 1 ? "2" : "1");
     CCFrameless window; // an open main window retranslates too
     window.show();

@@ -12,14 +12,17 @@
 
 #include <cstring>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 // The scene dialog and its three device lists: the name field, the delete
@@ -41,12 +44,16 @@ private slots:
     void loadFromDevice();
     void namesFollowWhileOpen_data();
     void namesFollowWhileOpen();
+    void deviceDefaultNamesAsTheTitleShowsThem_data();
+    void deviceDefaultNamesAsTheTitleShowsThem();
     void deleteMask_data();
     void deleteMask();
     void deleteRequest_data();
     void deleteRequest();
     void files_data();
     void files();
+    void savedFileTakesTheFilterSuffix_data();
+    void savedFileTakesTheFilterSuffix();
     void progressAndFinish();
 
 private:
@@ -331,6 +338,65 @@ void TstPopScene::namesFollowWhileOpen()
     QCOMPARE(rows, shown);
 }
 
+void TstPopScene::deviceDefaultNamesAsTheTitleShowsThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("shown"); // rows 1..3
+    const QList<QPair<const char *, const char *>> words{
+            {"fr", "Préréglage "}, {"sp", "Preajuste "}, {"kr", "프리셋 "}, {"cn", "预设 "}};
+    for (const auto &w : words) {
+        const QString word = QString::fromUtf8(w.second);
+        const QStringList names{word + "1", "Club", word + "3"};
+        QTest::addRow("%s load list", w.first) << w.first << "loadSceneButton" << names;
+        QTest::addRow("%s save list", w.first) << w.first << "saveSceneButton" << names;
+        QTest::addRow("%s delete list", w.first)
+                << w.first << "deleteSceneButton"
+                << QStringList{"1: " + names[0], "2: Club", "3: " + names[2]};
+    }
+}
+
+// The device's own "Preset N" reads in the lists as in the title bar: the
+// language's word and N.  Saved without renaming, a slot keeps the device's
+// name.
+void TstPopScene::deviceDefaultNamesAsTheTitleShowsThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, button);
+    QFETCH(QStringList, shown);
+    QTranslator translator;
+    QVERIFY(translator.load(":/language/korvex_" + language + ".qm"));
+    QCoreApplication::installTranslator(&translator);
+
+    CCPopScene dlg;
+    for (const auto &[slot, name] : {std::pair(1, "Preset 1"), {2, "Club"}, {3, " preset3 "}})
+        dlg.setSceneName(slot, name);
+    QByteArray savedName;
+    connect(&dlg, &CCPopScene::setSingleScenName, this,
+            [&savedName](const QByteArray &n) { savedName = n; });
+    QStringList rows;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<CCSceneListDialog>([&](CCSceneListDialog *l) {
+            auto *list = child<QListWidget>(l, "sceneList");
+            for (int r = 0; r < 3; ++r)
+                rows << (::row(l, r) ? ::row(l, r)->nameText() : list->item(r)->text());
+            if (qobject_cast<CCSaveSingleSceneToMachine *>(l)) {
+                list->setCurrentRow(0);
+                child<QPushButton>(l, "okButton")->click();
+            } else {
+                l->reject();
+            }
+        });
+        child<QPushButton>(d, button.toLatin1().constData())->click();
+    });
+    dlg.exec();
+    QCoreApplication::removeTranslator(&translator);
+
+    QCOMPARE(rows, shown);
+    if (button == QLatin1String("saveSceneButton"))
+        QCOMPARE(savedName, QByteArray("Preset 1").leftJustified(20, '\0'));
+}
+
 void TstPopScene::deleteMask_data()
 {
     QTest::addColumn<QList<int>>("ticks"); // rows toggled one by one; -1 = "全部选择"
@@ -520,6 +586,91 @@ void TstPopScene::files()
     // The other keys stay untouched.
     for (const char *other : {"singleLoadPath", "singleSavePath", "MultiLoadPath", "MultiSavePath"})
         QCOMPARE(settingsStore().contains(other), key == other);
+}
+
+void TstPopScene::savedFileTakesTheFilterSuffix_data()
+{
+    QTest::addColumn<QString>("save"); // the save button, beside its load button
+    QTest::addColumn<QString>("load");
+    QTest::addColumn<QString>("suffix"); // of the dialogs' filter
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    const QStringList single{"saveSingleFileButton", "loadSingleFileButton", ".txt"};
+    const QStringList whole{"saveAllFileButton", "loadAllFileButton", ".ini"};
+    const auto row = [](const char *name, const QStringList &kind) -> QTestData & {
+        return QTest::newRow(name) << kind[0] << kind[1] << kind[2];
+    };
+    row("one scene, no suffix", single) << "daily"
+                                        << "daily.txt";
+    row("all scenes, no suffix", whole) << "alle"
+                                        << "alle.ini";
+    row("all scenes, the filter's suffix", whole) << "alle.ini"
+                                                  << "alle.ini";
+    row("one scene, a suffix of its own", single) << "daily.bak"
+                                                  << "daily.bak";
+    row("all scenes, a suffix of its own", whole) << "alle.2024"
+                                                  << "alle.2024";
+}
+
+// A name typed without a suffix is saved with the filter's, so the load
+// dialog, which lists only that suffix, finds the file again; a name with a
+// suffix of its own is kept as typed.
+void TstPopScene::savedFileTakesTheFilterSuffix()
+{
+    QFETCH(QString, save);
+    QFETCH(QString, load);
+    QFETCH(QString, suffix);
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    const QString folder = tmp.filePath(QString(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY(QDir().mkpath(folder));
+    for (const char *key : {"singleLoadPath", "singleSavePath", "MultiLoadPath", "MultiSavePath"})
+        settingsStore().setValue(key, folder);
+
+    QString path;
+    {
+        CCPopScene dlg;
+        const auto keep = [&path](const QString &file) { path = file; };
+        connect(&dlg, &CCPopScene::saveSingleSceneToPc, this, keep);
+        connect(&dlg, &CCPopScene::saveAllSceneToPc, this, keep);
+        whenModal<CCPopScene>([&](CCPopScene *d) {
+            answerFileDialog(folder + '/' + typed);
+            child<QPushButton>(d, save.toLatin1().constData())->click();
+            if (d->isVisible())
+                d->reject();
+        });
+        dlg.exec();
+    }
+    QCOMPARE(path, folder + '/' + saved);
+
+    // The file as the window writes it, beside one the load dialog lists
+    // whatever the row; then what that dialog lists.
+    for (const QString &name : {path, folder + "/marker" + suffix}) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QStringList listed;
+    CCPopScene dlg;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<QFileDialog>([&listed, suffix](QFileDialog *fd) {
+            auto *view = fd->findChild<QListView *>(QStringLiteral("listView"));
+            const auto names = [view] {
+                QStringList shown;
+                for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
+                    shown << view->model()->index(r, 0, view->rootIndex()).data().toString();
+                return shown;
+            };
+            // The folder is read on the toolkit's own thread.
+            if (QTest::qWaitFor([&] { return names().contains("marker" + suffix); }))
+                listed = names();
+            fd->reject();
+        });
+        child<QPushButton>(d, load.toLatin1().constData())->click();
+        d->reject();
+    });
+    dlg.exec();
+    QVERIFY2(listed.contains("marker" + suffix), qPrintable(listed.join(", ")));
+    QCOMPARE(listed.contains(saved), saved.endsWith(suffix));
 }
 
 void TstPopScene::progressAndFinish()

@@ -1,6 +1,7 @@
 #include "appfonts.h"
 #include "apptranslator.h"
 #include "appvar.h"
+#include "bassdialog.h"
 #include "ccabout.h"
 #include "ccbridgebox.h"
 #include "ccdelectfinishbox.h"
@@ -16,12 +17,14 @@
 #include "ccreseteq.h"
 #include "ccsavefinishbox.h"
 #include "ccsavesinglescenetomachine.h"
+#include "ccsceneandmiscpanel.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
 #include "delaycalcdialog.h"
 #include "dspcommunicator.h"
 #include "highinputpanel.h"
 #include "inputvoldialog.h"
+#include "orbi59chn.h"
 #include "paintedtextfaults.h"
 #include "popupstyle.h"
 
@@ -39,8 +42,8 @@
 // No text is cut off in any of the seven languages: every label's, button's,
 // check box's and combo box item's text fits its widget's contents, and every
 // such widget lies inside its window, and no label's text runs into a
-// control beside it; and every text a widget paints shows whole, with its
-// word spaces and clear of its box's sides.
+// control beside it; and every text a widget paints shows whole, its words
+// and letters standing apart as the font sets them, clear of its box's sides.
 class TestTextFit : public QObject
 {
     Q_OBJECT
@@ -50,6 +53,8 @@ private slots:
     void textsFit();
     void cjkGlyphsResolve_data();
     void cjkGlyphsResolve();
+    void wordsAndLettersStandApart_data();
+    void wordsAndLettersStandApart();
 };
 
 using Build = std::function<QWidget *()>;
@@ -231,6 +236,102 @@ void TestTextFit::cjkGlyphsResolve()
             found = found || run.rawFont().supportsCharacter(ch);
         QVERIFY2(found, qPrintable(QStringLiteral("no font has U+%1").arg(ch.unicode(), 4, 16)));
     }
+}
+
+void TestTextFit::wordsAndLettersStandApart_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QString>("text"); // as painted, trimmed
+    QTest::addColumn<bool>("fullHinting"); // the application font hinted in full
+    const auto strip = [] {
+        auto *s = new Orbi59Chn;
+        s->resize(108, 300);
+        return s;
+    };
+    const QList<std::tuple<const char *, const char *, Build, const char *>> texts{
+            {"de", "scene dialog", [] { return new CCPopScene; }, "Szenen im Gerät löschen"},
+            {"de", "scene dialog", [] { return new CCPopScene; }, "Szene vom PC laden"},
+            {"sp", "scene panel",
+             [] {
+                 auto *panel = new CCSceneAndMiscPanel;
+                 panel->resize(160, 110);
+                 return panel;
+             },
+             "Ajustes de entrada"},
+            {"sp", "input settings",
+             [] {
+                 static DSPCommunicator comm(16, 16);
+                 return new HighInputPanel(&comm, 16);
+             },
+             "Ajustes de entrada"},
+            {"sp", "title bar",
+             [] {
+                 auto *frame = new CCFrameless;
+                 frame->resize(1280, 800);
+                 frame->setSceneName(2, QStringLiteral("Stadt"));
+                 frame->setPresetNumber(2);
+                 return frame;
+             },
+             "Preajuste Stadt"},
+            {"de", "strip", strip, "Koppeln"},
+            {"de", "strip", strip, "ms"},
+            {"en", "subwoofer dialog",
+             [] { return new BassDialog(DialogProfiles::bass(DialogModel::F5), 0); },
+             "Subwoofer Settings"},
+    };
+    for (const auto &[language, surface, build, text] : texts) {
+        for (const bool full : {false, true})
+            QTest::addRow("%s %s \"%s\"%s", language, surface, text, full ? ", hinted" : "")
+                    << QString::fromLatin1(language) << build << QString::fromUtf8(text) << full;
+    }
+}
+
+// The texts whose words ran together and whose letters stood unevenly while
+// the application font was hinted in full: drawn as the program draws them
+// they stand apart as the font sets them, and hinted they do not, which the
+// pixels show.
+void TestTextFit::wordsAndLettersStandApart()
+{
+    QFETCH(QString, language);
+    QFETCH(Build, build);
+    QFETCH(QString, text);
+    QFETCH(bool, fullHinting);
+    QTranslator translator;
+    QVERIFY(translator.load(translationFile(language)));
+    QCoreApplication::installTranslator(&translator);
+    const QFont programFont = QApplication::font();
+    if (fullHinting) {
+        QFont hinted = programFont;
+        hinted.setHintingPreference(QFont::PreferFullHinting);
+        QApplication::setFont(hinted);
+    }
+    QStringList faults;
+    int found = 0;
+    {
+        std::unique_ptr<QWidget> window(build());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->grab(); // places the children that lay themselves out when painted
+        QList<QWidget *> widgets = window->findChildren<QWidget *>();
+        widgets.prepend(window.get());
+        for (QWidget *w : qAsConst(widgets)) {
+            for (const PaintedText &t : paintedTextsOfEveryState(w)) {
+                if (t.text.trimmed() != text)
+                    continue;
+                ++found;
+                if (const QString fault = inkGapFault(t); !fault.isEmpty())
+                    faults << fault;
+            }
+        }
+    }
+    QApplication::setFont(programFont);
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(found > 0, "the text is not painted");
+    if (fullHinting)
+        QVERIFY2(!faults.isEmpty(), "hinted in full, the text shows no fault");
+    else
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestTextFit)

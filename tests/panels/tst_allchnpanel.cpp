@@ -51,6 +51,8 @@ private slots:
     void labelColumn();
     void labelColumnLayout_data();
     void labelColumnLayout();
+    void labelColumnNamesByOneRule_data();
+    void labelColumnNamesByOneRule();
     void languageAndMouse();
 };
 
@@ -833,6 +835,44 @@ void TestAllChnPanel::labelColumnLayout()
     QVERIFY(showsWhite(column->rowLabels()[optical]));
 }
 
+void TestAllChnPanel::labelColumnNamesByOneRule_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("highRows"); // the high-level inputs, the first six also low-level
+    for (const char *language : {"cn", "en", "de", "fr", "it", "sp", "kr"}) {
+        QTest::addRow("W47 %s", language) << "W47" << language << 12;
+        QTest::addRow("J35 %s", language) << "J35" << language << 10;
+    }
+}
+
+// The column names the high-level rows by one rule in every language: the
+// six also low-level read "<high>/<low>N", the others "<high>N" with the same
+// word for high; the strips' tool tips name the inputs as the column does.
+void TestAllChnPanel::labelColumnNamesByOneRule()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, language);
+    QFETCH(int, highRows);
+    const Language installed(language);
+    QVERIFY(installed.loaded);
+    std::unique_ptr<AllChannelPanel> p(makePanel(panel));
+    const QList<QLabel *> &rows = p->labelColumn()->rowLabels();
+    const QString first = rows[0]->text();
+    const int slash = first.indexOf(QLatin1Char('/'));
+    QVERIFY2(slash > 0 && first.endsWith(QLatin1Char('1')), qPrintable(first));
+    const QString high = first.left(slash);
+    const QString low = first.mid(slash + 1).chopped(1);
+    for (int r = 0; r < highRows; ++r) {
+        const QString n = QString::number(r + 1);
+        QCOMPARE(rows[r]->text(), r < 6 ? high + '/' + low + n : high + n);
+    }
+    const OutputStrip *strip = p->pair(0)->doubleChannel()->leftStrip();
+    QCOMPARE(strip->sourceBoxes().size(), rows.size());
+    for (int r = 0; r < rows.size(); ++r)
+        QCOMPARE(strip->sourceBoxes()[r]->toolTip(), rows[r]->text());
+}
+
 void TestAllChnPanel::languageAndMouse()
 {
     QStringList lines;
@@ -846,7 +886,7 @@ void TestAllChnPanel::languageAndMouse()
     const Language german(QStringLiteral("de"));
     Language::announce(&w47);
     QVERIFY(lines.contains("W47AllChnPanel::changeEvent"));
-    QCOMPARE(w47.labelColumn()->rowLabels()[0]->text(), QStringLiteral("Hi/Lo1"));
+    QCOMPARE(w47.labelColumn()->rowLabels()[0]->text(), QStringLiteral("HP/NP1"));
     QCOMPARE(w47.labelColumn()->headerLabel()->text(), QStringLiteral("EING."));
     QCOMPARE(stripOf(&w47, 0)->linkButton()->text(), QStringLiteral("Koppeln"));
     QCOMPARE(w47.pair(0)->bridgeButton()->text(), QStringLiteral("Brücke"));

@@ -1,9 +1,13 @@
+#include "appfonts.h"
 #include "appvar.h"
 #include "messagecatcher.h"
 #include "outputmodels.h"
+#include "paintedtexts.h"
 
 #include <memory>
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -13,6 +17,7 @@ class TestStripSource : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void musicSource_data();
     void musicSource();
@@ -94,6 +99,12 @@ quint32 checkedBoxes(const OutputStrip &s)
 }
 
 } // namespace
+
+void TestStripSource::initTestCase()
+{
+    // The boxes are laid out by their names as the program draws them.
+    installAppFonts(*qApp);
+}
 
 void TestStripSource::init()
 {
@@ -337,8 +348,10 @@ void TestStripSource::orbi59LitLabelsInEveryLanguage_data()
     }
 }
 
-// The lit boxes follow the source code alone: a translated name that needs
-// a smaller font (its box restyled when it is laid out) keeps its colour.
+// The lit boxes follow the source code alone, and every name shows whole at
+// the one size of its strip's names, clear of the column beside the boxes,
+// whichever source names them, in every language, at the size the window
+// gives the section at its smallest.
 void TestStripSource::orbi59LitLabelsInEveryLanguage()
 {
     QFETCH(QString, language);
@@ -346,13 +359,16 @@ void TestStripSource::orbi59LitLabelsInEveryLanguage()
 
     const OutputSectionProfile &p = OutputProfiles::orbi59();
     liveAppVar.inputSource = quint8(source);
-    auto build = [&p] {
+    auto build = [] {
         std::unique_ptr<AllChannelPanel> panel(outputModel("ORBI59").panel());
-        panel->resize(p.minimumWidth, 600);
+        panel->resize(1386, 284);
         panel->show();
         return panel;
     };
-    // Laid out (the boxes fitted to their names) before the colours are read.
+    // The column beside the boxes starts at the level edit; a reader needs a
+    // pixel between a name and it.
+    constexpr int Clearance = 2;
+    // Laid out (the boxes fitted to their names) before they are read.
     auto faultOf = [&p](AllChannelPanel *panel, int shown) {
         panel->grab();
         for (int c = 0; c < p.channels; ++c) {
@@ -364,6 +380,33 @@ void TestStripSource::orbi59LitLabelsInEveryLanguage()
                         .arg(c)
                         .arg(shown)
                         .arg(litBoxes(*s), 0, 16);
+            QList<int> sizes;
+            for (QCheckBox *box : s->sourceBoxes()) {
+                for (const PaintedText &t : paintedTexts(box)) {
+                    if (t.ink.isNull())
+                        continue;
+                    sizes << QFontInfo(t.font).pixelSize();
+                    const qreal room = s->levelEdit()->x() - Clearance - box->x();
+                    if (t.ink.right() > room || cutOff(t, box) > 1.0)
+                        return QStringLiteral("channel %1 under source %2 draws \"%3\" to %4 of "
+                                              "%5 px")
+                                .arg(c)
+                                .arg(shown)
+                                .arg(t.text)
+                                .arg(t.ink.right(), 0, 'f', 1)
+                                .arg(room, 0, 'f', 1);
+                }
+            }
+            if (sizes.count(sizes.value(0)) != sizes.size())
+                return QStringLiteral("channel %1 under source %2 names its boxes at sizes %3")
+                        .arg(c)
+                        .arg(shown)
+                        .arg([&sizes] {
+                            QStringList px;
+                            for (int size : sizes)
+                                px << QString::number(size);
+                            return px.join(QLatin1Char(' '));
+                        }());
         }
         return QString();
     };
@@ -452,7 +495,7 @@ void TestStripSource::retranslation()
         Language::announce(w);
     QCOMPARE(j35.sourceBoxes()[9]->toolTip(), QStringLiteral("HP10"));
     QCOMPARE(h2.sourceBoxes()[7]->text(), QStringLiteral("Hi/Lo8"));
-    QCOMPARE(w47.sourceBoxes()[0]->toolTip(), QStringLiteral("Hi/Lo1"));
+    QCOMPARE(w47.sourceBoxes()[0]->toolTip(), QStringLiteral("HP/NP1"));
     QVERIFY(w47.sourceBoxes()[0]->text().isEmpty());
     QCOMPARE(w47.linkButton()->text(), QStringLiteral("Koppeln"));
     QCOMPARE(w47.phaseButton()->text(), QStringLiteral("0°"));

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "ccdelayunitbtn.h"
+#include "inkgaps.h"
 #include "paintedtexts.h"
 #include "popupstyle.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -43,10 +43,10 @@ inline bool boxesItsText(const QWidget *w)
 }
 
 // What is wrong with the texts `w` paints itself, each told with `name`:
-// a text cut off by its clip or its widget, a text stepped down below its
-// widget's font until its word spaces are gone, a field's text wider than
-// the field's room, and a text in a box of its own that runs to the box's
-// sides.
+// a text cut off by its clip or its widget, a text whose words or letters do
+// not stand apart as its font sets them (judged on its pixels), a field's
+// text wider than the field's room, and a text in a box of its own that runs
+// to the box's sides.
 inline QStringList paintedTextFaults(QWidget *w, const QString &name)
 {
     QStringList faults;
@@ -57,10 +57,8 @@ inline QStringList paintedTextFaults(QWidget *w, const QString &name)
         // A column of antialiased edge is not a cut.
         if (const double cut = cutOff(t, w); cut > 1.0)
             faults << name + text + QStringLiteral(" with %1 px cut off").arg(cut, 0, 'f', 1);
-        const bool stepped
-                = t.box.width() < QFontMetricsF(w->font()).horizontalAdvance(t.text) - 0.5;
-        if (stepped && !PopupStyle::spacesSurvive(t.font, t.text))
-            faults << name + text + QStringLiteral(", its spaces gone");
+        if (const QString gaps = inkGapFault(t); !gaps.isEmpty())
+            faults << name + text + QStringLiteral(", ") + gaps;
         // A field scrolls a text wider than its room: its sign or its last
         // digit goes.
         auto *field = qobject_cast<const QLineEdit *>(w);

@@ -1,5 +1,7 @@
 #include "paintedtexts.h"
 
+#include "glyphink.h"
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -48,18 +50,22 @@ public:
         const QTransform t = painter->combinedTransform();
         const QRectF run(p.x(), p.y() - item.ascent(), item.width(),
                          item.ascent() + item.descent());
-        // Spaces put no ink; the ink is that of the glyphs between them.
+        // Spaces put no ink; the ink is that of the glyphs between them,
+        // found on their pixels where the device's grid lies.
         const QString text = item.text();
         int lead = 0;
         while (lead < text.size() && text.at(lead).isSpace())
             ++lead;
         const QString core = text.mid(lead).trimmed();
-        const QFontMetricsF fm(item.font());
-        const QRectF ink = core.isEmpty()
-                ? QRectF()
-                : fm.tightBoundingRect(core).translated(
-                        p + QPointF(fm.horizontalAdvance(text.left(lead)), 0));
-        texts.append({item.text(), item.font(), t.mapRect(run), t.mapRect(ink),
+        const QPointF start
+                = p + QPointF(QFontMetricsF(item.font()).horizontalAdvance(text.left(lead)), 0);
+        QRectF ink;
+        if (!core.isEmpty()) {
+            ink = t.type() <= QTransform::TxTranslate
+                    ? glyphInk(core, item.font(), t.map(start))
+                    : t.mapRect(glyphInk(core, item.font(), start));
+        }
+        texts.append({item.text(), item.font(), t.map(p), t.mapRect(run), ink,
                       painter->hasClipping() ? t.mapRect(painter->clipBoundingRect()) : QRectF()});
     }
 };

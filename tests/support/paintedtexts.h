@@ -12,6 +12,7 @@ struct PaintedText
 {
     QString text;
     QFont font; // as drawn: the painter's font resolved against the widget's
+    QPointF origin; // where the run's baseline starts
     QRectF box; // the run's advance by its ascent and descent
     QRectF ink; // where its glyphs put ink; null for spaces alone
     QRectF clip; // the painter's clip while it was drawn; null when none

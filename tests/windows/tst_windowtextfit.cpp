@@ -22,9 +22,11 @@
 #include <QTranslator>
 #include <QtTest>
 
-// Every model's window at its minimum size, in each of the seven languages:
+// Every model's window at its minimum size, in each of the seven languages
+// (ORBI59 under each of its music sources, which rename its source boxes):
 // every label's, button's, check box's and combo box item's text fits its
-// widget's contents and its parent, and no two sibling texts overlap.
+// widget's contents and its parent, no two sibling texts overlap, and no
+// text runs under a control stacked over it.
 class TestWindowTextFit : public QObject
 {
     Q_OBJECT
@@ -97,6 +99,36 @@ QString describe(const QWidget *w)
             .arg(w->font().pixelSize());
 }
 
+// The texts `w` paints that run under a control beside it, which covers
+// them: the ink of each, in the parent's coordinates, against every shown
+// sibling stacked above `w` but the labels (whose texts the overlap check
+// compares) and the backdrops that hold `w`.
+QStringList textsUnderSiblings(QWidget *w)
+{
+    QStringList faults;
+    const QObjectList &stack = w->parentWidget()->children();
+    for (const PaintedText &t : paintedTextsOfEveryState(w)) {
+        if (t.ink.isNull())
+            continue;
+        const QRectF ink = t.ink.translated(w->pos());
+        for (int i = stack.indexOf(w) + 1; i < stack.size(); ++i) {
+            auto *s = qobject_cast<QWidget *>(stack[i]);
+            if (!s || !s->isVisible() || s->isWindow() || qobject_cast<QLabel *>(s)
+                || s->geometry().contains(w->geometry()))
+                continue;
+            // A column of antialiased edge is not a text under another.
+            const QRectF under = ink & QRectF(s->geometry());
+            if (under.width() > 1.0 && under.height() > 1.0)
+                faults << describe(w)
+                                + QStringLiteral(" draws \"%1\" %2 px under %3")
+                                          .arg(t.text)
+                                          .arg(under.width(), 0, 'f', 1)
+                                          .arg(describe(s));
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 void TestWindowTextFit::initTestCase()
@@ -159,6 +191,7 @@ void TestWindowTextFit::textsFit()
         if (const int missing = PopupStyle::textShortfall(w))
             faults << describe(w) + QStringLiteral(" lacks %1 px").arg(missing);
         faults << paintedTextFaults(w, describe(w));
+        faults << textsUnderSiblings(w);
         if (auto *scale = qobject_cast<CCVolSliderBase *>(w); scale && scale->scaleRoom() > 0) {
             // The scale paints its labels itself, in the room beside its marks.
             QFont font(QStringLiteral("Roboto "));

@@ -4,7 +4,10 @@
 
 namespace {
 
-// Source names, shared by every strip and label column.
+// Source names, shared by every strip and label column.  The label columns
+// name their rows in their own context, so that every language names the
+// high-level inputs there by one rule; their strips' tool tips take the
+// same names.
 
 const char *const R3Boxes[]
         = {QT_TRANSLATE_NOOP("OutputStrip", "高1"),  QT_TRANSLATE_NOOP("OutputStrip", "高2"),
@@ -26,25 +29,40 @@ const char *const F5Boxes[]
            QT_TRANSLATE_NOOP("OutputStrip", "AUX1"), QT_TRANSLATE_NOOP("OutputStrip", "AUX2"),
            QT_TRANSLATE_NOOP("OutputStrip", "光左"), QT_TRANSLATE_NOOP("OutputStrip", "光右"),
            QT_TRANSLATE_NOOP("OutputStrip", "蓝左"), QT_TRANSLATE_NOOP("OutputStrip", "蓝右")};
-const char *const W47Boxes[]
-        = {QT_TRANSLATE_NOOP("OutputStrip", "高/低1"), QT_TRANSLATE_NOOP("OutputStrip", "高/低2"),
-           QT_TRANSLATE_NOOP("OutputStrip", "高/低3"), QT_TRANSLATE_NOOP("OutputStrip", "高/低4"),
-           QT_TRANSLATE_NOOP("OutputStrip", "高/低5"), QT_TRANSLATE_NOOP("OutputStrip", "高/低6"),
-           QT_TRANSLATE_NOOP("OutputStrip", "高7"),    QT_TRANSLATE_NOOP("OutputStrip", "高8"),
-           QT_TRANSLATE_NOOP("OutputStrip", "高9"),    QT_TRANSLATE_NOOP("OutputStrip", "高10"),
-           QT_TRANSLATE_NOOP("OutputStrip", "高11"),   QT_TRANSLATE_NOOP("OutputStrip", "高12"),
-           QT_TRANSLATE_NOOP("OutputStrip", "AUX1"),   QT_TRANSLATE_NOOP("OutputStrip", "AUX2"),
-           QT_TRANSLATE_NOOP("OutputStrip", "光左"),   QT_TRANSLATE_NOOP("OutputStrip", "光右"),
-           QT_TRANSLATE_NOOP("OutputStrip", "蓝左"),   QT_TRANSLATE_NOOP("OutputStrip", "蓝右")};
-const char *const J35Boxes[]
-        = {QT_TRANSLATE_NOOP("OutputStrip", "高/低1"), QT_TRANSLATE_NOOP("OutputStrip", "高/低2"),
-           QT_TRANSLATE_NOOP("OutputStrip", "高/低3"), QT_TRANSLATE_NOOP("OutputStrip", "高/低4"),
-           QT_TRANSLATE_NOOP("OutputStrip", "高/低5"), QT_TRANSLATE_NOOP("OutputStrip", "高/低6"),
-           QT_TRANSLATE_NOOP("OutputStrip", "高7"),    QT_TRANSLATE_NOOP("OutputStrip", "高8"),
-           QT_TRANSLATE_NOOP("OutputStrip", "高9"),    QT_TRANSLATE_NOOP("OutputStrip", "高10"),
-           QT_TRANSLATE_NOOP("OutputStrip", "AUX1"),   QT_TRANSLATE_NOOP("OutputStrip", "AUX2"),
-           QT_TRANSLATE_NOOP("OutputStrip", "光左"),   QT_TRANSLATE_NOOP("OutputStrip", "光右"),
-           QT_TRANSLATE_NOOP("OutputStrip", "蓝左"),   QT_TRANSLATE_NOOP("OutputStrip", "蓝右")};
+const char *const W47Boxes[] = {QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低1"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低2"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低3"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低4"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低5"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低6"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高7"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高8"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高9"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高10"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高11"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高12"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "AUX1"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "AUX2"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "光左"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "光右"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "蓝左"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "蓝右")};
+const char *const J35Boxes[] = {QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低1"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低2"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低3"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低4"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低5"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低6"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高7"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高8"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高9"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高10"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "AUX1"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "AUX2"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "光左"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "光右"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "蓝左"),
+                                QT_TRANSLATE_NOOP("SourceLabelColumn", "蓝右")};
 const char *const H2Boxes[]
         = {QT_TRANSLATE_NOOP("OutputStrip", "高/低1"), QT_TRANSLATE_NOOP("OutputStrip", "高/低2"),
            QT_TRANSLATE_NOOP("OutputStrip", "高/低3"), QT_TRANSLATE_NOOP("OutputStrip", "高/低4"),
@@ -236,6 +254,7 @@ OutputSectionProfile makeOrbi59()
 void setLabelColumnLayout(OutputSectionProfile &p)
 {
     p.boxNamesAsToolTips = true;
+    p.boxContext = "SourceLabelColumn";
     p.boxFontPx = 11;
     p.levelFontPx = 11;
     p.linkFontBuilt = p.linkFontPx = 11;

@@ -75,8 +75,9 @@ struct OutputSectionProfile
     int maxDelay = 1000; // samples
     int delayGroups = 0; // delay groups setGroups looks through
 
-    // Source boxes, bit order.
+    // Source boxes, bit order, and the context their names are translated in.
     const char *const *boxes = nullptr;
+    const char *boxContext = "OutputStrip";
     int boxCount = 0;
     int sourceBits = 0; // width of the SourceMask
     int boxMinWidth = 0; // 0: none set

@@ -24,7 +24,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
-#include <QVector>
 #include <QWheelEvent>
 
 namespace {
@@ -69,11 +68,11 @@ const char *const BoxSheet
           "checkbox_unchecked.png);}QCheckBox::indicator:checked{image:url(:/icons/"
           "checkbox_checked.png);}";
 
-QString boxSheet(const OutputSectionProfile &profile, int pixelSize)
+QString boxSheet(const OutputSectionProfile &profile)
 {
     return QString::fromLatin1(BoxSheet)
             .arg(profile.boxSpacing ? QStringLiteral("spacing:3px;") : QString())
-            .arg(pixelSize);
+            .arg(profile.boxFontPx);
 }
 
 // A new sheet re-polishes a widget: only a change sets one.
@@ -115,7 +114,7 @@ OutputStrip::OutputStrip(const OutputSectionProfile &profile, QWidget *parent)
 {
     connect(m_chnBtn, &CCChnBtn::checkChange, this, &OutputStrip::onChannelSelect);
 
-    const QString sheet = boxSheet(profile, profile.boxFontPx);
+    const QString sheet = boxSheet(profile);
     for (int i = 0; i < profile.boxCount; ++i) {
         auto *box = new QCheckBox(this);
         if (profile.boxMinWidth > 0)
@@ -533,7 +532,7 @@ const char *OutputStrip::boxName(int box, int source) const
 void OutputStrip::labelBoxes(int source)
 {
     for (int i = 0; i < m_boxes.size(); ++i) {
-        const QString name = QCoreApplication::translate("OutputStrip", boxName(i, source));
+        const QString name = QCoreApplication::translate(m_profile.boxContext, boxName(i, source));
         if (m_profile.boxNamesAsToolTips)
             m_boxes[i]->setToolTip(name);
         else
@@ -766,22 +765,18 @@ void OutputStrip::paintEvent(QPaintEvent *event)
     const int bottom = h - m_profile.bottomMargin;
     const int span = bottom - top;
 
-    // The boxes keep their own size; the last one ends on the bottom margin.
-    QVector<QSize> sizes;
-    for (QCheckBox *box : qAsConst(m_boxes)) {
-        box->ensurePolished();
-        sizes.append(box->sizeHint().expandedTo(box->minimumSize()));
-    }
-    fitBoxes(&sizes);
-    const QSize box0 = sizes.value(0);
-    const int last = sizes.size() - 1;
+    // The boxes are one column as wide as its widest name; the last one ends
+    // on the bottom margin.
+    const int boxWidth = boxColumnWidth();
+    const int boxHeight = m_boxes.isEmpty() ? 0 : m_boxes[0]->sizeHint().height();
+    const int last = m_boxes.size() - 1;
     for (int i = 0; i <= last; ++i) {
         // Multiplied first, so that the last box lands exactly.
-        const int y = top + (last > 0 ? int(double(i) * (span - box0.height()) / last) : 0);
-        m_boxes[i]->setGeometry(m_profile.boxX, y, sizes[i].width(), sizes[i].height());
+        const int y = top + (last > 0 ? int(double(i) * (span - boxHeight) / last) : 0);
+        m_boxes[i]->setGeometry(m_profile.boxX, y, boxWidth, boxHeight);
     }
 
-    const int x = m_profile.boxX + box0.width() + m_profile.boxGap;
+    const int x = m_profile.boxX + boxWidth + m_profile.boxGap;
     const int c = qMax(0, w - x - m_profile.rightMargin);
     const int sliderHeight = qMax(0, int(m_profile.sliderShare * span));
     const double u = m_profile.rowShare * span;
@@ -845,31 +840,30 @@ OutputStrip::DelayRow OutputStrip::delayRow(int x, int c, const QRect &band)
     return r;
 }
 
-void OutputStrip::fitBoxes(QVector<QSize> *sizes)
+int OutputStrip::boxColumnWidth() const
 {
-    // The column beside the boxes starts after the first box: a wider box
-    // would run into it, so its font steps down (to 9 px at least) instead.
-    const int px = m_profile.boxFontPx;
-    for (int i = 1; i < m_boxes.size(); ++i) {
+    // Every box takes the width of the widest name any music source gives a
+    // box, so that a source change neither moves the column beside the boxes
+    // nor lets a name run under it, and every name keeps the one box size.
+    int widest = 0;
+    for (int i = 0; i < m_boxes.size(); ++i) {
         QCheckBox *box = m_boxes[i];
+        box->ensurePolished();
+        const QSize hint = box->sizeHint();
+        widest = qMax(widest, hint.expandedTo(box->minimumSize()).width());
         if (box->text().isEmpty())
             continue;
-        const int overhead
-                = (*sizes)[i].width() - PopupStyle::textWidth(box->fontMetrics(), box->text());
-        QFont base = box->font();
-        base.setPixelSize(px);
-        const int fitted = PopupStyle::fittingPixelSize(
-                base, box->text(), qMax(1, sizes->value(0).width() - overhead), px);
-        const QString sheet = boxSheet(m_profile, fitted);
-        if (box->styleSheet() == sheet)
-            continue;
-        box->setStyleSheet(sheet);
-        box->ensurePolished();
-        // A new sheet gives the box back the palette it had when first
-        // polished: its colour is the playing source's again.
-        SourceLight::show(box, (m_litBoxes >> i) & 1);
-        (*sizes)[i] = box->sizeHint().expandedTo(box->minimumSize());
+        const QFontMetricsF fm(box->font());
+        const auto need
+                = [&fm](const QString &text) { return int(std::ceil(fm.horizontalAdvance(text))); };
+        const int overhead = hint.width() - need(box->text());
+        for (int source = 0; source < qMax(1, m_profile.mappedSources); ++source) {
+            const QString name
+                    = QCoreApplication::translate(m_profile.boxContext, boxName(i, source));
+            widest = qMax(widest, overhead + need(name));
+        }
     }
+    return widest;
 }
 
 void OutputStrip::retranslate()

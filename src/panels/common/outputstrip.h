@@ -137,8 +137,9 @@ private:
     void relayName();
     void link(int a, int c);
     void retranslate();
-    // Steps down the font of the boxes wider than the first; `sizes` follows.
-    void fitBoxes(QVector<QSize> *sizes);
+    // The width of every source box: that of the widest name it or another
+    // box shows under any music source.
+    int boxColumnWidth() const;
     struct DelayRow
     {
         int labelX;
