@@ -6,7 +6,7 @@
 class QLabel;
 class QPushButton;
 
-// A one-line notice with a single "OK"; the finish and factory-reset notices
+// A short notice, wrapped within the box when it is long, with a single "OK"; the finish and factory-reset notices
 // are this box with their own text.
 class CCNoticeBox : public CCPopupFrameless
 {

@@ -45,6 +45,15 @@ QLabel *label(const QString &text, QWidget *owner, int pixelSize, const char *co
     return l;
 }
 
+void wrapWithin(QLabel *label, int room)
+{
+    if (label->sizeHint().width() <= room)
+        return;
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setFixedSize(room, label->heightForWidth(room));
+}
+
 void paintBody(QWidget *widget, int top, const QColor &color)
 {
     QPainter painter(widget);

@@ -40,6 +40,12 @@ QPushButton *button(const QString &text, QWidget *owner, QWidget *filter, const 
 // A transparent plain-text caption sized to its text.
 QLabel *label(const QString &text, QWidget *owner, int pixelSize, const char *color = "#999999");
 
+// Keeps `label`'s text within `room` pixels: a text wider than that is
+// wrapped at its line breaks (between words, or between the characters of a
+// Chinese or Korean text), each line centred, the label sized to its lines.
+// A text that fits keeps its one line and size.
+void wrapWithin(QLabel *label, int room);
+
 // Fills the part of `widget` below `top` with the body colour.
 void paintBody(QWidget *widget, int top, const QColor &color = QColor(BodyColor));
 

@@ -12,6 +12,7 @@
 #include "cclinkbox.h"
 #include "ccloadersinglesceneonmachine.h"
 #include "ccmsgboxchnname.h"
+#include "ccnoticebox.h"
 #include "ccpasswordinputbox.h"
 #include "ccpopscene.h"
 #include "ccreseteq.h"
@@ -75,6 +76,11 @@ QRect labelText(const QWidget *w)
                                         size.boundedTo(QSize(size.width(), box.height())), box);
     return r.adjusted(-Clearance, 0, Clearance, 0).translated(l->pos());
 }
+
+QWidget *notice(const char *context, const char *text)
+{
+    return new CCNoticeBox(QCoreApplication::translate(context, text));
+}
 } // namespace
 Q_DECLARE_METATYPE(Build)
 
@@ -105,6 +111,17 @@ void TestTextFit::textsFit_data()
             {"delete finished", [] { return new CCDelectFinishBox; }},
             {"save finished", [] { return new CCSaveFinishBox; }},
             {"factory reset", [] { return new CCFactoryGoingBox; }},
+            // The notices the device's answers, or their absence, open.
+            {"transfer failed notice",
+             [] { return notice("DSPCommunicator", "设备无应答,数据传输失败！"); }},
+            {"scene transfer cut notice",
+             [] { return notice("DSPCommunicator", "恢复出厂设置中断了场景传输,传输未完成！"); }},
+            {"scene file notice", [] { return notice("DSPCommunicator", "场景文件保存失败！"); }},
+            {"stall notice",
+             [] { return notice("ModelWindow", "设备无应答,正在重试,请稍候......"); }},
+            {"saved notice", [] { return notice("ModelWindow", "保存成功！"); }},
+            {"factory reset unanswered notice",
+             [] { return notice("CCG9Config", "设备无应答,恢复出厂设置未完成！"); }},
             {"channel name", [] { return new CCMsgBoxChnName(QStringLiteral("CH10")); }},
             {"EQ reset", [] { return new CCResetEq; }},
             {"password", [] { return new CCPasswordInputBox; }},
