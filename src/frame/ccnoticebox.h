@@ -6,8 +6,8 @@
 class QLabel;
 class QPushButton;
 
-// A short notice, wrapped within the box when it is long, with a single "OK"; the finish and factory-reset notices
-// are this box with their own text.
+// A short notice, wrapped within the box when it is long, with a single
+// "OK"; the finish and factory-reset notices are this box with their own text.
 class CCNoticeBox : public CCPopupFrameless
 {
     Q_OBJECT

@@ -15,6 +15,15 @@
 
 #include <QDebug>
 
+namespace {
+// Both channels hold the same high-pass and low-pass filters.
+bool sameFilters(const OutChannelRecord &a, const OutChannelRecord &b)
+{
+    return a.hpType == b.hpType && a.hpFreq == b.hpFreq && a.hpSlope == b.hpSlope
+            && a.lpType == b.lpType && a.lpFreq == b.lpFreq && a.lpSlope == b.lpSlope;
+}
+} // namespace
+
 int ModelWindow::bridgePartner(int ch) const
 {
     if (ch < 0 || ch >= 2 * m_profile.bridgePairs || !(m_bridgeFlgs & Bridge::pairBit(ch / 2)))
@@ -219,11 +228,7 @@ void ModelWindow::onLinkGroupChangeByUI(int chn, const LinkMasks &masks)
         emit linkSync(m_currentCh);
         const OutChannelRecord &leader = liveAppVar.out[m_currentCh];
         for (int c : reached) {
-            const OutChannelRecord &rec = liveAppVar.out[c];
-            if (c != chn && c != bridgePartner(chn) && rec.hpType == leader.hpType
-                && rec.hpFreq == leader.hpFreq && rec.hpSlope == leader.hpSlope
-                && rec.lpType == leader.lpType && rec.lpFreq == leader.lpFreq
-                && rec.lpSlope == leader.lpSlope)
+            if (c != chn && c != bridgePartner(chn) && sameFilters(liveAppVar.out[c], leader))
                 continue;
             bufChnFilterCpy(c, m_currentCh);
             m_dsp->dsp_send_highpass_para(c);

@@ -840,8 +840,10 @@ OutputStrip::DelayRow OutputStrip::delayRow(int x, int c, const QRect &band)
     return r;
 }
 
-int OutputStrip::boxColumnWidth() const
+int OutputStrip::boxColumnWidth()
 {
+    if (m_boxColumnWidth >= 0)
+        return m_boxColumnWidth;
     // Every box takes the width of the widest name any music source gives a
     // box, so that a source change neither moves the column beside the boxes
     // nor lets a name run under it, and every name keeps the one box size.
@@ -863,6 +865,7 @@ int OutputStrip::boxColumnWidth() const
             widest = qMax(widest, overhead + need(name));
         }
     }
+    m_boxColumnWidth = widest;
     return widest;
 }
 
@@ -877,6 +880,10 @@ void OutputStrip::retranslate()
 
 void OutputStrip::changeEvent(QEvent *event)
 {
+    // The names, or the font they are measured in, change.
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange
+        || event->type() == QEvent::StyleChange)
+        m_boxColumnWidth = -1;
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     else

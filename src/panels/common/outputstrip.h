@@ -138,8 +138,9 @@ private:
     void link(int a, int c);
     void retranslate();
     // The width of every source box: that of the widest name it or another
-    // box shows under any music source.
-    int boxColumnWidth() const;
+    // box shows under any music source; measured once for each language and
+    // font.
+    int boxColumnWidth();
     struct DelayRow
     {
         int labelX;
@@ -178,4 +179,5 @@ private:
     SourceMask m_sourceMask = 0;
     LinkMasks m_linkMasks;
     quint32 m_litBoxes = 0; // bit i: box i shows the playing source
+    int m_boxColumnWidth = -1; // -1: to be measured
 };
