@@ -8,6 +8,7 @@
 #include "ccpopscene.h"
 #include "ccpopupframelesstitlebar.h"
 #include "ccusbloading.h"
+#include "deviceworker.h"
 #include "emulatedupdatemode.h"
 #include "emulatorfixture.h"
 #include "modelselectionpanel.h"
@@ -505,6 +506,9 @@ void TestStartUp::updateStartRefusesBadImages()
         QMetaObject::invokeMethod(fd, "accept", Qt::DirectConnection);
     });
     QVERIFY(runUpdateModeStart(0));
+    // The panel's worker writes the final frame after the panel let it go,
+    // as the program's exit wait lets it.
+    QVERIFY(WorkerHost::finish());
     QCOMPARE(refusal, QStringLiteral("错误校验和,升级失败"));
     QCOMPARE(AppSettings::store().value(QStringLiteral("fireWarePath")).toString(), sub.path());
     const EmulatedUpdateMode device = emu->updateMode();

@@ -1,6 +1,7 @@
 #include "../frame/modaldriver.h"
 #include "ccframeless.h"
 #include "ccusbloading.h"
+#include "deviceworker.h"
 #include "emulatedupdatemode.h"
 #include "emulatorfixture.h"
 #include "modelflags.h"
@@ -150,6 +151,9 @@ void TestWindowFactory::windowUpdateShowsOnlyItsProgress()
         answerMessageBox(QMessageBox::Ok, &told);
     });
     runWindowUpdate(file);
+    // The update panel's worker writes the final frame after the panel let it
+    // go, as the program's exit wait lets it.
+    QVERIFY(WorkerHost::finish());
     QCOMPARE(shown, QStringList{"CCUsbLoading"});
     QVERIFY(inFront);
     QCOMPARE(emu->updateMode().completedUpdates(), 1);

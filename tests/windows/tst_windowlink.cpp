@@ -3,6 +3,7 @@
 #include "ccnoticebox.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
+#include "deviceworker.h"
 #include "heldwrites.h"
 #include "reportbytes.h"
 #include "scenefile.h"
@@ -512,6 +513,9 @@ void TestWindowLink::firmwareHandOff()
     TICK_VERIFY_WITH_TIMEOUT(!run.exitCodes.isEmpty(), 30000);
     QCOMPARE(notice, QStringLiteral("固件升级完成！功放正在重启，稍后本软件将重新连接。"));
     QCOMPARE(run.exitCodes, QList<int>{-1});
+    // The update panel's worker writes the final frame after the panel let it
+    // go, as the program's exit wait lets it.
+    QVERIFY(WorkerHost::finish());
     QCOMPARE(run.amp().updateRequests(), 1);
     QCOMPARE(run.amp().updateMode().completedUpdates(), 1);
     QCOMPARE(run.amp().updateMode().receivedImage().left(image.size() - 1),
