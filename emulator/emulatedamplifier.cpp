@@ -425,9 +425,22 @@ qint64 EmulatedAmplifier::nowLocked() const
 void EmulatedAmplifier::dropAnswers(int count, int command, int selector)
 {
     QMutexLocker locker(&lock);
-    dropCount = count;
-    dropCommand = command;
-    dropSelector = selector;
+    drops = {{count, command, selector}};
+}
+
+void EmulatedAmplifier::alsoDropAnswers(int count, int command, int selector)
+{
+    QMutexLocker locker(&lock);
+    drops.append({count, command, selector});
+}
+
+void EmulatedAmplifier::eraseField(int command, int selector)
+{
+    QMutexLocker locker(&lock);
+    erasedFields.insert(command << 8 | selector);
+    // Memory never written reads as zero.
+    if (command == Cmd::Threshold && selector >= 1 && selector <= 3)
+        images[0].thresholds[selector - 1] = 0;
 }
 
 void EmulatedAmplifier::setLatency(qint64 ms)
@@ -564,10 +577,12 @@ void EmulatedAmplifier::answer(const QByteArray &report64)
     QByteArray r = report64;
     const bool framed = quint8(r[0]) == 0xA5;
     const quint8 command = framed ? quint8(r[6]) : quint8(r[1]);
-    if (dropCount > 0 && (dropCommand < 0 || dropCommand == command)
-        && (dropSelector < 0 || (framed && dropSelector == quint8(r[7])))) {
-        --dropCount;
-        return;
+    for (DropRule &drop : drops) {
+        if (drop.count > 0 && (drop.command < 0 || drop.command == command)
+            && (drop.selector < 0 || (framed && drop.selector == quint8(r[7])))) {
+            --drop.count;
+            return;
+        }
     }
     if (corruptCrc && quint8(r[0]) == 0xA5) {
         corruptCrc = false;
@@ -1145,20 +1160,21 @@ void EmulatedAmplifier::onThreshold(const AmpRequest &r)
     const bool valid = type >= 1 && type <= 3;
     if (!valid || r.in != 0 || r.out != 0)
         violation(QStringLiteral("threshold type %1").arg(type));
+    const int field = Cmd::Threshold << 8 | type;
     if (r.direction == DirWrite) {
-        if (valid)
+        if (valid) {
             images[0].thresholds[type - 1] = qint32(quint16(word(r.bytes() + 9)));
+            erasedFields.remove(field);
+        }
         ack(r);
         return;
     }
-    const int value = valid ? images[0].thresholds[type - 1] : 0;
-    answer(EmulatorCodec::framedAnswer(0x81, Cmd::Threshold,
-                                       QByteArray()
-                                               .append(char(type))
-                                               .append('\0')
-                                               .append('\0')
-                                               .append(char(value & 0xFF))
-                                               .append(char((value >> 8) & 0xFF))));
+    QByteArray data = QByteArray().append(char(type)).append('\0').append('\0');
+    if (!erasedFields.contains(field)) {
+        const int value = valid ? images[0].thresholds[type - 1] : 0;
+        data.append(char(value & 0xFF)).append(char((value >> 8) & 0xFF));
+    }
+    answer(EmulatorCodec::framedAnswer(0x81, Cmd::Threshold, data));
 }
 
 void EmulatedAmplifier::onReset(const AmpRequest &r)
@@ -1196,6 +1212,8 @@ void EmulatedAmplifier::onDeviceInfo(const AmpRequest &r)
         text = deviceVersion;
         break;
     }
+    if (erasedFields.contains(r.command << 8))
+        text.clear();
     answer(EmulatorCodec::framedAnswer(0x81, r.command, text));
 }
 

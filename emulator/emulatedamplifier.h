@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QMap>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -83,6 +84,13 @@ public:
     // The next `count` answers (of `command`, and of a framed answer whose
     // offset 7, the preset, type or first data byte, is `selector`) are lost.
     void dropAnswers(int count, int command = -1, int selector = -1);
+    // The same beside the answers already to be lost: each rule loses its
+    // own count (the first rule an answer matches takes it).
+    void alsoDropAnswers(int count, int command = -1, int selector = -1);
+    // A device-information field (0xF0-0xF4) or a threshold (0xB1, its type
+    // as `selector`) that was never set: read, it is answered with no data,
+    // until a write of the threshold sets it.
+    void eraseField(int command, int selector = 0);
     void setLatency(qint64 ms);
     void delayNextAnswer(qint64 ms);
     void corruptNextAnswerCrc();
@@ -205,9 +213,14 @@ private:
     bool manualClock = false;
     qint64 manualNow = 0;
 
-    int dropCount = 0;
-    int dropCommand = -1;
-    int dropSelector = -1;
+    struct DropRule
+    {
+        int count;
+        int command;
+        int selector;
+    };
+    QVector<DropRule> drops;
+    QSet<int> erasedFields; // command << 8 | selector
     qint64 latency = 0;
     qint64 nextDelay = 0;
     bool corruptCrc = false;

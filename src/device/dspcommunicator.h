@@ -67,12 +67,16 @@ public:
     // every one of them came in.
     //
     // The answer timeout runs from the transfer's last progress: the worker
-    // wrote one of its requests, or one was answered.  Each timeout is a miss
-    // of every request still awaited: one the worker wrote is asked again;
-    // one still on its way out (behind the worker's own wait) is not asked
-    // twice.  A request missed more than MaxResends times ends the transfer
+    // wrote one of its requests, or one was answered.  A timeout is a miss of
+    // each request the worker wrote and the device did not answer, and each
+    // is asked again; one still on its way out behind it (the worker holds
+    // it until that answer or its resend) is neither missed nor asked twice.
+    // With none written and unanswered, every request still awaited is
+    // missed.  A request missed more than MaxResends times ends the transfer
     // with `transferFailed`, so a lost answer is asked again MaxResends times
-    // and a request the worker never writes fails in as many timeouts.
+    // and a request the worker never writes fails in as many timeouts.  A
+    // transfer that ends takes its requests not written yet out of the
+    // worker (requestWithdrawn), so none goes out for a later one.
     enum class TransferState { Idle, Reading, Fetching, Uploading, Failed };
     static constexpr int DefaultAnswerTimeoutMs = 3000;
     static constexpr int MaxResends = 3;
@@ -141,6 +145,9 @@ public slots:
 
 signals:
     void eqParams_0x16(QByteArray data);
+    // A request of a transfer that ended, not written yet: the worker drops
+    // it (connected by watchWorker).
+    void requestWithdrawn(QByteArray data);
 
     void loadingProgressUpdated(bool last);
     void heartbeat(int presetId, int musicSrc, int mute, int powerSave, int volValue);
@@ -218,6 +225,9 @@ protected:
     bool awaiting(quint8 command) const;
     void armAnswerTimer();
     void stopAnswerTimer();
+    // Ends the wait for what the transfer still expects; what the worker has
+    // not written yet is withdrawn.
+    void dropExpected();
     void finishTransfer();
     void failTransfer(const QString &message);
     bool refuseWhileBusy(const char *who);

@@ -241,9 +241,18 @@ bool DSPCommunicator::awaiting(quint8 command) const
                        [command](const Expected &e) { return e.command == command; });
 }
 
+void DSPCommunicator::dropExpected()
+{
+    for (const Expected &e : qAsConst(expected)) {
+        if (!e.sent)
+            emit requestWithdrawn(e.frame);
+    }
+    expected.clear();
+}
+
 void DSPCommunicator::finishTransfer()
 {
-    expected.clear();
+    dropExpected();
     stopAnswerTimer();
     state = TransferState::Idle;
 }
@@ -251,7 +260,7 @@ void DSPCommunicator::finishTransfer()
 void DSPCommunicator::failTransfer(const QString &message)
 {
     qCDebug(lcUsb) << "DSPCommunicator::failTransfer" << int(state) << message;
-    expected.clear();
+    dropExpected();
     stopAnswerTimer();
     multiTransfer = false;
     state = TransferState::Failed;
@@ -266,11 +275,18 @@ void DSPCommunicator::onAnswerTimeout()
     // asked again, it would go out twice.  Once the link failed, nothing is
     // written any more, and a resend counts as sent when it is asked for.
     const bool toldWhenWritten = workerWatched && !linkFailed;
+    // One the device took and did not answer holds the others back in the
+    // worker: they are not missed.  With none taken, nothing went out for a
+    // whole timeout, and every request still awaited is.
+    const bool anyTaken = std::any_of(expected.cbegin(), expected.cend(),
+                                      [](const Expected &e) { return e.sent; });
     bool exhausted = false;
     QVector<QByteArray> frames;
     for (Expected &e : expected) {
-        if (++e.misses > MaxResends)
-            exhausted = true;
+        if (e.sent || !anyTaken) {
+            if (++e.misses > MaxResends)
+                exhausted = true;
+        }
         if (e.sent) {
             frames.append(e.frame);
             e.sent = !toldWhenWritten;
@@ -323,6 +339,8 @@ void DSPCommunicator::watchWorker(UsbThread *worker)
             Qt::UniqueConnection);
     connect(worker, &UsbThread::usbError, this, &DSPCommunicator::onLinkError,
             Qt::UniqueConnection);
+    connect(this, &DSPCommunicator::requestWithdrawn, worker, &UsbThread::onRequestWithdrawn,
+            Qt::UniqueConnection);
     workerWatched = true;
 }
 
@@ -342,7 +360,9 @@ void DSPCommunicator::linkClosed()
 void DSPCommunicator::expectLinkUpRead()
 {
     linkFailed = false;
-    // A new opening ends whatever ran on the link before.
+    // A new opening ends whatever ran on the link before; the opening emptied
+    // the worker's queue, and its own read may already wait there.
+    expected.clear();
     if (isTransferRunning())
         failTransfer(tr("设备无应答,数据传输失败！"));
     const QByteArray frame
@@ -501,7 +521,7 @@ void DSPCommunicator::handleWriteAnswer(const uchar *r, int length)
             qCDebug(lcUsb) << "DSPCommunicator::_recv_data_handle"
                            << "factory reset restarts the state read";
         emit factoryResetDone();
-        expected.clear();
+        dropExpected();
         multiTransfer = false;
         state = TransferState::Idle;
         initDone = false;
@@ -672,34 +692,41 @@ void DSPCommunicator::_device_data_handle(const uchar *r, int length)
 {
     const quint8 cmd = r[AnsCommand];
     const int l = qMin(length - 3, carried(length, AnsData));
-    if (l <= 0)
+    if (l < 0) {
+        qCWarning(lcUsb) << "DSPCommunicator::_device_data_handle"
+                         << "answer too short:" << length;
         return;
+    }
+    // A field the device never set is answered with no data: that is the
+    // answer all the same, and nothing is stored.
     if (!acceptAnswer(Report::AnswerRead, cmd, -1, -1, -1, -1,
                       "DSPCommunicator::_device_data_handle"))
         return;
     const uchar *data = r + AnsData;
-    switch (cmd) {
-    case Cmd::DeviceId:
-        if (length - 3 == 2) {
-            liveAppVar.deviceId[1] = data[0];
-            liveAppVar.deviceId[0] = data[1];
+    if (l > 0) {
+        switch (cmd) {
+        case Cmd::DeviceId:
+            if (length - 3 == 2) {
+                liveAppVar.deviceId[1] = data[0];
+                liveAppVar.deviceId[0] = data[1];
+            }
+            break;
+        case Cmd::DeviceModel:
+            copyField(liveAppVar.deviceModel, sizeof liveAppVar.deviceModel, data, qMin(l, 19));
+            break;
+        case Cmd::DeviceNumber:
+            copyField(liveAppVar.deviceNo, sizeof liveAppVar.deviceNo, data, qMin(l, 19));
+            break;
+        case Cmd::DeviceDate:
+            copyField(liveAppVar.deviceDate, sizeof liveAppVar.deviceDate, data, qMin(l, 19));
+            qCDebug(lcUsb) << qMin(l, 19) << "DSPCommunicator::_device_data_handle" << length - 3;
+            break;
+        case Cmd::DeviceVersion:
+            copyField(liveAppVar.deviceVersion, sizeof liveAppVar.deviceVersion, data, qMin(l, 29));
+            break;
+        default:
+            break;
         }
-        break;
-    case Cmd::DeviceModel:
-        copyField(liveAppVar.deviceModel, sizeof liveAppVar.deviceModel, data, qMin(l, 19));
-        break;
-    case Cmd::DeviceNumber:
-        copyField(liveAppVar.deviceNo, sizeof liveAppVar.deviceNo, data, qMin(l, 19));
-        break;
-    case Cmd::DeviceDate:
-        copyField(liveAppVar.deviceDate, sizeof liveAppVar.deviceDate, data, qMin(l, 19));
-        qCDebug(lcUsb) << qMin(l, 19) << "DSPCommunicator::_device_data_handle" << length - 3;
-        break;
-    case Cmd::DeviceVersion:
-        copyField(liveAppVar.deviceVersion, sizeof liveAppVar.deviceVersion, data, qMin(l, 29));
-        break;
-    default:
-        break;
     }
     // The five were asked together: the link-up read ends once all are in
     // (the version last, unless one was lost and asked again).

@@ -125,11 +125,11 @@ bool SendRing::takeNext(uint8_t *slot65)
     return false;
 }
 
-void SendRing::voidMatching(const uint8_t *prefix5)
+void SendRing::voidMatching(const uint8_t *prefix, int length)
 {
     for (int i = head; i != tail;) {
         i = next(i);
-        if (std::memcmp(ring[i] + 1, prefix5, 5) == 0) {
+        if (std::memcmp(ring[i] + 1, prefix, size_t(length)) == 0) {
             ring[i][1] = 0xFF;
             ring[i][2] = 0xFF;
         }

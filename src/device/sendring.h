@@ -29,9 +29,10 @@ public:
     Push push(const uint8_t *slot65);
     // Copies the next report that is not void into slot65; false when none.
     bool takeNext(uint8_t *slot65);
-    // Voids every waiting report whose bytes 1-5 (head, length, direction and
-    // command of a framed request) are prefix5.
-    void voidMatching(const uint8_t *prefix5);
+    // Voids every waiting report whose first `length` bytes after the report
+    // id are `prefix` (five: head, length, direction and command of a framed
+    // request).
+    void voidMatching(const uint8_t *prefix, int length = 5);
     // Voids every waiting plain read (see isPlainRead); returns how many.
     int voidPlainReads();
     void clear();

@@ -761,6 +761,18 @@ void UsbThread::onChnEqChange(const QByteArray &data)
     pushRaw(data, 62);
 }
 
+void UsbThread::onRequestWithdrawn(const QByteArray &report)
+{
+    if (report.size() < Report::Size) {
+        qCDebug(lcUsb) << "UsbThread::onRequestWithdrawn"
+                       << "error!!!!" << report.size();
+        return;
+    }
+    const Session session(this);
+    // Compared as the window path carries it: bytes 0-61.
+    ring.voidMatching(reinterpret_cast<const uint8_t *>(report.constData()), 62);
+}
+
 void UsbThread::onFirstFrameLoadAllScene(const QByteArray &data)
 {
     if (data.size() < 37) {

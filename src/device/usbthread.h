@@ -122,6 +122,8 @@ public slots:
     void onAutoMuteAndLp(const QByteArray &p);
     void onUpdateFire(QString fileName);
     void onChnEqChange(const QByteArray &data);
+    // A request its transfer no longer waits for: dropped while it waits.
+    void onRequestWithdrawn(const QByteArray &report);
     void onFirstFrameLoadAllScene(const QByteArray &data);
     void onSetScenePassword(const QByteArray &dat);
     void onFetchAllScene();

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <functional>
 #include <QFile>
+#include <QRandomGenerator>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,6 +29,11 @@ private slots:
     void lostBatchedAnswers_data();
     void lostBatchedAnswers();
     void lostModelAnswerStillWritesItsModel();
+    void emptyAnswersEndTheRead_data();
+    void emptyAnswersEndTheRead();
+    void lossesSpreadOverABatch_data();
+    void lossesSpreadOverABatch();
+    void resetAfterAFailedReadAsksOnce();
     void repeatEndsTheWait_data();
     void repeatEndsTheWait();
     void requestThatNeverGoesOutFails();
@@ -35,13 +42,16 @@ private slots:
 enum class Transfer { LinkUp, Save, Upload };
 Q_DECLARE_METATYPE(Transfer)
 
-// A link whose every clock is driven by tick().
+// A link whose every clock is driven by tick().  With a jitter seed, each
+// tick comes up to half a period late, as on a busy machine.
 class DrivenLink
 {
 public:
-    DrivenLink(Select model, int tickMs)
+    DrivenLink(Select model, int tickMs, int jitterSeed = 0)
         : link(model, false)
         , tickMs(tickMs)
+        , jitter(quint32(jitterSeed))
+        , jittered(jitterSeed != 0)
     {
         link.amp().setManualClock(true);
         link.worker().setClock([this] { return now; });
@@ -49,27 +59,33 @@ public:
         link.comm().setAnswerTimeout(DSPCommunicator::DefaultAnswerTimeoutMs);
     }
 
-    void tick()
+    // `serviced` false: the worker is held in a device call meanwhile, so the
+    // clocks run and it takes no tick.
+    void tick(bool serviced = true)
     {
-        now += tickMs;
-        link.amp().advanceClock(tickMs);
+        const int ms = tickMs + (jittered ? int(jitter.bounded(tickMs / 2 + 1)) : 0);
+        now += ms;
+        link.amp().advanceClock(ms);
         link.comm().checkAnswerTimeout();
-        link.worker().UsbReadAnd();
+        if (serviced)
+            link.worker().UsbReadAnd();
     }
 
     // Ticks until `done` holds, for at most `ms` of the driven clock.
-    bool run(const std::function<bool()> &done, qint64 ms)
+    bool run(const std::function<bool()> &done, qint64 ms, bool serviced = true)
     {
         for (const qint64 end = now + ms; now < end;) {
             if (done())
                 return true;
-            tick();
+            tick(serviced);
         }
         return done();
     }
 
     LinkHarness link;
     const int tickMs;
+    QRandomGenerator jitter;
+    const bool jittered;
     qint64 now = 0;
 };
 
@@ -77,8 +93,8 @@ public:
 // row of lost answers watches.
 struct LossRun
 {
-    LossRun(int tickMs, int seed)
-        : d(Model::W47, tickMs)
+    LossRun(int tickMs, int seed, int jitterSeed = 0)
+        : d(Model::W47, tickMs, jitterSeed)
         , link(d.link)
         , comm(link.comm())
     {
@@ -104,6 +120,35 @@ static bool ended(const QSignalSpy &spy)
         if (args.at(0).toBool())
             return true;
     return false;
+}
+
+// The first device-information field the link-up left unlike the emulated
+// device's own; `unset` names one the device never set, which stays empty.
+static QString deviceInfoDifference(const LinkHarness &link, int unset = -1)
+{
+    const struct
+    {
+        quint8 command;
+        QByteArray tool;
+        QByteArray device;
+    } fields[]
+            = {{Cmd::DeviceId, QByteArray(reinterpret_cast<const char *>(liveAppVar.deviceId), 2),
+                QByteArray("\x01\x02", 2)},
+               {Cmd::DeviceModel, QByteArray(liveAppVar.deviceModel), link.profile().modelText},
+               {Cmd::DeviceNumber, QByteArray(liveAppVar.deviceNo), "SN0001"},
+               {Cmd::DeviceDate, QByteArray(liveAppVar.deviceDate), "2024-12-11"},
+               {Cmd::DeviceVersion, QByteArray(liveAppVar.deviceVersion), "V1.0.0-EMU"}};
+    for (const auto &f : fields) {
+        QByteArray want = f.device;
+        if (f.command == unset)
+            want.fill('\0', f.command == Cmd::DeviceId ? 2 : 0);
+        if (f.tool != want)
+            return QStringLiteral("field %1: %2, the device has %3")
+                    .arg(f.command, 0, 16)
+                    .arg(QString::fromLatin1(f.tool.toHex(' ')),
+                         QString::fromLatin1(want.toHex(' ')));
+    }
+    return QString();
 }
 
 static QByteArray fileBytes(const QString &path)
@@ -344,6 +389,138 @@ void TestAnswerLoss::lostModelAnswerStillWritesItsModel()
     QVERIFY(comm.loadPrefsFromFile(file));
     QCOMPARE(rejected.count(), 0);
     QVERIFY(d.run([&] { return ended(upload); }, Bound));
+}
+
+void TestAnswerLoss::emptyAnswersEndTheRead_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("selector");
+    QTest::newRow("threshold 1") << int(Cmd::Threshold) << 1;
+    QTest::newRow("threshold 2") << int(Cmd::Threshold) << 2;
+    QTest::newRow("threshold 3") << int(Cmd::Threshold) << 3;
+    QTest::newRow("device id") << int(Cmd::DeviceId) << 0;
+    QTest::newRow("model") << int(Cmd::DeviceModel) << 0;
+    QTest::newRow("number") << int(Cmd::DeviceNumber) << 0;
+    QTest::newRow("date") << int(Cmd::DeviceDate) << 0;
+    QTest::newRow("version") << int(Cmd::DeviceVersion) << 0;
+}
+
+// A field the device never set is answered with no data: that is the
+// request's answer.  Nothing is stored, the read goes on and ends with every
+// other field, and no request is asked twice.
+void TestAnswerLoss::emptyAnswersEndTheRead()
+{
+    QFETCH(int, command);
+    QFETCH(int, selector);
+    LossRun run(10, 7);
+    LinkHarness &link = run.link;
+    link.amp().eraseField(command, selector);
+    QCOMPARE(link.worker().UsbInit(), 0);
+
+    QVERIFY(run.d.run([&] { return ended(run.read) || !run.failed.isEmpty(); }, Bound));
+    QCOMPARE(run.failed.count(), 0);
+    QCOMPARE(run.comm.transferState(), DSPCommunicator::TransferState::Idle);
+    QVERIFY(run.comm.isInitDone());
+    const QString difference = linkUpDifference(link.amp(), 16, 12);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    const QString info = deviceInfoDifference(link, command);
+    QVERIFY2(info.isEmpty(), qPrintable(info));
+    QCOMPARE(link.emulator().requests(Cmd::Threshold).size(), 3);
+    for (quint8 c = Cmd::DeviceId; c <= Cmd::DeviceVersion; ++c)
+        QCOMPARE(link.emulator().requests(c).size(), 1);
+    QVERIFY2(link.amp().violations().isEmpty(), link.emulator().violationText());
+}
+
+void TestAnswerLoss::lossesSpreadOverABatch_data()
+{
+    QTest::addColumn<int>("tickMs");
+    QTest::addColumn<int>("jitterSeed");
+    for (int tickMs : {10, 18})
+        for (int seed = 1; seed <= 3; ++seed)
+            QTest::addRow("%d ms, jitter %d", tickMs, seed) << tickMs << seed;
+}
+
+// Four answers lost over the three threshold reads asked together (types 1,
+// 2, 3, then 1 again), at most two of one read: within every read's resend
+// budget, so the read ends with every field whatever the tick.  A read the
+// worker holds behind another one's answer is not missed meanwhile; each is
+// asked once more for each of its losses.
+void TestAnswerLoss::lossesSpreadOverABatch()
+{
+    QFETCH(int, tickMs);
+    QFETCH(int, jitterSeed);
+    LossRun run(tickMs, 5, jitterSeed);
+    LinkHarness &link = run.link;
+    QSignalSpy ready(&run.comm, &DSPCommunicator::initUsbReady);
+    const int lost[] = {2, 1, 1};
+    link.amp().dropAnswers(lost[0], Cmd::Threshold, 1);
+    link.amp().alsoDropAnswers(lost[1], Cmd::Threshold, 2);
+    link.amp().alsoDropAnswers(lost[2], Cmd::Threshold, 3);
+    QCOMPARE(link.worker().UsbInit(), 0);
+
+    QVERIFY(run.d.run([&] { return ended(run.read) || !run.failed.isEmpty(); }, Bound));
+    QCOMPARE(run.failed.count(), 0);
+    QCOMPARE(run.comm.transferState(), DSPCommunicator::TransferState::Idle);
+    QCOMPARE(ready.count(), 1);
+    const QString difference = linkUpDifference(link.amp(), 16, 12);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    const QString info = deviceInfoDifference(link);
+    QVERIFY2(info.isEmpty(), qPrintable(info));
+    for (int type = 1; type <= 3; ++type) {
+        int asked = 0;
+        for (const AmpRequest &r : link.emulator().requests(Cmd::Threshold))
+            asked += r.selector == type ? 1 : 0;
+        QCOMPARE(asked, 1 + lost[type - 1]);
+    }
+    QVERIFY2(link.amp().violations().isEmpty(), link.emulator().violationText());
+}
+
+// A state read that failed while its request still waited in the worker
+// (held in a device call) takes that request with it: the factory reset
+// acknowledged after it reads the state once, no request twice.
+void TestAnswerLoss::resetAfterAFailedReadAsksOnce()
+{
+    DrivenLink d(Model::F5, 10);
+    LinkHarness &link = d.link;
+    DSPCommunicator &comm = link.comm();
+    UsbThread &worker = link.worker();
+    QSignalSpy read(&comm, &DSPCommunicator::loadingProgressUpdated);
+    QSignalSpy failed(&comm, &DSPCommunicator::transferFailed);
+    QSignalSpy written(&worker, &UsbThread::requestWritten);
+    fillDevice(link.amp(), 9);
+    QCOMPARE(worker.UsbInit(), 0);
+    QVERIFY(d.run([&] { return ended(read); }, Bound));
+    read.clear();
+    written.clear();
+
+    // A recall, and the reset asked while the recall's answer is awaited:
+    // the answer that starts the re-read lets the reset out first.
+    comm.resetUsbReady();
+    worker.onLoadSingleScene(2);
+    QVERIFY(d.run([&] { return written.count() == 1; }, 1000));
+    worker.onResetDSP();
+    QVERIFY(d.run([&] { return written.count() == 2; }, 1000));
+    QCOMPARE(quint8(written.last().at(0).toByteArray().at(5)), Cmd::FactoryReset);
+    QCOMPARE(worker.pendingCount(), 1);
+    const int before = link.amp().received().size();
+
+    // Held in the reset's write until the re-read gave up on its request.
+    QVERIFY(d.run([&] { return !failed.isEmpty(); }, Bound, false));
+    QVERIFY(!comm.isTransferRunning());
+    QVERIFY(d.run([&] { return ended(read) || failed.count() > 1; }, Bound));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(comm.transferState(), DSPCommunicator::TransferState::Idle);
+    const QString difference = linkUpDifference(link.amp(), 10, 8);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QSet<QByteArray> asked;
+    for (const AmpRequest &r : link.amp().received().mid(before)) {
+        if (r.command == Cmd::KeepAlive)
+            continue;
+        QVERIFY2(!asked.contains(r.report), qPrintable(r.report.left(12).toHex(' ')));
+        asked.insert(r.report);
+    }
+    QCOMPARE(asked.size(), comm.stateReadSteps() + 5);
+    QVERIFY2(link.amp().violations().isEmpty(), link.emulator().violationText());
 }
 
 void TestAnswerLoss::repeatEndsTheWait_data()
