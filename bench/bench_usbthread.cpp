@@ -1,6 +1,7 @@
 // Cost of the USB worker's hot path: one tick and one push into the ring, and
 // how many heap allocations each makes (the worker's path should make none);
-// and how long the owner's stop takes while the worker is held in a write.
+// how long the owner's stop takes while the worker is held in a write, and a
+// close's delivery of what the worker holds when answers are lost.
 
 #include "benchcommon.h"
 #include "emulatedamplifier.h"
@@ -240,6 +241,30 @@ int main(int argc, char *argv[])
     }
     std::printf("%-48s %9.1f us\n", "owner's stop, its worker held in a write",
                 double(stopNs) / rounds / 1000.0);
+
+    // A close that delivers ten edits the worker still holds, answers lost on
+    // the way: until the worker is gone, within the delivery's bound.
+    const int closeRounds = smokeRun ? 1 : 5;
+    for (int lost = 0; lost <= 2; ++lost) {
+        qint64 closeNs = 0;
+        for (int r = 0; r < closeRounds; ++r) {
+            auto *closing = new UsbThread;
+            closing->UsbInit();
+            for (int i = 0; i < 10; ++i)
+                closing->usbEnqueue(slot(i));
+            amp->dropAnswers(lost, 0x10);
+            QThread *thread = WorkerHost::start(closing);
+            QElapsedTimer t;
+            t.start();
+            WorkerHost::stop(thread, closing, WorkerHost::Drain::Queued);
+            WorkerHost::finish();
+            closeNs += t.nsecsElapsed();
+        }
+        char what[64];
+        std::snprintf(what, sizeof what, "close delivering ten edits, %d of their answers lost",
+                      lost);
+        std::printf("%-48s %9.1f ms\n", what, double(closeNs) / closeRounds / 1e6);
+    }
     EmulatorInstaller::uninstall();
     return 0;
 }

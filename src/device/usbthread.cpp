@@ -239,12 +239,27 @@ bool UsbThread::enqueueLocked(const uint8_t *slot65)
     // The window may outlive the link (closed by the owner, or by a re-open
     // that failed): then the report waits for the next opening.
     if (writeWindow && deviceIsOpen() && !awaitingAnswer && !settlingLocked()
-        && writeNextLocked() == RingWrite::Failed)
+        && writeNextLocked(AnswerWaitTicks) == RingWrite::Failed)
         deferredError = true;
     return true;
 }
 
-UsbThread::RingWrite UsbThread::writeNextLocked()
+UsbThread::RingWrite UsbThread::stepRingLocked(int answerWaitTicks)
+{
+    if (ring.isEmpty())
+        return RingWrite::Nothing;
+    if (awaitingAnswer && framedLink()) {
+        answerWait = qMin(answerWait, answerWaitTicks);
+        if (--answerWait <= 0)
+            awaitingAnswer = 0;
+        return RingWrite::Nothing;
+    }
+    if (settlingLocked())
+        return RingWrite::Nothing;
+    return writeNextLocked(answerWaitTicks);
+}
+
+UsbThread::RingWrite UsbThread::writeNextLocked(int answerWaitTicks)
 {
     uint8_t slot[SlotSize];
     if (!ring.takeNext(slot))
@@ -260,8 +275,7 @@ UsbThread::RingWrite UsbThread::writeNextLocked()
     // nothing; a failed write is told as the link's error).
     if (written > 0)
         deferredWritten = QByteArray(reinterpret_cast<const char *>(slot) + 1, Report::Size);
-    answerWait = AnswerWaitTicks;
-    --answerWait;
+    answerWait = answerWaitTicks - 1;
     if (SendRing::isFramedWrite(slot, Cmd::EqReset)) {
         settling = true;
         eqResetWrittenAt = clock();
@@ -378,16 +392,8 @@ void UsbThread::UsbReadAnd()
                     queueLinkUpRead();
                 }
             } else {
-                RingWrite written = RingWrite::Nothing;
-                if (!ring.isEmpty()) {
-                    if (awaitingAnswer && framedLink()) {
-                        if (--answerWait <= 0)
-                            awaitingAnswer = 0;
-                    } else if (!settlingLocked()) {
-                        written = writeNextLocked();
-                        failed = written == RingWrite::Failed;
-                    }
-                }
+                const RingWrite written = stepRingLocked(AnswerWaitTicks);
+                failed = written == RingWrite::Failed;
                 // A report pushed before the next tick may still go out now.
                 writeWindow = written == RingWrite::Nothing && framedLink() && !awaitingAnswer;
             }
@@ -404,9 +410,10 @@ void UsbThread::UsbReadAnd()
 void UsbThread::deliverRest()
 {
     // What the user set still reaches a device that takes it, paced as on
-    // the ticks (each write after the answer to the one before).  Reads are
-    // left out: nothing is left to take their answers.  A device that does
-    // not take it all within DrainMs is given up.
+    // the ticks (each write after the answer to the one before), but an
+    // answer is waited for only DrainAnswerSteps: one lost costs a few steps,
+    // not the rest.  Reads are left out: nothing is left to take their
+    // answers.  A device that does not take it all within DrainMs is given up.
     bool reads = true;
     for (int step = 0; step < DrainMs / DrainStepMs; ++step) {
         bool more = false;
@@ -423,12 +430,8 @@ void UsbThread::deliverRest()
                 return;
             if (result > 0)
                 awaitingAnswer = 0;
-            if (awaitingAnswer && framedLink()) {
-                if (--answerWait <= 0)
-                    awaitingAnswer = 0;
-            } else if (!settlingLocked() && writeNextLocked() == RingWrite::Failed) {
+            if (stepRingLocked(DrainAnswerSteps) == RingWrite::Failed)
                 return;
-            }
             more = !ring.isEmpty();
         }
         if (!more)

@@ -56,6 +56,9 @@ public:
     // the device to take what waits in the ring, a write per step.
     static constexpr int DrainMs = 1000;
     static constexpr int DrainStepMs = 10;
+    // How long it waits for each write's answer: the few steps the device
+    // takes to answer, not the ticks' whole wait.
+    static constexpr int DrainAnswerSteps = 5;
 
     explicit UsbThread(QObject *parent = nullptr);
     ~UsbThread() override;
@@ -139,8 +142,14 @@ private:
     void deliverRest() override;
     void queueLinkUpRead(); // lock held
     bool enqueueLocked(const uint8_t *slot65);
-    // Pops the next report that is not void and writes it.
-    RingWrite writeNextLocked();
+    // One step of the ring's pacing, the ticks' and the delivery's: while an
+    // answer is awaited, counts down its wait (at most answerWaitTicks steps
+    // from here); otherwise writes the next report unless an EQ reset
+    // settles.
+    RingWrite stepRingLocked(int answerWaitTicks);
+    // Pops the next report that is not void and writes it; its answer is
+    // waited for answerWaitTicks steps.
+    RingWrite writeNextLocked(int answerWaitTicks);
     bool settlingLocked();
     void sessionEnded() override;
     bool framedLink() const;

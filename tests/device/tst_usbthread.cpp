@@ -57,6 +57,8 @@ private slots:
     void heldWriteBlocksNoOwnerCall();
     void stoppedWorkerRunsNothingQueued();
     void stoppedWorkerTellsNothing();
+    void deliveryGoesOnPastLostAnswers_data();
+    void deliveryGoesOnPastLostAnswers();
     void stopOfAnEndedThread();
     void exitWaitIsBounded();
 };
@@ -1051,6 +1053,47 @@ void TestUsbThread::stoppedWorkerTellsNothing()
     QCoreApplication::processEvents();
     QCOMPARE(told, 0);
     QVERIFY2(h.amp->violations().isEmpty(), h.amp.violationText());
+}
+
+void TestUsbThread::deliveryGoesOnPastLostAnswers_data()
+{
+    QTest::addColumn<int>("lost");
+    QTest::addColumn<bool>("awaited"); // the first edit went out on a tick before the stop
+    QTest::newRow("one answer lost") << 1 << false;
+    QTest::newRow("two answers lost") << 2 << false;
+    QTest::newRow("the answer awaited at the stop lost") << 1 << true;
+    QTest::newRow("that one and the next lost") << 2 << true;
+}
+
+// A stop that delivers the rest waits for each write's answer only as long as
+// the device takes to answer: a lost answer, during the delivery or awaited
+// as it starts, costs a few steps, and every edit after it still goes out.
+void TestUsbThread::deliveryGoesOnPastLostAnswers()
+{
+    QFETCH(int, lost);
+    QFETCH(bool, awaited);
+    constexpr int Edits = 10;
+    EmulatorFixture amp(Model::W47);
+    auto *worker = new UsbThread;
+    QCOMPARE(worker->UsbInit(), 0);
+    tickTo(*worker, amp.amp(), 1);
+    amp->dropAnswers(lost, Cmd::Eq);
+    pushDistinct(*worker, Edits);
+    if (awaited) {
+        QCOMPARE(step(*worker, amp.amp()).size(), 1);
+        QVERIFY(worker->isAwaitingAnswer());
+    }
+    QThread *thread = WorkerHost::start(worker);
+    const WorkerWatch watch(worker);
+    WorkerHost::stop(thread, worker, WorkerHost::Drain::Queued);
+    QTRY_VERIFY(watch.gone());
+
+    const QVector<AmpRequest> eq = amp.requests(Cmd::Eq);
+    QCOMPARE(eq.size(), Edits);
+    for (int i = 0; i < Edits; ++i)
+        QCOMPARE(eq[i].report, distinctWrite(i));
+    QCOMPARE(amp->openHandleCount(), 0);
+    QVERIFY2(amp->violations().isEmpty(), amp.violationText());
 }
 
 // A worker whose thread ended before its owner stopped it goes all the same:
