@@ -4,6 +4,7 @@
 #include "logging.h"
 #include "protocol.h"
 
+#include <memory>
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QEvent>

@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cstddef>
 #include <functional>
-#include <memory>
 #include <QMutex>
 #include <QObject>
 
@@ -40,10 +39,8 @@ public:
     ~DeviceWorker() override;
 
     // Any thread; from then on the worker's queued slots do nothing.
-    void requestStop() { stopping->store(true); }
-    bool stopRequested() const { return stopping->load(); }
-    // The flag itself, for a stop asked when the worker may be gone.
-    std::shared_ptr<std::atomic_bool> stopFlag() const { return stopping; }
+    void requestStop() { stopping.store(true); }
+    bool stopRequested() const { return stopping.load(); }
 
     // Any thread: queues `tick` once on the worker's thread, unless the tick
     // queued before has not started yet.  A worker held in a device call so
@@ -100,7 +97,7 @@ private:
     HidLink link;
     bool opened = false; // under lock
     bool closeAsked = false; // under lock
-    const std::shared_ptr<std::atomic_bool> stopping = std::make_shared<std::atomic_bool>(false);
+    std::atomic_bool stopping{false};
     std::atomic_bool tickQueued{false};
     // Stopped: counted among the lingering workers until it is destroyed.
     std::atomic_bool counted{false};
