@@ -10,6 +10,7 @@
 #include "imagerule.h"
 #include "logging.h"
 #include "modelflags.h"
+#include "numericfield.h"
 #include "powermuterecord.h"
 
 #include <cstring>
@@ -216,6 +217,7 @@ QLineEdit *CCG9Config::makeEdit(const char *name, const QString &text)
     auto *e = new QLineEdit(text, this);
     e->setObjectName(QLatin1String(name));
     e->setAlignment(Qt::AlignCenter);
+    NumericField::takeDoubleClickAsPress(e);
     return e;
 }
 
