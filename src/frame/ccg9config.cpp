@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -418,8 +417,8 @@ void CCG9Config::onAbout()
 void CCG9Config::onUpdateFireWare()
 {
     QSettings settings = AppSettings::store();
-    const QString dir
-            = settings.value(QStringLiteral("fireWarePath"), QDir::currentPath()).toString();
+    const QString dir = settings.value(QStringLiteral("fireWarePath"), FileDialogs::defaultFolder())
+                                .toString();
     const QString path = FileDialogs::openFile(tr("打开"), dir, QStringLiteral("*.img"));
     if (path.isEmpty())
         return;
