@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -116,9 +115,10 @@ bool runUpdateModeStart(int pauseMs)
     // Until an update completes the amplifier stays in update mode, so the
     // file is asked for again; cancelling ends the program.
     for (;;) {
-        const QString dir = AppSettings::store()
-                                    .value(QStringLiteral("fireWarePath"), QDir::currentPath())
-                                    .toString();
+        const QString dir
+                = AppSettings::store()
+                          .value(QStringLiteral("fireWarePath"), FileDialogs::defaultFolder())
+                          .toString();
         const QString fileName
                 = FileDialogs::openFile(QCoreApplication::translate("StartUp", "打开升级文件"), dir,
                                         QStringLiteral("*.img"));

@@ -4,6 +4,7 @@
 #include "eqtypes.h"
 #include "fieldkeys.h"
 #include "logging.h"
+#include "numericfield.h"
 #include "popupstyle.h"
 
 #include <algorithm>
@@ -196,6 +197,7 @@ void CCFilter::buildSide(Side &side)
     side.freq->setAlignment(Qt::AlignCenter);
     side.freq->setStyleSheet(fieldStyle(low));
     side.freq->installEventFilter(this);
+    NumericField::takeDoubleClickAsPress(side.freq);
     side.freq->setText(QString::number(side.freqValue));
     side.oct->setCurrentIndex(side.octValue);
     side.type->setCurrentIndex(side.typeValue);

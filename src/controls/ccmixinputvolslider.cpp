@@ -3,6 +3,7 @@
 #include "ccmixsliderhandler.h"
 #include "ccmixsliderruler.h"
 #include "fieldkeys.h"
+#include "numericfield.h"
 #include "popupstyle.h"
 
 #include <QKeyEvent>
@@ -44,6 +45,7 @@ CCMixInputVolSlider::CCMixInputVolSlider(QWidget *parent)
     connect(m_field, &QLineEdit::editingFinished, this, &CCMixInputVolSlider::leDbChange);
 
     m_field->installEventFilter(this);
+    NumericField::takeDoubleClickAsPress(m_field);
     m_ruler->installEventFilter(this);
 }
 

@@ -3,6 +3,7 @@
 #include "cctotalvolslider.h"
 #include "fieldkeys.h"
 #include "logging.h"
+#include "numericfield.h"
 #include "popupstyle.h"
 
 #include <cmath>
@@ -74,6 +75,7 @@ CCTotalVolPanel::CCTotalVolPanel(QWidget *parent)
     connect(this, &CCTotalVolPanel::dBChange, m_slider, &CCTotalVolSlider::ondBchange);
 
     m_field->installEventFilter(this);
+    NumericField::takeDoubleClickAsPress(m_field);
     m_slider->installEventFilter(this);
     m_mute->installEventFilter(this);
 }

@@ -6,6 +6,7 @@
 #include "eqbandvalues.h"
 #include "fieldkeys.h"
 #include "logging.h"
+#include "numericfield.h"
 #include "popupstyle.h"
 
 #include <QAbstractItemView>
@@ -132,6 +133,8 @@ void EqBandRow::build()
     for (QObject *watched : {static_cast<QObject *>(m_freqEdit), static_cast<QObject *>(m_qEdit),
                              static_cast<QObject *>(m_gainEdit), static_cast<QObject *>(m_slider)})
         watched->installEventFilter(this);
+    for (QLineEdit *field : {m_freqEdit, m_qEdit, m_gainEdit})
+        NumericField::takeDoubleClickAsPress(field);
 
     connect(m_slider, &CCEQVolSlider::scaleChangedSend, m_bypassButton,
             &CCEQGainShootThrough::onScaleChange);

@@ -6,7 +6,9 @@
 
 #include <QComboBox>
 #include <QDebug>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QScreen>
 
 namespace {
 constexpr int Edge = 6;
@@ -62,6 +64,33 @@ CCFrameless::CCFrameless(QWidget *parent)
     connect(this, &CCFrameless::sceneDeleteFinish, titleBar, &CCTitleBar::sceneDeleteFinish);
     connect(this, &CCFrameless::saveSingleSceneInPcFinish, titleBar,
             &CCTitleBar::saveSingleSceneInPcFinish);
+}
+
+void CCFrameless::setVisible(bool visible)
+{
+    if (visible && isWindow() && !isVisible())
+        fitScreen();
+    QWidget::setVisible(visible);
+}
+
+// A window opens within its screen's available area, so that its title bar
+// and buttons are on the screen: the model windows' minimum sizes, scaled
+// for the screen's dpi, exceed a small screen (1366 x 768 at 100 dpi).  Where
+// the screen has room, the window keeps its size and its placement.  The
+// offscreen platform's screen is a fixed stand-in that nobody sees: windows
+// rendered there keep their own sizes.
+void CCFrameless::fitScreen()
+{
+    const QScreen *s = screen();
+    if (!s || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    const QRect room = s->availableGeometry();
+    setMinimumSize(minimumSize().boundedTo(room.size()));
+    resize(size().boundedTo(room.size()));
+    const QPoint at(qBound(room.left(), x(), room.right() + 1 - width()),
+                    qBound(room.top(), y(), room.bottom() + 1 - height()));
+    if (at != pos())
+        move(at);
 }
 
 int CCFrameless::titleBarHeight() const

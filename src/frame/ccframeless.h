@@ -21,6 +21,8 @@ public:
     explicit CCFrameless(QWidget *parent = nullptr);
 
     int titleBarHeight() const;
+    // A window about to open is first fitted to its screen (see fitScreen).
+    void setVisible(bool visible) override;
     void setModel(const QString &text);
     void setMusicSrcList(const QStringList &names);
     void setMusicSrcNames(const QStringList &names);
@@ -96,6 +98,7 @@ protected:
 
 private:
     void endResize(QEvent *event);
+    void fitScreen();
 };
 
 #endif // CCFRAMELESS_H

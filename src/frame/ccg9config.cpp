@@ -10,6 +10,7 @@
 #include "imagerule.h"
 #include "logging.h"
 #include "modelflags.h"
+#include "numericfield.h"
 #include "powermuterecord.h"
 
 #include <cstring>
@@ -17,7 +18,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
@@ -216,6 +216,7 @@ QLineEdit *CCG9Config::makeEdit(const char *name, const QString &text)
     auto *e = new QLineEdit(text, this);
     e->setObjectName(QLatin1String(name));
     e->setAlignment(Qt::AlignCenter);
+    NumericField::takeDoubleClickAsPress(e);
     return e;
 }
 
@@ -416,8 +417,8 @@ void CCG9Config::onAbout()
 void CCG9Config::onUpdateFireWare()
 {
     QSettings settings = AppSettings::store();
-    const QString dir
-            = settings.value(QStringLiteral("fireWarePath"), QDir::currentPath()).toString();
+    const QString dir = settings.value(QStringLiteral("fireWarePath"), FileDialogs::defaultFolder())
+                                .toString();
     const QString path = FileDialogs::openFile(tr("打开"), dir, QStringLiteral("*.img"));
     if (path.isEmpty())
         return;

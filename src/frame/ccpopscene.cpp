@@ -11,7 +11,6 @@
 
 #include <cstring>
 #include <QDebug>
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -177,7 +176,7 @@ void CCPopScene::onBtnDeleteScene()
 QString CCPopScene::chooseFile(FileDialog kind, const QString &filter, const char *key)
 {
     QSettings settings = AppSettings::store();
-    const QString dir = settings.value(QLatin1String(key), QDir::currentPath()).toString();
+    const QString dir = settings.value(QLatin1String(key), FileDialogs::defaultFolder()).toString();
     const QString path = kind == FileDialog::Open ? FileDialogs::openFile(tr("打开"), dir, filter)
                                                   : FileDialogs::saveFile(tr("保存"), dir, filter);
     if (path.isEmpty())

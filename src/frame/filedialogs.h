@@ -4,8 +4,9 @@
 #include <QString>
 
 // The tool's file dialogs: the toolkit's own, with no parent, one filter and
-// no name proposed, showing dates and sizes in the chosen language's locale.
-// Each returns the chosen path, empty when cancelled.
+// no name proposed, showing dates and sizes in the chosen language's locale,
+// and opening wide enough to show their lists' columns whole.  Each returns the
+// chosen path, empty when cancelled.
 namespace FileDialogs {
 
 QString openFile(const QString &caption, const QString &dir, const QString &filter);
@@ -13,6 +14,11 @@ QString openFile(const QString &caption, const QString &dir, const QString &filt
 // as "alle.ini", and the file dialog asks before replacing that file); a name
 // with a suffix of its own is kept as typed.
 QString saveFile(const QString &caption, const QString &dir, const QString &filter);
+
+// The folder a file dialog starts in when none was used before: the user's
+// documents folder, or home when there is none (never the program's working
+// folder, which may be the source tree).
+QString defaultFolder();
 
 // The suffix a filter such as "*.txt" names ("txt"); empty for any other.
 QString filterSuffix(const QString &filter);

@@ -14,8 +14,8 @@
 #include <QtTest>
 
 // The built program as a process, on a virtual X display that the test drives
-// with xdotool as a user would: exit codes, the single copy and the start in
-// firmware-update mode.
+// with xdotool as a user would: exit codes, the single copy, the start in
+// firmware-update mode and the windows on a small screen.
 class TestProcess : public QObject
 {
     Q_OBJECT
@@ -27,6 +27,8 @@ private slots:
     void cancelledUpdateFileEndsWith1();
     void selectionClosedEndsWithMinus2();
     void secondCopyWarnsAndEnds0();
+    void windowsFitASmallScreen_data();
+    void windowsFitASmallScreen();
     void updateStartThenSelection();
     void completedUpdateIsNotAskedForAgain();
     void windowUpdateRestartsWithMinus1();
@@ -41,6 +43,8 @@ private:
     QString waitWindow(QProcess *process, const QString &name, QSize size = QSize(),
                        int timeoutMs = 20000);
     QSize windowSize(const QString &id);
+    // Position and size on the screen, in the display's pixels.
+    QRect windowGeometry(const QString &id);
     bool clickClose(const QString &panel);
     // Waits for the notice that the update is in and answers it.
     bool answerUpdateComplete(QProcess *process);
@@ -50,6 +54,9 @@ private:
     QString binary;
     QString display;
     QProcess xserver;
+    // A laptop's screen, for the rows that need one.
+    QString smallDisplay;
+    QProcess smallServer;
     QTemporaryDir dir;
     QList<QProcess *> running;
 };
@@ -91,6 +98,22 @@ static QString stored(const char *key)
     return settings.value(QLatin1String(key)).toString();
 }
 
+// The server picks a free display and tells its number (-displayfd): suites
+// of other runs may start servers at the same moment.  It does not reset
+// when its last client goes (-noreset): a program starting during a reset
+// could not connect.  The display's name, or nothing when it did not start.
+static QString startServer(QProcess &server, const QString &screen, const QString &dpi)
+{
+    server.start("Xvfb",
+                 {"-displayfd", "1", "-noreset", "-screen", "0", screen, "-dpi", dpi, "-nolisten",
+                  "tcp"});
+    if (!server.waitForStarted())
+        return QString();
+    while (!server.canReadLine() && server.waitForReadyRead(10000)) { }
+    const QByteArray number = server.readLine().trimmed();
+    return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
+}
+
 void TestProcess::initTestCase()
 {
     binary = qEnvironmentVariable("KORVEX_TEST_BINARY_DIR") + "/src/app/korvex";
@@ -99,27 +122,19 @@ void TestProcess::initTestCase()
     if (QStandardPaths::findExecutable("Xvfb").isEmpty()
         || QStandardPaths::findExecutable("xdotool").isEmpty())
         QSKIP("Xvfb and xdotool (Debian: xvfb, xdotool) drive the program");
-    // The server picks a free display and tells its number (-displayfd):
-    // suites of other runs may start servers at the same moment.  It does not
-    // reset when its last client goes (-noreset): a program starting during a
-    // reset could not connect.  96 dpi: the program's high-DPI scaling stays
-    // at 1, so sizes are exact.
-    xserver.start("Xvfb",
-                  {"-displayfd", "1", "-noreset", "-screen", "0", "1600x1000x24", "-dpi", "96",
-                   "-nolisten", "tcp"});
-    QVERIFY(xserver.waitForStarted());
-    while (!xserver.canReadLine() && xserver.waitForReadyRead(10000)) { }
-    const QByteArray number = xserver.readLine().trimmed();
-    QVERIFY2(!number.isEmpty(), "Xvfb told no display number");
-    display = QStringLiteral(":") + QString::fromLatin1(number);
+    // 96 dpi: the program's high-DPI scaling stays at 1, so sizes are exact.
+    display = startServer(xserver, "1600x1000x24", "96");
+    QVERIFY(!display.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(xdotool({"getdisplaygeometry"}), 10000);
 }
 
 void TestProcess::cleanupTestCase()
 {
-    if (xserver.state() != QProcess::NotRunning) {
-        xserver.terminate();
-        xserver.waitForFinished(5000);
+    for (QProcess *server : {&xserver, &smallServer}) {
+        if (server->state() != QProcess::NotRunning) {
+            server->terminate();
+            server->waitForFinished(5000);
+        }
     }
 }
 
@@ -204,17 +219,28 @@ QString TestProcess::waitWindow(QProcess *process, const QString &name, QSize si
 
 QSize TestProcess::windowSize(const QString &id)
 {
+    return windowGeometry(id).size();
+}
+
+QRect TestProcess::windowGeometry(const QString &id)
+{
     QString shell;
     if (!xdotool({"getwindowgeometry", "--shell", id}, &shell))
-        return QSize();
-    QSize size;
+        return QRect();
+    QRect geometry;
     for (const QString &line : shell.split('\n')) {
-        if (line.startsWith("WIDTH="))
-            size.setWidth(line.mid(6).toInt());
-        if (line.startsWith("HEIGHT="))
-            size.setHeight(line.mid(7).toInt());
+        const QString key = line.section('=', 0, 0);
+        const int value = line.section('=', 1).toInt();
+        if (key == "X")
+            geometry.moveLeft(value);
+        else if (key == "Y")
+            geometry.moveTop(value);
+        else if (key == "WIDTH")
+            geometry.setWidth(value);
+        else if (key == "HEIGHT")
+            geometry.setHeight(value);
     }
-    return size;
+    return geometry;
 }
 
 // The close button sits in the top right corner of the popup title bar.
@@ -314,6 +340,54 @@ void TestProcess::secondCopyWarnsAndEnds0()
     QCOMPARE(first->state(), QProcess::Running);
     QVERIFY(clickClose(panel));
     QCOMPARE(finish(first), -2);
+}
+
+// On a laptop's screen, 1366 x 768 at 100 dpi, the program's high-DPI scaling
+// makes every model window's minimum size larger than the screen (W47's
+// 1416 x 806 becomes 1475 x 839): each window opens within the screen, and a
+// click on its close button, at the title bar's right end, ends the program.
+void TestProcess::windowsFitASmallScreen_data()
+{
+    QTest::addColumn<QString>("model");
+    for (const char *model :
+         {"R3", "R3+", "G9", "F5", "QLX71", "ORBI59", "W47", "G9Ace", "J35", "H2", "V7", "R3Lite"})
+        QTest::newRow(model) << model;
+}
+
+void TestProcess::windowsFitASmallScreen()
+{
+    QFETCH(QString, model);
+    if (smallDisplay.isEmpty())
+        smallDisplay = startServer(smallServer, "1366x768x24", "100");
+    QVERIFY(!smallDisplay.isEmpty());
+    const QString wideDisplay = display;
+    display = smallDisplay;
+    const auto back = qScopeGuard([&] { display = wideDisplay; });
+
+    QProcess *p = start(model);
+    // The link-up's loading box, 560 x 240 scaled, comes and goes before the
+    // window takes a close.
+    const QSize loadingBox(583, 250);
+    QVERIFY(!waitWindow(p, QString(), loadingBox, 60000).isEmpty());
+    QElapsedTimer loading;
+    loading.start();
+    while (!waitWindow(p, QString(), loadingBox, 200).isEmpty() && loading.elapsed() < 30000)
+        QTest::qWait(100);
+    QString ids;
+    QVERIFY(xdotool({"search", "--onlyvisible", "--pid", QString::number(p->processId())}, &ids));
+    const QStringList windows = ids.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(windows.size(), 1);
+    const QRect window = windowGeometry(windows[0]);
+    const QRect screen(0, 0, 1366, 768);
+    QVERIFY2(screen.contains(window),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(window.x())
+                                .arg(window.y())
+                                .arg(window.width())
+                                .arg(window.height())));
+    QVERIFY(xdotool({"mousemove", QString::number(window.right() - 20),
+                     QString::number(window.top() + 20), "click", "1"}));
+    QCOMPARE(finish(p), 0);
 }
 
 void TestProcess::updateStartThenSelection()

@@ -6,6 +6,7 @@
 #include "ccg9config.h"
 #include "cctitlebar.h"
 #include "deviceinfo.h"
+#include "filedialogfixture.h"
 #include "linkharness.h"
 #include "modaldriver.h"
 #include "modelflags.h"
@@ -51,6 +52,8 @@ private slots:
     void aboutShowsFirmwareVersion();
     void firmwareImage_data();
     void firmwareImage();
+    void firmwareDialogBeforeAnyFolder_data();
+    void firmwareDialogBeforeAnyFolder();
 
 private:
     QTemporaryDir tmp;
@@ -576,6 +579,47 @@ void TstG9Config::firmwareImage()
              QDir(name.isEmpty() ? tmp.path() : folder));
     selectedModel = 0;
     deviceInfo.clear();
+}
+
+// Before an image folder was chosen, the firmware dialog starts in the
+// documents folder (or at home where there is none), and its list shows its
+// size, type and date columns whole.
+void TstG9Config::firmwareDialogBeforeAnyFolder_data()
+{
+    QTest::addColumn<bool>("documents");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("documents, en") << true << "en";
+    QTest::newRow("home only, fr") << false << "fr";
+}
+
+void TstG9Config::firmwareDialogBeforeAnyFolder()
+{
+    QFETCH(bool, documents);
+    QFETCH(QString, language);
+    const TemporaryHome home(tmp.filePath(QString(QTest::currentDataTag()).replace(' ', '_')),
+                             documents);
+    const QString image = QStringLiteral("system_K4P5.img");
+    QVERIFY(fillFolder(home.firstFolder(), image));
+    // The toolkit keeps a dialog's column widths for the next one.
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).clear();
+    QVERIFY(installLanguage(language));
+    const auto restore = qScopeGuard([] { removeLanguage(); });
+
+    QString startDir;
+    QStringList cutShort{QStringLiteral("no file dialog")};
+    CCG9Config dlg(nullptr, false);
+    whenModal<CCG9Config>([&](CCG9Config *d) {
+        whenModal<QFileDialog>([&](QFileDialog *fd) {
+            startDir = fd->directory().absolutePath();
+            cutShort = columnsCutShort(fd, image);
+            fd->reject();
+        });
+        child<QPushButton>(d, "fireButton")->click();
+        d->reject();
+    });
+    dlg.exec();
+    QCOMPARE(QDir(startDir), QDir(home.firstFolder()));
+    QVERIFY2(cutShort.isEmpty(), qPrintable(cutShort.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TstG9Config)

@@ -1,3 +1,5 @@
+#include "appfonts.h"
+#include "apptranslator.h"
 #include "appvar.h"
 #include "ccdeletescene.h"
 #include "cclistitemwidget.h"
@@ -6,6 +8,7 @@
 #include "ccsavefinishbox.h"
 #include "ccsavesinglescenetomachine.h"
 #include "ccscenelistdialog.h"
+#include "filedialogfixture.h"
 #include "modaldriver.h"
 #include "namedchild.h"
 #include "settingsstore.h"
@@ -54,6 +57,10 @@ private slots:
     void files();
     void savedFileTakesTheFilterSuffix_data();
     void savedFileTakesTheFilterSuffix();
+    void firstFolderIsTheDocuments_data();
+    void firstFolderIsTheDocuments();
+    void fileListShowsItsColumnsWhole_data();
+    void fileListShowsItsColumnsWhole();
     void progressAndFinish();
 
 private:
@@ -671,6 +678,111 @@ void TstPopScene::savedFileTakesTheFilterSuffix()
     dlg.exec();
     QVERIFY2(listed.contains("marker" + suffix), qPrintable(listed.join(", ")));
     QCOMPARE(listed.contains(saved), saved.endsWith(suffix));
+}
+
+// Before a folder was chosen, each file dialog starts in the documents
+// folder, or at home where there is none, not where the program was started.
+void TstPopScene::firstFolderIsTheDocuments_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("documents");
+    for (const char *button : {"loadSingleFileButton", "saveSingleFileButton", "loadAllFileButton",
+                               "saveAllFileButton"}) {
+        QTest::addRow("%s, documents", button) << button << true;
+        QTest::addRow("%s, home only", button) << button << false;
+    }
+}
+
+void TstPopScene::firstFolderIsTheDocuments()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, documents);
+    const TemporaryHome home(tmp.filePath(QString(QTest::currentDataTag()).replace(' ', '_')),
+                             documents);
+
+    QString startDir;
+    CCPopScene dlg;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        answerFileDialog(QString(), &startDir);
+        child<QPushButton>(d, button.toLatin1().constData())->click();
+        if (d->isVisible())
+            d->reject();
+    });
+    dlg.exec();
+    QCOMPARE(QDir(startDir), QDir(home.firstFolder()));
+}
+
+// The file list opens with its size, type and date columns whole, in every
+// language (a size as "143.55 KiB", a date as "12/16/24 3:03 PM"), and the
+// dialog wide enough for all its columns.
+void TstPopScene::fileListShowsItsColumnsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("en, load single") << "en"
+                                     << "loadSingleFileButton"
+                                     << "singleLoadPath"
+                                     << ".txt";
+    QTest::newRow("de, save single") << "de"
+                                     << "saveSingleFileButton"
+                                     << "singleSavePath"
+                                     << ".txt";
+    QTest::newRow("fr, load whole") << "fr"
+                                    << "loadAllFileButton"
+                                    << "MultiLoadPath"
+                                    << ".ini";
+    QTest::newRow("it, save whole") << "it"
+                                    << "saveAllFileButton"
+                                    << "MultiSavePath"
+                                    << ".ini";
+    QTest::newRow("sp, load single") << "sp"
+                                     << "loadSingleFileButton"
+                                     << "singleLoadPath"
+                                     << ".txt";
+    QTest::newRow("kr, save whole") << "kr"
+                                    << "saveAllFileButton"
+                                    << "MultiSavePath"
+                                    << ".ini";
+    QTest::newRow("cn, load whole") << "cn"
+                                    << "loadAllFileButton"
+                                    << "MultiLoadPath"
+                                    << ".ini";
+}
+
+void TstPopScene::fileListShowsItsColumnsWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, button);
+    QFETCH(QString, key);
+    QFETCH(QString, suffix);
+    const QString folder = tmp.filePath(QString(QTest::currentDataTag()).replace(' ', '_'));
+    QVERIFY(fillFolder(folder, "scenes" + suffix));
+    settingsStore().setValue(key, folder);
+    // The toolkit keeps a dialog's column widths for the next one.
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).clear();
+    const QFont font = QApplication::font();
+    installAppFonts(*qApp);
+    QVERIFY(installLanguage(language));
+    const auto restore = qScopeGuard([&font] {
+        removeLanguage();
+        QApplication::setFont(font);
+    });
+
+    QStringList cutShort{QStringLiteral("no file dialog")};
+    CCPopScene dlg;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<QFileDialog>([&](QFileDialog *fd) {
+            cutShort = columnsCutShort(fd, "scenes" + suffix);
+            fd->reject();
+        });
+        child<QPushButton>(d, button.toLatin1().constData())->click();
+        if (d->isVisible())
+            d->reject();
+    });
+    dlg.exec();
+    QVERIFY2(cutShort.isEmpty(), qPrintable(cutShort.join(QStringLiteral("; "))));
 }
 
 void TstPopScene::progressAndFinish()

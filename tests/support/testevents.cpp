@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QtTest>
@@ -27,4 +28,17 @@ void typeText(QWidget *target, const QString &text)
             QCoreApplication::sendEvent(target, &commit);
         }
     }
+}
+
+void doubleClickText(QLineEdit *field)
+{
+    // Where a press puts the cursor after the middle character rather than
+    // before it: that character's middle.
+    const int middle = field->text().size() / 2;
+    QPoint at(0, field->height() / 2);
+    while (at.x() < field->width() && field->cursorPositionAt(at) <= middle)
+        at.rx()++;
+    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(field, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, at);
 }

@@ -3,6 +3,7 @@
 #include <QPointF>
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 // One wheel notch straight to `target`, at `pos` in its coordinates; no
@@ -12,3 +13,8 @@ void sendWheel(QWidget *target, bool up, const QPointF &pos = QPointF(2, 2));
 // Types `text` into `target` a character at a time: ASCII as key clicks,
 // other scripts as an input method commits them (a surrogate pair at once).
 void typeText(QWidget *target, const QString &text);
+
+// A user's double click on the middle of the field's text, where the
+// toolkit's own double click selects only a part of it ("0" of "0.0"): a
+// click, then the double click and its release.
+void doubleClickText(QLineEdit *field);

@@ -2,9 +2,11 @@
 #include "ccchnbtn.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
+#include "eqbandrow.h"
 #include "g9window.h"
 #include "reportbytes.h"
 #include "scenefile.h"
+#include "testevents.h"
 #include "windowfixture.h"
 
 #include <QJsonArray>
@@ -41,6 +43,7 @@ private slots:
     void retranslatesTheSources_data();
     void retranslatesTheSources();
     void backgroundPressesStayInTheWindow();
+    void gainTypedAfterADoubleClickReachesTheAmplifier();
     void unknownG9VariantIsG9();
 };
 
@@ -504,6 +507,32 @@ void TestModelWindow::backgroundPressesStayInTheWindow()
     }
     drag(w->chnPanel());
     QVERIFY(w->pos() != at);
+}
+
+// A gain field showing "0.0", double-clicked and given a 7: the amplifier's
+// band is at +7 dB (the toolkit's double click selects a part of "0.0", and
+// the 7 would join the rest: "0.7", or "070" clamped to +15 dB).
+void TestModelWindow::gainTypedAfterADoubleClickReachesTheAmplifier()
+{
+    WindowRun run(Model::W47);
+    // Band 20 of the first channel is flat in the seeded image.
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    EqBandRow *row = w->eqPanel(0)->table()->row(19);
+    QLineEdit *gain = row->gainEdit();
+    QCOMPARE(gain->text(), QStringLiteral("0.0"));
+
+    doubleClickText(gain);
+    QTest::keyClicks(gain, QStringLiteral("7"));
+    QTest::keyClick(gain, Qt::Key_Return);
+    QCOMPARE(gain->text(), QStringLiteral("7.0"));
+    TICK_COMPARE(qint16(run.amp().image(0).out[0].bands[19].gain), gainToCode(7.0));
+    // The run deletes the window without closing it: the field's entry ends
+    // while the window is whole.
+    gain->clearFocus();
 }
 
 void TestModelWindow::unknownG9VariantIsG9()

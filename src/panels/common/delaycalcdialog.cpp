@@ -4,6 +4,7 @@
 #include "delayvalue.h"
 #include "dialogbody.h"
 #include "logging.h"
+#include "numericfield.h"
 
 #include <QDebug>
 #include <QKeyEvent>
@@ -65,8 +66,10 @@ DelayCalcDialog::DelayCalcDialog(const DelayCalcProfile &profile, const QString 
     connect(m_calculate, &QPushButton::clicked, this, &DelayCalcDialog::calcDelays);
     connect(m_reset, &QPushButton::clicked, this, &DelayCalcDialog::resetDistances);
 
-    for (QLineEdit *field : qAsConst(m_fields))
+    for (QLineEdit *field : qAsConst(m_fields)) {
         field->installEventFilter(this);
+        NumericField::takeDoubleClickAsPress(field);
+    }
     for (QWidget *w : {static_cast<QWidget *>(m_unitButton), static_cast<QWidget *>(m_caption),
                        static_cast<QWidget *>(m_reset), static_cast<QWidget *>(m_calculate)})
         w->installEventFilter(this);

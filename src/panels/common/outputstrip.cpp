@@ -9,6 +9,7 @@
 #include "delayvalue.h"
 #include "fieldkeys.h"
 #include "logging.h"
+#include "numericfield.h"
 #include "popupstyle.h"
 
 #include <cmath>
@@ -166,6 +167,8 @@ OutputStrip::OutputStrip(const OutputSectionProfile &profile, QWidget *parent)
 
     m_levelEdit->installEventFilter(this);
     m_delayEdit->installEventFilter(this);
+    NumericField::takeDoubleClickAsPress(m_levelEdit);
+    NumericField::takeDoubleClickAsPress(m_delayEdit);
     m_slider->installEventFilter(this);
 }
 

@@ -3,6 +3,7 @@
 #include "appvar.h"
 #include "ccchnbtn.h"
 #include "ccchnvolslider.h"
+#include "numericfield.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,6 +106,7 @@ G9InputChn::G9InputChn(QWidget *parent)
     });
 
     m_levelEdit->installEventFilter(this);
+    NumericField::takeDoubleClickAsPress(m_levelEdit);
     m_slider->installEventFilter(this);
 }
 
