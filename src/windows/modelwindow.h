@@ -205,8 +205,9 @@ public slots:
     //
     // Channel level, mute, phase, delay and sources (modelwindow_channel.cpp):
     // level and mute reach the partner and the subwoofer groups; delay the
-    // delay groups (by the same difference, each member's partner to the
-    // member's delay), then the partner; phase and sources the partner.
+    // delay groups (each by the difference of its own member, each member's
+    // partner to the member's delay), then the partner; phase and sources the
+    // partner.
     void onChdBchangeForUsb(int ch, double dB);
     void onMuteChangeForUsb(int ch, int flags);
     void onPhaseChangeForUsb(int ch, int flags);
@@ -253,7 +254,8 @@ public slots:
     void onChNameRefused(int chn);
 
     // The button row's groups and delay calculator (modelwindow_groups.cpp).
-    // Both halves of a bridged pair take the even channel's calculated delay.
+    // Every subwoofer above the lowest takes the lowest one's level.  Both
+    // halves of a bridged pair take the even channel's calculated delay.
     void onGroupsChange(const GroupsRecord &groups);
     void onDelayCalResults(int u, int d1, int d2, int d3, int d4, int d5, int d6, int d7, int d8,
                            int d9, int d10, int d11, int d12, int d13, int d14, int d15, int d16);

@@ -37,6 +37,10 @@ QVector<int> ModelWindow::groupMembers(int ch, Spread spread) const
     QVector<int> members;
     if (ch < 0 || ch >= n)
         return members;
+    // Every word from liveAppVar: the device's image, which each road stores
+    // and sends and each reload reads from the device, and from which the
+    // views (the strips' group marks included) are shown.  groupsCopy is the
+    // button row's record, also taken while nothing reaches the device.
     QVector<quint16> words;
     switch (spread) {
     case Spread::Partner:
@@ -46,7 +50,7 @@ QVector<int> ModelWindow::groupMembers(int ch, Spread spread) const
             words.append(quint16(liveAppVar.linkGroups[k]));
         break;
     case Spread::Subwoofer:
-        words.append(quint16(groupsCopy.bassMask()));
+        words.append(quint16(liveAppVar.subwooferWord));
         break;
     case Spread::Delay:
         for (int k = 0; k < n && k < GroupsRecord::DelayGroups; ++k)

@@ -51,6 +51,12 @@ private slots:
     void partnerTakesItsGroupAlong();
     void calculatorTakesABridgedPairAsOneSpeaker_data();
     void calculatorTakesABridgedPairAsOneSpeaker();
+    void subwoofersTakeTheLowestOnesLevelPartnerIncluded_data();
+    void subwoofersTakeTheLowestOnesLevelPartnerIncluded();
+    void delayGroupsFollowTheirOwnMember_data();
+    void delayGroupsFollowTheirOwnMember();
+    void linkJoinRewritesMembersWithOtherCrossovers_data();
+    void linkJoinRewritesMembersWithOtherCrossovers();
 
 private:
     QTemporaryDir dir;
@@ -1130,6 +1136,140 @@ void TestWindowMirrorRoads::calculatorTakesABridgedPairAsOneSpeaker()
     const AppVar device = run.amp().image(0);
     for (int c = 0; c < run.n(); ++c)
         QCOMPARE(device.out[c].phaseDelayWord & 0x7FFF, c < 2 ? 70 : c == 2 ? 0 : 212);
+    const QString shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+// Pair 0 bridged, CH1 at -10 dB and CH2 at -5 dB as the device holds them, the
+// subwoofers CH1, CH2 and CH6: CH2 and CH6 take CH1's level and are sent, CH1
+// is neither changed nor sent.
+void TestWindowMirrorRoads::subwoofersTakeTheLowestOnesLevelPartnerIncluded_data()
+{
+    QTest::addColumn<quint32>("model");
+    for (const auto &[name, model] : BridgingModels)
+        QTest::newRow(name) << model;
+}
+
+void TestWindowMirrorRoads::subwoofersTakeTheLowestOnesLevelPartnerIncluded()
+{
+    RoadRun run(rowModel());
+    QVERIFY(run.start([](AppVar &img) {
+        img.out[0].levelWord = quint16((img.out[0].levelWord & 0x8000) | 100);
+        img.out[1].levelWord = quint16((img.out[1].levelWord & 0x8000) | 50);
+    }));
+    ModelWindow *w = run.window;
+    QCOMPARE(w->bridgePartner(0), 1);
+    const AppVar before = run.amp().image(0);
+    GroupsRecord groups;
+    groups.setBassMask(bit(0) | bit(1) | bit(5));
+    for (int k = 0; k < GroupsRecord::DelayGroups; ++k)
+        groups.setDelayGroup(k + 1, before.delayLinkGroups[k]);
+    emit w->sceneMiscPanel()->groupsChange(groups);
+    const QStringList sent = run.sent(2);
+    QCOMPARE(sent.mid(2), (QStringList{level(1, 100), level(5, 100)}));
+    const AppVar device = run.amp().image(0);
+    QCOMPARE(val(device.subwooferWord), quint16(bit(0) | bit(1) | bit(5)));
+    QCOMPARE(val(device.out[0].levelWord), val(before.out[0].levelWord));
+    for (int c : {1, 5})
+        QCOMPARE(val(device.out[c].levelWord), quint16((before.out[c].levelWord & 0x8000) | 100));
+    const QString shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+// Pair 0 bridged with its halves delayed otherwise as read from the device
+// (CH1 100 samples, CH2 80), CH1 in a delay group with CH4 (300) and CH2 with
+// CH6 (200): 1.5 ms (72 samples) typed on either half moves CH1's group by
+// CH1's change and CH2's by CH2's, the partner last to the typed delay.
+void TestWindowMirrorRoads::delayGroupsFollowTheirOwnMember_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<int>("edited");
+    QTest::addColumn<QStringList>("writes");
+    for (const auto &[name, model] : BridgingModels) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 CH1").arg(name)))
+                << model << 0
+                << QStringList{delay(0, 72), delay(3, 272), delay(5, 192), delay(1, 72)};
+        QTest::newRow(qPrintable(QStringLiteral("%1 CH2").arg(name)))
+                << model << 1
+                << QStringList{delay(1, 72), delay(5, 192), delay(3, 272), delay(0, 72)};
+    }
+}
+
+void TestWindowMirrorRoads::delayGroupsFollowTheirOwnMember()
+{
+    QFETCH(int, edited);
+    QFETCH(QStringList, writes);
+    RoadRun run(rowModel());
+    QVERIFY(run.start([](AppVar &img) {
+        const int samples[][2] = {{0, 100}, {1, 80}, {3, 300}, {5, 200}};
+        for (const auto &[c, d] : samples)
+            img.out[c].phaseDelayWord = quint16((img.out[c].phaseDelayWord & 0x8000) | d);
+        std::memset(img.delayLinkGroups, 0, sizeof img.delayLinkGroups);
+        img.delayLinkGroups[0] = quint16(bit(0) | bit(3));
+        img.delayLinkGroups[1] = quint16(bit(1) | bit(5));
+    }));
+    ModelWindow *w = run.window;
+    QCOMPARE(w->bridgePartner(0), 1);
+    const AppVar before = run.amp().image(0);
+    typeInto(run.strip(edited)->delayEdit(), QStringLiteral("1.500"));
+    QCOMPARE(run.sent(), writes);
+    const AppVar device = run.amp().image(0);
+    const int after[][2] = {{0, 72}, {1, 72}, {3, 272}, {5, 192}};
+    for (const auto &[c, d] : after)
+        QCOMPARE(val(device.out[c].phaseDelayWord),
+                 quint16((before.out[c].phaseDelayWord & 0x8000) | d));
+    const QString shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+// The current channel CH1 (bridged with CH2) leads CH4, which holds CH1's
+// bands but crossovers of its own; CH5, bridged with CH6, joins.  The mirrors
+// go out partner first, then each member with its partner, each with the
+// bands it lacks; then the crossovers of every reached channel that holds
+// others than CH1: CH4's as well as the newcomers'.
+void TestWindowMirrorRoads::linkJoinRewritesMembersWithOtherCrossovers_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::newRow("W47") << quint32(Model::W47);
+}
+
+void TestWindowMirrorRoads::linkJoinRewritesMembersWithOtherCrossovers()
+{
+    RoadRun run(rowModel());
+    QVERIFY(run.start([](AppVar &img) {
+        img.bridgeWord = quint16(img.bridgeWord | 0x0030);
+        std::memset(img.linkGroups, 0, sizeof img.linkGroups);
+        img.linkGroups[0] = quint16(bit(0) | bit(3));
+        std::memcpy(img.out[3].bands, img.out[0].bands, sizeof img.out[0].bands);
+    }));
+    ModelWindow *w = run.window;
+    QCOMPARE(w->bridgePartner(4), 5);
+    QCOMPARE(w->mirrorTargets(0), (QVector<int>{1, 3}));
+    const AppVar before = run.amp().image(0);
+    acceptNextConfirmation();
+    run.strip(4)->linkButton()->click();
+    const QStringList sent = run.sent();
+    const AppVar device = run.amp().image(0);
+    QCOMPARE(val(device.linkGroups[0]), quint16(bit(0) | bit(3) | bit(4)));
+    QString words;
+    for (int k = 0; k < LinkMasks::Count; ++k)
+        words += le16(device.linkGroups[k]);
+    QStringList expected{write(Cmd::LinkGroups, 0, 0, 0, words)};
+    for (int c : {4, 5}) {
+        for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
+            if (!sameBand(before.out[c].bands[b], before.out[0].bands[b]))
+                expected << band(c, b, before.out[0].bands[b]);
+        }
+    }
+    for (int c : {3, 4, 5})
+        expected << highPass(c, before.out[0]) << lowPass(c, before.out[0]);
+    QCOMPARE(sent, expected);
+    // Bands and crossovers: the group holds one setting.
+    const int filtered = int(offsetof(OutChannelRecord, mixerSwitches));
+    for (int c : {1, 3, 4, 5})
+        QVERIFY2(settingsOf(device.out[c]).left(filtered)
+                         == settingsOf(device.out[0]).left(filtered),
+                 qPrintable(QStringLiteral("channel %1").arg(c)));
     const QString shown = viewsOtherwise(run);
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
 }
