@@ -324,14 +324,16 @@ protected:
     // The one place the views meet liveAppVar: the chart (after its own
     // bridge and link copies, which follow rules of their own), the EQ table,
     // the crossover editor and the strip of each of `channels` are shown what
-    // the image holds, where they show anything else.  Every road ends here
-    // with the channels it changed, every reload (link-up read, recall, file
-    // load, bridge or link change) with all it touched.  Nothing is sent.
+    // the image holds, where they show anything else: the chart as drawn,
+    // its handles included.  Every road ends here with the channels it
+    // changed, every reload (link-up read, recall, file load, bridge or link
+    // change) with all it touched.  Nothing is sent.
     void showLive(const QVector<int> &channels);
     QVector<int> allChannels() const;
     // The views of what onEqReset(flgs) reset, once the chart has reset too.
     void showEqReset(int flgs);
-    // The chart takes channel ch's bands and crossovers from liveAppVar.
+    // The chart takes channel ch's bands and crossovers from liveAppVar, its
+    // handles with them.
     void showChart(int ch);
     // A road's checks: the device speaks the framed protocol; ch is one of
     // the model's output channels (else "error!!!!" is logged).

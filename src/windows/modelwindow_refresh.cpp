@@ -68,11 +68,10 @@ QVector<int> ModelWindow::allChannels() const
 void ModelWindow::showChart(int ch)
 {
     const OutChannelRecord &rec = liveAppVar.out[ch];
-    // The chart draws the channel's crossovers with its bands; its filter
-    // slots would copy them to the channels it mirrors to.
-    ResponseChart *chart = m_splinePanel->chart;
-    chart->hp[ch] = FilterParams{rec.hpType, rec.hpFreq, rec.hpSlope};
-    chart->lp[ch] = FilterParams{rec.lpType, rec.lpFreq, rec.lpSlope};
+    // The chart's filter slots would copy the crossovers to the channels it
+    // mirrors to.
+    m_splinePanel->showCrossovers(ch, FilterParams{rec.hpType, rec.hpFreq, rec.hpSlope},
+                                  FilterParams{rec.lpType, rec.lpFreq, rec.lpSlope});
     EqParams bands[AppVarLimits::OutputBands];
     for (int b = 0; b < AppVarLimits::OutputBands; ++b)
         bands[b] = eqParamsOf(rec.bands[b]);
@@ -89,9 +88,11 @@ void ModelWindow::showLive(const QVector<int> &channels)
         const OutChannelRecord &rec = liveAppVar.out[c];
         // Compared as the codes the image holds: a view showing a value
         // that stores as the same code already shows what the device has.
+        // The chart as drawn: its handles stand for what it holds as well.
         if (c < chart->channelCount()) {
             bool shown = showsFilter(chart->hp[c], rec.hpType, rec.hpFreq, rec.hpSlope)
-                    && showsFilter(chart->lp[c], rec.lpType, rec.lpFreq, rec.lpSlope);
+                    && showsFilter(chart->lp[c], rec.lpType, rec.lpFreq, rec.lpSlope)
+                    && (c != chart->currentChannel || m_splinePanel->handlesShowData());
             for (int b = 0; shown && b < AppVarLimits::OutputBands; ++b)
                 shown = showsBand(chart->bands[size_t(c)][size_t(b)], rec.bands[b]);
             if (!shown)

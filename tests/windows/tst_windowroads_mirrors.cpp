@@ -7,6 +7,7 @@
 #include "scenefile.h"
 #include "windowroads.h"
 
+#include <cmath>
 #include <cstddef>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -51,6 +52,8 @@ private slots:
     void partnerTakesItsGroupAlong();
     void calculatorTakesABridgedPairAsOneSpeaker_data();
     void calculatorTakesABridgedPairAsOneSpeaker();
+    void chartHandlesStandAtTheReloadedCrossovers_data();
+    void chartHandlesStandAtTheReloadedCrossovers();
     void subwoofersTakeTheLowestOnesLevelPartnerIncluded_data();
     void subwoofersTakeTheLowestOnesLevelPartnerIncluded();
     void delayGroupsFollowTheirOwnMember_data();
@@ -130,6 +133,35 @@ bool sameShown(const EqParams &e, const EqBandRecord &r)
                     r);
 }
 
+// Where the chart's handles stand otherwise than its axes put the values of
+// `d`, the current channel's: frequency from 20 Hz at the chart's left edge to
+// 20 kHz at its right, three decades of equal width; level from +15 dB at its
+// top to -15 dB at its bottom.  Each handle's centre within a pixel.
+QString handlesOtherwise(const ResponseChartPanel *panel, const OutChannelRecord &d)
+{
+    // The panel places its handles as it paints.
+    QCoreApplication::processEvents();
+    const QWidget *chart = panel->chart;
+    auto axisX = [chart](double hz) {
+        return chart->x() + chart->width() * std::log10(qBound(20.0, hz, 20000.0) / 20) / 3;
+    };
+    auto axisY = [chart](double dB) { return chart->y() + chart->height() * (0.5 - dB / 30); };
+    auto off = [](const QWidget *h, double x, double y) {
+        const QPointF centre(h->x() + h->width() / 2.0, h->y() + h->height() / 2.0);
+        return std::abs(centre.x() - x) > 1 || (y >= 0 && std::abs(centre.y() - y) > 1);
+    };
+    if (panel->hpHandle && off(panel->hpHandle, axisX(d.hpFreq), -1))
+        return QStringLiteral("high-pass handle");
+    if (panel->lpHandle && off(panel->lpHandle, axisX(d.lpFreq), -1))
+        return QStringLiteral("low-pass handle");
+    for (int b = 0; b < panel->bandHandles.size(); ++b) {
+        const EqBandRecord &e = d.bands[b];
+        if (off(panel->bandHandles[b], axisX(e.freq), axisY(codeToGain(e.gain))))
+            return QStringLiteral("band handle %1").arg(b);
+    }
+    return QString();
+}
+
 // Where the window's controls of channel c show something else than `d`.
 QString shownOtherwise(RoadRun &run, int c, const OutChannelRecord &d)
 {
@@ -141,6 +173,11 @@ QString shownOtherwise(RoadRun &run, int c, const OutChannelRecord &d)
             return at + QStringLiteral("table band %1").arg(b);
         if (!sameShown(chart->bands[size_t(c)][size_t(b)], d.bands[b]))
             return at + QStringLiteral("chart band %1").arg(b);
+    }
+    if (c == w->currentChannel()) {
+        const QString handles = handlesOtherwise(w->splinePanel(), d);
+        if (!handles.isEmpty())
+            return at + handles;
     }
     const FilterParams hp = chart->hp[c];
     const FilterParams lp = chart->lp[c];
@@ -181,6 +218,29 @@ QStringList parameterWrites(const QStringList &writes)
             out << w;
     }
     return out;
+}
+
+// Scene k of the amplifier set to `scene` and recalled from the title bar;
+// true once the read that follows has ended.
+bool recall(RoadRun &run, int k, const AppVar &scene)
+{
+    run.amp().setImage(k, scene);
+    emit run.window->findChild<CCTitleBar *>()->loadSingleSceneOnDsp(k);
+    const QPointer<CCUsbLoading> box = run.window->loadingBox();
+    return box && waitFor([&] { return !box; });
+}
+
+// `image` written to the single-scene file `path` and loaded; true once its
+// upload has ended.
+bool loadSceneFile(RoadRun &run, const QString &path, const AppVar &image)
+{
+    QJsonObject root;
+    root["ProductModel"] = QLatin1String(run.profile().modelText);
+    root["prefs"] = appVarToJson(image);
+    writeFile(path, QJsonDocument(root).toJson());
+    QSignalSpy single(run.window, &CCFrameless::saveMultiSceneToPcFrames);
+    run.window->onLoadSingleSceneInPc(path);
+    return waitFor([&] { return !single.isEmpty() && single.last().at(0).toInt() == 100; });
 }
 
 // Where any channel's views show otherwise than the device's image, or the
@@ -1137,6 +1197,62 @@ void TestWindowMirrorRoads::calculatorTakesABridgedPairAsOneSpeaker()
     for (int c = 0; c < run.n(); ++c)
         QCOMPARE(device.out[c].phaseDelayWord & 0x7FFF, c < 2 ? 70 : c == 2 ? 0 : 212);
     const QString shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+// A recall or a single-scene file that changes only the current channel's
+// crossovers (both halves of a bridged pair, where it is one): the chart's
+// high-pass and low-pass handles stand at the device's frequencies on the
+// chart's axis, with the curve, the editor and the device.
+void TestWindowMirrorRoads::chartHandlesStandAtTheReloadedCrossovers_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("fromDevice"); // recalled, else loaded from a file
+    QTest::addColumn<int>("current");
+    for (const auto &[name, model] :
+         {std::pair<const char *, quint32>{"F5", quint32(Model::F5)},
+          std::pair<const char *, quint32>{"W47", quint32(Model::W47)}}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 recall").arg(name))) << model << true << 0;
+        QTest::newRow(qPrintable(QStringLiteral("%1 single-scene load").arg(name)))
+                << model << false << 0;
+    }
+    QTest::newRow("W47 recall, CH3 current") << quint32(Model::W47) << true << 2;
+}
+
+void TestWindowMirrorRoads::chartHandlesStandAtTheReloadedCrossovers()
+{
+    QFETCH(bool, fromDevice);
+    QFETCH(int, current);
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    emit w->chnPanel()->channelChange(current + 1);
+    // The user's own high-pass first, so that the handle stood elsewhere.
+    typeInto(filterFields(w->filter(current)).at(0), QStringLiteral("60"));
+    run.sent();
+    QString shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+
+    AppVar changed = run.amp().image(0);
+    for (int c : {current, w->bridgePartner(current)}) {
+        if (c < 0)
+            continue;
+        changed.out[c].hpFreq = 250;
+        changed.out[c].lpFreq = 4000;
+    }
+    if (fromDevice)
+        QVERIFY(recall(run, 3, changed));
+    else
+        QVERIFY(loadSceneFile(
+                run, dir.filePath(QStringLiteral("%1-crossovers.txt").arg(run.profile().label)),
+                changed));
+    run.sent();
+    QCOMPARE(w->currentChannel(), current);
+    QCOMPARE(val(run.amp().image(0).out[current].hpFreq), quint16(250));
+    QCOMPARE(val(run.amp().image(0).out[current].lpFreq), quint16(4000));
+    shown = handlesOtherwise(w->splinePanel(), run.amp().image(0).out[current]);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    shown = viewsOtherwise(run);
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
 }
 
