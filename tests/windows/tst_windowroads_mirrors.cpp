@@ -1,5 +1,6 @@
 #include "cccombox.h"
 #include "ccdelayunitbtn.h"
+#include "ccequilibriumbtns.h"
 #include "ccmixinputvolslider.h"
 #include "cctitlebar.h"
 #include "delaycalcdialog.h"
@@ -52,6 +53,8 @@ private slots:
     void partnerTakesItsGroupAlong();
     void calculatorTakesABridgedPairAsOneSpeaker_data();
     void calculatorTakesABridgedPairAsOneSpeaker();
+    void eqThroughLastsOverRoadsAndReloads_data();
+    void eqThroughLastsOverRoadsAndReloads();
     void chartHandlesStandAtTheReloadedCrossovers_data();
     void chartHandlesStandAtTheReloadedCrossovers();
     void subwoofersTakeTheLowestOnesLevelPartnerIncluded_data();
@@ -163,15 +166,21 @@ QString handlesOtherwise(const ResponseChartPanel *panel, const OutChannelRecord
 }
 
 // Where the window's controls of channel c show something else than `d`.
+// Under the device's EQ through every band shows bypassed, whatever its own
+// bypass bit.
 QString shownOtherwise(RoadRun &run, int c, const OutChannelRecord &d)
 {
     ModelWindow *w = run.window;
     const ResponseChart *chart = w->splinePanel()->chart;
     const QString at = QStringLiteral("channel %1: ").arg(c);
+    const bool through = run.amp().image(0).flags & AppVarFlags::OutputEqThrough;
     for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
-        if (!sameBand(shownBand(w, c, b), d.bands[b]))
+        EqBandRecord meant = d.bands[b];
+        if (through)
+            meant.kind |= 0x80;
+        if (!sameBand(shownBand(w, c, b), meant))
             return at + QStringLiteral("table band %1").arg(b);
-        if (!sameShown(chart->bands[size_t(c)][size_t(b)], d.bands[b]))
+        if (!sameShown(chart->bands[size_t(c)][size_t(b)], meant))
             return at + QStringLiteral("chart band %1").arg(b);
     }
     if (c == w->currentChannel()) {
@@ -550,7 +559,8 @@ void TestWindowMirrorRoads::argumentsOutOfRangeWriteNothing()
 // A seeded script over every road of the window (the strips, the EQ table
 // and chart, the crossover editor and chart handles, channel selection,
 // bridges made and released, link groups joined and left, the subwoofer and
-// delay groups, the calculator, mixer and master levels, names, EQ resets),
+// delay groups, the calculator, mixer and master levels, names, EQ resets and
+// EQ through),
 // with device scenes recalled, single-scene files loaded and the device read
 // again at a new link-up among them; after every step every view shows what
 // the emulator holds.
@@ -591,9 +601,9 @@ void TestWindowMirrorRoads::randomEditsKeepDeviceImageAndControlsInStep()
         EqBandRow *row = w->eqPanel(cur)->table()->row(pick(0, AppVarLimits::OutputBands - 1));
         const bool shelf
                 = row->eqParams().kind == EqLowShelf || row->eqParams().kind == EqHighShelf;
-        int road = pick(0, 26);
+        int road = pick(0, 27);
         // The reads of the whole state are rare: each takes a while.
-        if (road >= 24 && pick(0, 3) != 0)
+        if (road >= 25 && pick(0, 3) != 0)
             road = 0;
         int extra = 0; // writes the worker makes of its own
         bool settled = false;
@@ -716,7 +726,12 @@ void TestWindowMirrorRoads::randomEditsKeepDeviceImageAndControlsInStep()
         case 23:
             emit w->splinePanel()->SplineActivedChnForUsb(pick(0, (1 << n) - 1));
             break;
-        case 24: {
+        case 24:
+            // EQ through on or off: the mode lasts over the roads and reloads
+            // that follow.
+            w->equilibrium()->buttons->throughButton->click();
+            break;
+        case 25: {
             emit w->findChild<CCTitleBar *>()->loadSingleSceneOnDsp(pick(1, 6));
             const QPointer<CCUsbLoading> box = w->loadingBox();
             QVERIFY(waitFor([&] { return !box; }));
@@ -724,7 +739,7 @@ void TestWindowMirrorRoads::randomEditsKeepDeviceImageAndControlsInStep()
             settled = true;
             break;
         }
-        case 25: {
+        case 26: {
             // The state as it is, its pair 0 bridged otherwise, from a file.
             AppVar changed = liveAppVar;
             changed.bridgeWord = quint16(changed.bridgeWord ^ 0x0003);
@@ -740,7 +755,7 @@ void TestWindowMirrorRoads::randomEditsKeepDeviceImageAndControlsInStep()
             settled = true;
             break;
         }
-        case 26:
+        case 27:
             // A new link-up reads the device as it is.
             delete run.window.data();
             w = run.open();
@@ -1197,6 +1212,130 @@ void TestWindowMirrorRoads::calculatorTakesABridgedPairAsOneSpeaker()
     for (int c = 0; c < run.n(); ++c)
         QCOMPARE(device.out[c].phaseDelayWord & 0x7FFF, c < 2 ? 70 : c == 2 ? 0 : 212);
     const QString shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+// EQ through switched on, then one road or reload: every channel's table and
+// chart still show every band bypassed while the device's bands keep their
+// own bypass bits; through switched off again, each band shows its own state.
+// A device recalled to a scene saved without through is shown so.
+void TestWindowMirrorRoads::eqThroughLastsOverRoadsAndReloads_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QString>("step");
+    for (const char *step :
+         {"level", "mute", "phase", "delay", "EQ band", "crossover", "bridge", "link", "groups",
+          "calculator", "recall", "recall without through", "single-scene load", "link-up read"})
+        QTest::newRow(qPrintable(QStringLiteral("W47 %1").arg(QLatin1String(step))))
+                << quint32(Model::W47) << QString::fromLatin1(step);
+}
+
+void TestWindowMirrorRoads::eqThroughLastsOverRoadsAndReloads()
+{
+    QFETCH(QString, step);
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    auto throughButton = [&w] { return w->equilibrium()->buttons->throughButton; };
+    auto bands = [](const AppVar &img, int c) {
+        return QByteArray(reinterpret_cast<const char *>(img.out[c].bands),
+                          int(sizeof img.out[c].bands));
+    };
+    throughButton()->click();
+    QCOMPARE(run.sent(), QStringList{write(Cmd::EqBypass, 0, 0, 255, le16(0))});
+    AppVar expected = run.amp().image(0);
+    QVERIFY(expected.flags & AppVarFlags::OutputEqThrough);
+    QString shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    // Bands of a scene or file that differ from the seed's in their bypass bits.
+    auto otherBypass = [](AppVar &img) {
+        for (int b = 0; b < 8; ++b)
+            img.out[4].bands[b].kind ^= 0x80;
+    };
+
+    int extra = 0;
+    bool reload = false;
+    if (step == QLatin1String("level")) {
+        typeInto(run.strip(0)->levelEdit(), QStringLiteral("-6"));
+    } else if (step == QLatin1String("mute")) {
+        run.strip(0)->muteButton()->click();
+    } else if (step == QLatin1String("phase")) {
+        run.strip(0)->phaseButton()->click();
+    } else if (step == QLatin1String("delay")) {
+        typeInto(run.strip(0)->delayEdit(), QStringLiteral("1.500"));
+    } else if (step == QLatin1String("EQ band")) {
+        // CH1 and its bridge partner take the gain; the bands keep their bits.
+        typeInto(w->eqPanel(0)->table()->row(5)->gainEdit(), QStringLiteral("4.5"));
+        for (int c : {0, 1})
+            expected.out[c].bands[5].gain = gainToCode(4.5);
+    } else if (step == QLatin1String("crossover")) {
+        typeInto(filterFields(w->filter(0)).at(0), QStringLiteral("123"));
+    } else if (step == QLatin1String("bridge")) {
+        acceptNextConfirmation();
+        w->chnPanel()->pair(1)->bridgeButton()->click();
+        std::memcpy(expected.out[3].bands, expected.out[2].bands, sizeof expected.out[3].bands);
+    } else if (step == QLatin1String("link")) {
+        // Channel 3 joins channel 2's group: it and the members take 2's
+        // bands, bits included.
+        emit w->chnPanel()->channelChange(3);
+        acceptNextConfirmation();
+        run.strip(3)->linkButton()->click();
+        for (int c : {3, 4, 5})
+            std::memcpy(expected.out[c].bands, expected.out[2].bands, sizeof expected.out[c].bands);
+    } else if (step == QLatin1String("groups")) {
+        GroupsRecord groups;
+        groups.setBassMask(bit(1) | bit(6));
+        emit w->sceneMiscPanel()->groupsChange(groups);
+        extra = 2;
+    } else if (step == QLatin1String("calculator")) {
+        emit w->sceneMiscPanel()->delayCalResults(1, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110,
+                                                  120, 130, 140, 150, 160);
+    } else if (step.startsWith(QLatin1String("recall"))) {
+        // A scene the device keeps with its flags: saved under through or not.
+        AppVar scene = expected;
+        otherBypass(scene);
+        if (step == QLatin1String("recall without through"))
+            scene.flags &= quint8(~AppVarFlags::OutputEqThrough);
+        QVERIFY(recall(run, 2, scene));
+        expected = scene;
+        reload = true;
+    } else if (step == QLatin1String("single-scene load")) {
+        // A file carries no through flag: the device keeps its own.
+        AppVar changed = liveAppVar;
+        otherBypass(changed);
+        QVERIFY(loadSceneFile(run, dir.filePath(QStringLiteral("through.txt")), changed));
+        otherBypass(expected);
+        reload = true;
+    } else if (step == QLatin1String("link-up read")) {
+        delete run.window.data();
+        w = run.open();
+        QVERIFY(run.linkUp());
+        w->usbThread()->setMergeSuperseded(false);
+        run.mark();
+        reload = true;
+    }
+    const QStringList sent = run.sent(extra);
+    QVERIFY(reload || !sent.isEmpty());
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+    const AppVar device = run.amp().image(0);
+    const bool through = step != QLatin1String("recall without through");
+    QCOMPARE(bool(device.flags & AppVarFlags::OutputEqThrough), through);
+    // The mode strip tells the mode the device runs.
+    QCOMPARE(w->equilibrium()->buttons->isThroughOn(), through);
+    for (int c = 0; c < run.n(); ++c)
+        QVERIFY2(bands(device, c) == bands(expected, c),
+                 qPrintable(QStringLiteral("channel %1's bands").arg(c)));
+    shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    if (!through)
+        return;
+
+    throughButton()->click();
+    QCOMPARE(run.sent(), QStringList{write(Cmd::EqBypass, 0, 0, 255, le16(1))});
+    QVERIFY(!(run.amp().image(0).flags & AppVarFlags::OutputEqThrough));
+    for (int c = 0; c < run.n(); ++c)
+        QCOMPARE(bands(run.amp().image(0), c), bands(expected, c));
+    shown = viewsOtherwise(run);
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
 }
 
