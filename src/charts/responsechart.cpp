@@ -246,6 +246,16 @@ void ResponseChart::filterChange(bool highpass, int chn, int type, int freq, int
     repaintChanged();
 }
 
+void ResponseChart::setCrossovers(int ch, const FilterParams &high, const FilterParams &low)
+{
+    if (!validChannel(ch, "setCrossovers"))
+        return;
+    hp[ch] = high;
+    lp[ch] = low;
+    rebuild(ch);
+    repaintChanged();
+}
+
 void ResponseChart::onHighpassChange(int chn, int type, int freq, int oct)
 {
     filterChange(true, chn, type, freq, oct);

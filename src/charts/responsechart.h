@@ -39,6 +39,9 @@ public:
     }
     // The gain switch's slot under the name of a plain call.
     void saveRestoreAllGain(bool flg) { onSaveRestoreAllGain(flg); }
+    // Channel ch's crossovers as given from outside the chart's own edits:
+    // stored and drawn, copied to no partner or group.
+    void setCrossovers(int ch, const FilterParams &high, const FilterParams &low);
     // Rows evaluated by the last rebuild of channel ch's curve.
     int lastEvaluatedRows(int ch) const;
 

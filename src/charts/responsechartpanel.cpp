@@ -56,6 +56,7 @@ ResponseChartPanel::ResponseChartPanel(const ChartPanelParts &parts, QWidget *pa
         applyChannelButtonStyle(channelButtons[i], i);
 
     bandOrigins.resize(p.bands);
+    placedBands.resize(p.bands);
     bandKinds.fill(EqPeaking, p.bands);
     for (int i = 0; i < p.bands; ++i) {
         ChartBandHandle *h = parts.band(this);
@@ -144,12 +145,14 @@ void ResponseChartPanel::placeBand(int i, double freq, double gain)
     const int ch = chart->height();
     h->move(pixel(freqToX(freq, chart) - h->width() / 2),
             pixel(chart->y() + ch / 2 - h->height() / 2 - (gain / 15) * ch * 0.5));
+    placedBands[i] = QPointF(freq, gain);
 }
 
 void ResponseChartPanel::placeCorner(ChartPassHandle *handle, double freq)
 {
     handle->move(pixel(freqToX(freq, chart) - handle->width() / 2),
                  chart->y() + (2 * chart->height()) / 3 - handle->height() / 2);
+    (handle == hpHandle ? placedHp : placedLp) = freq;
 }
 
 void ResponseChartPanel::placeQ(double q)
@@ -190,6 +193,30 @@ void ResponseChartPanel::setActiveChannels(int mask)
     for (int i = 0; i < channelButtons.size(); ++i)
         channelButtons[i]->setChecked(mask & (1 << i));
     emit SplineActivedChn(mask);
+}
+
+void ResponseChartPanel::showCrossovers(int ch, const FilterParams &high, const FilterParams &low)
+{
+    chart->setCrossovers(ch, high, low);
+    if (!hpHandle || ch != chart->currentChannel)
+        return;
+    placeCorner(hpHandle, high.freq);
+    hpOrigin = hpHandle->pos();
+    placeCorner(lpHandle, low.freq);
+    lpOrigin = lpHandle->pos();
+}
+
+bool ResponseChartPanel::handlesShowData() const
+{
+    const int ch = chart->currentChannel;
+    const auto &bands = chart->bands[size_t(ch)];
+    for (int i = 0; i < bandHandles.size(); ++i) {
+        // In whole hertz, as the chart holds a band's frequency.
+        const EqParams &b = bands[size_t(i)];
+        if (pixel(placedBands[i].x()) != b.freq || placedBands[i].y() != b.gain)
+            return false;
+    }
+    return !hpHandle || (placedHp == chart->hp[ch].freq && placedLp == chart->lp[ch].freq);
 }
 
 void ResponseChartPanel::onChannelChange(int chn)
@@ -333,6 +360,7 @@ void ResponseChartPanel::onMouseMoveDistance(QPointF dis)
     } else {
         freq = chart->bands[size_t(chart->currentChannel)][size_t(i)].freq;
     }
+    placedBands[i] = QPointF(freq, gain);
     emit eqDragFreqAndGain(i, freq, gain);
 }
 
@@ -374,6 +402,7 @@ void ResponseChartPanel::onPassMoveDistance(double disX)
     const double f
             = xToFreq(handleCenterInChart(h, chart).x(), chart, profile().centres, profile().bands);
     const int freq = roundHalfUp(f);
+    (high ? placedHp : placedLp) = freq;
     emit filterDragFreq(high ? 0 : 1, freq);
     if (profile().writes(ChartProfile::LogPassMove))
         qCDebug(lcChart) << (high ? "hp:" : "lp:") << f;

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <QPoint>
+#include <QPointF>
 #include <QVector>
 #include <QWidget>
 
@@ -46,6 +47,13 @@ public:
     const ChartProfile &profile() const { return chart->profile(); }
     // Checks the buttons from the mask (no click) and announces it to the chart.
     void setActiveChannels(int mask);
+    // Channel ch's crossovers from outside the chart's own edits (the device's
+    // image): the chart takes them without its mirror copies, and the
+    // crossover handles stand at them when ch is the current channel.
+    void showCrossovers(int ch, const FilterParams &high, const FilterParams &low);
+    // The current channel's band and crossover handles stand for what the
+    // chart holds of that channel.
+    bool handlesShowData() const;
 
     ResponseChart *chart;
     QVector<QPushButton *> channelButtons;
@@ -56,6 +64,11 @@ public:
     ChartBandHandle *selectedHandle = nullptr;
     int selectedBand = 0;
     double placedQ = -1; // the Q the Q handles stand for
+    // What each band handle and the crossover handles stand for: the values
+    // they were last placed for or dragged to (a band's frequency and gain).
+    QVector<QPointF> placedBands;
+    double placedHp = -1;
+    double placedLp = -1;
     ChartPassHandle *hpHandle = nullptr; // none when the copy has no crossovers
     QPoint hpOrigin;
     ChartPassHandle *lpHandle = nullptr;

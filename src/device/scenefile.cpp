@@ -626,6 +626,9 @@ bool DSPCommunicator::loadSceneFile(const QString &fileName, bool wholeDevice)
         AppVar merged = liveAppVar;
         std::memcpy(&merged, &loaded, deviceStart);
         std::memcpy(merged.softwareVersion, loaded.softwareVersion, sizeof merged.softwareVersion);
+        // Nor does it carry the EQ-through flags: the device keeps running as it does.
+        constexpr quint8 through = AppVarFlags::OutputEqThrough | AppVarFlags::InputEqThrough;
+        merged.flags = quint8((loaded.flags & ~through) | (liveAppVar.flags & through));
         static_assert(versionStart > deviceStart, "AppVar layout");
         liveAppVar = merged;
         lastPreset = 0;

@@ -205,8 +205,9 @@ public slots:
     //
     // Channel level, mute, phase, delay and sources (modelwindow_channel.cpp):
     // level and mute reach the partner and the subwoofer groups; delay the
-    // delay groups (by the same difference, each member's partner to the
-    // member's delay), then the partner; phase and sources the partner.
+    // delay groups (each by the difference of its own member, each member's
+    // partner to the member's delay), then the partner; phase and sources the
+    // partner.
     void onChdBchangeForUsb(int ch, double dB);
     void onMuteChangeForUsb(int ch, int flags);
     void onPhaseChangeForUsb(int ch, int flags);
@@ -214,7 +215,9 @@ public slots:
     void onSrcChangeForUsb(int ch, int flags);
 
     // EQ (modelwindow_eq.cpp).  Bands are compared as codes: a band whose
-    // codes are stored already is not sent again.
+    // codes are stored already is not sent again.  Under EQ through the
+    // tables show every band bypassed: an edit keeps the band's own bypass
+    // bit, a mirrored table's push the current channel's.
     void onEqChange(int ch, int index, int kind, double freq, double q, double gain, bool bypass);
     void onEqDragFreqAndGain(int index, double freq, double gain);
     void onEqDragQVal(int index, double qval);
@@ -253,7 +256,8 @@ public slots:
     void onChNameRefused(int chn);
 
     // The button row's groups and delay calculator (modelwindow_groups.cpp).
-    // Both halves of a bridged pair take the even channel's calculated delay.
+    // Every subwoofer above the lowest takes the lowest one's level.  Both
+    // halves of a bridged pair take the even channel's calculated delay.
     void onGroupsChange(const GroupsRecord &groups);
     void onDelayCalResults(int u, int d1, int d2, int d3, int d4, int d5, int d6, int d7, int d8,
                            int d9, int d10, int d11, int d12, int d13, int d14, int d15, int d16);
@@ -300,6 +304,8 @@ protected:
     bool usbEqParams(int ch, int index, int kind, double freq, double q, double gain, bool bypass);
     bool usbEqParams(int ch, int index, double q);
     bool usbEqParams(int ch, int index, double freq, double gain);
+    // Store-and-send of a band as the image codes it; true when it changed.
+    bool storeBand(int ch, int index, const EqBandRecord &want);
     // The live band a store may write: null, with a log line, when the link
     // is down or the channel or band is out of range.
     EqBandRecord *editableBand(int ch, int index);
@@ -322,14 +328,17 @@ protected:
     // The one place the views meet liveAppVar: the chart (after its own
     // bridge and link copies, which follow rules of their own), the EQ table,
     // the crossover editor and the strip of each of `channels` are shown what
-    // the image holds, where they show anything else.  Every road ends here
-    // with the channels it changed, every reload (link-up read, recall, file
-    // load, bridge or link change) with all it touched.  Nothing is sent.
+    // the image holds, where they show anything else: each view as it is
+    // meant to show it (under EQ through every band bypassed), the chart as
+    // drawn, its handles included.  Every road ends here with the channels
+    // it changed, every reload (link-up read, recall, file load, bridge or
+    // link change) with all it touched.  Nothing is sent.
     void showLive(const QVector<int> &channels);
     QVector<int> allChannels() const;
     // The views of what onEqReset(flgs) reset, once the chart has reset too.
     void showEqReset(int flgs);
-    // The chart takes channel ch's bands and crossovers from liveAppVar.
+    // The chart takes channel ch's bands (as shownBandOf gives them) and
+    // crossovers from liveAppVar, its handles with them.
     void showChart(int ch);
     // A road's checks: the device speaks the framed protocol; ch is one of
     // the model's output channels (else "error!!!!" is logged).
@@ -340,8 +349,12 @@ protected:
     void setLevel(int ch, quint16 levelBits);
     void setDelay(int ch, int samples);
     void setMixerVolume(int ch, int src, quint8 attenuation);
-    // The bands of a channel in the form its EQ table loads.
-    QVector<EqParams> bandsOf(int ch) const;
+    // EQ through is on (the flag the EQ tables set in liveAppVar, which the
+    // device holds): the views show every band bypassed while each band's
+    // record keeps its own bypass bit, the device bypassing by its one flag.
+    bool eqThrough() const;
+    // Band b of channel ch as its table row and the chart are meant to show it.
+    EqParams shownBandOf(int ch, int b) const;
 
     // Ends the event loop through the installed service.
     void endEventLoop(int code);

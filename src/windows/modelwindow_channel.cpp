@@ -123,19 +123,37 @@ void ModelWindow::ondelayChangeForUsb(int ch, int delay, int delt)
     m_delayCarry[ch] = DelayCarry();
     m_dsp->dsp_send_delay_para(ch);
 
-    // The delay groups follow by the difference, each member's partner to
-    // the member's delay; the partner, last, to ch's own.
+    // Each delay group follows the change of its own member, the first one
+    // moved: ch's group by delt, the partner's by the partner's own change
+    // (the halves may differ as read from the device).  Each member's partner
+    // takes the member's delay; the partner, last, ch's own.
     const int partner = bridgePartner(ch);
     const QVector<int> reached = reachOf(ch, Spread::Delay);
     if (groupMembers(ch, Spread::Delay).isEmpty())
         qCDebug(lcWindow) << " nothing chn with this chn";
-    QVector<int> moved{ch, partner};
+    auto delayOf = [](int c) { return liveAppVar.out[c].phaseDelayWord & LevelWord::ValueMask; };
+    QVector<int> moved{ch};
+    QVector<int> change{delt};
+    if (partner >= 0) {
+        moved << partner;
+        change << own - delayOf(partner);
+    }
+    auto changeOfGroup = [&](int i) {
+        const QVector<int> group = groupMembers(i, Spread::Delay);
+        for (int k = 0; k < moved.size(); ++k) {
+            if (group.contains(moved[k]))
+                return change[k];
+        }
+        return delt;
+    };
     for (int i : reached) {
         const int mate = bridgePartner(i);
+        const int now = delayOf(i);
         if (i != partner && mate >= 0 && moved.contains(mate)) {
             m_delayCarry[i] = m_delayCarry[mate];
-            setDelay(i, liveAppVar.out[mate].phaseDelayWord & LevelWord::ValueMask);
+            setDelay(i, delayOf(mate));
             moved << i;
+            change << delayOf(i) - now;
             continue;
         }
         qCDebug(lcWindow) << " same group:" << i;
@@ -143,13 +161,14 @@ void ModelWindow::ondelayChangeForUsb(int ch, int delay, int delt)
             continue;
         qCDebug(lcWindow) << " same group not bridged:" << i;
         // What the limit cut off is kept for the way back.
+        const int by = changeOfGroup(i);
         DelayCarry &carry = m_delayCarry[i];
-        const int now = liveAppVar.out[i].phaseDelayWord & LevelWord::ValueMask;
-        const int wanted = now + (carry.at == now ? carry.carry : 0) + delt;
+        const int wanted = now + (carry.at == now ? carry.carry : 0) + by;
         const int v = std::clamp(wanted, 0, limit);
         carry = v == wanted ? DelayCarry() : DelayCarry{v, wanted - v};
         setDelay(i, v);
         moved << i;
+        change << by;
     }
     if (partner >= 0) {
         m_delayCarry[partner] = DelayCarry();

@@ -8,10 +8,7 @@
 #include "modelwindow.h"
 
 #include "appvar.h"
-#include "cceqgainallch.h"
-#include "cceqpanel.h"
 #include "dspcommunicator.h"
-#include "eqbandrow.h"
 #include "report.h"
 
 #include <QDebug>
@@ -19,25 +16,6 @@
 namespace {
 constexpr int AllChannels = 255;
 } // namespace
-
-// GCC's optimiser misreads the vector's header as the end of its storage
-// here and reports an overflow that cannot happen.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
-#endif
-QVector<EqParams> ModelWindow::bandsOf(int ch) const
-{
-    QVector<EqParams> bands;
-    if (CCEqPanel *eq = m_eqPanels.value(ch)) {
-        for (int b = 0; b < eq->table()->bandCount(); ++b)
-            bands.append(eq->table()->row(b)->eqParams());
-    }
-    return bands;
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
 
 EqBandRecord *ModelWindow::editableBand(int ch, int index)
 {
@@ -55,11 +33,16 @@ bool ModelWindow::usbEqParams(int ch, int index, int kind, double freq, double q
 {
     qCDebug(lcWindow) << tag("usbEqParams").constData() << "[ch,index,kind,freq,q,gain,device]"
                       << ch << index << kind << freq << q << gain << linkType;
+    return storeBand(
+            ch, index,
+            EqBandRecord{kindToCode(kind, bypass), freqToCode(freq), gainToCode(gain), qToCode(q)});
+}
+
+bool ModelWindow::storeBand(int ch, int index, const EqBandRecord &want)
+{
     EqBandRecord *band = editableBand(ch, index);
     if (!band)
         return false;
-    const EqBandRecord want{kindToCode(kind, bypass), freqToCode(freq), gainToCode(gain),
-                            qToCode(q)};
     if (band->kind == want.kind && band->freq == want.freq && band->gain == want.gain
         && band->q == want.q)
         return false;
@@ -104,6 +87,10 @@ void ModelWindow::onEqChange(int ch, int index, int kind, double freq, double q,
 {
     qCDebug(lcWindow) << tag("onEqChange").constData() << "CH:" << ch;
     emit eqChange(ch, index, kind, freq, q, gain, bypass);
+    // Under EQ through every row shows its band bypassed: the band, and its
+    // mirrors with it, keep the band's own bypass bit.
+    if (const EqBandRecord *band = eqThrough() ? editableBand(ch, index) : nullptr)
+        bypass = band->kind & 0x80;
     usbEqParams(ch, index, kind, freq, q, gain, bypass);
     if (!roadOpen())
         return;
@@ -150,10 +137,15 @@ void ModelWindow::onEqAllParamForUsbAndBuf(int chn, void *p)
     if (!roadOpen() || !p || !validChannel(chn, "onEqAllParamForUsbAndBuf"))
         return;
     const auto *bands = static_cast<const EqParams *>(p);
+    // The bands come through a mirror from the current channel's table.
+    // Under EQ through its rows show every band bypassed: the bands go on
+    // with the current channel's own bypass bits.
+    const OutChannelRecord &from = liveAppVar.out[m_currentCh];
     bool changed = false;
     for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
         const EqParams &e = bands[b];
-        changed |= usbEqParams(chn, b, e.kind, e.freq, e.q, e.gain, e.bypass);
+        const bool bypass = eqThrough() ? from.bands[b].kind & 0x80 : e.bypass;
+        changed |= usbEqParams(chn, b, e.kind, e.freq, e.q, e.gain, bypass);
     }
     // A table that took another's bands: the chart draws what was stored.
     if (changed)

@@ -33,8 +33,9 @@ void ModelWindow::onGroupsChange(const GroupsRecord &groups)
     const quint16 level = liveAppVar.out[lowest].levelWord & LevelWord::ValueMask;
     const QVector<int> reached = reachOf(lowest, Spread::Subwoofer);
     for (int j : reached) {
-        // Like the lowest one itself, its partner is neither changed nor sent.
-        if (j != bridgePartner(lowest))
+        // Like the lowest one itself, its partner is neither changed nor
+        // sent, unless it is one of the subwoofers.
+        if (j != bridgePartner(lowest) || (groups.bassMask() & (1 << j)))
             setLevel(j, level);
     }
     showLive(reached + QVector<int>{lowest});

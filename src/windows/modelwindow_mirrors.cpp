@@ -37,6 +37,10 @@ QVector<int> ModelWindow::groupMembers(int ch, Spread spread) const
     QVector<int> members;
     if (ch < 0 || ch >= n)
         return members;
+    // Every word from liveAppVar: the device's image, which each road stores
+    // and sends and each reload reads from the device, and from which the
+    // views (the strips' group marks included) are shown.  groupsCopy is the
+    // button row's record, also taken while nothing reaches the device.
     QVector<quint16> words;
     switch (spread) {
     case Spread::Partner:
@@ -46,7 +50,7 @@ QVector<int> ModelWindow::groupMembers(int ch, Spread spread) const
             words.append(quint16(liveAppVar.linkGroups[k]));
         break;
     case Spread::Subwoofer:
-        words.append(quint16(groupsCopy.bassMask()));
+        words.append(quint16(liveAppVar.subwooferWord));
         break;
     case Spread::Delay:
         for (int k = 0; k < n && k < GroupsRecord::DelayGroups; ++k)
@@ -168,12 +172,12 @@ void ModelWindow::onBridgeSlot(int sn, bool flg)
 void ModelWindow::bridgeCopy(int l, int r)
 {
     // The odd channel takes everything of the even one, whichever of the two
-    // is current: its EQ table loads the even channel's bands (each changed
-    // band stored and sent by onEqAllParamForUsbAndBuf), then level, mute,
-    // phase, delay, sources and filters follow.
-    QVector<EqParams> bands = bandsOf(l);
-    if (!bands.isEmpty())
-        m_eqPanels[r]->onEqAllParam(r, bands.data());
+    // is current: the even channel's bands as the image holds them (each
+    // changed band stored and sent; under EQ through the tables show the
+    // mode, not the bands' own bypass), then level, mute, phase, delay,
+    // sources and filters follow.  The views follow in showLive.
+    for (int b = 0; b < AppVarLimits::OutputBands; ++b)
+        storeBand(r, b, liveAppVar.out[l].bands[b]);
 
     const quint16 level = liveAppVar.out[l].levelWord;
     const quint16 delay = liveAppVar.out[l].phaseDelayWord;

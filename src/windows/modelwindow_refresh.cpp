@@ -45,10 +45,12 @@ void ModelWindow::onUsbRead(const QByteArray &report)
 }
 
 namespace {
-bool showsBand(const EqParams &e, const EqBandRecord &r)
+// Both store as the same codes.
+bool sameCodes(const EqParams &a, const EqParams &b)
 {
-    return kindToCode(e.kind, e.bypass) == r.kind && freqToCode(e.freq) == r.freq
-            && gainToCode(e.gain) == r.gain && qToCode(e.q) == r.q;
+    return kindToCode(a.kind, a.bypass) == kindToCode(b.kind, b.bypass)
+            && freqToCode(a.freq) == freqToCode(b.freq) && gainToCode(a.gain) == gainToCode(b.gain)
+            && qToCode(a.q) == qToCode(b.q);
 }
 
 bool showsFilter(const FilterParams &f, int type, int freq, int slope)
@@ -65,17 +67,28 @@ QVector<int> ModelWindow::allChannels() const
     return channels;
 }
 
+bool ModelWindow::eqThrough() const
+{
+    return liveAppVar.flags & AppVarFlags::OutputEqThrough;
+}
+
+EqParams ModelWindow::shownBandOf(int ch, int b) const
+{
+    EqParams p = eqParamsOf(liveAppVar.out[ch].bands[b]);
+    p.bypass = p.bypass || eqThrough();
+    return p;
+}
+
 void ModelWindow::showChart(int ch)
 {
     const OutChannelRecord &rec = liveAppVar.out[ch];
-    // The chart draws the channel's crossovers with its bands; its filter
-    // slots would copy them to the channels it mirrors to.
-    ResponseChart *chart = m_splinePanel->chart;
-    chart->hp[ch] = FilterParams{rec.hpType, rec.hpFreq, rec.hpSlope};
-    chart->lp[ch] = FilterParams{rec.lpType, rec.lpFreq, rec.lpSlope};
+    // The chart's filter slots would copy the crossovers to the channels it
+    // mirrors to.
+    m_splinePanel->showCrossovers(ch, FilterParams{rec.hpType, rec.hpFreq, rec.hpSlope},
+                                  FilterParams{rec.lpType, rec.lpFreq, rec.lpSlope});
     EqParams bands[AppVarLimits::OutputBands];
     for (int b = 0; b < AppVarLimits::OutputBands; ++b)
-        bands[b] = eqParamsOf(rec.bands[b]);
+        bands[b] = shownBandOf(ch, b);
     emit eqChAllFromUsb(ch, bands);
 }
 
@@ -89,20 +102,24 @@ void ModelWindow::showLive(const QVector<int> &channels)
         const OutChannelRecord &rec = liveAppVar.out[c];
         // Compared as the codes the image holds: a view showing a value
         // that stores as the same code already shows what the device has.
+        // The chart as drawn: its handles stand for what it holds as well.
         if (c < chart->channelCount()) {
             bool shown = showsFilter(chart->hp[c], rec.hpType, rec.hpFreq, rec.hpSlope)
-                    && showsFilter(chart->lp[c], rec.lpType, rec.lpFreq, rec.lpSlope);
+                    && showsFilter(chart->lp[c], rec.lpType, rec.lpFreq, rec.lpSlope)
+                    && (c != chart->currentChannel || m_splinePanel->handlesShowData());
             for (int b = 0; shown && b < AppVarLimits::OutputBands; ++b)
-                shown = showsBand(chart->bands[size_t(c)][size_t(b)], rec.bands[b]);
+                shown = sameCodes(chart->bands[size_t(c)][size_t(b)], shownBandOf(c, b));
             if (!shown)
                 showChart(c);
         }
         if (CCEqPanel *eq = m_eqPanels.value(c)) {
             for (int b = 0; b < eq->table()->bandCount() && b < AppVarLimits::OutputBands; ++b) {
-                if (showsBand(eq->table()->row(b)->eqParams(), rec.bands[b]))
-                    continue;
-                const EqParams p = eqParamsOf(rec.bands[b]);
-                emit eqFromUsb(c, b, p.kind, p.freq, p.gain, p.q, p.bypass);
+                EqBandRow *row = eq->table()->row(b);
+                // What EQ through off puts back: the band's own bypass.
+                row->setSavedBypass(rec.bands[b].kind & 0x80);
+                const EqParams p = shownBandOf(c, b);
+                if (!sameCodes(row->eqParams(), p))
+                    emit eqFromUsb(c, b, p.kind, p.freq, p.gain, p.q, p.bypass);
             }
         }
         if (CCFilter *f = m_filters.value(c)) {
@@ -144,7 +161,7 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
     for (int c = 0; c < n; ++c) {
         const OutChannelRecord &rec = image.out[c];
         for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
-            const EqParams p = eqParamsOf(rec.bands[b]);
+            const EqParams p = shownBandOf(c, b);
             // A row already showing the band is left alone: a table's rows
             // are costly to set, and a link-up mostly brings what they show.
             const EqParams &shown = m_eqPanels[c]->table()->row(b)->eqParams();
@@ -157,6 +174,9 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
         emit filterParamsFromEnv(c, 1, rec.lpType, rec.lpFreq, rec.lpSlope);
         m_chnPanel->setChnName(rec.name, c);
     }
+    // The EQ mode strip's through toggle shows whether the device runs its
+    // EQ through; the toggle sends nothing.
+    emit eqAllGainIsZero(eqThrough());
     onSceneNameUpdate();
     showPresetNumber(image.currentSoundEffect);
 

@@ -1,5 +1,6 @@
 #include "cccombox.h"
 #include "ccdelayunitbtn.h"
+#include "ccequilibriumbtns.h"
 #include "ccmixinputvolslider.h"
 #include "cctitlebar.h"
 #include "delaycalcdialog.h"
@@ -7,6 +8,7 @@
 #include "scenefile.h"
 #include "windowroads.h"
 
+#include <cmath>
 #include <cstddef>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -51,6 +53,16 @@ private slots:
     void partnerTakesItsGroupAlong();
     void calculatorTakesABridgedPairAsOneSpeaker_data();
     void calculatorTakesABridgedPairAsOneSpeaker();
+    void eqThroughLastsOverRoadsAndReloads_data();
+    void eqThroughLastsOverRoadsAndReloads();
+    void chartHandlesStandAtTheReloadedCrossovers_data();
+    void chartHandlesStandAtTheReloadedCrossovers();
+    void subwoofersTakeTheLowestOnesLevelPartnerIncluded_data();
+    void subwoofersTakeTheLowestOnesLevelPartnerIncluded();
+    void delayGroupsFollowTheirOwnMember_data();
+    void delayGroupsFollowTheirOwnMember();
+    void linkJoinRewritesMembersWithOtherCrossovers_data();
+    void linkJoinRewritesMembersWithOtherCrossovers();
 
 private:
     QTemporaryDir dir;
@@ -124,17 +136,57 @@ bool sameShown(const EqParams &e, const EqBandRecord &r)
                     r);
 }
 
+// Where the chart's handles stand otherwise than its axes put the values of
+// `d`, the current channel's: frequency from 20 Hz at the chart's left edge to
+// 20 kHz at its right, three decades of equal width; level from +15 dB at its
+// top to -15 dB at its bottom.  Each handle's centre within a pixel.
+QString handlesOtherwise(const ResponseChartPanel *panel, const OutChannelRecord &d)
+{
+    // The panel places its handles as it paints.
+    QCoreApplication::processEvents();
+    const QWidget *chart = panel->chart;
+    auto axisX = [chart](double hz) {
+        return chart->x() + chart->width() * std::log10(qBound(20.0, hz, 20000.0) / 20) / 3;
+    };
+    auto axisY = [chart](double dB) { return chart->y() + chart->height() * (0.5 - dB / 30); };
+    auto off = [](const QWidget *h, double x, double y) {
+        const QPointF centre(h->x() + h->width() / 2.0, h->y() + h->height() / 2.0);
+        return std::abs(centre.x() - x) > 1 || (y >= 0 && std::abs(centre.y() - y) > 1);
+    };
+    if (panel->hpHandle && off(panel->hpHandle, axisX(d.hpFreq), -1))
+        return QStringLiteral("high-pass handle");
+    if (panel->lpHandle && off(panel->lpHandle, axisX(d.lpFreq), -1))
+        return QStringLiteral("low-pass handle");
+    for (int b = 0; b < panel->bandHandles.size(); ++b) {
+        const EqBandRecord &e = d.bands[b];
+        if (off(panel->bandHandles[b], axisX(e.freq), axisY(codeToGain(e.gain))))
+            return QStringLiteral("band handle %1").arg(b);
+    }
+    return QString();
+}
+
 // Where the window's controls of channel c show something else than `d`.
+// Under the device's EQ through every band shows bypassed, whatever its own
+// bypass bit.
 QString shownOtherwise(RoadRun &run, int c, const OutChannelRecord &d)
 {
     ModelWindow *w = run.window;
     const ResponseChart *chart = w->splinePanel()->chart;
     const QString at = QStringLiteral("channel %1: ").arg(c);
+    const bool through = run.amp().image(0).flags & AppVarFlags::OutputEqThrough;
     for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
-        if (!sameBand(shownBand(w, c, b), d.bands[b]))
+        EqBandRecord meant = d.bands[b];
+        if (through)
+            meant.kind |= 0x80;
+        if (!sameBand(shownBand(w, c, b), meant))
             return at + QStringLiteral("table band %1").arg(b);
-        if (!sameShown(chart->bands[size_t(c)][size_t(b)], d.bands[b]))
+        if (!sameShown(chart->bands[size_t(c)][size_t(b)], meant))
             return at + QStringLiteral("chart band %1").arg(b);
+    }
+    if (c == w->currentChannel()) {
+        const QString handles = handlesOtherwise(w->splinePanel(), d);
+        if (!handles.isEmpty())
+            return at + handles;
     }
     const FilterParams hp = chart->hp[c];
     const FilterParams lp = chart->lp[c];
@@ -175,6 +227,29 @@ QStringList parameterWrites(const QStringList &writes)
             out << w;
     }
     return out;
+}
+
+// Scene k of the amplifier set to `scene` and recalled from the title bar;
+// true once the read that follows has ended.
+bool recall(RoadRun &run, int k, const AppVar &scene)
+{
+    run.amp().setImage(k, scene);
+    emit run.window->findChild<CCTitleBar *>()->loadSingleSceneOnDsp(k);
+    const QPointer<CCUsbLoading> box = run.window->loadingBox();
+    return box && waitFor([&] { return !box; });
+}
+
+// `image` written to the single-scene file `path` and loaded; true once its
+// upload has ended.
+bool loadSceneFile(RoadRun &run, const QString &path, const AppVar &image)
+{
+    QJsonObject root;
+    root["ProductModel"] = QLatin1String(run.profile().modelText);
+    root["prefs"] = appVarToJson(image);
+    writeFile(path, QJsonDocument(root).toJson());
+    QSignalSpy single(run.window, &CCFrameless::saveMultiSceneToPcFrames);
+    run.window->onLoadSingleSceneInPc(path);
+    return waitFor([&] { return !single.isEmpty() && single.last().at(0).toInt() == 100; });
 }
 
 // Where any channel's views show otherwise than the device's image, or the
@@ -484,7 +559,8 @@ void TestWindowMirrorRoads::argumentsOutOfRangeWriteNothing()
 // A seeded script over every road of the window (the strips, the EQ table
 // and chart, the crossover editor and chart handles, channel selection,
 // bridges made and released, link groups joined and left, the subwoofer and
-// delay groups, the calculator, mixer and master levels, names, EQ resets),
+// delay groups, the calculator, mixer and master levels, names, EQ resets and
+// EQ through),
 // with device scenes recalled, single-scene files loaded and the device read
 // again at a new link-up among them; after every step every view shows what
 // the emulator holds.
@@ -525,9 +601,9 @@ void TestWindowMirrorRoads::randomEditsKeepDeviceImageAndControlsInStep()
         EqBandRow *row = w->eqPanel(cur)->table()->row(pick(0, AppVarLimits::OutputBands - 1));
         const bool shelf
                 = row->eqParams().kind == EqLowShelf || row->eqParams().kind == EqHighShelf;
-        int road = pick(0, 26);
+        int road = pick(0, 27);
         // The reads of the whole state are rare: each takes a while.
-        if (road >= 24 && pick(0, 3) != 0)
+        if (road >= 25 && pick(0, 3) != 0)
             road = 0;
         int extra = 0; // writes the worker makes of its own
         bool settled = false;
@@ -650,7 +726,12 @@ void TestWindowMirrorRoads::randomEditsKeepDeviceImageAndControlsInStep()
         case 23:
             emit w->splinePanel()->SplineActivedChnForUsb(pick(0, (1 << n) - 1));
             break;
-        case 24: {
+        case 24:
+            // EQ through on or off: the mode lasts over the roads and reloads
+            // that follow.
+            w->equilibrium()->buttons->throughButton->click();
+            break;
+        case 25: {
             emit w->findChild<CCTitleBar *>()->loadSingleSceneOnDsp(pick(1, 6));
             const QPointer<CCUsbLoading> box = w->loadingBox();
             QVERIFY(waitFor([&] { return !box; }));
@@ -658,7 +739,7 @@ void TestWindowMirrorRoads::randomEditsKeepDeviceImageAndControlsInStep()
             settled = true;
             break;
         }
-        case 25: {
+        case 26: {
             // The state as it is, its pair 0 bridged otherwise, from a file.
             AppVar changed = liveAppVar;
             changed.bridgeWord = quint16(changed.bridgeWord ^ 0x0003);
@@ -674,7 +755,7 @@ void TestWindowMirrorRoads::randomEditsKeepDeviceImageAndControlsInStep()
             settled = true;
             break;
         }
-        case 26:
+        case 27:
             // A new link-up reads the device as it is.
             delete run.window.data();
             w = run.open();
@@ -1130,6 +1211,320 @@ void TestWindowMirrorRoads::calculatorTakesABridgedPairAsOneSpeaker()
     const AppVar device = run.amp().image(0);
     for (int c = 0; c < run.n(); ++c)
         QCOMPARE(device.out[c].phaseDelayWord & 0x7FFF, c < 2 ? 70 : c == 2 ? 0 : 212);
+    const QString shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+// EQ through switched on, then one road or reload: every channel's table and
+// chart still show every band bypassed while the device's bands keep their
+// own bypass bits; through switched off again, each band shows its own state.
+// A device recalled to a scene saved without through is shown so.
+void TestWindowMirrorRoads::eqThroughLastsOverRoadsAndReloads_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QString>("step");
+    for (const char *step :
+         {"level", "mute", "phase", "delay", "EQ band", "crossover", "bridge", "link", "groups",
+          "calculator", "recall", "recall without through", "single-scene load", "link-up read"})
+        QTest::newRow(qPrintable(QStringLiteral("W47 %1").arg(QLatin1String(step))))
+                << quint32(Model::W47) << QString::fromLatin1(step);
+}
+
+void TestWindowMirrorRoads::eqThroughLastsOverRoadsAndReloads()
+{
+    QFETCH(QString, step);
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    auto throughButton = [&w] { return w->equilibrium()->buttons->throughButton; };
+    auto bands = [](const AppVar &img, int c) {
+        return QByteArray(reinterpret_cast<const char *>(img.out[c].bands),
+                          int(sizeof img.out[c].bands));
+    };
+    throughButton()->click();
+    QCOMPARE(run.sent(), QStringList{write(Cmd::EqBypass, 0, 0, 255, le16(0))});
+    AppVar expected = run.amp().image(0);
+    QVERIFY(expected.flags & AppVarFlags::OutputEqThrough);
+    QString shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    // Bands of a scene or file that differ from the seed's in their bypass bits.
+    auto otherBypass = [](AppVar &img) {
+        for (int b = 0; b < 8; ++b)
+            img.out[4].bands[b].kind ^= 0x80;
+    };
+
+    int extra = 0;
+    bool reload = false;
+    if (step == QLatin1String("level")) {
+        typeInto(run.strip(0)->levelEdit(), QStringLiteral("-6"));
+    } else if (step == QLatin1String("mute")) {
+        run.strip(0)->muteButton()->click();
+    } else if (step == QLatin1String("phase")) {
+        run.strip(0)->phaseButton()->click();
+    } else if (step == QLatin1String("delay")) {
+        typeInto(run.strip(0)->delayEdit(), QStringLiteral("1.500"));
+    } else if (step == QLatin1String("EQ band")) {
+        // CH1 and its bridge partner take the gain; the bands keep their bits.
+        typeInto(w->eqPanel(0)->table()->row(5)->gainEdit(), QStringLiteral("4.5"));
+        for (int c : {0, 1})
+            expected.out[c].bands[5].gain = gainToCode(4.5);
+    } else if (step == QLatin1String("crossover")) {
+        typeInto(filterFields(w->filter(0)).at(0), QStringLiteral("123"));
+    } else if (step == QLatin1String("bridge")) {
+        acceptNextConfirmation();
+        w->chnPanel()->pair(1)->bridgeButton()->click();
+        std::memcpy(expected.out[3].bands, expected.out[2].bands, sizeof expected.out[3].bands);
+    } else if (step == QLatin1String("link")) {
+        // Channel 3 joins channel 2's group: it and the members take 2's
+        // bands, bits included.
+        emit w->chnPanel()->channelChange(3);
+        acceptNextConfirmation();
+        run.strip(3)->linkButton()->click();
+        for (int c : {3, 4, 5})
+            std::memcpy(expected.out[c].bands, expected.out[2].bands, sizeof expected.out[c].bands);
+    } else if (step == QLatin1String("groups")) {
+        GroupsRecord groups;
+        groups.setBassMask(bit(1) | bit(6));
+        emit w->sceneMiscPanel()->groupsChange(groups);
+        extra = 2;
+    } else if (step == QLatin1String("calculator")) {
+        emit w->sceneMiscPanel()->delayCalResults(1, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110,
+                                                  120, 130, 140, 150, 160);
+    } else if (step.startsWith(QLatin1String("recall"))) {
+        // A scene the device keeps with its flags: saved under through or not.
+        AppVar scene = expected;
+        otherBypass(scene);
+        if (step == QLatin1String("recall without through"))
+            scene.flags &= quint8(~AppVarFlags::OutputEqThrough);
+        QVERIFY(recall(run, 2, scene));
+        expected = scene;
+        reload = true;
+    } else if (step == QLatin1String("single-scene load")) {
+        // A file carries no through flag: the device keeps its own.
+        AppVar changed = liveAppVar;
+        otherBypass(changed);
+        QVERIFY(loadSceneFile(run, dir.filePath(QStringLiteral("through.txt")), changed));
+        otherBypass(expected);
+        reload = true;
+    } else if (step == QLatin1String("link-up read")) {
+        delete run.window.data();
+        w = run.open();
+        QVERIFY(run.linkUp());
+        w->usbThread()->setMergeSuperseded(false);
+        run.mark();
+        reload = true;
+    }
+    const QStringList sent = run.sent(extra);
+    QVERIFY(reload || !sent.isEmpty());
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+    const AppVar device = run.amp().image(0);
+    const bool through = step != QLatin1String("recall without through");
+    QCOMPARE(bool(device.flags & AppVarFlags::OutputEqThrough), through);
+    // The mode strip tells the mode the device runs.
+    QCOMPARE(w->equilibrium()->buttons->isThroughOn(), through);
+    for (int c = 0; c < run.n(); ++c)
+        QVERIFY2(bands(device, c) == bands(expected, c),
+                 qPrintable(QStringLiteral("channel %1's bands").arg(c)));
+    shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    if (!through)
+        return;
+
+    throughButton()->click();
+    QCOMPARE(run.sent(), QStringList{write(Cmd::EqBypass, 0, 0, 255, le16(1))});
+    QVERIFY(!(run.amp().image(0).flags & AppVarFlags::OutputEqThrough));
+    for (int c = 0; c < run.n(); ++c)
+        QCOMPARE(bands(run.amp().image(0), c), bands(expected, c));
+    shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+// A recall or a single-scene file that changes only the current channel's
+// crossovers (both halves of a bridged pair, where it is one): the chart's
+// high-pass and low-pass handles stand at the device's frequencies on the
+// chart's axis, with the curve, the editor and the device.
+void TestWindowMirrorRoads::chartHandlesStandAtTheReloadedCrossovers_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("fromDevice"); // recalled, else loaded from a file
+    QTest::addColumn<int>("current");
+    for (const auto &[name, model] :
+         {std::pair<const char *, quint32>{"F5", quint32(Model::F5)},
+          std::pair<const char *, quint32>{"W47", quint32(Model::W47)}}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 recall").arg(name))) << model << true << 0;
+        QTest::newRow(qPrintable(QStringLiteral("%1 single-scene load").arg(name)))
+                << model << false << 0;
+    }
+    QTest::newRow("W47 recall, CH3 current") << quint32(Model::W47) << true << 2;
+}
+
+void TestWindowMirrorRoads::chartHandlesStandAtTheReloadedCrossovers()
+{
+    QFETCH(bool, fromDevice);
+    QFETCH(int, current);
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    emit w->chnPanel()->channelChange(current + 1);
+    // The user's own high-pass first, so that the handle stood elsewhere.
+    typeInto(filterFields(w->filter(current)).at(0), QStringLiteral("60"));
+    run.sent();
+    QString shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+
+    AppVar changed = run.amp().image(0);
+    for (int c : {current, w->bridgePartner(current)}) {
+        if (c < 0)
+            continue;
+        changed.out[c].hpFreq = 250;
+        changed.out[c].lpFreq = 4000;
+    }
+    if (fromDevice)
+        QVERIFY(recall(run, 3, changed));
+    else
+        QVERIFY(loadSceneFile(
+                run, dir.filePath(QStringLiteral("%1-crossovers.txt").arg(run.profile().label)),
+                changed));
+    run.sent();
+    QCOMPARE(w->currentChannel(), current);
+    QCOMPARE(val(run.amp().image(0).out[current].hpFreq), quint16(250));
+    QCOMPARE(val(run.amp().image(0).out[current].lpFreq), quint16(4000));
+    shown = handlesOtherwise(w->splinePanel(), run.amp().image(0).out[current]);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+// Pair 0 bridged, CH1 at -10 dB and CH2 at -5 dB as the device holds them, the
+// subwoofers CH1, CH2 and CH6: CH2 and CH6 take CH1's level and are sent, CH1
+// is neither changed nor sent.
+void TestWindowMirrorRoads::subwoofersTakeTheLowestOnesLevelPartnerIncluded_data()
+{
+    QTest::addColumn<quint32>("model");
+    for (const auto &[name, model] : BridgingModels)
+        QTest::newRow(name) << model;
+}
+
+void TestWindowMirrorRoads::subwoofersTakeTheLowestOnesLevelPartnerIncluded()
+{
+    RoadRun run(rowModel());
+    QVERIFY(run.start([](AppVar &img) {
+        img.out[0].levelWord = quint16((img.out[0].levelWord & 0x8000) | 100);
+        img.out[1].levelWord = quint16((img.out[1].levelWord & 0x8000) | 50);
+    }));
+    ModelWindow *w = run.window;
+    QCOMPARE(w->bridgePartner(0), 1);
+    const AppVar before = run.amp().image(0);
+    GroupsRecord groups;
+    groups.setBassMask(bit(0) | bit(1) | bit(5));
+    for (int k = 0; k < GroupsRecord::DelayGroups; ++k)
+        groups.setDelayGroup(k + 1, before.delayLinkGroups[k]);
+    emit w->sceneMiscPanel()->groupsChange(groups);
+    const QStringList sent = run.sent(2);
+    QCOMPARE(sent.mid(2), (QStringList{level(1, 100), level(5, 100)}));
+    const AppVar device = run.amp().image(0);
+    QCOMPARE(val(device.subwooferWord), quint16(bit(0) | bit(1) | bit(5)));
+    QCOMPARE(val(device.out[0].levelWord), val(before.out[0].levelWord));
+    for (int c : {1, 5})
+        QCOMPARE(val(device.out[c].levelWord), quint16((before.out[c].levelWord & 0x8000) | 100));
+    const QString shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+// Pair 0 bridged with its halves delayed otherwise as read from the device
+// (CH1 100 samples, CH2 80), CH1 in a delay group with CH4 (300) and CH2 with
+// CH6 (200): 1.5 ms (72 samples) typed on either half moves CH1's group by
+// CH1's change and CH2's by CH2's, the partner last to the typed delay.
+void TestWindowMirrorRoads::delayGroupsFollowTheirOwnMember_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<int>("edited");
+    QTest::addColumn<QStringList>("writes");
+    for (const auto &[name, model] : BridgingModels) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 CH1").arg(name)))
+                << model << 0
+                << QStringList{delay(0, 72), delay(3, 272), delay(5, 192), delay(1, 72)};
+        QTest::newRow(qPrintable(QStringLiteral("%1 CH2").arg(name)))
+                << model << 1
+                << QStringList{delay(1, 72), delay(5, 192), delay(3, 272), delay(0, 72)};
+    }
+}
+
+void TestWindowMirrorRoads::delayGroupsFollowTheirOwnMember()
+{
+    QFETCH(int, edited);
+    QFETCH(QStringList, writes);
+    RoadRun run(rowModel());
+    QVERIFY(run.start([](AppVar &img) {
+        const int samples[][2] = {{0, 100}, {1, 80}, {3, 300}, {5, 200}};
+        for (const auto &[c, d] : samples)
+            img.out[c].phaseDelayWord = quint16((img.out[c].phaseDelayWord & 0x8000) | d);
+        std::memset(img.delayLinkGroups, 0, sizeof img.delayLinkGroups);
+        img.delayLinkGroups[0] = quint16(bit(0) | bit(3));
+        img.delayLinkGroups[1] = quint16(bit(1) | bit(5));
+    }));
+    ModelWindow *w = run.window;
+    QCOMPARE(w->bridgePartner(0), 1);
+    const AppVar before = run.amp().image(0);
+    typeInto(run.strip(edited)->delayEdit(), QStringLiteral("1.500"));
+    QCOMPARE(run.sent(), writes);
+    const AppVar device = run.amp().image(0);
+    const int after[][2] = {{0, 72}, {1, 72}, {3, 272}, {5, 192}};
+    for (const auto &[c, d] : after)
+        QCOMPARE(val(device.out[c].phaseDelayWord),
+                 quint16((before.out[c].phaseDelayWord & 0x8000) | d));
+    const QString shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+// The current channel CH1 (bridged with CH2) leads CH4, which holds CH1's
+// bands but crossovers of its own; CH5, bridged with CH6, joins.  The mirrors
+// go out partner first, then each member with its partner, each with the
+// bands it lacks; then the crossovers of every reached channel that holds
+// others than CH1: CH4's as well as the newcomers'.
+void TestWindowMirrorRoads::linkJoinRewritesMembersWithOtherCrossovers_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::newRow("W47") << quint32(Model::W47);
+}
+
+void TestWindowMirrorRoads::linkJoinRewritesMembersWithOtherCrossovers()
+{
+    RoadRun run(rowModel());
+    QVERIFY(run.start([](AppVar &img) {
+        img.bridgeWord = quint16(img.bridgeWord | 0x0030);
+        std::memset(img.linkGroups, 0, sizeof img.linkGroups);
+        img.linkGroups[0] = quint16(bit(0) | bit(3));
+        std::memcpy(img.out[3].bands, img.out[0].bands, sizeof img.out[0].bands);
+    }));
+    ModelWindow *w = run.window;
+    QCOMPARE(w->bridgePartner(4), 5);
+    QCOMPARE(w->mirrorTargets(0), (QVector<int>{1, 3}));
+    const AppVar before = run.amp().image(0);
+    acceptNextConfirmation();
+    run.strip(4)->linkButton()->click();
+    const QStringList sent = run.sent();
+    const AppVar device = run.amp().image(0);
+    QCOMPARE(val(device.linkGroups[0]), quint16(bit(0) | bit(3) | bit(4)));
+    QString words;
+    for (int k = 0; k < LinkMasks::Count; ++k)
+        words += le16(device.linkGroups[k]);
+    QStringList expected{write(Cmd::LinkGroups, 0, 0, 0, words)};
+    for (int c : {4, 5}) {
+        for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
+            if (!sameBand(before.out[c].bands[b], before.out[0].bands[b]))
+                expected << band(c, b, before.out[0].bands[b]);
+        }
+    }
+    for (int c : {3, 4, 5})
+        expected << highPass(c, before.out[0]) << lowPass(c, before.out[0]);
+    QCOMPARE(sent, expected);
+    // Bands and crossovers: the group holds one setting.
+    const int filtered = int(offsetof(OutChannelRecord, mixerSwitches));
+    for (int c : {1, 3, 4, 5})
+        QVERIFY2(settingsOf(device.out[c]).left(filtered)
+                         == settingsOf(device.out[0]).left(filtered),
+                 qPrintable(QStringLiteral("channel %1").arg(c)));
     const QString shown = viewsOtherwise(run);
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
 }
