@@ -425,9 +425,9 @@ void CCTitleBar::onBtnScene()
     connect(dlg, &CCPopScene::saveSingleScenToDsp, this, &CCTitleBar::saveSingleScenToDsp);
     connect(dlg, &CCPopScene::deleteSingleSceneOnDsp, this, &CCTitleBar::deleteSingleSceneOnDsp);
     connect(dlg, &CCPopScene::setSingleScenName, this, [this](const QByteArray &name, int scene) {
-        const QByteArray field = name.left(AppVarLimits::SceneNameSize);
-        const int end = field.indexOf('\0');
-        onSetSceneName(scene, QString::fromUtf8(end < 0 ? field : field.left(end)));
+        onSetSceneName(
+                scene,
+                fieldText(name.constData(), qMin(int(name.size()), AppVarLimits::SceneNameSize)));
         emit setSingleScenName(name, scene);
     });
 
