@@ -282,6 +282,11 @@ QString fieldText(const char *field, int width)
     return text;
 }
 
+QByteArray channelNameField(const QString &name)
+{
+    return utf8Field(name, AppVarLimits::ChannelNameSize);
+}
+
 QByteArray sceneNameField(const QString &name)
 {
     QByteArray field = utf8Field(name, AppVarLimits::SceneNameText);

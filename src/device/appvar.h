@@ -191,6 +191,8 @@ QByteArray utf8Field(const QString &text, int width);
 // that is not UTF-8 is read as Latin-1, as earlier versions wrote names.
 QString fieldText(const char *field, int width);
 
+// A channel's name (output or input) in its record's 10-byte field.
+QByteArray channelNameField(const QString &name);
 // A scene name as it goes to the device or into a file: at most 19 UTF-8
 // bytes, cut as utf8Field cuts, in a zero-filled 20-byte field.
 QByteArray sceneNameField(const QString &name);
