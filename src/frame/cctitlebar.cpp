@@ -281,13 +281,14 @@ void CCTitleBar::setPresetNumber(int scene)
     const QString &name = sceneNameTexts[scene];
     const QString prefix = SceneNameText::presetWord();
     // A name that already begins with the word is shown alone rather than
-    // after the same word again, and so is the device's own "Preset N".
+    // after the same word again, and so is the device's own "Preset N" for
+    // this slot.
     const QString word = prefix.trimmed();
     if (name.isEmpty())
         presetLabel->setText(prefix + QString::number(scene));
-    else if (SceneNameText::isDeviceDefault(name)
+    else if (SceneNameText::isDeviceDefault(name, scene)
              || (!word.isEmpty() && name.startsWith(word, Qt::CaseInsensitive)))
-        presetLabel->setText(SceneNameText::shown(name));
+        presetLabel->setText(SceneNameText::shown(name, scene));
     else
         presetLabel->setText(prefix + name);
     fitTexts();
