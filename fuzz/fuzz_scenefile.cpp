@@ -356,6 +356,10 @@ private:
                                             "\xC3\x84\xC3\x84\xC3\x84",
                                             "\xE4\xB8\xAD\xE6\x96\x87\xE5\xAD\x97\xE4\xB8\xAD"
                                             "\xE6\x96\x87\xE5\xAD\x97\xE4\xB8\xAD",
+                                            "\xEF\xBB\xBF\x41\x42",
+                                            "\xE0\xB8\x81\xF0\x9F\x98\x80",
+                                            "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2"
+                                            "\x80\x8D\xF0\x9F\x91\xA7\xE2\x80\x8D",
                                             "F5    01",
                                             "F5    02",
                                             "W47   01",

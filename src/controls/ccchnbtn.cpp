@@ -94,18 +94,6 @@ void CCChnBtn::setChecked()
     update();
 }
 
-QByteArray CCChnBtn::nameBuffer(const QString &name)
-{
-    QByteArray buffer(NameBufferSize, '\0');
-    const int count = qMin(name.size(), NameBufferSize - 1);
-    // The channel record holds single bytes: a character beyond Latin-1 becomes 0.
-    for (int i = 0; i < count; ++i) {
-        const ushort code = name.at(i).unicode();
-        buffer[i] = code <= 0xFF ? char(code) : '\0';
-    }
-    return buffer;
-}
-
 void CCChnBtn::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
@@ -128,7 +116,7 @@ void CCChnBtn::mouseDoubleClickEvent(QMouseEvent *event)
         m_name = entered;
         update();
     }
-    emit changeChnNameSig(nameBuffer(m_name));
+    emit changeChnNameSig(m_name);
 }
 
 void CCChnBtn::paintEvent(QPaintEvent *event)

@@ -2,7 +2,6 @@
 
 #include "ccmsgboxchnname.h"
 
-#include <QByteArray>
 #include <QColor>
 #include <QWidget>
 
@@ -13,9 +12,6 @@ class CCChnBtn : public QWidget
 {
     Q_OBJECT
 public:
-    // Width of the name buffer a rename carries: nine Latin-1 bytes and a zero.
-    static constexpr int NameBufferSize = 10;
-
     explicit CCChnBtn(QWidget *parent = nullptr);
     ~CCChnBtn() override;
 
@@ -33,12 +29,9 @@ public:
     void setBridgeFlag(bool on);
     void setChecked();
 
-    // The 10-byte form of a name as a rename emits it.
-    static QByteArray nameBuffer(const QString &name);
-
 signals:
-    // The buffer is the signal's own copy, so queued receivers are safe too.
-    void changeChnNameSig(const QByteArray &name);
+    // The name the button shows after a rename; the strip makes the field.
+    void changeChnNameSig(const QString &name);
     void checkChange(bool state);
 
 public slots:

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDebug>
 #include <QTextBoundaryFinder>
+#include <QTextCodec>
 
 AppVar liveAppVar{};
 
@@ -222,29 +223,68 @@ QString storableName(const QString &text)
     return name;
 }
 
+namespace {
+constexpr ushort ZeroWidthJoiner = 0x200D;
+constexpr int Utf8Mib = 106; // IANA's number for UTF-8, by which Qt finds its codec
+} // namespace
+
+int nameCut(const QString &name, int from, int to, int bytes)
+{
+    const auto joinerBefore
+            = [&name](int end) { return end > 0 && name.at(end - 1).unicode() == ZeroWidthJoiner; };
+    const bool ending = to == name.size();
+    if (ending) {
+        while (joinerBefore(to))
+            --to;
+        if (to <= from)
+            return to;
+    }
+    // A visible character is never cut: a base letter without its accent, a
+    // flag without its second letter or a family without a member would be
+    // another character.  Qt's finder also gives a boundary inside a
+    // surrogate pair after some scripts' letters (Thai, Devanagari, ...).
+    const QString text = ending ? name.left(to) : name;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    clusters.setPosition(from);
+    int cut = from;
+    for (int end = clusters.toNextBoundary(); end > cut && end <= to;
+         end = clusters.toNextBoundary()) {
+        if (end < text.size() && text.at(end - 1).isHighSurrogate()
+            && text.at(end).isLowSurrogate())
+            continue;
+        if (text.left(end).toUtf8().size() > bytes)
+            break;
+        cut = end;
+    }
+    while (cut > (ending ? 0 : from) && joinerBefore(cut))
+        --cut;
+    return cut;
+}
+
 QByteArray utf8Field(const QString &text, int width)
 {
     QByteArray field(qMax(width, 0), '\0');
     const QString name = storableName(text);
-    // A visible character is never cut: a base letter without its accent, a
-    // flag without its second letter or a family without a member would be
-    // another character.
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, name);
-    int used = 0;
-    for (int start = 0, end = clusters.toNextBoundary(); end > start;
-         start = end, end = clusters.toNextBoundary()) {
-        const QByteArray bytes = name.mid(start, end - start).toUtf8();
-        if (used + bytes.size() > field.size())
-            break;
-        field.replace(used, bytes.size(), bytes);
-        used += bytes.size();
-    }
+    const QByteArray bytes = name.left(nameCut(name, 0, name.size(), field.size())).toUtf8();
+    field.replace(0, bytes.size(), bytes);
     return field;
 }
 
 QString fieldText(const char *field, int width)
 {
-    return QString::fromUtf8(fieldBytes(field, width));
+    const QByteArray bytes = fieldBytes(field, width);
+    // Taken as a header, a leading U+FEFF would be dropped from the text.
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    const QString text
+            = QTextCodec::codecForMib(Utf8Mib)->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars > 0 || state.remainingChars > 0)
+        return QString::fromLatin1(bytes);
+    return text;
+}
+
+QByteArray channelNameField(const QString &name)
+{
+    return utf8Field(name, AppVarLimits::ChannelNameSize);
 }
 
 QByteArray sceneNameField(const QString &name)

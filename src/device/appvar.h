@@ -176,13 +176,23 @@ QByteArray fieldBytes(const char *field, int width);
 // What of a text a name field keeps: no control characters (U+0000
 // included) and no surrogate without its partner.
 QString storableName(const QString &text);
+// Where `name` is cut, between `from` and `to`, so that what stays before
+// the cut takes at most `bytes` of UTF-8: after the last whole visible
+// character (grapheme cluster) that fits, never inside a surrogate pair;
+// `from` when none fits.  A joiner (U+200D) left with nothing to join goes
+// as well: one at the cut from `from` on and, when `to` is the name's end,
+// any that would end the name.
+int nameCut(const QString &name, int from, int to, int bytes);
 // Names are UTF-8 in every fixed-width field: `width` bytes, zero-padded, no
-// terminator when full, the storable name cut after its last whole visible
-// character (grapheme cluster) that fits.
+// terminator when full, the storable name cut by nameCut.
 QByteArray utf8Field(const QString &text, int width);
-// The text of such a field; bytes after a cut are ignored.
+// The text of such a field up to its first zero byte, decoded from exactly
+// its bytes (a leading U+FEFF is a character of the name, as stored); a field
+// that is not UTF-8 is read as Latin-1, as earlier versions wrote names.
 QString fieldText(const char *field, int width);
 
+// A channel's name (output or input) in its record's 10-byte field.
+QByteArray channelNameField(const QString &name);
 // A scene name as it goes to the device or into a file: at most 19 UTF-8
 // bytes, cut as utf8Field cuts, in a zero-filled 20-byte field.
 QByteArray sceneNameField(const QString &name);

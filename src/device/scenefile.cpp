@@ -468,7 +468,7 @@ AppVar jsonToAppVar(const QJsonObject &s)
             for (int b = 0; b < AppVarLimits::InputBands; ++b)
                 rec.bands[b] = {0, quint16(InputBandCentres[b]), 150, 432};
             storeUtf8(rec.name, AppVarLimits::ChannelNameSize, AppVarLimits::ChannelNameSize - 1,
-                      QString::fromUtf8(fieldBytes(chnNames[c], AppVarLimits::SceneNameSize)));
+                      fieldText(chnNames[c], AppVarLimits::SceneNameSize));
         }
     }
     for (int c = 0; c < inCount; ++c) {

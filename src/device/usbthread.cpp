@@ -658,11 +658,8 @@ void UsbThread::onSetSingleSceneName(const QByteArray &name, int scene)
         return;
     }
     // The device relies on a terminated name: at most 19 UTF-8 bytes.
-    QByteArray text = name.left(AppVarLimits::SceneNameSize);
-    const int nul = text.indexOf('\0');
-    if (nul >= 0)
-        text.truncate(nul);
-    const QByteArray entry = sceneNameField(QString::fromUtf8(text));
+    const QByteArray entry = sceneNameField(
+            fieldText(name.constData(), qMin(int(name.size()), AppVarLimits::SceneNameSize)));
     onGuiThread([entry, scene] {
         std::memcpy(sceneNames[scene], entry.constData(), AppVarLimits::SceneNameSize);
     });

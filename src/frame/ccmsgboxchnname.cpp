@@ -19,6 +19,7 @@ CCMsgBoxChnName::CCMsgBoxChnName(const QString &currentName, QWidget *parent,
     , m_newName(new QLineEdit(this))
     , m_ok(PopupStyle::button(tr("确定"), this, this, PopupStyle::BoxButton))
     , m_cancel(PopupStyle::button(tr("取消"), this, this, PopupStyle::BoxButton))
+    , m_field(field)
 {
     setFixedSize(430, titleBarHeight() + 244);
     setTitle(tr("设置通道名称"), true);
@@ -44,7 +45,8 @@ CCMsgBoxChnName::CCMsgBoxChnName(const QString &currentName, QWidget *parent,
 
 QString CCMsgBoxChnName::chnName() const
 {
-    return m_newName->text();
+    // As stored: without a joiner typed last, which has nothing to join.
+    return NameFieldValidator::fitting(m_newName->text(), m_field);
 }
 
 void CCMsgBoxChnName::paintEvent(QPaintEvent *)

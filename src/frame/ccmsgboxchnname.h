@@ -41,6 +41,7 @@ private:
     QLineEdit *m_newName;
     QPushButton *m_ok;
     QPushButton *m_cancel;
+    NameField m_field;
 };
 
 #endif // CCMSGBOXCHNNAME_H

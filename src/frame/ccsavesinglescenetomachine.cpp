@@ -8,6 +8,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace {
+constexpr NameField SceneNameField{AppVarLimits::SceneNameText};
+} // namespace
+
 CCSaveSingleSceneToMachine::CCSaveSingleSceneToMachine(QWidget *parent)
     : CCSceneListDialog(tr("保存单个场景到机器"), tr("取消"), {378, 42, 324}, parent)
 {
@@ -21,7 +25,7 @@ CCSaveSingleSceneToMachine::CCSaveSingleSceneToMachine(QWidget *parent)
     nameEditor->setObjectName(QStringLiteral("nameEditor"));
     nameEditor->setStyleSheet(
             QStringLiteral("background:transparent;color:#FFFFFF;border:none;font:14px Roboto;"));
-    nameEditor->setValidator(new NameFieldValidator({AppVarLimits::SceneNameText}, nameEditor));
+    nameEditor->setValidator(new NameFieldValidator(SceneNameField, nameEditor));
     nameEditor->hide();
 
     connect(okButton, &QPushButton::clicked, this, &CCSaveSingleSceneToMachine::onBtnOk);
@@ -98,7 +102,7 @@ void CCSaveSingleSceneToMachine::onSceneEditFinished()
     editingDone = true;
     const int row = list->currentRow();
     if (CCListItemWidget *w = rowWidget(row)) {
-        w->setNameText(nameEditor->text());
+        w->setNameText(NameFieldValidator::fitting(nameEditor->text(), SceneNameField));
         renamedRows |= 1 << row;
     }
     nameEditor->clear();

@@ -69,7 +69,7 @@ void CCSceneListDialog::setSceneName(int index, const QString &name)
         return;
     names[index] = name;
     if (index >= 1)
-        showSceneName(index - 1, SceneNameText::shown(name));
+        showSceneName(index - 1, SceneNameText::shown(name, index));
 }
 
 QString CCSceneListDialog::sceneName(int index) const

@@ -14,7 +14,7 @@ class QPushButton;
 // over the strip, the OK and cancel buttons, the dark body, and the seven
 // scene names (0 the current state, 1..6 the slots). A name given while the
 // list is open replaces the one its row shows; a row shows the device's own
-// "Preset N" as the title bar does.
+// name for its slot ("Preset N") as the title bar does.
 class CCSceneListDialog : public CCPopupFrameless
 {
     Q_OBJECT

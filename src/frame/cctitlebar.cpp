@@ -281,13 +281,14 @@ void CCTitleBar::setPresetNumber(int scene)
     const QString &name = sceneNameTexts[scene];
     const QString prefix = SceneNameText::presetWord();
     // A name that already begins with the word is shown alone rather than
-    // after the same word again, and so is the device's own "Preset N".
+    // after the same word again, and so is the device's own "Preset N" for
+    // this slot.
     const QString word = prefix.trimmed();
     if (name.isEmpty())
         presetLabel->setText(prefix + QString::number(scene));
-    else if (SceneNameText::isDeviceDefault(name)
+    else if (SceneNameText::isDeviceDefault(name, scene)
              || (!word.isEmpty() && name.startsWith(word, Qt::CaseInsensitive)))
-        presetLabel->setText(SceneNameText::shown(name));
+        presetLabel->setText(SceneNameText::shown(name, scene));
     else
         presetLabel->setText(prefix + name);
     fitTexts();
@@ -425,9 +426,9 @@ void CCTitleBar::onBtnScene()
     connect(dlg, &CCPopScene::saveSingleScenToDsp, this, &CCTitleBar::saveSingleScenToDsp);
     connect(dlg, &CCPopScene::deleteSingleSceneOnDsp, this, &CCTitleBar::deleteSingleSceneOnDsp);
     connect(dlg, &CCPopScene::setSingleScenName, this, [this](const QByteArray &name, int scene) {
-        const QByteArray field = name.left(AppVarLimits::SceneNameSize);
-        const int end = field.indexOf('\0');
-        onSetSceneName(scene, QString::fromUtf8(end < 0 ? field : field.left(end)));
+        onSetSceneName(
+                scene,
+                fieldText(name.constData(), qMin(int(name.size()), AppVarLimits::SceneNameSize)));
         emit setSingleScenName(name, scene);
     });
 

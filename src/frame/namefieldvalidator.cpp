@@ -2,16 +2,25 @@
 
 #include "appvar.h"
 
-#include <QTextBoundaryFinder>
-
 namespace {
 
-// The start of the visible character that ends at `pos`.
-int previousCharacter(const QString &text, int pos)
+// Where the text typed or pasted into `before` begins in `input`: typing and
+// pasting leave the cursor (`pos`) behind the new text, and what follows the
+// cursor was there before.
+int insertionStart(const QString &before, const QString &input, int pos)
 {
-    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
-    clusters.setPosition(pos);
-    return qMax(clusters.toPreviousBoundary(), 0);
+    const int after = input.size() - pos;
+    const int end = qMin(pos,
+                         before.endsWith(QStringView(input).mid(pos)) ? before.size() - after
+                                                                      : before.size());
+    int start = 0;
+    while (start < end && input.at(start) == before.at(start))
+        ++start;
+    // Never inside a surrogate pair: a character may have been replaced by
+    // one that shares its high surrogate.
+    if (start > 0 && input.at(start - 1).isHighSurrogate())
+        --start;
+    return start;
 }
 
 } // namespace
@@ -32,19 +41,23 @@ QValidator::State NameFieldValidator::validate(QString &input, int &pos) const
         pos = storableName(input.left(pos)).size();
         input = kept;
     }
-    // Typing and pasting leave the cursor behind the new text: that goes
-    // first, so what the entry held before stays.
-    int size = input.toUtf8().size();
-    while (size > nameField.bytes && pos > 0) {
-        const int start = previousCharacter(input, pos);
-        input.remove(start, pos - start);
-        pos = start;
-        size = input.toUtf8().size();
+    if (input.toUtf8().size() > nameField.bytes) {
+        // What does not fit of the new text is dropped, never what the entry
+        // held: a combining mark typed into a full entry takes nothing with it.
+        const int start = insertionStart(held, input, pos);
+        const QString after = input.mid(pos);
+        const int room = nameField.bytes - after.toUtf8().size();
+        if (input.left(start).toUtf8().size() <= room) {
+            const int cut = nameCut(input, start, pos, room);
+            input = input.left(cut) + after;
+            pos = cut;
+        } else {
+            // Not a change of what the entry held: cut as it is stored.
+            input = fitting(input, nameField);
+            pos = qMin(pos, input.size());
+        }
     }
-    if (size > nameField.bytes) {
-        input = fitting(input, nameField);
-        pos = qMin(pos, input.size());
-    }
+    held = input;
     return Acceptable;
 }
 

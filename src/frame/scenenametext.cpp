@@ -10,20 +10,17 @@ QString presetWord()
     return QCoreApplication::translate("CCTitleBar", "预设 ");
 }
 
-bool isDeviceDefault(const QString &name, QString *number)
+bool isDeviceDefault(const QString &name, int slot)
 {
     static const QRegularExpression deviceDefault(QStringLiteral("^\\s*Preset\\s*(\\d+)\\s*$"),
                                                   QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = deviceDefault.match(name);
-    if (match.hasMatch() && number)
-        *number = match.captured(1);
-    return match.hasMatch();
+    return match.hasMatch() && match.captured(1).toInt() == slot;
 }
 
-QString shown(const QString &name)
+QString shown(const QString &name, int slot)
 {
-    QString number;
-    return isDeviceDefault(name, &number) ? presetWord() + number : name;
+    return isDeviceDefault(name, slot) ? presetWord() + QString::number(slot) : name;
 }
 
 } // namespace SceneNameText

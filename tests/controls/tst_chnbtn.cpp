@@ -157,37 +157,31 @@ void TestChnBtn::rename_data()
 {
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("buffer");
-    auto buf = [](const char *bytes, int n) {
-        QByteArray b(bytes, n);
-        b.append(QByteArray(10 - n, '\0'));
-        return b;
-    };
+    QTest::addColumn<QString>("name"); // shown and handed over
     QTest::newRow("new name") << "CH1"
                               << "SUB L"
-                              << "SUB L" << buf("SUB L", 5);
+                              << "SUB L";
     QTest::newRow("same name") << "CH1"
                                << "CH1"
-                               << "CH1" << buf("CH1", 3);
+                               << "CH1";
     QTest::newRow("empty entry keeps name") << "Front"
                                             << ""
-                                            << "Front" << buf("Front", 5);
-    QTest::newRow("long name cut to nine") << "ABCDEFGHIJKL"
-                                           << ""
-                                           << "ABCDEFGHIJKL" << buf("ABCDEFGHI", 9);
-    QTest::newRow("latin-1 kept") << "CH1" << QString::fromUtf8("Bäss") << QString::fromUtf8("Bäss")
-                                  << buf("B\xE4ss", 4);
-    QTest::newRow("beyond latin-1 is zero")
-            << "CH1" << QString::fromUtf8("A€B") << QString::fromUtf8("A€B") << buf("A\0B", 3);
+                                            << "Front";
+    QTest::newRow("empty entry keeps a long name") << "ABCDEFGHIJKL"
+                                                   << ""
+                                                   << "ABCDEFGHIJKL";
+    QTest::newRow("latin-1 letters")
+            << "CH1" << QString::fromUtf8("Bäss") << QString::fromUtf8("Bäss");
+    QTest::newRow("beyond latin-1")
+            << "CH1" << QString::fromUtf8("A€B") << QString::fromUtf8("A€B");
 }
 
+// The button hands over the name it shows; the field is its strip's to make.
 void TestChnBtn::rename()
 {
     QFETCH(QString, current);
     QFETCH(QString, entry);
     QFETCH(QString, name);
-    QFETCH(QByteArray, buffer);
     CCChnBtn button;
     button.resize(80, 40);
     button.setName(current);
@@ -199,10 +193,7 @@ void TestChnBtn::rename()
     QCOMPARE(m_boxCurrentName, current);
     QCOMPARE(button.name(), name);
     QCOMPARE(renamed.count(), 1);
-    const QByteArray sent = renamed.at(0).at(0).toByteArray();
-    QCOMPARE(sent, buffer);
-    QCOMPARE(sent.size(), CCChnBtn::NameBufferSize);
-    QCOMPARE(sent.at(9), '\0');
+    QCOMPARE(renamed.at(0).at(0).toString(), name);
 }
 
 void TestChnBtn::renameCancelled()

@@ -24,6 +24,10 @@ private slots:
     void models();
     void modelLookups();
     void groupsRecordDeviceForm();
+    void nameFields_data();
+    void nameFields();
+    void storedNames_data();
+    void storedNames();
 };
 
 // Writes a marker through a named field and checks where it lands in the bytes.
@@ -346,6 +350,73 @@ void TestAppVar::groupsRecordDeviceForm()
     QCOMPARE(GroupsRecord::fromDeviceBytes(bytes.left(3)).bassMask(), 0x8001);
     QCOMPARE(GroupsRecord::fromDeviceBytes(bytes.left(3)).delayGroup(1), 0);
     QCOMPARE(GroupsRecord::fromVector(g.toVector()), g);
+}
+
+// A name goes into its field cut after a whole visible character, as one
+// UTF-8 text, and the field reads back as the text it was given, which
+// stores back to the same bytes.
+void TestAppVar::nameFields_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QByteArray>("stored"); // before the zero padding
+    QTest::addColumn<QString>("read");
+
+    // Qt's finder puts a boundary inside the emoji's surrogate pair after
+    // these letters.
+    QTest::newRow("Thai letter and emoji")
+            << QString::fromUtf8("ก😀") << 10 << QByteArray("\xE0\xB8\x81\xF0\x9F\x98\x80")
+            << QString::fromUtf8("ก😀");
+    QTest::newRow("emoji after a Devanagari letter cut whole")
+            << QString::fromUtf8("ABCDEFGHIJKLMNOक😀") << 19
+            << QByteArray("ABCDEFGHIJKLMNO\xE0\xA4\x95") << QString::fromUtf8("ABCDEFGHIJKLMNOक");
+    // A joiner left where the name ends joins nothing.
+    QTest::newRow("joiner at the cut") << QStringLiteral("abcdefg\u200Dxyz") << 10
+                                       << QByteArray("abcdefg") << QStringLiteral("abcdefg");
+    QTest::newRow("joiner ending the name")
+            << QStringLiteral("AB\u200D") << 10 << QByteArray("AB") << QStringLiteral("AB");
+    QTest::newRow("family of three and a joiner")
+            << QString::fromUtf8("👨\u200D👩\u200D👧\u200D") << 19
+            << QByteArray(
+                       "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7")
+            << QString::fromUtf8("👨\u200D👩\u200D👧");
+    // A leading U+FEFF is a character of the name, not a byte-order mark.
+    QTest::newRow("leading U+FEFF")
+            << QStringLiteral("\uFEFFAB") << 10 << QByteArray("\xEF\xBB\xBF\x41\x42")
+            << QStringLiteral("\uFEFFAB");
+}
+
+void TestAppVar::nameFields()
+{
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, read);
+    const QByteArray field = utf8Field(name, width);
+    QCOMPARE(field, stored.leftJustified(width, '\0'));
+    QCOMPARE(fieldText(field.constData(), width), read);
+    QCOMPARE(utf8Field(read, width), field);
+}
+
+// Earlier versions stored names as Latin-1: a field that is not UTF-8 reads
+// as the letters it meant.
+void TestAppVar::storedNames_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("read");
+
+    QTest::newRow("Latin-1 letter") << QByteArray("Entr\xE9\x65") << QStringLiteral("Entrée");
+    QTest::newRow("Latin-1 filling the field")
+            << QByteArray("B\xFChne-F\xFC\xDF\x65") << QStringLiteral("Bühne-Füße");
+    QTest::newRow("Latin-1 letter last") << QByteArray("Caf\xE9") << QStringLiteral("Café");
+}
+
+void TestAppVar::storedNames()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(QString, read);
+    const QByteArray bytes = field.leftJustified(AppVarLimits::ChannelNameSize, '\0');
+    QCOMPARE(fieldText(bytes.constData(), AppVarLimits::ChannelNameSize), read);
 }
 
 QTEST_APPLESS_MAIN(TestAppVar)

@@ -29,6 +29,8 @@ private slots:
     void deviceIdReadsBack();
     void namesAreUtf8_data();
     void namesAreUtf8();
+    void storedNamesInFiles_data();
+    void storedNamesInFiles();
     void readerRules();
     void badFileChangesNothing_data();
     void badFileChangesNothing();
@@ -299,6 +301,44 @@ void TestSceneFile::namesAreUtf8()
     QCOMPARE(again["name"].toString(), QString::fromUtf8(sceneField));
     QCOMPARE(again["channels"].toArray()[0].toObject()["name"].toString(),
              QString::fromUtf8(channelField));
+}
+
+// A name as the device holds it goes into a file as the text it shows, and
+// comes back from the file to the same bytes, or, stored by an earlier
+// version in Latin-1, to the same letters in UTF-8.
+void TestSceneFile::storedNamesInFiles_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("loaded");
+
+    QTest::newRow("leading U+FEFF")
+            << QByteArray("\xEF\xBB\xBF\x41\x42") << QStringLiteral("\uFEFFAB")
+            << QByteArray("\xEF\xBB\xBF\x41\x42");
+    QTest::newRow("Latin-1") << QByteArray("Entr\xE9\x65") << QStringLiteral("Entrée")
+                             << QByteArray("Entr\xC3\xA9\x65");
+}
+
+void TestSceneFile::storedNamesInFiles()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, loaded);
+    AppVar img;
+    std::memset(&img, 0, sizeof img);
+    img.outChannelCount = 1;
+    img.inChannelCount = 1;
+    std::memcpy(img.name, stored.constData(), size_t(stored.size()));
+    std::memcpy(img.out[0].name, stored.constData(), size_t(stored.size()));
+    std::memcpy(img.in[0].name, stored.constData(), size_t(stored.size()));
+    const QJsonObject scene = appVarToJson(img);
+    QCOMPARE(scene["name"].toString(), text);
+    QCOMPARE(scene["channels"].toArray()[0].toObject()["name"].toString(), text);
+    QCOMPARE(scene["inChannels"].toArray()[0].toObject()["name"].toString(), text);
+    const AppVar back = jsonToAppVar(scene);
+    QCOMPARE(QByteArray(back.name, 20), loaded.leftJustified(20, '\0'));
+    QCOMPARE(QByteArray(back.out[0].name, 10), loaded.leftJustified(10, '\0'));
+    QCOMPARE(QByteArray(back.in[0].name, 10), loaded.leftJustified(10, '\0'));
 }
 
 void TestSceneFile::readerRules()

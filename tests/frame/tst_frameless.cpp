@@ -624,6 +624,9 @@ void TstFrameless::presetLabel_data()
     // A name that begins with the word itself is shown once.
     QTest::newRow("name says preset") << 3 << "预设3" << 3 << "预设3"
                                       << "";
+    // Only the device's own name for this slot stands for the word.
+    QTest::newRow("user's own Preset 5 in slot 2") << 2 << "Preset 5" << 2 << "预设 Preset 5"
+                                                   << "";
     QTest::newRow("device default, English") << 3 << "Preset 3" << 3 << "Preset 3" << en;
     QTest::newRow("lower case, English") << 2 << "preset two" << 2 << "preset two" << en;
     QTest::newRow("word later, English") << 4 << "Club preset" << 4 << "Preset Club preset" << en;

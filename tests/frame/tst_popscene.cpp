@@ -349,23 +349,23 @@ void TstPopScene::deviceDefaultNamesAsTheTitleShowsThem_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QStringList>("shown"); // rows 1..3
+    QTest::addColumn<QStringList>("shown"); // rows 1..4
     const QList<QPair<const char *, const char *>> words{
             {"fr", "Préréglage "}, {"sp", "Preajuste "}, {"kr", "프리셋 "}, {"cn", "预设 "}};
     for (const auto &w : words) {
         const QString word = QString::fromUtf8(w.second);
-        const QStringList names{word + "1", "Club", word + "3"};
+        const QStringList names{word + "1", "Club", word + "3", "Preset 5"};
         QTest::addRow("%s load list", w.first) << w.first << "loadSceneButton" << names;
         QTest::addRow("%s save list", w.first) << w.first << "saveSceneButton" << names;
         QTest::addRow("%s delete list", w.first)
                 << w.first << "deleteSceneButton"
-                << QStringList{"1: " + names[0], "2: Club", "3: " + names[2]};
+                << QStringList{"1: " + names[0], "2: Club", "3: " + names[2], "4: Preset 5"};
     }
 }
 
 // The device's own "Preset N" reads in the lists as in the title bar: the
-// language's word and N.  Saved without renaming, a slot keeps the device's
-// name.
+// language's word and N; a user's own "Preset 5" in slot 4 reads as typed.
+// Saved without renaming, a slot keeps the device's name.
 void TstPopScene::deviceDefaultNamesAsTheTitleShowsThem()
 {
     QFETCH(QString, language);
@@ -376,7 +376,8 @@ void TstPopScene::deviceDefaultNamesAsTheTitleShowsThem()
     QCoreApplication::installTranslator(&translator);
 
     CCPopScene dlg;
-    for (const auto &[slot, name] : {std::pair(1, "Preset 1"), {2, "Club"}, {3, " preset3 "}})
+    for (const auto &[slot, name] :
+         {std::pair(1, "Preset 1"), {2, "Club"}, {3, " preset3 "}, {4, "Preset 5"}})
         dlg.setSceneName(slot, name);
     QByteArray savedName;
     connect(&dlg, &CCPopScene::setSingleScenName, this,
@@ -385,7 +386,7 @@ void TstPopScene::deviceDefaultNamesAsTheTitleShowsThem()
     whenModal<CCPopScene>([&](CCPopScene *d) {
         whenModal<CCSceneListDialog>([&](CCSceneListDialog *l) {
             auto *list = child<QListWidget>(l, "sceneList");
-            for (int r = 0; r < 3; ++r)
+            for (int r = 0; r < 4; ++r)
                 rows << (::row(l, r) ? ::row(l, r)->nameText() : list->item(r)->text());
             if (qobject_cast<CCSaveSingleSceneToMachine *>(l)) {
                 list->setCurrentRow(0);

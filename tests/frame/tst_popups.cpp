@@ -444,8 +444,6 @@ void TestPopups::chnNameFitsTheField_data()
                                              "\U0001F466");
     QTest::newRow("accent pasted at the limit")
             << "" << -1 << QStringLiteral("ABCDEFGHIe\u0301") << true << "ABCDEFGHI";
-    QTest::newRow("accent typed at the limit")
-            << "ABCDEFGHIe" << -1 << QStringLiteral("\u0301") << false << "ABCDEFGHI";
     QTest::newRow("family cut whole") << "" << -1 << QStringLiteral("X") + family << true << "X";
     QTest::newRow("family that fits") << "" << -1 << family.left(2) + QStringLiteral("ABCDEF")
                                       << true << family.left(2) + QStringLiteral("ABCDEF");
@@ -461,6 +459,27 @@ void TestPopups::chnNameFitsTheField_data()
             << "abcd";
     QTest::newRow("zero pasted into the middle")
             << "Sub" << 0 << QStringLiteral("L") + QChar(0) + "R" << true << "LRSub";
+    // What does not fit of the new text goes, never what was there: a mark
+    // typed or pasted into a full entry takes no letter with it, and a
+    // joiner whose partner does not fit goes with it.
+    QTest::newRow("accent typed at the limit")
+            << "ABCDEFGHIe" << -1 << QStringLiteral("\u0301") << false << "ABCDEFGHIe";
+    QTest::newRow("Thai tone mark typed into a full field")
+            << "abcdefghij" << -1 << QStringLiteral("\u0E48") << false << "abcdefghij";
+    QTest::newRow("accent pasted into a full field")
+            << "abcdefghij" << 4 << QStringLiteral("\u0301") << true << "abcdefghij";
+    QTest::newRow("family typed past the limit")
+            << "" << -1 << family << false << QString::fromUtf8("\U0001F468");
+    QTest::newRow("family typed after a letter")
+            << "X" << -1 << family << false << QString::fromUtf8("X\U0001F468");
+    QTest::newRow("joiner typed last") << "" << -1 << QStringLiteral("ab\u200D") << false << "ab";
+    // Stored as one text, though Qt's finder puts a boundary inside the
+    // emoji's surrogate pair after a Thai letter.
+    QTest::newRow("Thai letter and emoji")
+            << "" << -1 << QString::fromUtf8("ก😀") << false << QString::fromUtf8("ก😀");
+    // Stored and read back as it was entered.
+    QTest::newRow("leading U+FEFF")
+            << "" << -1 << QStringLiteral("\uFEFFAB") << true << QStringLiteral("\uFEFFAB");
 }
 
 void TestPopups::chnNameFitsTheField()

@@ -235,7 +235,7 @@ const QVector<EditRow> &editRows()
              {"02 AD 02 00 00 07 00"},
              false},
             {"input 3 renamed to nine characters",
-             [](Rig &r) { emit r.strip(2)->chNameEdit(CCChnBtn::nameBuffer("Guitar123")); },
+             [](Rig &r) { emit r.strip(2)->chNameEdit(channelNameField("Guitar123")); },
              [](AppVar &a) { std::memcpy(a.in[2].name, "Guitar123\0", 10); },
              {"02 50 00 03 00 47 75 69 74 61 72 31 32 33 00 00 00 00 00 00 00 00 00 00 00"},
              true},
@@ -524,7 +524,7 @@ void TestHighInputPanel::refusals()
         MessageCatcher catcher(&log);
         HighInputPanel &d = *r.dialog;
         d.onEqChange(0, EqPeaking, 1000, 1.0, 3.0, false);
-        d.onChNameEdit(CCChnBtn::nameBuffer("Nobody"));
+        d.onChNameEdit(channelNameField("Nobody"));
         d.onEqAllGainIsZero(false);
         d.onChdBchangeForUsb(4, -10.0);
         d.onChdBchangeForUsb(-1, -10.0);

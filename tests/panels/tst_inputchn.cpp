@@ -211,7 +211,7 @@ void TestInputChn::selection()
     // a rename is relayed as the name's UTF-8 field, as an output's is
     QSignalSpy names(strip.get(), &G9InputChn::chNameEdit);
     strip->setName(QStringLiteral("Mic低"));
-    emit strip->channelButton()->changeChnNameSig(CCChnBtn::nameBuffer("Mic"));
+    emit strip->channelButton()->changeChnNameSig(QStringLiteral("Mic低"));
     QCOMPARE(names.size(), 1);
     QCOMPARE(names[0].at(0).toByteArray(), QByteArray("Mic\xE4\xBD\x8E\0\0\0\0", 10));
 }

@@ -199,7 +199,7 @@ void TestPairPanel::bridgeQuestionNames()
     QSignalSpy names(&pair, &PairPanel::chNameEdit);
     OutputStrip *right = pair.doubleChannel()->rightStrip();
     right->channelButton()->setName(QStringLiteral("低音右"));
-    emit right->channelButton()->changeChnNameSig(QByteArray(10, '\0'));
+    emit right->channelButton()->changeChnNameSig(QStringLiteral("低音右"));
     QCOMPARE(names.count(), 1);
     QCOMPARE(names[0][1].toInt(), 2);
     QCOMPARE(pair.rightName(), QStringLiteral("低音右"));

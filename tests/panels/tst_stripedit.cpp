@@ -457,9 +457,9 @@ void TestStripEdit::names()
     strip.reset(new G9chn);
     strip->setChannel(0);
     QSignalSpy named(strip.get(), &OutputStrip::chNameEdit);
-    // The button's rename ends with its Latin-1 buffer; the strip sends UTF-8.
+    // The button hands over its name; the strip sends the field's UTF-8.
     strip->channelButton()->setName(QStringLiteral("低音左声道"));
-    emit strip->channelButton()->changeChnNameSig(CCChnBtn::nameBuffer(QStringLiteral("x")));
+    emit strip->channelButton()->changeChnNameSig(QStringLiteral("低音左声道"));
     QCOMPARE(named.count(), 1);
     const QByteArray bytes = named[0][0].toByteArray();
     QCOMPARE(bytes.size(), AppVarLimits::ChannelNameSize);

@@ -158,7 +158,7 @@ void TestWindowLink::stuckWorkerIsLeftToFinish()
             emit w->usbReadWrite();
         emit w->MusicSrcChange(1);
         CCChnBtn *button = stripOf(w, 1)->channelButton();
-        emit button->changeChnNameSig(CCChnBtn::nameBuffer(QStringLiteral("Late")));
+        emit button->changeChnNameSig(QStringLiteral("Late"));
         run.amp().holdWrites(true);
         gate->release();
     }
@@ -656,7 +656,7 @@ static void rename(ModelWindow *w, int ch, const QString &name)
 {
     CCChnBtn *button = stripOf(w, ch)->channelButton();
     button->setName(name);
-    emit button->changeChnNameSig(CCChnBtn::nameBuffer(name));
+    emit button->changeChnNameSig(name);
 }
 
 static QString deviceName(const EmulatedAmplifier &amp, int ch)

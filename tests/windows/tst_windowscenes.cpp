@@ -64,6 +64,8 @@ private slots:
     void namesEnterAsTheDeviceStoresThem_data();
     void namesEnterAsTheDeviceStoresThem();
     void inputNamesSurviveFilesAndRestarts();
+    void namesKeepWhatTheEntryHeld_data();
+    void namesKeepWhatTheEntryHeld();
 
 private:
     QTemporaryDir dir;
@@ -116,17 +118,18 @@ QString headerText(CCChnBtn *button, bool *whole)
     return text;
 }
 
-// Saves the state to device scene 3 from the scene dialog, under the name
-// `enter` gives the list's editor on slot 3; the name the row shows then.
-QString saveToSlot3(ModelWindow *w, const std::function<void(QLineEdit *)> &enter)
+// Saves the state to device scene `row` + 1 from the scene dialog, under the
+// name `enter` gives the list's editor on that row; the name the row shows
+// then.
+QString saveToSlot(ModelWindow *w, int row, const std::function<void(QLineEdit *)> &enter)
 {
     QString shown;
     whenModal<CCPopScene>([&](CCPopScene *d) {
         whenModal<CCSaveSingleSceneToMachine>([&](CCSaveSingleSceneToMachine *l) {
             auto *list = child<QListWidget>(l, "sceneList");
-            const QPoint row = list->visualItemRect(list->item(2)).center();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row);
-            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row);
+            const QPoint at = list->visualItemRect(list->item(row)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
             auto *editor = child<QLineEdit>(l, "nameEditor");
             enter(editor);
             QTest::keyClick(editor, Qt::Key_Return);
@@ -139,24 +142,37 @@ QString saveToSlot3(ModelWindow *w, const std::function<void(QLineEdit *)> &ente
     return shown;
 }
 
+// The names the save list shows for slots 1..6.
+QStringList savedListNames(ModelWindow *w)
+{
+    QStringList listed;
+    whenModal<CCPopScene>([&listed](CCPopScene *d) {
+        whenModal<CCSaveSingleSceneToMachine>([&listed](CCSaveSingleSceneToMachine *l) {
+            listed = listedNames(l);
+            l->reject();
+        });
+        child<QPushButton>(d, "saveSceneButton")->click();
+    });
+    child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+    return listed;
+}
+
 // The input settings once they have shown the live image's inputs.
 bool inputsLoaded(HighInputPanel *panel)
 {
     return waitFor([panel] { return panel->pages().size() == panel->inputCount(); });
 }
 
-// The name pasted into input `k`'s rename box from the input settings (the
-// box's entry afterwards in `entered`), and the name its strip shows then.
-QString renameInput(ModelWindow *w, int k, const QString &typed, QString *entered = nullptr)
+// The name `enter` gives input `k`'s rename box from the input settings,
+// and the name its strip shows then.
+QString renameInput(ModelWindow *w, int k, const std::function<void(QLineEdit *)> &enter)
 {
     QString shown;
     whenModal<HighInputPanel>([&](HighInputPanel *panel) {
         if (!inputsLoaded(panel))
             return panel->reject();
         whenModal<CCMsgBoxChnName>([&](CCMsgBoxChnName *box) {
-            box->nameField()->insert(typed);
-            if (entered)
-                *entered = box->nameField()->text();
+            enter(box->nameField());
             box->okButton()->click();
         });
         QTest::mouseDClick(panel->strips().at(k)->channelButton(), Qt::LeftButton);
@@ -165,6 +181,16 @@ QString renameInput(ModelWindow *w, int k, const QString &typed, QString *entere
     });
     emit w->sceneMiscPanel()->showInputDetail();
     return shown;
+}
+
+// The same with `typed` pasted (the box's entry afterwards in `entered`).
+QString renameInput(ModelWindow *w, int k, const QString &typed, QString *entered = nullptr)
+{
+    return renameInput(w, k, [&](QLineEdit *field) {
+        field->insert(typed);
+        if (entered)
+            *entered = field->text();
+    });
 }
 
 // The names the input settings show for inputs 0..count-1.
@@ -185,6 +211,62 @@ QStringList inputNames(ModelWindow *w, int count)
 QByteArray nameField(const QString &name, int width)
 {
     return name.toUtf8().leftJustified(width, '\0');
+}
+
+// The text channel `ch`'s header draws.
+QString headerOf(ModelWindow *w, int ch)
+{
+    bool whole = false;
+    return headerText(stripOf(w, ch)->channelButton(), &whole);
+}
+
+// A name entered into a full or an empty entry, past its limit, in one of
+// two fields: a channel's ten bytes, or a scene's 19.
+struct NameEntry
+{
+    const char *what;
+    QString before[2]; // typed first
+    int cursor; // then the cursor goes here; -1: it stays at the end
+    QString input;
+    bool paste; // the input arrives at once; else one code point at a time
+    QString kept[2];
+};
+
+QVector<NameEntry> nameEntries()
+{
+    const QString full[2] = {QStringLiteral("abcdefghij"), QStringLiteral("ABCDEFGHIJKLMNOPQRS")};
+    const QString family = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D"
+                                             "\U0001F466");
+    const QString thai = QString::fromUtf8("\u0E01\U0001F600");
+    return {
+            {"Thai tone mark typed into a full entry",
+             {full[0], full[1]},
+             -1,
+             QStringLiteral("\u0E48"),
+             false,
+             {full[0], full[1]}},
+            {"accent pasted at 4 into a full entry",
+             {full[0], full[1]},
+             4,
+             QStringLiteral("\u0301"),
+             true,
+             {full[0], full[1]}},
+            {"family typed", {}, -1, family, false, {family.left(2), family.left(8)}},
+            {"Thai letter and emoji typed", {}, -1, thai, false, {thai, thai}},
+            {"emoji typed after a Thai letter at the limit",
+             {QStringLiteral("abcdef"), QStringLiteral("ABCDEFGHIJKLMNO")},
+             -1,
+             thai,
+             false,
+             {QStringLiteral("abcdef") + thai.left(1),
+              QStringLiteral("ABCDEFGHIJKLMNO") + thai.left(1)}},
+            {"leading U+FEFF pasted",
+             {},
+             -1,
+             QStringLiteral("\uFEFFAB"),
+             true,
+             {QStringLiteral("\uFEFFAB"), QStringLiteral("\uFEFFAB")}},
+    };
 }
 
 } // namespace
@@ -272,7 +354,7 @@ void TestWindowScenes::typedSceneNameReachesTheDevice()
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
     QString before;
-    const QString shown = saveToSlot3(w, [&](QLineEdit *editor) {
+    const QString shown = saveToSlot(w, 2, [&](QLineEdit *editor) {
         before = editor->text();
         editor->clear();
         typeText(editor, typed);
@@ -934,7 +1016,7 @@ void TestWindowScenes::namesEnterAsTheDeviceStoresThem()
         TICK_COMPARE(QByteArray(run.amp().image(0).in[1].name, AppVarLimits::ChannelNameSize),
                      nameField(kept, AppVarLimits::ChannelNameSize));
     } else {
-        shown = saveToSlot3(w, [&](QLineEdit *editor) {
+        shown = saveToSlot(w, 2, [&](QLineEdit *editor) {
             editor->clear();
             editor->insert(pasted);
             entered = editor->text();
@@ -991,6 +1073,115 @@ void TestWindowScenes::inputNamesSurviveFilesAndRestarts()
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
     QCOMPARE(inputNames(w, 2), kept);
+}
+
+void TestWindowScenes::namesKeepWhatTheEntryHeld_data()
+{
+    QTest::addColumn<QString>("entry"); // "channel", "input", "scene"
+    for (const char *entry : {"channel", "input", "scene"})
+        QTest::newRow(entry) << entry;
+}
+
+// Names typed or pasted past the limit of a channel's, an input's and a
+// scene's entry: what the entry held stays, what does not fit of the new
+// text goes (a joiner with the partner it waited for), never half a
+// surrogate pair; the entry shows what the device stores, and so does the
+// next start.  A name an earlier version stored in Latin-1 shows its letters.
+void TestWindowScenes::namesKeepWhatTheEntryHeld()
+{
+    QFETCH(QString, entry);
+    const bool scene = entry == QLatin1String("scene");
+    const bool input = entry == QLatin1String("input");
+    const int width = scene ? AppVarLimits::SceneNameSize : AppVarLimits::ChannelNameSize;
+    const QVector<NameEntry> cases = nameEntries();
+    const int n = cases.size();
+    // Channel and input n are named as earlier versions named them.
+    const QByteArray latin1("Entr\xE9\x65 G");
+    const QString latin1Shown = QStringLiteral("Entrée G");
+    WindowRun run(Model::W47);
+    AppVar image = run.seed();
+    std::memcpy(input ? image.in[n].name : image.out[n].name, latin1.constData(),
+                size_t(latin1.size()));
+    run.amp().setImage(0, image);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+
+    auto stored = [&] {
+        QList<QByteArray> fields;
+        for (int k = 0; k < n; ++k) {
+            const AppVar img = run.amp().image(scene ? k + 1 : 0);
+            fields << QByteArray(scene           ? img.name
+                                         : input ? img.in[k].name
+                                                 : img.out[k].name,
+                                 width);
+        }
+        return fields;
+    };
+    auto shownNames = [&]() -> QStringList {
+        QStringList names;
+        if (scene)
+            return savedListNames(w).mid(0, n);
+        if (input)
+            return inputNames(w, n + 1);
+        for (int k = 0; k <= n; ++k)
+            names << headerOf(w, k);
+        return names;
+    };
+
+    QStringList kept;
+    QList<QByteArray> fields;
+    QStringList entered;
+    QStringList shown;
+    for (int k = 0; k < n; ++k) {
+        const NameEntry &c = cases[k];
+        kept << c.kept[scene];
+        fields << nameField(c.kept[scene], width);
+        const auto enter = [&](QLineEdit *field) {
+            field->clear();
+            typeText(field, c.before[scene]);
+            if (c.cursor >= 0)
+                field->setCursorPosition(c.cursor);
+            if (c.paste)
+                field->insert(c.input);
+            else
+                typeText(field, c.input);
+            entered << field->text();
+        };
+        if (scene) {
+            shown << saveToSlot(w, k, enter);
+            QVERIFY(waitFor([&] {
+                const QList<QDialog *> boxes = w->notices()->openBoxes();
+                return !boxes.isEmpty() && qobject_cast<CCSaveFinishBox *>(boxes.first());
+            }));
+            w->notices()->openBoxes().first()->close();
+        } else if (input) {
+            shown << renameInput(w, k, enter);
+        } else {
+            whenModal<CCMsgBoxChnName>([&](CCMsgBoxChnName *box) {
+                enter(box->nameField());
+                box->okButton()->click();
+            });
+            QTest::mouseDClick(stripOf(w, k)->channelButton(), Qt::LeftButton);
+            shown << headerOf(w, k);
+        }
+    }
+    QCOMPARE(entered, kept);
+    QCOMPARE(shown, kept);
+    TICK_COMPARE(stored(), fields);
+    if (!scene)
+        kept << latin1Shown;
+    QCOMPARE(shownNames(), kept);
+
+    // The next start shows what the device kept.
+    delete run.window.data();
+    for (int k = 0; k <= n; ++k)
+        std::memset(input ? liveAppVar.in[k].name : liveAppVar.out[k].name, 0,
+                    AppVarLimits::ChannelNameSize);
+    std::memset(sceneNames, 0, sizeof sceneNames);
+    w = run.open();
+    QVERIFY(run.linkUp());
+    QCOMPARE(shownNames(), kept);
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
 QTEST_MAIN(TestWindowScenes)

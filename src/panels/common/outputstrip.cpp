@@ -161,8 +161,8 @@ OutputStrip::OutputStrip(const OutputSectionProfile &profile, QWidget *parent)
     connect(m_unitBtn, &CCDelayUnitBtn::unitChange, this, &OutputStrip::unitChange);
     connect(m_levelEdit, &QLineEdit::editingFinished, this, &OutputStrip::onChangeDb);
     connect(this, &OutputStrip::dBchange, m_slider, &CCChnVolSlider::dBchange);
-    // The button's own buffer is Latin-1; the strip reports the name as UTF-8.
-    connect(m_chnBtn, &CCChnBtn::changeChnNameSig, this, &OutputStrip::relayName);
+    connect(m_chnBtn, &CCChnBtn::changeChnNameSig, this,
+            [this](const QString &name) { emit chNameEdit(channelNameField(name)); });
     connect(m_delayEdit, &QLineEdit::editingFinished, this, &OutputStrip::onDelayChange);
 
     m_levelEdit->installEventFilter(this);
@@ -388,11 +388,6 @@ void OutputStrip::onChnDisActive()
 void OutputStrip::onBridgeSlot(bool flg)
 {
     m_chnBtn->setBridgeFlag(flg);
-}
-
-void OutputStrip::relayName()
-{
-    emit chNameEdit(utf8Field(m_chnBtn->name(), AppVarLimits::ChannelNameSize));
 }
 
 // --- level

@@ -134,7 +134,6 @@ private:
     int musicSource() const;
     const char *boxName(int box, int source) const;
     QString channelName(int ch) const;
-    void relayName();
     void link(int a, int c);
     void retranslate();
     // The width of every source box: that of the widest name it or another

@@ -99,11 +99,8 @@ G9InputChn::G9InputChn(QWidget *parent)
     connect(this, &G9InputChn::chnBtnDisActive, m_chnBtn, &CCChnBtn::onDisActive);
     connect(m_levelEdit, &QLineEdit::editingFinished, this, &G9InputChn::onChangeDb);
     connect(this, &G9InputChn::dBchange, m_slider, &CCChnVolSlider::dBchange);
-    // The button's own buffer is Latin-1; the strip reports the name as
-    // UTF-8, as every name field holds it.
-    connect(m_chnBtn, &CCChnBtn::changeChnNameSig, this, [this] {
-        emit chNameEdit(utf8Field(m_chnBtn->name(), AppVarLimits::ChannelNameSize));
-    });
+    connect(m_chnBtn, &CCChnBtn::changeChnNameSig, this,
+            [this](const QString &name) { emit chNameEdit(channelNameField(name)); });
 
     m_levelEdit->installEventFilter(this);
     NumericField::takeDoubleClickAsPress(m_levelEdit);
