@@ -61,6 +61,14 @@ public:
     }
 };
 
+// A text of the toolkit's own file dialog, as the toolkit's catalogue
+// translates it; passed through here so that the tool's catalogues do not
+// take it for one of theirs.
+QString toolkitText(const char *source, const char *comment = nullptr)
+{
+    return QCoreApplication::translate("QFileDialog", source, comment);
+}
+
 // The widest texts a column of the list shows: sizes and dates as the list
 // above gives them, the file types as the toolkit names a file of the
 // filter's suffix and a folder.
@@ -74,9 +82,9 @@ QStringList widestTexts(int column, const QString &suffix)
             texts << shownSize((qint64(1024) << (10 * unit)) - 1);
         break;
     case TypeColumn:
-        texts << QCoreApplication::translate("QFileDialog", "Folder", "All other platforms");
+        texts << toolkitText("Folder", "All other platforms");
         if (!suffix.isEmpty())
-            texts << QCoreApplication::translate("QFileDialog", "%1 File").arg(suffix);
+            texts << toolkitText("%1 File").arg(suffix);
         break;
     case DateColumn:
         for (int hour : {10, 22})
