@@ -897,7 +897,7 @@ void TestAllChnPanel::languageAndMouse()
     QVERIFY(lines.contains("J35AllChnPanel::changeEvent"));
     QVERIFY(!lines.filter("H2AllChnPanel").size());
     QCOMPARE(j35.labelColumn()->rowLabels()[9]->text(), QStringLiteral("HP10"));
-    QCOMPARE(stripOf(&h2, 11)->sourceBoxes()[6]->text(), QStringLiteral("Hi/Lo7"));
+    QCOMPARE(stripOf(&h2, 11)->sourceBoxes()[6]->text(), QStringLiteral("HP/NP7"));
 }
 
 QTEST_MAIN(TestAllChnPanel)

@@ -494,7 +494,7 @@ void TestStripSource::retranslation()
     for (QWidget *w : std::initializer_list<QWidget *>{&w47, &orbi, &g9, &j35, &h2})
         Language::announce(w);
     QCOMPARE(j35.sourceBoxes()[9]->toolTip(), QStringLiteral("HP10"));
-    QCOMPARE(h2.sourceBoxes()[7]->text(), QStringLiteral("Hi/Lo8"));
+    QCOMPARE(h2.sourceBoxes()[7]->text(), QStringLiteral("HP/NP8"));
     QCOMPARE(w47.sourceBoxes()[0]->toolTip(), QStringLiteral("HP/NP1"));
     QVERIFY(w47.sourceBoxes()[0]->text().isEmpty());
     QCOMPARE(w47.linkButton()->text(), QStringLiteral("Koppeln"));

@@ -8,12 +8,12 @@
 #include "channelcolours.h"
 #include "delayvalue.h"
 #include "fieldkeys.h"
+#include "inputnames.h"
 #include "logging.h"
 #include "popupstyle.h"
 
 #include <cmath>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -532,7 +532,7 @@ const char *OutputStrip::boxName(int box, int source) const
 void OutputStrip::labelBoxes(int source)
 {
     for (int i = 0; i < m_boxes.size(); ++i) {
-        const QString name = QCoreApplication::translate(m_profile.boxContext, boxName(i, source));
+        const QString name = InputNames::shown(boxName(i, source));
         if (m_profile.boxNamesAsToolTips)
             m_boxes[i]->setToolTip(name);
         else
@@ -861,7 +861,7 @@ int OutputStrip::boxColumnWidth()
         const int overhead = hint.width() - need(box->text());
         for (int source = 0; source < qMax(1, m_profile.mappedSources); ++source) {
             const QString name
-                    = QCoreApplication::translate(m_profile.boxContext, boxName(i, source));
+                    = InputNames::shown(boxName(i, source));
             widest = qMax(widest, overhead + need(name));
         }
     }
