@@ -973,107 +973,107 @@
     <name>InputNames</name>
     <message>
         <source>高1</source>
-        <translation>HP1</translation>
+        <translation>Hi1</translation>
     </message>
     <message>
         <source>高2</source>
-        <translation>HP2</translation>
+        <translation>Hi2</translation>
     </message>
     <message>
         <source>高3</source>
-        <translation>HP3</translation>
+        <translation>Hi3</translation>
     </message>
     <message>
         <source>高4</source>
-        <translation>HP4</translation>
+        <translation>Hi4</translation>
     </message>
     <message>
         <source>高5</source>
-        <translation>HP5</translation>
+        <translation>Hi5</translation>
     </message>
     <message>
         <source>高6</source>
-        <translation>HP6</translation>
+        <translation>Hi6</translation>
     </message>
     <message>
         <source>高7</source>
-        <translation>HP7</translation>
+        <translation>Hi7</translation>
     </message>
     <message>
         <source>高8</source>
-        <translation>HP8</translation>
+        <translation>Hi8</translation>
     </message>
     <message>
         <source>高9</source>
-        <translation>HP9</translation>
+        <translation>Hi9</translation>
     </message>
     <message>
         <source>高10</source>
-        <translation>HP10</translation>
+        <translation>Hi10</translation>
     </message>
     <message>
         <source>高11</source>
-        <translation>HP11</translation>
+        <translation>Hi11</translation>
     </message>
     <message>
         <source>高12</source>
-        <translation>HP12</translation>
+        <translation>Hi12</translation>
     </message>
     <message>
         <source>高/低1</source>
-        <translation>HP/NP1</translation>
+        <translation>Hi/Lo1</translation>
     </message>
     <message>
         <source>高/低2</source>
-        <translation>HP/NP2</translation>
+        <translation>Hi/Lo2</translation>
     </message>
     <message>
         <source>高/低3</source>
-        <translation>HP/NP3</translation>
+        <translation>Hi/Lo3</translation>
     </message>
     <message>
         <source>高/低4</source>
-        <translation>HP/NP4</translation>
+        <translation>Hi/Lo4</translation>
     </message>
     <message>
         <source>高/低5</source>
-        <translation>HP/NP5</translation>
+        <translation>Hi/Lo5</translation>
     </message>
     <message>
         <source>高/低6</source>
-        <translation>HP/NP6</translation>
+        <translation>Hi/Lo6</translation>
     </message>
     <message>
         <source>高/低7</source>
-        <translation>HP/NP7</translation>
+        <translation>Hi/Lo7</translation>
     </message>
     <message>
         <source>高/低8</source>
-        <translation>HP/NP8</translation>
+        <translation>Hi/Lo8</translation>
     </message>
     <message>
         <source>低1</source>
-        <translation>NP1</translation>
+        <translation>Lo1</translation>
     </message>
     <message>
         <source>低2</source>
-        <translation>NP2</translation>
+        <translation>Lo2</translation>
     </message>
     <message>
         <source>低3</source>
-        <translation>NP3</translation>
+        <translation>Lo3</translation>
     </message>
     <message>
         <source>低4</source>
-        <translation>NP4</translation>
+        <translation>Lo4</translation>
     </message>
     <message>
         <source>低5</source>
-        <translation>NP5</translation>
+        <translation>Lo5</translation>
     </message>
     <message>
         <source>低6</source>
-        <translation>NP6</translation>
+        <translation>Lo6</translation>
     </message>
     <message>
         <source>AUX1</source>

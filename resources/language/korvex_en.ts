@@ -369,11 +369,11 @@
     </message>
     <message>
         <source>高通滤波</source>
-        <translation>High-pass filter</translation>
+        <translation>High-pass</translation>
     </message>
     <message>
         <source>低通滤波</source>
-        <translation>Low-pass filter</translation>
+        <translation>Low-pass</translation>
     </message>
 </context>
 <context>

@@ -369,11 +369,11 @@
     </message>
     <message>
         <source>高通滤波</source>
-        <translation>Filtre passe-haut</translation>
+        <translation>Passe-haut</translation>
     </message>
     <message>
         <source>低通滤波</source>
-        <translation>Filtre passe-bas</translation>
+        <translation>Passe-bas</translation>
     </message>
 </context>
 <context>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>固件升级</source>
-        <translation>Mise à jour firmware</translation>
+        <translation>MAJ firmware</translation>
     </message>
     <message>
         <source>恢复出厂设置</source>
@@ -973,107 +973,107 @@
     <name>InputNames</name>
     <message>
         <source>高1</source>
-        <translation>HN1</translation>
+        <translation>H1</translation>
     </message>
     <message>
         <source>高2</source>
-        <translation>HN2</translation>
+        <translation>H2</translation>
     </message>
     <message>
         <source>高3</source>
-        <translation>HN3</translation>
+        <translation>H3</translation>
     </message>
     <message>
         <source>高4</source>
-        <translation>HN4</translation>
+        <translation>H4</translation>
     </message>
     <message>
         <source>高5</source>
-        <translation>HN5</translation>
+        <translation>H5</translation>
     </message>
     <message>
         <source>高6</source>
-        <translation>HN6</translation>
+        <translation>H6</translation>
     </message>
     <message>
         <source>高7</source>
-        <translation>HN7</translation>
+        <translation>H7</translation>
     </message>
     <message>
         <source>高8</source>
-        <translation>HN8</translation>
+        <translation>H8</translation>
     </message>
     <message>
         <source>高9</source>
-        <translation>HN9</translation>
+        <translation>H9</translation>
     </message>
     <message>
         <source>高10</source>
-        <translation>HN10</translation>
+        <translation>H10</translation>
     </message>
     <message>
         <source>高11</source>
-        <translation>HN11</translation>
+        <translation>H11</translation>
     </message>
     <message>
         <source>高12</source>
-        <translation>HN12</translation>
+        <translation>H12</translation>
     </message>
     <message>
         <source>高/低1</source>
-        <translation>HN/BN1</translation>
+        <translation>H/B1</translation>
     </message>
     <message>
         <source>高/低2</source>
-        <translation>HN/BN2</translation>
+        <translation>H/B2</translation>
     </message>
     <message>
         <source>高/低3</source>
-        <translation>HN/BN3</translation>
+        <translation>H/B3</translation>
     </message>
     <message>
         <source>高/低4</source>
-        <translation>HN/BN4</translation>
+        <translation>H/B4</translation>
     </message>
     <message>
         <source>高/低5</source>
-        <translation>HN/BN5</translation>
+        <translation>H/B5</translation>
     </message>
     <message>
         <source>高/低6</source>
-        <translation>HN/BN6</translation>
+        <translation>H/B6</translation>
     </message>
     <message>
         <source>高/低7</source>
-        <translation>HN/BN7</translation>
+        <translation>H/B7</translation>
     </message>
     <message>
         <source>高/低8</source>
-        <translation>HN/BN8</translation>
+        <translation>H/B8</translation>
     </message>
     <message>
         <source>低1</source>
-        <translation>BN1</translation>
+        <translation>B1</translation>
     </message>
     <message>
         <source>低2</source>
-        <translation>BN2</translation>
+        <translation>B2</translation>
     </message>
     <message>
         <source>低3</source>
-        <translation>BN3</translation>
+        <translation>B3</translation>
     </message>
     <message>
         <source>低4</source>
-        <translation>BN4</translation>
+        <translation>B4</translation>
     </message>
     <message>
         <source>低5</source>
-        <translation>BN5</translation>
+        <translation>B5</translation>
     </message>
     <message>
         <source>低6</source>
-        <translation>BN6</translation>
+        <translation>B6</translation>
     </message>
     <message>
         <source>AUX1</source>

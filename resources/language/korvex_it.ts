@@ -369,11 +369,11 @@
     </message>
     <message>
         <source>高通滤波</source>
-        <translation>Filtro passa-alto</translation>
+        <translation>Passa-alto</translation>
     </message>
     <message>
         <source>低通滤波</source>
-        <translation>Filtro passa-basso</translation>
+        <translation>Passa-basso</translation>
     </message>
 </context>
 <context>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Ripristino di fabbrica</translation>
+        <translation>Reset di fabbrica</translation>
     </message>
     <message>
         <source>关于</source>

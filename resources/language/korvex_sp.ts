@@ -973,107 +973,107 @@
     <name>InputNames</name>
     <message>
         <source>高1</source>
-        <translation>AN1</translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>高2</source>
-        <translation>AN2</translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>高3</source>
-        <translation>AN3</translation>
+        <translation>A3</translation>
     </message>
     <message>
         <source>高4</source>
-        <translation>AN4</translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>高5</source>
-        <translation>AN5</translation>
+        <translation>A5</translation>
     </message>
     <message>
         <source>高6</source>
-        <translation>AN6</translation>
+        <translation>A6</translation>
     </message>
     <message>
         <source>高7</source>
-        <translation>AN7</translation>
+        <translation>A7</translation>
     </message>
     <message>
         <source>高8</source>
-        <translation>AN8</translation>
+        <translation>A8</translation>
     </message>
     <message>
         <source>高9</source>
-        <translation>AN9</translation>
+        <translation>A9</translation>
     </message>
     <message>
         <source>高10</source>
-        <translation>AN10</translation>
+        <translation>A10</translation>
     </message>
     <message>
         <source>高11</source>
-        <translation>AN11</translation>
+        <translation>A11</translation>
     </message>
     <message>
         <source>高12</source>
-        <translation>AN12</translation>
+        <translation>A12</translation>
     </message>
     <message>
         <source>高/低1</source>
-        <translation>AN/BN1</translation>
+        <translation>A/B1</translation>
     </message>
     <message>
         <source>高/低2</source>
-        <translation>AN/BN2</translation>
+        <translation>A/B2</translation>
     </message>
     <message>
         <source>高/低3</source>
-        <translation>AN/BN3</translation>
+        <translation>A/B3</translation>
     </message>
     <message>
         <source>高/低4</source>
-        <translation>AN/BN4</translation>
+        <translation>A/B4</translation>
     </message>
     <message>
         <source>高/低5</source>
-        <translation>AN/BN5</translation>
+        <translation>A/B5</translation>
     </message>
     <message>
         <source>高/低6</source>
-        <translation>AN/BN6</translation>
+        <translation>A/B6</translation>
     </message>
     <message>
         <source>高/低7</source>
-        <translation>AN/BN7</translation>
+        <translation>A/B7</translation>
     </message>
     <message>
         <source>高/低8</source>
-        <translation>AN/BN8</translation>
+        <translation>A/B8</translation>
     </message>
     <message>
         <source>低1</source>
-        <translation>BN1</translation>
+        <translation>B1</translation>
     </message>
     <message>
         <source>低2</source>
-        <translation>BN2</translation>
+        <translation>B2</translation>
     </message>
     <message>
         <source>低3</source>
-        <translation>BN3</translation>
+        <translation>B3</translation>
     </message>
     <message>
         <source>低4</source>
-        <translation>BN4</translation>
+        <translation>B4</translation>
     </message>
     <message>
         <source>低5</source>
-        <translation>BN5</translation>
+        <translation>B5</translation>
     </message>
     <message>
         <source>低6</source>
-        <translation>BN6</translation>
+        <translation>B6</translation>
     </message>
     <message>
         <source>AUX1</source>
