@@ -79,19 +79,19 @@ inline QStringList paintedTextFaults(QWidget *w, const QString &name)
 // The clear pixels a reader needs between a text and what stands beside it,
 // and what a gap laid out as that many pixels may lose on the pixels to the
 // antialiased edges of the glyphs and of the box.
-constexpr int TextMargin = 3;
+constexpr int MarginPixels = 3;
 constexpr qreal MarginBlur = 0.1;
 
 // The texts of `window`'s labels, buttons, check boxes, combo boxes and
-// delay-unit buttons that stand closer than TextMargin to the side of their
+// delay-unit buttons that stand closer than MarginPixels to the side of their
 // box, an arrow, an indicator or another control or text, each told with
 // `describe`: measured on the window's pixels, the unit buttons in each unit.
 inline QStringList marginFaults(QWidget *window, const std::function<QString(QWidget *)> &describe)
 {
     QStringList faults;
     const auto measure = [&](QWidget *w, const QImage &shot, const QPoint &corner) {
-        for (const TextClearance &c : textClearances(w, shot, corner, TextMargin + 1)) {
-            if (qMin(c.left, c.right) < TextMargin - MarginBlur)
+        for (const TextClearance &c : textClearances(w, shot, corner, MarginPixels + 1)) {
+            if (qMin(c.left, c.right) < MarginPixels - MarginBlur)
                 faults << describe(w)
                                 + QStringLiteral(" draws \"%1\" %2 px from what stands on its %3")
                                           .arg(c.text)
@@ -112,7 +112,7 @@ inline QStringList marginFaults(QWidget *window, const std::function<QString(QWi
             continue;
         const int shown = unit->unit();
         const QRect around = QRect(unit->mapTo(window, QPoint()), unit->size())
-                                     .adjusted(-TextMargin - 1, 0, TextMargin + 1, 0)
+                                     .adjusted(-MarginPixels - 1, 0, MarginPixels + 1, 0)
                                      .intersected(window->rect());
         for (int u = 0; u < DelayUnitCount; ++u) {
             if (u == shown)
