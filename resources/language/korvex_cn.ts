@@ -970,11 +970,7 @@
     </message>
 </context>
 <context>
-    <name>InputVolDialog</name>
-    <message>
-        <source>输入音量</source>
-        <translation>输入音量</translation>
-    </message>
+    <name>InputNames</name>
     <message>
         <source>高1</source>
         <translation>高1</translation>
@@ -1110,6 +1106,13 @@
     <message>
         <source>同右</source>
         <translation>同右</translation>
+    </message>
+</context>
+<context>
+    <name>InputVolDialog</name>
+    <message>
+        <source>输入音量</source>
+        <translation>输入音量</translation>
     </message>
 </context>
 <context>
@@ -1199,118 +1202,6 @@
 <context>
     <name>OutputStrip</name>
     <message>
-        <source>高1</source>
-        <translation>高1</translation>
-    </message>
-    <message>
-        <source>高2</source>
-        <translation>高2</translation>
-    </message>
-    <message>
-        <source>高3</source>
-        <translation>高3</translation>
-    </message>
-    <message>
-        <source>高4</source>
-        <translation>高4</translation>
-    </message>
-    <message>
-        <source>高5</source>
-        <translation>高5</translation>
-    </message>
-    <message>
-        <source>高6</source>
-        <translation>高6</translation>
-    </message>
-    <message>
-        <source>高7</source>
-        <translation>高7</translation>
-    </message>
-    <message>
-        <source>高8</source>
-        <translation>高8</translation>
-    </message>
-    <message>
-        <source>高/低1</source>
-        <translation>高/低1</translation>
-    </message>
-    <message>
-        <source>高/低2</source>
-        <translation>高/低2</translation>
-    </message>
-    <message>
-        <source>高/低3</source>
-        <translation>高/低3</translation>
-    </message>
-    <message>
-        <source>高/低4</source>
-        <translation>高/低4</translation>
-    </message>
-    <message>
-        <source>高/低5</source>
-        <translation>高/低5</translation>
-    </message>
-    <message>
-        <source>高/低6</source>
-        <translation>高/低6</translation>
-    </message>
-    <message>
-        <source>低1</source>
-        <translation>低1</translation>
-    </message>
-    <message>
-        <source>低2</source>
-        <translation>低2</translation>
-    </message>
-    <message>
-        <source>低3</source>
-        <translation>低3</translation>
-    </message>
-    <message>
-        <source>低4</source>
-        <translation>低4</translation>
-    </message>
-    <message>
-        <source>低5</source>
-        <translation>低5</translation>
-    </message>
-    <message>
-        <source>低6</source>
-        <translation>低6</translation>
-    </message>
-    <message>
-        <source>AUX1</source>
-        <translation>AUX1</translation>
-    </message>
-    <message>
-        <source>AUX2</source>
-        <translation>AUX2</translation>
-    </message>
-    <message>
-        <source>光左</source>
-        <translation>光左</translation>
-    </message>
-    <message>
-        <source>光右</source>
-        <translation>光右</translation>
-    </message>
-    <message>
-        <source>蓝左</source>
-        <translation>蓝左</translation>
-    </message>
-    <message>
-        <source>蓝右</source>
-        <translation>蓝右</translation>
-    </message>
-    <message>
-        <source>同左</source>
-        <translation>同左</translation>
-    </message>
-    <message>
-        <source>同右</source>
-        <translation>同右</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>OFF</translation>
     </message>
@@ -1341,14 +1232,6 @@
     <message>
         <source>吗?</source>
         <translation>吗?</translation>
-    </message>
-    <message>
-        <source>高/低7</source>
-        <translation>高/低7</translation>
-    </message>
-    <message>
-        <source>高/低8</source>
-        <translation>高/低8</translation>
     </message>
 </context>
 <context>
@@ -1405,78 +1288,6 @@
     <message>
         <source>IN</source>
         <translation>IN</translation>
-    </message>
-    <message>
-        <source>高/低1</source>
-        <translation>高/低1</translation>
-    </message>
-    <message>
-        <source>高/低2</source>
-        <translation>高/低2</translation>
-    </message>
-    <message>
-        <source>高/低3</source>
-        <translation>高/低3</translation>
-    </message>
-    <message>
-        <source>高/低4</source>
-        <translation>高/低4</translation>
-    </message>
-    <message>
-        <source>高/低5</source>
-        <translation>高/低5</translation>
-    </message>
-    <message>
-        <source>高/低6</source>
-        <translation>高/低6</translation>
-    </message>
-    <message>
-        <source>高7</source>
-        <translation>高7</translation>
-    </message>
-    <message>
-        <source>高8</source>
-        <translation>高8</translation>
-    </message>
-    <message>
-        <source>高9</source>
-        <translation>高9</translation>
-    </message>
-    <message>
-        <source>高10</source>
-        <translation>高10</translation>
-    </message>
-    <message>
-        <source>高11</source>
-        <translation>高11</translation>
-    </message>
-    <message>
-        <source>高12</source>
-        <translation>高12</translation>
-    </message>
-    <message>
-        <source>AUX1</source>
-        <translation>AUX1</translation>
-    </message>
-    <message>
-        <source>AUX2</source>
-        <translation>AUX2</translation>
-    </message>
-    <message>
-        <source>光左</source>
-        <translation>光左</translation>
-    </message>
-    <message>
-        <source>光右</source>
-        <translation>光右</translation>
-    </message>
-    <message>
-        <source>蓝左</source>
-        <translation>蓝左</translation>
-    </message>
-    <message>
-        <source>蓝右</source>
-        <translation>蓝右</translation>
     </message>
 </context>
 <context>

@@ -369,11 +369,11 @@
     </message>
     <message>
         <source>高通滤波</source>
-        <translation>High-pass filter</translation>
+        <translation>High-pass</translation>
     </message>
     <message>
         <source>低通滤波</source>
-        <translation>Low-pass filter</translation>
+        <translation>Low-pass</translation>
     </message>
 </context>
 <context>
@@ -970,114 +970,110 @@
     </message>
 </context>
 <context>
-    <name>InputVolDialog</name>
-    <message>
-        <source>输入音量</source>
-        <translation>Input Volume</translation>
-    </message>
+    <name>InputNames</name>
     <message>
         <source>高1</source>
-        <translation>Hi 1</translation>
+        <translation>Hi1</translation>
     </message>
     <message>
         <source>高2</source>
-        <translation>Hi 2</translation>
+        <translation>Hi2</translation>
     </message>
     <message>
         <source>高3</source>
-        <translation>Hi 3</translation>
+        <translation>Hi3</translation>
     </message>
     <message>
         <source>高4</source>
-        <translation>Hi 4</translation>
+        <translation>Hi4</translation>
     </message>
     <message>
         <source>高5</source>
-        <translation>Hi 5</translation>
+        <translation>Hi5</translation>
     </message>
     <message>
         <source>高6</source>
-        <translation>Hi 6</translation>
+        <translation>Hi6</translation>
     </message>
     <message>
         <source>高7</source>
-        <translation>Hi 7</translation>
+        <translation>Hi7</translation>
     </message>
     <message>
         <source>高8</source>
-        <translation>Hi 8</translation>
+        <translation>Hi8</translation>
     </message>
     <message>
         <source>高9</source>
-        <translation>Hi 9</translation>
+        <translation>Hi9</translation>
     </message>
     <message>
         <source>高10</source>
-        <translation>Hi 10</translation>
+        <translation>Hi10</translation>
     </message>
     <message>
         <source>高11</source>
-        <translation>Hi 11</translation>
+        <translation>Hi11</translation>
     </message>
     <message>
         <source>高12</source>
-        <translation>Hi 12</translation>
+        <translation>Hi12</translation>
     </message>
     <message>
         <source>高/低1</source>
-        <translation>H/L 1</translation>
+        <translation>Hi/Lo1</translation>
     </message>
     <message>
         <source>高/低2</source>
-        <translation>H/L 2</translation>
+        <translation>Hi/Lo2</translation>
     </message>
     <message>
         <source>高/低3</source>
-        <translation>H/L 3</translation>
+        <translation>Hi/Lo3</translation>
     </message>
     <message>
         <source>高/低4</source>
-        <translation>H/L 4</translation>
+        <translation>Hi/Lo4</translation>
     </message>
     <message>
         <source>高/低5</source>
-        <translation>H/L 5</translation>
+        <translation>Hi/Lo5</translation>
     </message>
     <message>
         <source>高/低6</source>
-        <translation>H/L 6</translation>
+        <translation>Hi/Lo6</translation>
     </message>
     <message>
         <source>高/低7</source>
-        <translation>H/L 7</translation>
+        <translation>Hi/Lo7</translation>
     </message>
     <message>
         <source>高/低8</source>
-        <translation>H/L 8</translation>
+        <translation>Hi/Lo8</translation>
     </message>
     <message>
         <source>低1</source>
-        <translation>Lo 1</translation>
+        <translation>Lo1</translation>
     </message>
     <message>
         <source>低2</source>
-        <translation>Lo 2</translation>
+        <translation>Lo2</translation>
     </message>
     <message>
         <source>低3</source>
-        <translation>Lo 3</translation>
+        <translation>Lo3</translation>
     </message>
     <message>
         <source>低4</source>
-        <translation>Lo 4</translation>
+        <translation>Lo4</translation>
     </message>
     <message>
         <source>低5</source>
-        <translation>Lo 5</translation>
+        <translation>Lo5</translation>
     </message>
     <message>
         <source>低6</source>
-        <translation>Lo 6</translation>
+        <translation>Lo6</translation>
     </message>
     <message>
         <source>AUX1</source>
@@ -1110,6 +1106,13 @@
     <message>
         <source>同右</source>
         <translation>Coax R</translation>
+    </message>
+</context>
+<context>
+    <name>InputVolDialog</name>
+    <message>
+        <source>输入音量</source>
+        <translation>Input Volume</translation>
     </message>
 </context>
 <context>
@@ -1199,118 +1202,6 @@
 <context>
     <name>OutputStrip</name>
     <message>
-        <source>高1</source>
-        <translation>Hi1</translation>
-    </message>
-    <message>
-        <source>高2</source>
-        <translation>Hi2</translation>
-    </message>
-    <message>
-        <source>高3</source>
-        <translation>Hi3</translation>
-    </message>
-    <message>
-        <source>高4</source>
-        <translation>Hi4</translation>
-    </message>
-    <message>
-        <source>高5</source>
-        <translation>Hi5</translation>
-    </message>
-    <message>
-        <source>高6</source>
-        <translation>Hi6</translation>
-    </message>
-    <message>
-        <source>高7</source>
-        <translation>Hi7</translation>
-    </message>
-    <message>
-        <source>高8</source>
-        <translation>Hi8</translation>
-    </message>
-    <message>
-        <source>高/低1</source>
-        <translation>Hi/Lo1</translation>
-    </message>
-    <message>
-        <source>高/低2</source>
-        <translation>Hi/Lo2</translation>
-    </message>
-    <message>
-        <source>高/低3</source>
-        <translation>Hi/Lo3</translation>
-    </message>
-    <message>
-        <source>高/低4</source>
-        <translation>Hi/Lo4</translation>
-    </message>
-    <message>
-        <source>高/低5</source>
-        <translation>Hi/Lo5</translation>
-    </message>
-    <message>
-        <source>高/低6</source>
-        <translation>Hi/Lo6</translation>
-    </message>
-    <message>
-        <source>低1</source>
-        <translation>Lo1</translation>
-    </message>
-    <message>
-        <source>低2</source>
-        <translation>Lo2</translation>
-    </message>
-    <message>
-        <source>低3</source>
-        <translation>Lo3</translation>
-    </message>
-    <message>
-        <source>低4</source>
-        <translation>Lo4</translation>
-    </message>
-    <message>
-        <source>低5</source>
-        <translation>Lo5</translation>
-    </message>
-    <message>
-        <source>低6</source>
-        <translation>Lo6</translation>
-    </message>
-    <message>
-        <source>AUX1</source>
-        <translation>AUX1</translation>
-    </message>
-    <message>
-        <source>AUX2</source>
-        <translation>AUX2</translation>
-    </message>
-    <message>
-        <source>光左</source>
-        <translation>Opt L</translation>
-    </message>
-    <message>
-        <source>光右</source>
-        <translation>Opt R</translation>
-    </message>
-    <message>
-        <source>蓝左</source>
-        <translation>BT L</translation>
-    </message>
-    <message>
-        <source>蓝右</source>
-        <translation>BT R</translation>
-    </message>
-    <message>
-        <source>同左</source>
-        <translation>Coax L</translation>
-    </message>
-    <message>
-        <source>同右</source>
-        <translation>Coax R</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>OFF</translation>
     </message>
@@ -1341,14 +1232,6 @@
     <message>
         <source>吗?</source>
         <translation>?</translation>
-    </message>
-    <message>
-        <source>高/低7</source>
-        <translation>Hi/Lo7</translation>
-    </message>
-    <message>
-        <source>高/低8</source>
-        <translation>Hi/Lo8</translation>
     </message>
 </context>
 <context>
@@ -1405,78 +1288,6 @@
     <message>
         <source>IN</source>
         <translation>IN</translation>
-    </message>
-    <message>
-        <source>高/低1</source>
-        <translation>Hi/Lo1</translation>
-    </message>
-    <message>
-        <source>高/低2</source>
-        <translation>Hi/Lo2</translation>
-    </message>
-    <message>
-        <source>高/低3</source>
-        <translation>Hi/Lo3</translation>
-    </message>
-    <message>
-        <source>高/低4</source>
-        <translation>Hi/Lo4</translation>
-    </message>
-    <message>
-        <source>高/低5</source>
-        <translation>Hi/Lo5</translation>
-    </message>
-    <message>
-        <source>高/低6</source>
-        <translation>Hi/Lo6</translation>
-    </message>
-    <message>
-        <source>高7</source>
-        <translation>Hi7</translation>
-    </message>
-    <message>
-        <source>高8</source>
-        <translation>Hi8</translation>
-    </message>
-    <message>
-        <source>高9</source>
-        <translation>Hi9</translation>
-    </message>
-    <message>
-        <source>高10</source>
-        <translation>Hi10</translation>
-    </message>
-    <message>
-        <source>高11</source>
-        <translation>Hi11</translation>
-    </message>
-    <message>
-        <source>高12</source>
-        <translation>Hi12</translation>
-    </message>
-    <message>
-        <source>AUX1</source>
-        <translation>AUX1</translation>
-    </message>
-    <message>
-        <source>AUX2</source>
-        <translation>AUX2</translation>
-    </message>
-    <message>
-        <source>光左</source>
-        <translation>Opt L</translation>
-    </message>
-    <message>
-        <source>光右</source>
-        <translation>Opt R</translation>
-    </message>
-    <message>
-        <source>蓝左</source>
-        <translation>BT L</translation>
-    </message>
-    <message>
-        <source>蓝右</source>
-        <translation>BT R</translation>
     </message>
 </context>
 <context>

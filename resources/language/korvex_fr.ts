@@ -369,11 +369,11 @@
     </message>
     <message>
         <source>高通滤波</source>
-        <translation>Filtre passe-haut</translation>
+        <translation>Passe-haut</translation>
     </message>
     <message>
         <source>低通滤波</source>
-        <translation>Filtre passe-bas</translation>
+        <translation>Passe-bas</translation>
     </message>
 </context>
 <context>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>固件升级</source>
-        <translation>Mise à jour firmware</translation>
+        <translation>MAJ firmware</translation>
     </message>
     <message>
         <source>恢复出厂设置</source>
@@ -970,114 +970,110 @@
     </message>
 </context>
 <context>
-    <name>InputVolDialog</name>
-    <message>
-        <source>输入音量</source>
-        <translation>Volume des entrées</translation>
-    </message>
+    <name>InputNames</name>
     <message>
         <source>高1</source>
-        <translation>HN 1</translation>
+        <translation>H1</translation>
     </message>
     <message>
         <source>高2</source>
-        <translation>HN 2</translation>
+        <translation>H2</translation>
     </message>
     <message>
         <source>高3</source>
-        <translation>HN 3</translation>
+        <translation>H3</translation>
     </message>
     <message>
         <source>高4</source>
-        <translation>HN 4</translation>
+        <translation>H4</translation>
     </message>
     <message>
         <source>高5</source>
-        <translation>HN 5</translation>
+        <translation>H5</translation>
     </message>
     <message>
         <source>高6</source>
-        <translation>HN 6</translation>
+        <translation>H6</translation>
     </message>
     <message>
         <source>高7</source>
-        <translation>HN 7</translation>
+        <translation>H7</translation>
     </message>
     <message>
         <source>高8</source>
-        <translation>HN 8</translation>
+        <translation>H8</translation>
     </message>
     <message>
         <source>高9</source>
-        <translation>HN 9</translation>
+        <translation>H9</translation>
     </message>
     <message>
         <source>高10</source>
-        <translation>HN 10</translation>
+        <translation>H10</translation>
     </message>
     <message>
         <source>高11</source>
-        <translation>HN 11</translation>
+        <translation>H11</translation>
     </message>
     <message>
         <source>高12</source>
-        <translation>HN 12</translation>
+        <translation>H12</translation>
     </message>
     <message>
         <source>高/低1</source>
-        <translation>H/B 1</translation>
+        <translation>H/B1</translation>
     </message>
     <message>
         <source>高/低2</source>
-        <translation>H/B 2</translation>
+        <translation>H/B2</translation>
     </message>
     <message>
         <source>高/低3</source>
-        <translation>H/B 3</translation>
+        <translation>H/B3</translation>
     </message>
     <message>
         <source>高/低4</source>
-        <translation>H/B 4</translation>
+        <translation>H/B4</translation>
     </message>
     <message>
         <source>高/低5</source>
-        <translation>H/B 5</translation>
+        <translation>H/B5</translation>
     </message>
     <message>
         <source>高/低6</source>
-        <translation>H/B 6</translation>
+        <translation>H/B6</translation>
     </message>
     <message>
         <source>高/低7</source>
-        <translation>H/B 7</translation>
+        <translation>H/B7</translation>
     </message>
     <message>
         <source>高/低8</source>
-        <translation>H/B 8</translation>
+        <translation>H/B8</translation>
     </message>
     <message>
         <source>低1</source>
-        <translation>BN 1</translation>
+        <translation>B1</translation>
     </message>
     <message>
         <source>低2</source>
-        <translation>BN 2</translation>
+        <translation>B2</translation>
     </message>
     <message>
         <source>低3</source>
-        <translation>BN 3</translation>
+        <translation>B3</translation>
     </message>
     <message>
         <source>低4</source>
-        <translation>BN 4</translation>
+        <translation>B4</translation>
     </message>
     <message>
         <source>低5</source>
-        <translation>BN 5</translation>
+        <translation>B5</translation>
     </message>
     <message>
         <source>低6</source>
-        <translation>BN 6</translation>
+        <translation>B6</translation>
     </message>
     <message>
         <source>AUX1</source>
@@ -1110,6 +1106,13 @@
     <message>
         <source>同右</source>
         <translation>Coax D</translation>
+    </message>
+</context>
+<context>
+    <name>InputVolDialog</name>
+    <message>
+        <source>输入音量</source>
+        <translation>Volume des entrées</translation>
     </message>
 </context>
 <context>
@@ -1199,118 +1202,6 @@
 <context>
     <name>OutputStrip</name>
     <message>
-        <source>高1</source>
-        <translation>HN1</translation>
-    </message>
-    <message>
-        <source>高2</source>
-        <translation>HN2</translation>
-    </message>
-    <message>
-        <source>高3</source>
-        <translation>HN3</translation>
-    </message>
-    <message>
-        <source>高4</source>
-        <translation>HN4</translation>
-    </message>
-    <message>
-        <source>高5</source>
-        <translation>HN5</translation>
-    </message>
-    <message>
-        <source>高6</source>
-        <translation>HN6</translation>
-    </message>
-    <message>
-        <source>高7</source>
-        <translation>HN7</translation>
-    </message>
-    <message>
-        <source>高8</source>
-        <translation>HN8</translation>
-    </message>
-    <message>
-        <source>高/低1</source>
-        <translation>Hi/Lo1</translation>
-    </message>
-    <message>
-        <source>高/低2</source>
-        <translation>Hi/Lo2</translation>
-    </message>
-    <message>
-        <source>高/低3</source>
-        <translation>Hi/Lo3</translation>
-    </message>
-    <message>
-        <source>高/低4</source>
-        <translation>Hi/Lo4</translation>
-    </message>
-    <message>
-        <source>高/低5</source>
-        <translation>Hi/Lo5</translation>
-    </message>
-    <message>
-        <source>高/低6</source>
-        <translation>Hi/Lo6</translation>
-    </message>
-    <message>
-        <source>低1</source>
-        <translation>BN1</translation>
-    </message>
-    <message>
-        <source>低2</source>
-        <translation>BN2</translation>
-    </message>
-    <message>
-        <source>低3</source>
-        <translation>BN3</translation>
-    </message>
-    <message>
-        <source>低4</source>
-        <translation>BN4</translation>
-    </message>
-    <message>
-        <source>低5</source>
-        <translation>BN5</translation>
-    </message>
-    <message>
-        <source>低6</source>
-        <translation>BN6</translation>
-    </message>
-    <message>
-        <source>AUX1</source>
-        <translation>AUX1</translation>
-    </message>
-    <message>
-        <source>AUX2</source>
-        <translation>AUX2</translation>
-    </message>
-    <message>
-        <source>光左</source>
-        <translation>Opt G</translation>
-    </message>
-    <message>
-        <source>光右</source>
-        <translation>Opt D</translation>
-    </message>
-    <message>
-        <source>蓝左</source>
-        <translation>BT G</translation>
-    </message>
-    <message>
-        <source>蓝右</source>
-        <translation>BT D</translation>
-    </message>
-    <message>
-        <source>同左</source>
-        <translation>Coax G</translation>
-    </message>
-    <message>
-        <source>同右</source>
-        <translation>Coax D</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>ARRÊT</translation>
     </message>
@@ -1341,14 +1232,6 @@
     <message>
         <source>吗?</source>
         <translation> ?</translation>
-    </message>
-    <message>
-        <source>高/低7</source>
-        <translation>Hi/Lo7</translation>
-    </message>
-    <message>
-        <source>高/低8</source>
-        <translation>Hi/Lo8</translation>
     </message>
 </context>
 <context>
@@ -1405,78 +1288,6 @@
     <message>
         <source>IN</source>
         <translation>ENTR.</translation>
-    </message>
-    <message>
-        <source>高/低1</source>
-        <translation>HN/BN1</translation>
-    </message>
-    <message>
-        <source>高/低2</source>
-        <translation>HN/BN2</translation>
-    </message>
-    <message>
-        <source>高/低3</source>
-        <translation>HN/BN3</translation>
-    </message>
-    <message>
-        <source>高/低4</source>
-        <translation>HN/BN4</translation>
-    </message>
-    <message>
-        <source>高/低5</source>
-        <translation>HN/BN5</translation>
-    </message>
-    <message>
-        <source>高/低6</source>
-        <translation>HN/BN6</translation>
-    </message>
-    <message>
-        <source>高7</source>
-        <translation>HN7</translation>
-    </message>
-    <message>
-        <source>高8</source>
-        <translation>HN8</translation>
-    </message>
-    <message>
-        <source>高9</source>
-        <translation>HN9</translation>
-    </message>
-    <message>
-        <source>高10</source>
-        <translation>HN10</translation>
-    </message>
-    <message>
-        <source>高11</source>
-        <translation>HN11</translation>
-    </message>
-    <message>
-        <source>高12</source>
-        <translation>HN12</translation>
-    </message>
-    <message>
-        <source>AUX1</source>
-        <translation>AUX1</translation>
-    </message>
-    <message>
-        <source>AUX2</source>
-        <translation>AUX2</translation>
-    </message>
-    <message>
-        <source>光左</source>
-        <translation>Opt G</translation>
-    </message>
-    <message>
-        <source>光右</source>
-        <translation>Opt D</translation>
-    </message>
-    <message>
-        <source>蓝左</source>
-        <translation>BT G</translation>
-    </message>
-    <message>
-        <source>蓝右</source>
-        <translation>BT D</translation>
     </message>
 </context>
 <context>

@@ -369,11 +369,11 @@
     </message>
     <message>
         <source>高通滤波</source>
-        <translation>Filtro passa-alto</translation>
+        <translation>Passa-alto</translation>
     </message>
     <message>
         <source>低通滤波</source>
-        <translation>Filtro passa-basso</translation>
+        <translation>Passa-basso</translation>
     </message>
 </context>
 <context>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>恢复出厂设置</source>
-        <translation>Ripristino di fabbrica</translation>
+        <translation>Reset di fabbrica</translation>
     </message>
     <message>
         <source>关于</source>
@@ -970,114 +970,110 @@
     </message>
 </context>
 <context>
-    <name>InputVolDialog</name>
-    <message>
-        <source>输入音量</source>
-        <translation>Volume ingressi</translation>
-    </message>
+    <name>InputNames</name>
     <message>
         <source>高1</source>
-        <translation>Alto 1</translation>
+        <translation>AL1</translation>
     </message>
     <message>
         <source>高2</source>
-        <translation>Alto 2</translation>
+        <translation>AL2</translation>
     </message>
     <message>
         <source>高3</source>
-        <translation>Alto 3</translation>
+        <translation>AL3</translation>
     </message>
     <message>
         <source>高4</source>
-        <translation>Alto 4</translation>
+        <translation>AL4</translation>
     </message>
     <message>
         <source>高5</source>
-        <translation>Alto 5</translation>
+        <translation>AL5</translation>
     </message>
     <message>
         <source>高6</source>
-        <translation>Alto 6</translation>
+        <translation>AL6</translation>
     </message>
     <message>
         <source>高7</source>
-        <translation>Alto 7</translation>
+        <translation>AL7</translation>
     </message>
     <message>
         <source>高8</source>
-        <translation>Alto 8</translation>
+        <translation>AL8</translation>
     </message>
     <message>
         <source>高9</source>
-        <translation>Alto 9</translation>
+        <translation>AL9</translation>
     </message>
     <message>
         <source>高10</source>
-        <translation>Alto 10</translation>
+        <translation>AL10</translation>
     </message>
     <message>
         <source>高11</source>
-        <translation>Alto 11</translation>
+        <translation>AL11</translation>
     </message>
     <message>
         <source>高12</source>
-        <translation>Alto 12</translation>
+        <translation>AL12</translation>
     </message>
     <message>
         <source>高/低1</source>
-        <translation>A/B 1</translation>
+        <translation>AL/BL1</translation>
     </message>
     <message>
         <source>高/低2</source>
-        <translation>A/B 2</translation>
+        <translation>AL/BL2</translation>
     </message>
     <message>
         <source>高/低3</source>
-        <translation>A/B 3</translation>
+        <translation>AL/BL3</translation>
     </message>
     <message>
         <source>高/低4</source>
-        <translation>A/B 4</translation>
+        <translation>AL/BL4</translation>
     </message>
     <message>
         <source>高/低5</source>
-        <translation>A/B 5</translation>
+        <translation>AL/BL5</translation>
     </message>
     <message>
         <source>高/低6</source>
-        <translation>A/B 6</translation>
+        <translation>AL/BL6</translation>
     </message>
     <message>
         <source>高/低7</source>
-        <translation>A/B 7</translation>
+        <translation>AL/BL7</translation>
     </message>
     <message>
         <source>高/低8</source>
-        <translation>A/B 8</translation>
+        <translation>AL/BL8</translation>
     </message>
     <message>
         <source>低1</source>
-        <translation>Basso 1</translation>
+        <translation>BL1</translation>
     </message>
     <message>
         <source>低2</source>
-        <translation>Basso 2</translation>
+        <translation>BL2</translation>
     </message>
     <message>
         <source>低3</source>
-        <translation>Basso 3</translation>
+        <translation>BL3</translation>
     </message>
     <message>
         <source>低4</source>
-        <translation>Basso 4</translation>
+        <translation>BL4</translation>
     </message>
     <message>
         <source>低5</source>
-        <translation>Basso 5</translation>
+        <translation>BL5</translation>
     </message>
     <message>
         <source>低6</source>
-        <translation>Basso 6</translation>
+        <translation>BL6</translation>
     </message>
     <message>
         <source>AUX1</source>
@@ -1110,6 +1106,13 @@
     <message>
         <source>同右</source>
         <translation>Coax D</translation>
+    </message>
+</context>
+<context>
+    <name>InputVolDialog</name>
+    <message>
+        <source>输入音量</source>
+        <translation>Volume ingressi</translation>
     </message>
 </context>
 <context>
@@ -1199,118 +1202,6 @@
 <context>
     <name>OutputStrip</name>
     <message>
-        <source>高1</source>
-        <translation>AL1</translation>
-    </message>
-    <message>
-        <source>高2</source>
-        <translation>AL2</translation>
-    </message>
-    <message>
-        <source>高3</source>
-        <translation>AL3</translation>
-    </message>
-    <message>
-        <source>高4</source>
-        <translation>AL4</translation>
-    </message>
-    <message>
-        <source>高5</source>
-        <translation>AL5</translation>
-    </message>
-    <message>
-        <source>高6</source>
-        <translation>AL6</translation>
-    </message>
-    <message>
-        <source>高7</source>
-        <translation>AL7</translation>
-    </message>
-    <message>
-        <source>高8</source>
-        <translation>AL8</translation>
-    </message>
-    <message>
-        <source>高/低1</source>
-        <translation>Hi/Lo1</translation>
-    </message>
-    <message>
-        <source>高/低2</source>
-        <translation>Hi/Lo2</translation>
-    </message>
-    <message>
-        <source>高/低3</source>
-        <translation>Hi/Lo3</translation>
-    </message>
-    <message>
-        <source>高/低4</source>
-        <translation>Hi/Lo4</translation>
-    </message>
-    <message>
-        <source>高/低5</source>
-        <translation>Hi/Lo5</translation>
-    </message>
-    <message>
-        <source>高/低6</source>
-        <translation>Hi/Lo6</translation>
-    </message>
-    <message>
-        <source>低1</source>
-        <translation>BL1</translation>
-    </message>
-    <message>
-        <source>低2</source>
-        <translation>BL2</translation>
-    </message>
-    <message>
-        <source>低3</source>
-        <translation>BL3</translation>
-    </message>
-    <message>
-        <source>低4</source>
-        <translation>BL4</translation>
-    </message>
-    <message>
-        <source>低5</source>
-        <translation>BL5</translation>
-    </message>
-    <message>
-        <source>低6</source>
-        <translation>BL6</translation>
-    </message>
-    <message>
-        <source>AUX1</source>
-        <translation>AUX1</translation>
-    </message>
-    <message>
-        <source>AUX2</source>
-        <translation>AUX2</translation>
-    </message>
-    <message>
-        <source>光左</source>
-        <translation>Ott S</translation>
-    </message>
-    <message>
-        <source>光右</source>
-        <translation>Ott D</translation>
-    </message>
-    <message>
-        <source>蓝左</source>
-        <translation>BT S</translation>
-    </message>
-    <message>
-        <source>蓝右</source>
-        <translation>BT D</translation>
-    </message>
-    <message>
-        <source>同左</source>
-        <translation>Coax S</translation>
-    </message>
-    <message>
-        <source>同右</source>
-        <translation>Coax D</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>SPENTO</translation>
     </message>
@@ -1341,14 +1232,6 @@
     <message>
         <source>吗?</source>
         <translation>?</translation>
-    </message>
-    <message>
-        <source>高/低7</source>
-        <translation>Hi/Lo7</translation>
-    </message>
-    <message>
-        <source>高/低8</source>
-        <translation>Hi/Lo8</translation>
     </message>
 </context>
 <context>
@@ -1405,78 +1288,6 @@
     <message>
         <source>IN</source>
         <translation>IN</translation>
-    </message>
-    <message>
-        <source>高/低1</source>
-        <translation>AL/BL1</translation>
-    </message>
-    <message>
-        <source>高/低2</source>
-        <translation>AL/BL2</translation>
-    </message>
-    <message>
-        <source>高/低3</source>
-        <translation>AL/BL3</translation>
-    </message>
-    <message>
-        <source>高/低4</source>
-        <translation>AL/BL4</translation>
-    </message>
-    <message>
-        <source>高/低5</source>
-        <translation>AL/BL5</translation>
-    </message>
-    <message>
-        <source>高/低6</source>
-        <translation>AL/BL6</translation>
-    </message>
-    <message>
-        <source>高7</source>
-        <translation>AL7</translation>
-    </message>
-    <message>
-        <source>高8</source>
-        <translation>AL8</translation>
-    </message>
-    <message>
-        <source>高9</source>
-        <translation>AL9</translation>
-    </message>
-    <message>
-        <source>高10</source>
-        <translation>AL10</translation>
-    </message>
-    <message>
-        <source>高11</source>
-        <translation>AL11</translation>
-    </message>
-    <message>
-        <source>高12</source>
-        <translation>AL12</translation>
-    </message>
-    <message>
-        <source>AUX1</source>
-        <translation>AUX1</translation>
-    </message>
-    <message>
-        <source>AUX2</source>
-        <translation>AUX2</translation>
-    </message>
-    <message>
-        <source>光左</source>
-        <translation>Ott S</translation>
-    </message>
-    <message>
-        <source>光右</source>
-        <translation>Ott D</translation>
-    </message>
-    <message>
-        <source>蓝左</source>
-        <translation>BT S</translation>
-    </message>
-    <message>
-        <source>蓝右</source>
-        <translation>BT D</translation>
     </message>
 </context>
 <context>

@@ -970,114 +970,110 @@
     </message>
 </context>
 <context>
-    <name>InputVolDialog</name>
-    <message>
-        <source>输入音量</source>
-        <translation>입력 볼륨</translation>
-    </message>
+    <name>InputNames</name>
     <message>
         <source>高1</source>
-        <translation>고 1</translation>
+        <translation>고1</translation>
     </message>
     <message>
         <source>高2</source>
-        <translation>고 2</translation>
+        <translation>고2</translation>
     </message>
     <message>
         <source>高3</source>
-        <translation>고 3</translation>
+        <translation>고3</translation>
     </message>
     <message>
         <source>高4</source>
-        <translation>고 4</translation>
+        <translation>고4</translation>
     </message>
     <message>
         <source>高5</source>
-        <translation>고 5</translation>
+        <translation>고5</translation>
     </message>
     <message>
         <source>高6</source>
-        <translation>고 6</translation>
+        <translation>고6</translation>
     </message>
     <message>
         <source>高7</source>
-        <translation>고 7</translation>
+        <translation>고7</translation>
     </message>
     <message>
         <source>高8</source>
-        <translation>고 8</translation>
+        <translation>고8</translation>
     </message>
     <message>
         <source>高9</source>
-        <translation>고 9</translation>
+        <translation>고9</translation>
     </message>
     <message>
         <source>高10</source>
-        <translation>고 10</translation>
+        <translation>고10</translation>
     </message>
     <message>
         <source>高11</source>
-        <translation>고 11</translation>
+        <translation>고11</translation>
     </message>
     <message>
         <source>高12</source>
-        <translation>고 12</translation>
+        <translation>고12</translation>
     </message>
     <message>
         <source>高/低1</source>
-        <translation>고/저 1</translation>
+        <translation>고/저1</translation>
     </message>
     <message>
         <source>高/低2</source>
-        <translation>고/저 2</translation>
+        <translation>고/저2</translation>
     </message>
     <message>
         <source>高/低3</source>
-        <translation>고/저 3</translation>
+        <translation>고/저3</translation>
     </message>
     <message>
         <source>高/低4</source>
-        <translation>고/저 4</translation>
+        <translation>고/저4</translation>
     </message>
     <message>
         <source>高/低5</source>
-        <translation>고/저 5</translation>
+        <translation>고/저5</translation>
     </message>
     <message>
         <source>高/低6</source>
-        <translation>고/저 6</translation>
+        <translation>고/저6</translation>
     </message>
     <message>
         <source>高/低7</source>
-        <translation>고/저 7</translation>
+        <translation>고/저7</translation>
     </message>
     <message>
         <source>高/低8</source>
-        <translation>고/저 8</translation>
+        <translation>고/저8</translation>
     </message>
     <message>
         <source>低1</source>
-        <translation>저 1</translation>
+        <translation>저1</translation>
     </message>
     <message>
         <source>低2</source>
-        <translation>저 2</translation>
+        <translation>저2</translation>
     </message>
     <message>
         <source>低3</source>
-        <translation>저 3</translation>
+        <translation>저3</translation>
     </message>
     <message>
         <source>低4</source>
-        <translation>저 4</translation>
+        <translation>저4</translation>
     </message>
     <message>
         <source>低5</source>
-        <translation>저 5</translation>
+        <translation>저5</translation>
     </message>
     <message>
         <source>低6</source>
-        <translation>저 6</translation>
+        <translation>저6</translation>
     </message>
     <message>
         <source>AUX1</source>
@@ -1110,6 +1106,13 @@
     <message>
         <source>同右</source>
         <translation>동축 R</translation>
+    </message>
+</context>
+<context>
+    <name>InputVolDialog</name>
+    <message>
+        <source>输入音量</source>
+        <translation>입력 볼륨</translation>
     </message>
 </context>
 <context>
@@ -1199,118 +1202,6 @@
 <context>
     <name>OutputStrip</name>
     <message>
-        <source>高1</source>
-        <translation>하이1</translation>
-    </message>
-    <message>
-        <source>高2</source>
-        <translation>하이2</translation>
-    </message>
-    <message>
-        <source>高3</source>
-        <translation>하이3</translation>
-    </message>
-    <message>
-        <source>高4</source>
-        <translation>하이4</translation>
-    </message>
-    <message>
-        <source>高5</source>
-        <translation>하이5</translation>
-    </message>
-    <message>
-        <source>高6</source>
-        <translation>하이6</translation>
-    </message>
-    <message>
-        <source>高7</source>
-        <translation>하이7</translation>
-    </message>
-    <message>
-        <source>高8</source>
-        <translation>하이8</translation>
-    </message>
-    <message>
-        <source>高/低1</source>
-        <translation>Hi/Lo1</translation>
-    </message>
-    <message>
-        <source>高/低2</source>
-        <translation>Hi/Lo2</translation>
-    </message>
-    <message>
-        <source>高/低3</source>
-        <translation>Hi/Lo3</translation>
-    </message>
-    <message>
-        <source>高/低4</source>
-        <translation>Hi/Lo4</translation>
-    </message>
-    <message>
-        <source>高/低5</source>
-        <translation>Hi/Lo5</translation>
-    </message>
-    <message>
-        <source>高/低6</source>
-        <translation>Hi/Lo6</translation>
-    </message>
-    <message>
-        <source>低1</source>
-        <translation>로우1</translation>
-    </message>
-    <message>
-        <source>低2</source>
-        <translation>로우2</translation>
-    </message>
-    <message>
-        <source>低3</source>
-        <translation>로우3</translation>
-    </message>
-    <message>
-        <source>低4</source>
-        <translation>로우4</translation>
-    </message>
-    <message>
-        <source>低5</source>
-        <translation>로우5</translation>
-    </message>
-    <message>
-        <source>低6</source>
-        <translation>로우6</translation>
-    </message>
-    <message>
-        <source>AUX1</source>
-        <translation>AUX1</translation>
-    </message>
-    <message>
-        <source>AUX2</source>
-        <translation>AUX2</translation>
-    </message>
-    <message>
-        <source>光左</source>
-        <translation>광 L</translation>
-    </message>
-    <message>
-        <source>光右</source>
-        <translation>광 R</translation>
-    </message>
-    <message>
-        <source>蓝左</source>
-        <translation>BT L</translation>
-    </message>
-    <message>
-        <source>蓝右</source>
-        <translation>BT R</translation>
-    </message>
-    <message>
-        <source>同左</source>
-        <translation>동축 L</translation>
-    </message>
-    <message>
-        <source>同右</source>
-        <translation>동축 R</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>끔</translation>
     </message>
@@ -1341,14 +1232,6 @@
     <message>
         <source>吗?</source>
         <translation>에 복사하시겠습니까?</translation>
-    </message>
-    <message>
-        <source>高/低7</source>
-        <translation>Hi/Lo7</translation>
-    </message>
-    <message>
-        <source>高/低8</source>
-        <translation>Hi/Lo8</translation>
     </message>
 </context>
 <context>
@@ -1405,78 +1288,6 @@
     <message>
         <source>IN</source>
         <translation>입력</translation>
-    </message>
-    <message>
-        <source>高/低1</source>
-        <translation>고/저1</translation>
-    </message>
-    <message>
-        <source>高/低2</source>
-        <translation>고/저2</translation>
-    </message>
-    <message>
-        <source>高/低3</source>
-        <translation>고/저3</translation>
-    </message>
-    <message>
-        <source>高/低4</source>
-        <translation>고/저4</translation>
-    </message>
-    <message>
-        <source>高/低5</source>
-        <translation>고/저5</translation>
-    </message>
-    <message>
-        <source>高/低6</source>
-        <translation>고/저6</translation>
-    </message>
-    <message>
-        <source>高7</source>
-        <translation>고7</translation>
-    </message>
-    <message>
-        <source>高8</source>
-        <translation>고8</translation>
-    </message>
-    <message>
-        <source>高9</source>
-        <translation>고9</translation>
-    </message>
-    <message>
-        <source>高10</source>
-        <translation>고10</translation>
-    </message>
-    <message>
-        <source>高11</source>
-        <translation>고11</translation>
-    </message>
-    <message>
-        <source>高12</source>
-        <translation>고12</translation>
-    </message>
-    <message>
-        <source>AUX1</source>
-        <translation>AUX1</translation>
-    </message>
-    <message>
-        <source>AUX2</source>
-        <translation>AUX2</translation>
-    </message>
-    <message>
-        <source>光左</source>
-        <translation>광 L</translation>
-    </message>
-    <message>
-        <source>光右</source>
-        <translation>광 R</translation>
-    </message>
-    <message>
-        <source>蓝左</source>
-        <translation>BT L</translation>
-    </message>
-    <message>
-        <source>蓝右</source>
-        <translation>BT R</translation>
     </message>
 </context>
 <context>

@@ -970,114 +970,110 @@
     </message>
 </context>
 <context>
-    <name>InputVolDialog</name>
-    <message>
-        <source>输入音量</source>
-        <translation>Volumen de entrada</translation>
-    </message>
+    <name>InputNames</name>
     <message>
         <source>高1</source>
-        <translation>Alto 1</translation>
+        <translation>A1</translation>
     </message>
     <message>
         <source>高2</source>
-        <translation>Alto 2</translation>
+        <translation>A2</translation>
     </message>
     <message>
         <source>高3</source>
-        <translation>Alto 3</translation>
+        <translation>A3</translation>
     </message>
     <message>
         <source>高4</source>
-        <translation>Alto 4</translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>高5</source>
-        <translation>Alto 5</translation>
+        <translation>A5</translation>
     </message>
     <message>
         <source>高6</source>
-        <translation>Alto 6</translation>
+        <translation>A6</translation>
     </message>
     <message>
         <source>高7</source>
-        <translation>Alto 7</translation>
+        <translation>A7</translation>
     </message>
     <message>
         <source>高8</source>
-        <translation>Alto 8</translation>
+        <translation>A8</translation>
     </message>
     <message>
         <source>高9</source>
-        <translation>Alto 9</translation>
+        <translation>A9</translation>
     </message>
     <message>
         <source>高10</source>
-        <translation>Alto 10</translation>
+        <translation>A10</translation>
     </message>
     <message>
         <source>高11</source>
-        <translation>Alto 11</translation>
+        <translation>A11</translation>
     </message>
     <message>
         <source>高12</source>
-        <translation>Alto 12</translation>
+        <translation>A12</translation>
     </message>
     <message>
         <source>高/低1</source>
-        <translation>A/B 1</translation>
+        <translation>A/B1</translation>
     </message>
     <message>
         <source>高/低2</source>
-        <translation>A/B 2</translation>
+        <translation>A/B2</translation>
     </message>
     <message>
         <source>高/低3</source>
-        <translation>A/B 3</translation>
+        <translation>A/B3</translation>
     </message>
     <message>
         <source>高/低4</source>
-        <translation>A/B 4</translation>
+        <translation>A/B4</translation>
     </message>
     <message>
         <source>高/低5</source>
-        <translation>A/B 5</translation>
+        <translation>A/B5</translation>
     </message>
     <message>
         <source>高/低6</source>
-        <translation>A/B 6</translation>
+        <translation>A/B6</translation>
     </message>
     <message>
         <source>高/低7</source>
-        <translation>A/B 7</translation>
+        <translation>A/B7</translation>
     </message>
     <message>
         <source>高/低8</source>
-        <translation>A/B 8</translation>
+        <translation>A/B8</translation>
     </message>
     <message>
         <source>低1</source>
-        <translation>Bajo 1</translation>
+        <translation>B1</translation>
     </message>
     <message>
         <source>低2</source>
-        <translation>Bajo 2</translation>
+        <translation>B2</translation>
     </message>
     <message>
         <source>低3</source>
-        <translation>Bajo 3</translation>
+        <translation>B3</translation>
     </message>
     <message>
         <source>低4</source>
-        <translation>Bajo 4</translation>
+        <translation>B4</translation>
     </message>
     <message>
         <source>低5</source>
-        <translation>Bajo 5</translation>
+        <translation>B5</translation>
     </message>
     <message>
         <source>低6</source>
-        <translation>Bajo 6</translation>
+        <translation>B6</translation>
     </message>
     <message>
         <source>AUX1</source>
@@ -1110,6 +1106,13 @@
     <message>
         <source>同右</source>
         <translation>Coax D</translation>
+    </message>
+</context>
+<context>
+    <name>InputVolDialog</name>
+    <message>
+        <source>输入音量</source>
+        <translation>Volumen de entrada</translation>
     </message>
 </context>
 <context>
@@ -1199,118 +1202,6 @@
 <context>
     <name>OutputStrip</name>
     <message>
-        <source>高1</source>
-        <translation>AN1</translation>
-    </message>
-    <message>
-        <source>高2</source>
-        <translation>AN2</translation>
-    </message>
-    <message>
-        <source>高3</source>
-        <translation>AN3</translation>
-    </message>
-    <message>
-        <source>高4</source>
-        <translation>AN4</translation>
-    </message>
-    <message>
-        <source>高5</source>
-        <translation>AN5</translation>
-    </message>
-    <message>
-        <source>高6</source>
-        <translation>AN6</translation>
-    </message>
-    <message>
-        <source>高7</source>
-        <translation>AN7</translation>
-    </message>
-    <message>
-        <source>高8</source>
-        <translation>AN8</translation>
-    </message>
-    <message>
-        <source>高/低1</source>
-        <translation>Hi/Lo1</translation>
-    </message>
-    <message>
-        <source>高/低2</source>
-        <translation>Hi/Lo2</translation>
-    </message>
-    <message>
-        <source>高/低3</source>
-        <translation>Hi/Lo3</translation>
-    </message>
-    <message>
-        <source>高/低4</source>
-        <translation>Hi/Lo4</translation>
-    </message>
-    <message>
-        <source>高/低5</source>
-        <translation>Hi/Lo5</translation>
-    </message>
-    <message>
-        <source>高/低6</source>
-        <translation>Hi/Lo6</translation>
-    </message>
-    <message>
-        <source>低1</source>
-        <translation>BN1</translation>
-    </message>
-    <message>
-        <source>低2</source>
-        <translation>BN2</translation>
-    </message>
-    <message>
-        <source>低3</source>
-        <translation>BN3</translation>
-    </message>
-    <message>
-        <source>低4</source>
-        <translation>BN4</translation>
-    </message>
-    <message>
-        <source>低5</source>
-        <translation>BN5</translation>
-    </message>
-    <message>
-        <source>低6</source>
-        <translation>BN6</translation>
-    </message>
-    <message>
-        <source>AUX1</source>
-        <translation>AUX1</translation>
-    </message>
-    <message>
-        <source>AUX2</source>
-        <translation>AUX2</translation>
-    </message>
-    <message>
-        <source>光左</source>
-        <translation>Ópt I</translation>
-    </message>
-    <message>
-        <source>光右</source>
-        <translation>Ópt D</translation>
-    </message>
-    <message>
-        <source>蓝左</source>
-        <translation>BT I</translation>
-    </message>
-    <message>
-        <source>蓝右</source>
-        <translation>BT D</translation>
-    </message>
-    <message>
-        <source>同左</source>
-        <translation>Coax I</translation>
-    </message>
-    <message>
-        <source>同右</source>
-        <translation>Coax D</translation>
-    </message>
-    <message>
         <source>OFF</source>
         <translation>APAGADO</translation>
     </message>
@@ -1341,14 +1232,6 @@
     <message>
         <source>吗?</source>
         <translation>?</translation>
-    </message>
-    <message>
-        <source>高/低7</source>
-        <translation>Hi/Lo7</translation>
-    </message>
-    <message>
-        <source>高/低8</source>
-        <translation>Hi/Lo8</translation>
     </message>
 </context>
 <context>
@@ -1405,78 +1288,6 @@
     <message>
         <source>IN</source>
         <translation>ENTR.</translation>
-    </message>
-    <message>
-        <source>高/低1</source>
-        <translation>AN/BN1</translation>
-    </message>
-    <message>
-        <source>高/低2</source>
-        <translation>AN/BN2</translation>
-    </message>
-    <message>
-        <source>高/低3</source>
-        <translation>AN/BN3</translation>
-    </message>
-    <message>
-        <source>高/低4</source>
-        <translation>AN/BN4</translation>
-    </message>
-    <message>
-        <source>高/低5</source>
-        <translation>AN/BN5</translation>
-    </message>
-    <message>
-        <source>高/低6</source>
-        <translation>AN/BN6</translation>
-    </message>
-    <message>
-        <source>高7</source>
-        <translation>AN7</translation>
-    </message>
-    <message>
-        <source>高8</source>
-        <translation>AN8</translation>
-    </message>
-    <message>
-        <source>高9</source>
-        <translation>AN9</translation>
-    </message>
-    <message>
-        <source>高10</source>
-        <translation>AN10</translation>
-    </message>
-    <message>
-        <source>高11</source>
-        <translation>AN11</translation>
-    </message>
-    <message>
-        <source>高12</source>
-        <translation>AN12</translation>
-    </message>
-    <message>
-        <source>AUX1</source>
-        <translation>AUX1</translation>
-    </message>
-    <message>
-        <source>AUX2</source>
-        <translation>AUX2</translation>
-    </message>
-    <message>
-        <source>光左</source>
-        <translation>Ópt I</translation>
-    </message>
-    <message>
-        <source>光右</source>
-        <translation>Ópt D</translation>
-    </message>
-    <message>
-        <source>蓝左</source>
-        <translation>BT I</translation>
-    </message>
-    <message>
-        <source>蓝右</source>
-        <translation>BT D</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,6 @@
 
 namespace {
 constexpr int TextPixelSize = 11;
-constexpr int TextInset = 2; // between the text and the box's sides
 // The box lies 2 px in from the left and 3 px in from the right.
 constexpr int BoxMargins = 5;
 
@@ -73,7 +72,7 @@ QRect CCDelayUnitBtn::box() const
 
 int CCDelayUnitBtn::textRoom() const
 {
-    return (box() & rect()).width() - 2 * TextInset;
+    return (box() & rect()).width() - 2 * PopupStyle::TextMargin;
 }
 
 int CCDelayUnitBtn::fittingWidth()
@@ -82,7 +81,7 @@ int CCDelayUnitBtn::fittingWidth()
     int widest = 0;
     for (int u = 0; u < DelayUnitCount; ++u)
         widest = qMax(widest, PopupStyle::textWidth(fm, QString::fromLatin1(delayUnitText(u))));
-    return widest + BoxMargins + 2 * TextInset;
+    return widest + BoxMargins + 2 * PopupStyle::TextMargin;
 }
 
 void CCDelayUnitBtn::paintEvent(QPaintEvent *event)

@@ -225,7 +225,7 @@ void CCTotalVolPanel::paintEvent(QPaintEvent *)
     QFont font = m_title->font();
     font.setPixelSize(TitlePixelSize);
     const QString sheet = titleSheet(PopupStyle::fittingPixelSize(
-            font, m_title->text(), childWidth - 2 * PopupStyle::EdgeClearance, TitlePixelSize));
+            font, m_title->text(), childWidth - 2 * PopupStyle::TextMargin, TitlePixelSize));
     if (m_title->styleSheet() != sheet)
         m_title->setStyleSheet(sheet);
 

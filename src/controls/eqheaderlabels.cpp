@@ -27,7 +27,7 @@ QString labelStyle(int pixelSize)
 
 EqHeaderLabels::EqHeaderLabels(const char *context, QWidget *parent, int textRoom)
     : m_context(context)
-    , m_textRoom(textRoom > 0 ? textRoom : LabelWidth - 2 * PopupStyle::EdgeClearance)
+    , m_textRoom(textRoom > 0 ? textRoom : LabelWidth - 2 * PopupStyle::TextMargin)
 {
     for (int i = 0; i < Count; ++i) {
         QLabel *label = new QLabel(parent);

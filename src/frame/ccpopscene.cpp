@@ -21,9 +21,11 @@
 
 namespace {
 
+// The texts' leading space alone leaves a capital short of its margin from
+// the button's side: the padding makes it up.
 const char *const ButtonStyle
         = "QPushButton{color:#FFFFFF;font:11px Roboto;text-align:left;height:30px;"
-          "border-radius:5px;background-color:rgba(255,255,255,10%);}"
+          "padding-left:2px;border-radius:5px;background-color:rgba(255,255,255,10%);}"
           "QPushButton:pressed{background-color:rgba(255,255,255,40%);}";
 
 const char *const ProgressStyle

@@ -136,6 +136,11 @@ int textRoom(const QWidget *w)
     return measure(w, &need, &room) ? room : 0;
 }
 
+int clearRoom(const QWidget *w)
+{
+    return textRoom(w) - 2 * TextMargin;
+}
+
 int fieldTextRoom(const QLineEdit *e)
 {
     const_cast<QLineEdit *>(e)->ensurePolished();
@@ -162,8 +167,13 @@ int textShortfall(const QWidget *w)
 
 void fitText(QWidget *w)
 {
-    const int missing = textShortfall(w);
-    if (missing == 0)
+    w->ensurePolished();
+    int need = 0;
+    int room = 0;
+    if (!measure(w, &need, &room))
+        return;
+    const int missing = need + TextMargin - room;
+    if (missing <= 0)
         return;
     const int width = w->width() + missing;
     if (w->minimumWidth() == w->maximumWidth())

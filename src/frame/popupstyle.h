@@ -65,15 +65,21 @@ int textWidth(const QFontMetrics &fm, const QString &text);
 int textShortfall(const QWidget *w);
 // The room the widget's contents leave its text (0 when it shows none).
 int textRoom(const QWidget *w);
+// That room less TextMargin on either side: what a text may take to stand
+// clear of its box.
+int clearRoom(const QWidget *w);
 // The room a line edit leaves its text inside its frame and margins.
 int fieldTextRoom(const QLineEdit *e);
-// Widens `w` by its shortfall; sizes the layout gave it are kept as minimums.
+// Widens `w` so that its widest text keeps TextMargin within its room (by
+// its shortfall and the margin); sizes the layout gave it are kept as
+// minimums.
 void fitText(QWidget *w);
 // fitText for every such widget in `root`, `root` included.
 void fitTexts(QWidget *root);
-// What a text keeps clear of each side of a box drawn around it with no
-// padding of its own (a sheet's button, a centred caption's label).
-constexpr int EdgeClearance = 1;
+// What a text keeps clear of each side of its room, so that it stands clear
+// of its box's sides, of an arrow or indicator beside the room, and of the
+// control next to it.
+constexpr int TextMargin = 4;
 // The smallest pixel size a text is stepped down to so as to fit its room.
 constexpr int SmallestPixelSize = 9;
 // The narrowest a word space may be drawn and still part the words beside it

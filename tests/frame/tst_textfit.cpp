@@ -44,7 +44,8 @@
 // check box's and combo box item's text fits its widget's contents, and every
 // such widget lies inside its window, and no label's text runs into a
 // control beside it; and every text a widget paints shows whole, its words
-// and letters standing apart as the font sets them, clear of its box's sides.
+// and letters standing apart as the font sets them, clear of its box's sides
+// and of what stands beside it by a margin.
 class TestTextFit : public QObject
 {
     Q_OBJECT
@@ -188,19 +189,21 @@ void TestTextFit::textsFit()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->repaint(); // places the children
+    const auto nameOf = [](const QWidget *w) {
+        return QStringLiteral("%1 \"%2\"")
+                .arg(QLatin1String(w->metaObject()->className()),
+                     qobject_cast<const QLabel *>(w) ? qobject_cast<const QLabel *>(w)->text()
+                             : qobject_cast<const QAbstractButton *>(w)
+                             ? qobject_cast<const QAbstractButton *>(w)->text()
+                             : qobject_cast<const QComboBox *>(w)
+                             ? qobject_cast<const QComboBox *>(w)->currentText()
+                             : w->objectName());
+    };
     QStringList cut;
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!w->isVisibleTo(window.get()))
             continue;
-        const QString name
-                = QStringLiteral("%1 \"%2\"")
-                          .arg(QLatin1String(w->metaObject()->className()),
-                               qobject_cast<QLabel *>(w) ? qobject_cast<QLabel *>(w)->text()
-                                       : qobject_cast<QAbstractButton *>(w)
-                                       ? qobject_cast<QAbstractButton *>(w)->text()
-                                       : qobject_cast<QComboBox *>(w)
-                                       ? qobject_cast<QComboBox *>(w)->currentText()
-                                       : w->objectName());
+        const QString name = nameOf(w);
         if (const int missing = PopupStyle::textShortfall(w))
             cut << name + QStringLiteral(" lacks %1 px").arg(missing);
         cut << paintedTextFaults(w, name);
@@ -218,6 +221,7 @@ void TestTextFit::textsFit()
                                 + QLatin1String(s->metaObject()->className());
         }
     }
+    cut << marginFaults(window.get(), nameOf);
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }

@@ -886,7 +886,7 @@ void TestAllChnPanel::languageAndMouse()
     const Language german(QStringLiteral("de"));
     Language::announce(&w47);
     QVERIFY(lines.contains("W47AllChnPanel::changeEvent"));
-    QCOMPARE(w47.labelColumn()->rowLabels()[0]->text(), QStringLiteral("HP/NP1"));
+    QCOMPARE(w47.labelColumn()->rowLabels()[0]->text(), QStringLiteral("Hi/Lo1"));
     QCOMPARE(w47.labelColumn()->headerLabel()->text(), QStringLiteral("EING."));
     QCOMPARE(stripOf(&w47, 0)->linkButton()->text(), QStringLiteral("Koppeln"));
     QCOMPARE(w47.pair(0)->bridgeButton()->text(), QStringLiteral("Brücke"));
@@ -896,7 +896,7 @@ void TestAllChnPanel::languageAndMouse()
     Language::announce(&h2);
     QVERIFY(lines.contains("J35AllChnPanel::changeEvent"));
     QVERIFY(!lines.filter("H2AllChnPanel").size());
-    QCOMPARE(j35.labelColumn()->rowLabels()[9]->text(), QStringLiteral("HP10"));
+    QCOMPARE(j35.labelColumn()->rowLabels()[9]->text(), QStringLiteral("Hi10"));
     QCOMPARE(stripOf(&h2, 11)->sourceBoxes()[6]->text(), QStringLiteral("Hi/Lo7"));
 }
 

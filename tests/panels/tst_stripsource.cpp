@@ -493,9 +493,9 @@ void TestStripSource::retranslation()
     QVERIFY(german.loaded);
     for (QWidget *w : std::initializer_list<QWidget *>{&w47, &orbi, &g9, &j35, &h2})
         Language::announce(w);
-    QCOMPARE(j35.sourceBoxes()[9]->toolTip(), QStringLiteral("HP10"));
+    QCOMPARE(j35.sourceBoxes()[9]->toolTip(), QStringLiteral("Hi10"));
     QCOMPARE(h2.sourceBoxes()[7]->text(), QStringLiteral("Hi/Lo8"));
-    QCOMPARE(w47.sourceBoxes()[0]->toolTip(), QStringLiteral("HP/NP1"));
+    QCOMPARE(w47.sourceBoxes()[0]->toolTip(), QStringLiteral("Hi/Lo1"));
     QVERIFY(w47.sourceBoxes()[0]->text().isEmpty());
     QCOMPARE(w47.linkButton()->text(), QStringLiteral("Koppeln"));
     QCOMPARE(w47.phaseButton()->text(), QStringLiteral("0°"));
@@ -503,7 +503,7 @@ void TestStripSource::retranslation()
     QCOMPARE(g9.sourceBoxes()[8]->text(), QStringLiteral("Opt L"));
     // ORBI59 names its boxes by the music source of the live image.
     QCOMPARE(orbi.sourceBoxes()[10]->text(), QStringLiteral("Koax L"));
-    QCOMPARE(orbi.sourceBoxes()[0]->text(), QStringLiteral("HP1"));
+    QCOMPARE(orbi.sourceBoxes()[0]->text(), QStringLiteral("Hi1"));
 }
 
 QTEST_MAIN(TestStripSource)

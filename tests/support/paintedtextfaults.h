@@ -4,9 +4,12 @@
 #include "inkgaps.h"
 #include "paintedtexts.h"
 #include "popupstyle.h"
+#include "textclearance.h"
 
+#include <functional>
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,6 +72,55 @@ inline QStringList paintedTextFaults(QWidget *w, const QString &name)
         if (boxesItsText(w) && !t.ink.isNull()
             && (t.ink.left() < 1 || t.ink.right() > w->width() - 1))
             faults << name + text + QStringLiteral(" touching its sides");
+    }
+    return faults;
+}
+
+// The clear pixels a reader needs between a text and what stands beside it,
+// and what a gap laid out as that many pixels may lose on the pixels to the
+// antialiased edges of the glyphs and of the box.
+constexpr int MarginPixels = 3;
+constexpr qreal MarginBlur = 0.1;
+
+// The texts of `window`'s labels, buttons, check boxes, combo boxes and
+// delay-unit buttons that stand closer than MarginPixels to the side of their
+// box, an arrow, an indicator or another control or text, each told with
+// `describe`: measured on the window's pixels, the unit buttons in each unit.
+inline QStringList marginFaults(QWidget *window, const std::function<QString(QWidget *)> &describe)
+{
+    QStringList faults;
+    const auto measure = [&](QWidget *w, const QImage &shot, const QPoint &corner) {
+        for (const TextClearance &c : textClearances(w, shot, corner, MarginPixels + 1)) {
+            if (qMin(c.left, c.right) < MarginPixels - MarginBlur)
+                faults << describe(w)
+                                + QStringLiteral(" draws \"%1\" %2 px from what stands on its %3")
+                                          .arg(c.text)
+                                          .arg(qMin(c.left, c.right), 0, 'f', 2)
+                                          .arg(QLatin1String(c.left < c.right ? "left" : "right"));
+        }
+    };
+    const QImage shot = window->grab().toImage();
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (w->isVisibleTo(window) && !w->isWindow()
+            && (qobject_cast<CCDelayUnitBtn *>(w) || qobject_cast<QLabel *>(w)
+                || qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)))
+            measure(w, shot, QPoint());
+    }
+    // A unit button's other units, on a picture of it and what stands beside it.
+    for (CCDelayUnitBtn *unit : window->findChildren<CCDelayUnitBtn *>()) {
+        if (!unit->isVisibleTo(window))
+            continue;
+        const int shown = unit->unit();
+        const QRect around = QRect(unit->mapTo(window, QPoint()), unit->size())
+                                     .adjusted(-MarginPixels - 1, 0, MarginPixels + 1, 0)
+                                     .intersected(window->rect());
+        for (int u = 0; u < DelayUnitCount; ++u) {
+            if (u == shown)
+                continue;
+            unit->onUnitChange(u);
+            measure(unit, window->grab(around).toImage(), around.topLeft());
+        }
+        unit->onUnitChange(shown);
     }
     return faults;
 }

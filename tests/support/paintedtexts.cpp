@@ -2,13 +2,34 @@
 
 #include "glyphink.h"
 
+#include <cmath>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 
 namespace {
+
+// glyphInk, kept for each text, font and place within a pixel: the same
+// texts come back in every strip, every row of a table and every language's
+// window.
+QRectF inkAt(const QString &text, const QFont &font, const QPointF &origin)
+{
+    static QHash<QString, QRectF> measured;
+    const QPointF whole(std::floor(origin.x()), std::floor(origin.y()));
+    const QPointF within = origin - whole;
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5")
+                                .arg(text, font.key())
+                                .arg(int(font.hintingPreference()))
+                                .arg(qRound(within.x() * 64))
+                                .arg(qRound(within.y() * 64));
+    auto it = measured.find(key);
+    if (it == measured.end())
+        it = measured.insert(key, glyphInk(text, font, within));
+    return it->isNull() ? QRectF() : it->translated(whole);
+}
 
 // Draws nothing; keeps each text item with the painter's transform and clip.
 class RecordingEngine : public QPaintEngine
@@ -61,9 +82,8 @@ public:
                 = p + QPointF(QFontMetricsF(item.font()).horizontalAdvance(text.left(lead)), 0);
         QRectF ink;
         if (!core.isEmpty()) {
-            ink = t.type() <= QTransform::TxTranslate
-                    ? glyphInk(core, item.font(), t.map(start))
-                    : t.mapRect(glyphInk(core, item.font(), start));
+            ink = t.type() <= QTransform::TxTranslate ? inkAt(core, item.font(), t.map(start))
+                                                      : t.mapRect(inkAt(core, item.font(), start));
         }
         texts.append({item.text(), item.font(), t.map(p), t.mapRect(run), ink,
                       painter->hasClipping() ? t.mapRect(painter->clipBoundingRect()) : QRectF()});

@@ -1,6 +1,7 @@
 #include "appfonts.h"
 #include "apptranslator.h"
 #include "appvar.h"
+#include "ccfilter.h"
 #include "ccvolsliderbase.h"
 #include "deviceinfo.h"
 #include "modelflags.h"
@@ -25,8 +26,9 @@
 // Every model's window at its minimum size, in each of the seven languages
 // (ORBI59 under each of its music sources, which rename its source boxes):
 // every label's, button's, check box's and combo box item's text fits its
-// widget's contents and its parent, no two sibling texts overlap, and no
-// text runs under a control stacked over it.
+// widget's contents and its parent, keeps a margin from what stands beside
+// it, no two sibling texts overlap, and no text runs under a control stacked
+// over it; the crossover titles keep their row's size.
 class TestWindowTextFit : public QObject
 {
     Q_OBJECT
@@ -221,6 +223,20 @@ void TestWindowTextFit::textsFit()
                     faults << describe(siblings[i].second) + QStringLiteral(" overlaps ")
                                     + describe(siblings[j].second);
             }
+        }
+    }
+    faults << marginFaults(window.get(), describe);
+    // The crossover titles are drawn at 12 px, as in Chinese, in every language.
+    const QStringList titles{QCoreApplication::translate("CCFilter", "高通滤波"),
+                             QCoreApplication::translate("CCFilter", "低通滤波")};
+    for (CCFilter *filter : window->findChildren<CCFilter *>()) {
+        if (!filter->isVisibleTo(window.get()))
+            continue;
+        for (const PaintedText &t : paintedTexts(filter)) {
+            if (titles.contains(t.text) && QFontInfo(t.font).pixelSize() != 12)
+                faults << QStringLiteral("the crossover title \"%1\" is drawn at %2 px")
+                                  .arg(t.text)
+                                  .arg(QFontInfo(t.font).pixelSize());
         }
     }
     window.reset();

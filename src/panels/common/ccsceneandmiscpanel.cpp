@@ -43,6 +43,7 @@
 #include "w47delaygroup.h"
 #include "w47inputvol.h"
 
+#include <initializer_list>
 #include <memory>
 #include <QDebug>
 #include <QEvent>
@@ -326,14 +327,18 @@ void CCSceneAndMiscPanel::paintEvent(QPaintEvent *event)
     const int middle = (m_inputView->y() + bottom) / 2;
     m_mixVol->setGeometry(0, middle, bw, bh);
     m_bass->setGeometry(w - 5 - bw, middle, bw, bh);
-    // A text wider than its button steps the button's font down (to 9 px at
-    // the least), through the row's own rules at that size, clear of the
-    // button's rounded sides.
-    for (QPushButton *b : {m_inputView, m_mixVol, m_bass, m_delayCal, m_delayGroup}) {
-        const int px = PopupStyle::fittingPixelSize(
-                b->font(), b->text(), PopupStyle::textRoom(b) - 2 * PopupStyle::EdgeClearance,
-                ButtonPixelSize);
-        const QString sheet = px < ButtonPixelSize ? buttonStyle(px) : QString();
+    // A text wider than its button steps the buttons' font down together
+    // (to 9 px at the least), through the row's own rules at that size,
+    // clear of the buttons' rounded sides.
+    const std::initializer_list<QPushButton *> buttons{m_inputView, m_mixVol, m_bass, m_delayCal,
+                                                       m_delayGroup};
+    int px = ButtonPixelSize;
+    for (QPushButton *b : buttons)
+        px = qMin(px,
+                  PopupStyle::fittingPixelSize(b->font(), b->text(), PopupStyle::clearRoom(b),
+                                               ButtonPixelSize));
+    const QString sheet = px < ButtonPixelSize ? buttonStyle(px) : QString();
+    for (QPushButton *b : buttons) {
         if (b->styleSheet() != sheet)
             b->setStyleSheet(sheet);
     }

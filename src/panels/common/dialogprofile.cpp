@@ -1,64 +1,8 @@
 #include "dialogprofile.h"
 
-#include <initializer_list>
-#include <tuple>
-#include <utility>
-#include <vector>
-#include <QtGlobal>
+#include "inputnames.h"
 
 namespace {
-
-// Mixer inputs by kind, as the input-volume rows name them; translated in the
-// dialog engine's context.
-const char *const High[] = {
-        QT_TRANSLATE_NOOP("InputVolDialog", "高1"),  QT_TRANSLATE_NOOP("InputVolDialog", "高2"),
-        QT_TRANSLATE_NOOP("InputVolDialog", "高3"),  QT_TRANSLATE_NOOP("InputVolDialog", "高4"),
-        QT_TRANSLATE_NOOP("InputVolDialog", "高5"),  QT_TRANSLATE_NOOP("InputVolDialog", "高6"),
-        QT_TRANSLATE_NOOP("InputVolDialog", "高7"),  QT_TRANSLATE_NOOP("InputVolDialog", "高8"),
-        QT_TRANSLATE_NOOP("InputVolDialog", "高9"),  QT_TRANSLATE_NOOP("InputVolDialog", "高10"),
-        QT_TRANSLATE_NOOP("InputVolDialog", "高11"), QT_TRANSLATE_NOOP("InputVolDialog", "高12"),
-};
-const char *const HighLow[] = {
-        QT_TRANSLATE_NOOP("InputVolDialog", "高/低1"),
-        QT_TRANSLATE_NOOP("InputVolDialog", "高/低2"),
-        QT_TRANSLATE_NOOP("InputVolDialog", "高/低3"),
-        QT_TRANSLATE_NOOP("InputVolDialog", "高/低4"),
-        QT_TRANSLATE_NOOP("InputVolDialog", "高/低5"),
-        QT_TRANSLATE_NOOP("InputVolDialog", "高/低6"),
-        QT_TRANSLATE_NOOP("InputVolDialog", "高/低7"),
-        QT_TRANSLATE_NOOP("InputVolDialog", "高/低8"),
-};
-const char *const Low[] = {
-        QT_TRANSLATE_NOOP("InputVolDialog", "低1"), QT_TRANSLATE_NOOP("InputVolDialog", "低2"),
-        QT_TRANSLATE_NOOP("InputVolDialog", "低3"), QT_TRANSLATE_NOOP("InputVolDialog", "低4"),
-        QT_TRANSLATE_NOOP("InputVolDialog", "低5"), QT_TRANSLATE_NOOP("InputVolDialog", "低6"),
-};
-const char *const Aux[] = {QT_TRANSLATE_NOOP("InputVolDialog", "AUX1"),
-                           QT_TRANSLATE_NOOP("InputVolDialog", "AUX2")};
-const char *const Optical[] = {QT_TRANSLATE_NOOP("InputVolDialog", "光左"),
-                               QT_TRANSLATE_NOOP("InputVolDialog", "光右")};
-const char *const Bluetooth[] = {QT_TRANSLATE_NOOP("InputVolDialog", "蓝左"),
-                                 QT_TRANSLATE_NOOP("InputVolDialog", "蓝右")};
-const char *const Coaxial[] = {QT_TRANSLATE_NOOP("InputVolDialog", "同左"),
-                               QT_TRANSLATE_NOOP("InputVolDialog", "同右")};
-
-using Names = std::vector<const char *>;
-
-// Row names from runs of the kinds above: (kind, first, count).
-Names names(std::initializer_list<std::tuple<const char *const *, int, int>> runs)
-{
-    Names out;
-    for (const auto &[kind, first, count] : runs)
-        out.insert(out.end(), kind + first, kind + first + count);
-    return out;
-}
-
-Names highThenDigital(const char *const *highKind, int highRows, bool optical = true)
-{
-    return optical
-            ? names({{highKind, 0, highRows}, {Aux, 0, 2}, {Optical, 0, 2}, {Bluetooth, 0, 2}})
-            : names({{highKind, 0, highRows}, {Aux, 0, 2}, {Bluetooth, 0, 2}});
-}
 
 // The usual rows: the high-level inputs, then AUX, optical and Bluetooth pairs,
 // each source's rows standing for the inputs of the same numbers.
@@ -74,8 +18,8 @@ std::array<SourceRows, InputVolProfile::Sources> usualSources(int highRows, bool
     return s;
 }
 
-InputVolProfile inputVolProfile(int channels, const Names &rowNames, QSize size, int pitch,
-                                std::array<SourceRows, InputVolProfile::Sources> sources)
+InputVolProfile inputVolProfile(int channels, const InputNames::List &rowNames, QSize size,
+                                int pitch, std::array<SourceRows, InputVolProfile::Sources> sources)
 {
     InputVolProfile p{};
     p.channels = channels;
@@ -141,15 +85,13 @@ const DelayGroupProfile &delayGroup(DialogModel model)
 
 const InputVolProfile &inputVol(DialogModel model)
 {
-    static const Names r3 = highThenDigital(High, 4, false);
-    static const Names g9 = highThenDigital(HighLow, 6);
-    static const Names f5 = highThenDigital(High, 8);
-    static const Names w47 = names(
-            {{HighLow, 0, 6}, {High, 6, 6}, {Aux, 0, 2}, {Optical, 0, 2}, {Bluetooth, 0, 2}});
-    static const Names j35 = names(
-            {{HighLow, 0, 6}, {High, 6, 4}, {Aux, 0, 2}, {Optical, 0, 2}, {Bluetooth, 0, 2}});
-    static const Names h2 = highThenDigital(HighLow, 8);
-    static const Names v7 = highThenDigital(High, 4);
+    static const InputNames::List r3 = InputNames::inputs(0, 4, false);
+    static const InputNames::List g9 = InputNames::inputs(6, 0);
+    static const InputNames::List f5 = InputNames::inputs(0, 8);
+    static const InputNames::List w47 = InputNames::inputs(6, 6);
+    static const InputNames::List j35 = InputNames::inputs(6, 4);
+    static const InputNames::List h2 = InputNames::inputs(8, 0);
+    static const InputNames::List v7 = InputNames::inputs(0, 4);
 
     static const InputVolProfile profiles[] = {
             inputVolProfile(6, r3, {810, 400}, 120, usualSources(4, false)),
@@ -157,8 +99,8 @@ const InputVolProfile &inputVol(DialogModel model)
             inputVolProfile(10, f5, {1150, 640}, 105, usualSources(8)),
             [] {
                 InputVolProfile p = inputVolProfile(12, f5, {1350, 640}, 105, usualSources(8));
-                p.sources[4] = {0, 6, 14, Low};
-                p.sources[5] = {10, 2, 20, Coaxial};
+                p.sources[4] = {0, 6, 14, InputNames::Low};
+                p.sources[5] = {10, 2, 20, InputNames::Coaxial};
                 return p;
             }(),
             [] {

@@ -103,7 +103,7 @@ struct InputVolProfile
     int pitch;
     QPoint slider; // slider (i, j) at slider + (pitch i, 40 j)
     QPoint sourceLabel; // source label j at sourceLabel + (0, 40 j)
-    const char *const *names; // row names, marked for the InputVolDialog context
+    const char *const *names; // row names, InputNames sources
     std::array<SourceRows, Sources> sources; // by music source
     bool logs; // V7: loading and every change are logged
 };

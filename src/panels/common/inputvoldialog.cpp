@@ -3,6 +3,7 @@
 #include "appvar.h"
 #include "ccmixinputvolslider.h"
 #include "dialogbody.h"
+#include "inputnames.h"
 #include "logging.h"
 #include "popupstyle.h"
 
@@ -48,12 +49,13 @@ InputVolDialog::InputVolDialog(const InputVolProfile &profile, int musicSrc, QWi
         const char *name = m_profile.names[j];
         if (source && source->names && j >= source->firstRow && j < source->firstRow + source->rows)
             name = source->names[j - source->firstRow];
-        m_sourceLabels << DialogBody::caption(tr(name), QLatin1String(LabelStyle), this);
+        const QString shown = InputNames::shown(name);
+        m_sourceLabels << DialogBody::caption(shown, QLatin1String(LabelStyle), this);
         // A long source name steps its font down to keep clear of the sliders.
         QFont font(QStringLiteral("Roboto"));
         font.setPixelSize(LabelPixelSize);
         const int room = m_profile.slider.x() - m_profile.sourceLabel.x() - LabelClearance;
-        m_sourcePixelSizes << PopupStyle::fittingPixelSize(font, tr(name), room, LabelPixelSize);
+        m_sourcePixelSizes << PopupStyle::fittingPixelSize(font, shown, room, LabelPixelSize);
     }
 }
 

@@ -1,102 +1,17 @@
 #include "outputsectionprofile.h"
 
-#include <QCoreApplication>
+#include "inputnames.h"
 
 namespace {
 
-// Source names, shared by every strip and label column.  The label columns
-// name their rows in their own context, so that every language names the
-// high-level inputs there by one rule; their strips' tool tips take the
-// same names.
-
-const char *const R3Boxes[]
-        = {QT_TRANSLATE_NOOP("OutputStrip", "高1"),  QT_TRANSLATE_NOOP("OutputStrip", "高2"),
-           QT_TRANSLATE_NOOP("OutputStrip", "高3"),  QT_TRANSLATE_NOOP("OutputStrip", "高4"),
-           QT_TRANSLATE_NOOP("OutputStrip", "AUX1"), QT_TRANSLATE_NOOP("OutputStrip", "AUX2"),
-           QT_TRANSLATE_NOOP("OutputStrip", "蓝左"), QT_TRANSLATE_NOOP("OutputStrip", "蓝右")};
-const char *const G9Boxes[]
-        = {QT_TRANSLATE_NOOP("OutputStrip", "高/低1"), QT_TRANSLATE_NOOP("OutputStrip", "高/低2"),
-           QT_TRANSLATE_NOOP("OutputStrip", "高/低3"), QT_TRANSLATE_NOOP("OutputStrip", "高/低4"),
-           QT_TRANSLATE_NOOP("OutputStrip", "高/低5"), QT_TRANSLATE_NOOP("OutputStrip", "高/低6"),
-           QT_TRANSLATE_NOOP("OutputStrip", "AUX1"),   QT_TRANSLATE_NOOP("OutputStrip", "AUX2"),
-           QT_TRANSLATE_NOOP("OutputStrip", "光左"),   QT_TRANSLATE_NOOP("OutputStrip", "光右"),
-           QT_TRANSLATE_NOOP("OutputStrip", "蓝左"),   QT_TRANSLATE_NOOP("OutputStrip", "蓝右")};
-const char *const F5Boxes[]
-        = {QT_TRANSLATE_NOOP("OutputStrip", "高1"),  QT_TRANSLATE_NOOP("OutputStrip", "高2"),
-           QT_TRANSLATE_NOOP("OutputStrip", "高3"),  QT_TRANSLATE_NOOP("OutputStrip", "高4"),
-           QT_TRANSLATE_NOOP("OutputStrip", "高5"),  QT_TRANSLATE_NOOP("OutputStrip", "高6"),
-           QT_TRANSLATE_NOOP("OutputStrip", "高7"),  QT_TRANSLATE_NOOP("OutputStrip", "高8"),
-           QT_TRANSLATE_NOOP("OutputStrip", "AUX1"), QT_TRANSLATE_NOOP("OutputStrip", "AUX2"),
-           QT_TRANSLATE_NOOP("OutputStrip", "光左"), QT_TRANSLATE_NOOP("OutputStrip", "光右"),
-           QT_TRANSLATE_NOOP("OutputStrip", "蓝左"), QT_TRANSLATE_NOOP("OutputStrip", "蓝右")};
-const char *const W47Boxes[] = {QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低1"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低2"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低3"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低4"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低5"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低6"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高7"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高8"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高9"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高10"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高11"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高12"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "AUX1"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "AUX2"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "光左"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "光右"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "蓝左"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "蓝右")};
-const char *const J35Boxes[] = {QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低1"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低2"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低3"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低4"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低5"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高/低6"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高7"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高8"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高9"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "高10"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "AUX1"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "AUX2"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "光左"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "光右"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "蓝左"),
-                                QT_TRANSLATE_NOOP("SourceLabelColumn", "蓝右")};
-const char *const H2Boxes[]
-        = {QT_TRANSLATE_NOOP("OutputStrip", "高/低1"), QT_TRANSLATE_NOOP("OutputStrip", "高/低2"),
-           QT_TRANSLATE_NOOP("OutputStrip", "高/低3"), QT_TRANSLATE_NOOP("OutputStrip", "高/低4"),
-           QT_TRANSLATE_NOOP("OutputStrip", "高/低5"), QT_TRANSLATE_NOOP("OutputStrip", "高/低6"),
-           QT_TRANSLATE_NOOP("OutputStrip", "高/低7"), QT_TRANSLATE_NOOP("OutputStrip", "高/低8"),
-           QT_TRANSLATE_NOOP("OutputStrip", "AUX1"),   QT_TRANSLATE_NOOP("OutputStrip", "AUX2"),
-           QT_TRANSLATE_NOOP("OutputStrip", "光左"),   QT_TRANSLATE_NOOP("OutputStrip", "光右"),
-           QT_TRANSLATE_NOOP("OutputStrip", "蓝左"),   QT_TRANSLATE_NOOP("OutputStrip", "蓝右")};
-const char *const V7Boxes[]
-        = {QT_TRANSLATE_NOOP("OutputStrip", "高1"),  QT_TRANSLATE_NOOP("OutputStrip", "高2"),
-           QT_TRANSLATE_NOOP("OutputStrip", "高3"),  QT_TRANSLATE_NOOP("OutputStrip", "高4"),
-           QT_TRANSLATE_NOOP("OutputStrip", "AUX1"), QT_TRANSLATE_NOOP("OutputStrip", "AUX2"),
-           QT_TRANSLATE_NOOP("OutputStrip", "光左"), QT_TRANSLATE_NOOP("OutputStrip", "光右"),
-           QT_TRANSLATE_NOOP("OutputStrip", "蓝左"), QT_TRANSLATE_NOOP("OutputStrip", "蓝右")};
-const char *const R3LiteBoxes[]
-        = {QT_TRANSLATE_NOOP("OutputStrip", "高/低1"), QT_TRANSLATE_NOOP("OutputStrip", "高/低2"),
-           QT_TRANSLATE_NOOP("OutputStrip", "高/低3"), QT_TRANSLATE_NOOP("OutputStrip", "高/低4"),
-           QT_TRANSLATE_NOOP("OutputStrip", "AUX1"),   QT_TRANSLATE_NOOP("OutputStrip", "AUX2"),
-           QT_TRANSLATE_NOOP("OutputStrip", "蓝左"),   QT_TRANSLATE_NOOP("OutputStrip", "蓝右")};
 const char *const V7Names[]
         = {"CH1", "CH2", "CH3", "CH4", "CH5", "CH6", "CH7", "CH8", "CH9", "CH9-"};
 const int V7PairWeights[] = {2, 2, 2, 2, 1};
-const char *const Orbi59Low[]
-        = {QT_TRANSLATE_NOOP("OutputStrip", "低1"), QT_TRANSLATE_NOOP("OutputStrip", "低2"),
-           QT_TRANSLATE_NOOP("OutputStrip", "低3"), QT_TRANSLATE_NOOP("OutputStrip", "低4"),
-           QT_TRANSLATE_NOOP("OutputStrip", "低5"), QT_TRANSLATE_NOOP("OutputStrip", "低6")};
-const char *const Orbi59Coax[]
-        = {QT_TRANSLATE_NOOP("OutputStrip", "同左"), QT_TRANSLATE_NOOP("OutputStrip", "同右")};
-
 // ORBI59: under music source 4 boxes 0-5 are the low-level inputs (bits
 // 14-19), under 5 boxes 10 and 11 the coaxial input (bits 20 and 21).
 const SourceRemap Orbi59Remaps[] = {
-        {4, 0, 5, 14, Orbi59Low},
-        {5, 10, 11, 10, Orbi59Coax},
+        {4, 0, 5, 14, InputNames::Low},
+        {5, 10, 11, 10, InputNames::Coaxial},
 };
 
 constexpr quint32 boxRange(int first, int last)
@@ -104,11 +19,13 @@ constexpr quint32 boxRange(int first, int last)
     return ((1u << (last + 1)) - 1) & ~((1u << first) - 1);
 }
 
-template<size_t N> void setBoxes(OutputSectionProfile &p, const char *const (&boxes)[N])
+// The source boxes name the model's inputs (InputNames::inputs), in bit order.
+template<int HighLow, int High, bool Optical = true> void setBoxes(OutputSectionProfile &p)
 {
-    p.boxes = boxes;
-    p.boxCount = int(N);
-    p.sourceBits = int(N);
+    static const InputNames::List boxes = InputNames::inputs(HighLow, High, Optical);
+    p.boxes = boxes.data();
+    p.boxCount = int(boxes.size());
+    p.sourceBits = int(boxes.size());
 }
 
 void setChannels(OutputSectionProfile &p, int pairs, int bridgeable)
@@ -125,7 +42,7 @@ OutputSectionProfile makeR3()
     p.panelClass = "R3AllchnPanel";
     setChannels(p, 3, 2);
     p.maxDelay = 600;
-    setBoxes(p, R3Boxes);
+    setBoxes<0, 4, false>(p);
     p.boxMinWidth = 48;
     p.lit[0] = boxRange(0, 3);
     p.lit[1] = boxRange(4, 5);
@@ -146,7 +63,7 @@ OutputSectionProfile makeR3()
 // The high/low, AUX, optical and Bluetooth boxes of G9 and G9Ace.
 void setG9Boxes(OutputSectionProfile &p)
 {
-    setBoxes(p, G9Boxes);
+    setBoxes<6, 0>(p);
     p.boxSpacing = true;
     p.lit[0] = boxRange(0, 5);
     p.lit[1] = boxRange(6, 7);
@@ -193,7 +110,7 @@ void setF5Layout(OutputSectionProfile &p)
 // The boxes of F5 and ORBI59: eight high-level inputs, AUX, optical, Bluetooth.
 void setF5Boxes(OutputSectionProfile &p)
 {
-    setBoxes(p, F5Boxes);
+    setBoxes<0, 8>(p);
     p.boxSpacing = true;
     p.lit[0] = boxRange(0, 7);
     p.lit[1] = boxRange(8, 9);
@@ -254,7 +171,6 @@ OutputSectionProfile makeOrbi59()
 void setLabelColumnLayout(OutputSectionProfile &p)
 {
     p.boxNamesAsToolTips = true;
-    p.boxContext = "SourceLabelColumn";
     p.boxFontPx = 11;
     p.levelFontPx = 11;
     p.linkFontBuilt = p.linkFontPx = 11;
@@ -278,7 +194,7 @@ OutputSectionProfile makeW47()
     p.panelClass = "W47AllChnPanel";
     setChannels(p, 8, 6);
     p.labelClass = "W47LablePanel";
-    setBoxes(p, W47Boxes);
+    setBoxes<6, 6>(p);
     p.lit[0] = boxRange(0, 11);
     p.lit[1] = boxRange(12, 13);
     p.lit[2] = boxRange(14, 15);
@@ -312,7 +228,7 @@ OutputSectionProfile makeJ35()
     setChannels(p, 7, 5);
     // Pairs 0 to 5 lose their selection before a bridge is reported, pair 6 after.
     p.bridgeDeselectBefore = 6;
-    setBoxes(p, J35Boxes);
+    setBoxes<6, 4>(p);
     p.lit[0] = boxRange(0, 9);
     p.lit[1] = boxRange(10, 11);
     p.lit[2] = boxRange(12, 13);
@@ -332,7 +248,7 @@ OutputSectionProfile makeH2()
     p.stripClass = "H2chn";
     p.panelClass = "H2AllChnPanel";
     setChannels(p, 6, 4);
-    setBoxes(p, H2Boxes);
+    setBoxes<8, 0>(p);
     p.boxSpacing = true;
     p.lit[0] = boxRange(0, 7);
     p.lit[1] = boxRange(8, 9);
@@ -354,7 +270,7 @@ OutputSectionProfile makeV7()
     setChannels(p, 5, 2);
     p.linkChannels = 9; // the placeholder strip carries no device channel
     p.bridgeDeselectBefore = 4;
-    setBoxes(p, V7Boxes);
+    setBoxes<0, 4>(p);
     p.boxSpacing = true;
     p.boxFontPx = 11;
     p.lit[0] = boxRange(0, 3);
@@ -381,7 +297,7 @@ OutputSectionProfile makeR3Lite()
     setChannels(p, 4, 2);
     p.bridgeDeselectBefore = 3;
     p.maxDelay = 500;
-    setBoxes(p, R3LiteBoxes);
+    setBoxes<4, 0, false>(p);
     p.boxMinWidth = 48;
     p.lit[0] = boxRange(0, 3);
     p.lit[1] = boxRange(4, 5);

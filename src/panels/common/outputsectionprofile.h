@@ -29,8 +29,8 @@
 // placeholder strip (channel 9): its panel takes nine values per call
 // (AllChannelPanel9) and gives the placeholder 0, the focus ring and the link
 // operations leave it out, and the pair has no bridge.
-// Texts are translation sources (QT_TRANSLATE_NOOP) in the "OutputStrip"
-// context, shared by the strips and the label columns.
+// The source boxes' names, which the label columns show too, are the
+// InputNames sources.
 
 // Source boxes that stand for other inputs, with other names, while one music
 // source plays (ORBI59: the low-level inputs, the coaxial input).
@@ -75,9 +75,8 @@ struct OutputSectionProfile
     int maxDelay = 1000; // samples
     int delayGroups = 0; // delay groups setGroups looks through
 
-    // Source boxes, bit order, and the context their names are translated in.
+    // Source boxes, bit order.
     const char *const *boxes = nullptr;
-    const char *boxContext = "OutputStrip";
     int boxCount = 0;
     int sourceBits = 0; // width of the SourceMask
     int boxMinWidth = 0; // 0: none set

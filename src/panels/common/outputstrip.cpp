@@ -8,13 +8,13 @@
 #include "channelcolours.h"
 #include "delayvalue.h"
 #include "fieldkeys.h"
+#include "inputnames.h"
 #include "logging.h"
 #include "numericfield.h"
 #include "popupstyle.h"
 
 #include <cmath>
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDebug>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -488,7 +488,7 @@ void OutputStrip::stylePhase(bool inverted, int fontPx)
     m_phaseBtn->setText(inverted ? tr("反相") : tr("正相"));
     // A text wider than the button steps its font down.
     m_phaseShownPx = PopupStyle::fittingPixelSize(m_phaseBtn->font(), m_phaseBtn->text(),
-                                                  PopupStyle::textRoom(m_phaseBtn), fontPx);
+                                                  PopupStyle::clearRoom(m_phaseBtn), fontPx);
     setSheet(m_phaseBtn,
              QString::fromLatin1(PhaseSheet)
                      .arg(inverted ? m_profile.phaseInvertedBack : "#4D4949",
@@ -530,7 +530,7 @@ const char *OutputStrip::boxName(int box, int source) const
 void OutputStrip::labelBoxes(int source)
 {
     for (int i = 0; i < m_boxes.size(); ++i) {
-        const QString name = QCoreApplication::translate(m_profile.boxContext, boxName(i, source));
+        const QString name = InputNames::shown(boxName(i, source));
         if (m_profile.boxNamesAsToolTips)
             m_boxes[i]->setToolTip(name);
         else
@@ -787,16 +787,16 @@ void OutputStrip::paintEvent(QPaintEvent *event)
     const int muteY = int(top + u + sliderHeight + 5);
     m_muteBtn->setGeometry(x, muteY, int(1.3 * row), row);
     QRect phase(int(x + 1.3 * u), muteY, qMax(0, int(c - 1.3 * u)), row);
-    // A text too wide even at the smallest font takes the gap beside the
-    // mute button, 2 px short of it.
+    // A text too wide for the button with its margins even at the smallest
+    // font takes the gap beside the mute button, 2 px short of it.
     QFont smallest = m_phaseBtn->font();
     smallest.setPixelSize(PopupStyle::SmallestPixelSize);
-    const int border = m_phaseBtn->width() - PopupStyle::textRoom(m_phaseBtn);
+    const int border = m_phaseBtn->width() - PopupStyle::clearRoom(m_phaseBtn);
     if (QFontMetrics(smallest).horizontalAdvance(m_phaseBtn->text()) > phase.width() - border)
         phase.setLeft(qMin(phase.left(), x + m_muteBtn->width() + 2));
     m_phaseBtn->setGeometry(phase);
     if (PopupStyle::fittingPixelSize(m_phaseBtn->font(), m_phaseBtn->text(),
-                                     PopupStyle::textRoom(m_phaseBtn), m_phasePx)
+                                     PopupStyle::clearRoom(m_phaseBtn), m_phasePx)
         != m_phaseShownPx)
         stylePhase(m_phaseInverted, m_phasePx);
     m_linkBtn->setGeometry(x, int(bottom - 3 * u + 5), c, row);
@@ -812,16 +812,17 @@ OutputStrip::DelayRow OutputStrip::delayRow(int x, int c, const QRect &band)
     // its texts, the row reaches into half the right margin, the button
     // takes what its texts need (up to half the row) and the label's font
     // steps down to fit what remains.  A source box beside the row that runs
-    // into the column pushes the label right.
+    // into the column pushes the label right.  The label's text keeps its
+    // margin from the boxes and from the unit button.
     DelayRow r{x, 0, 0};
     for (const QCheckBox *box : qAsConst(m_boxes)) {
         if (box->isVisible() && box->geometry().intersects(band))
-            r.labelX = qMax(r.labelX, textRight(box) + PopupStyle::EdgeClearance);
+            r.labelX = qMax(r.labelX, textRight(box) + PopupStyle::TextMargin);
     }
     QFont font = m_delayLabel->font();
     font.setPixelSize(DelayLabelPixelSize);
     const QString text = m_delayLabel->text();
-    const int extra = m_profile.delayLabelExtra;
+    const int extra = qMax(m_profile.delayLabelExtra, PopupStyle::TextMargin);
     int rowWidth = x + c - r.labelX;
     r.labelWidth = PopupStyle::textWidth(QFontMetrics(PopupStyle::drawnFont(font)), text) + extra;
     const int unitWant = CCDelayUnitBtn::fittingWidth();
@@ -858,8 +859,7 @@ int OutputStrip::boxColumnWidth()
                 = [&fm](const QString &text) { return int(std::ceil(fm.horizontalAdvance(text))); };
         const int overhead = hint.width() - need(box->text());
         for (int source = 0; source < qMax(1, m_profile.mappedSources); ++source) {
-            const QString name
-                    = QCoreApplication::translate(m_profile.boxContext, boxName(i, source));
+            const QString name = InputNames::shown(boxName(i, source));
             widest = qMax(widest, overhead + need(name));
         }
     }

@@ -1,9 +1,9 @@
 #include "sourcelabelcolumn.h"
 
+#include "inputnames.h"
 #include "logging.h"
 #include "outputsectiontypes.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QLabel>
@@ -41,7 +41,7 @@ void SourceLabelColumn::setRowTexts()
 {
     // The row names are the strips' source names, translated once for both.
     for (int r = 0; r < m_rows.size(); ++r)
-        m_rows[r]->setText(QCoreApplication::translate(m_profile.boxContext, m_profile.boxes[r]));
+        m_rows[r]->setText(InputNames::shown(m_profile.boxes[r]));
 }
 
 void SourceLabelColumn::onMusicSrcChange(int index)

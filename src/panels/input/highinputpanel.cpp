@@ -528,9 +528,8 @@ void HighInputPanel::fitButtonFont(QPushButton *button)
     // does not change that room).  Only a change sets a sheet.
     if (!button->isVisible())
         return;
-    const int px = PopupStyle::fittingPixelSize(
-            button->font(), button->text(),
-            PopupStyle::textRoom(button) - 2 * PopupStyle::EdgeClearance, ButtonPixelSize);
+    const int px = PopupStyle::fittingPixelSize(button->font(), button->text(),
+                                                PopupStyle::clearRoom(button), ButtonPixelSize);
     const QString sheet = px != ButtonPixelSize ? buttonColumnSheet(px) : QString();
     if (button->styleSheet() != sheet)
         button->setStyleSheet(sheet);
