@@ -152,11 +152,11 @@ bool runUpdateModeStart(int pauseMs)
     return true;
 }
 
-int runKorvex(QApplication &app, const QString &restartProgram)
+namespace {
+// From the single copy's lock to the end of the event loop: the code the
+// program ends with.
+int runUntilEnd(QApplication &app, SingleCopyLock &lock)
 {
-    installAppFonts(app);
-
-    SingleCopyLock lock;
     if (!lock.tryLock()) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Warnning"),
                         QStringLiteral("The software is running!"), QMessageBox::Ok);
@@ -183,9 +183,20 @@ int runKorvex(QApplication &app, const QString &restartProgram)
     qCDebug(lcApp) << "after a.exec" << code;
 
     releaseTopLevels();
-    // The windows' workers deliver what the user set last, and one may be
-    // inside a device call: each gets a bounded time before anything it uses
-    // goes, and before a restarted copy looks for the device.
+    return code;
+}
+} // namespace
+
+int runKorvex(QApplication &app, const QString &restartProgram)
+{
+    installAppFonts(app);
+
+    SingleCopyLock lock;
+    const int code = runUntilEnd(app, lock);
+    // The workers let go (the windows', or a failed update's) deliver what
+    // they still hold, and one may be inside a device call: each gets a
+    // bounded time before anything it uses goes, and before a restarted copy
+    // looks for the device.
     WorkerHost::finish(WorkerHost::ExitWaitMs);
     if (code == StartUp::ExitRestart) {
         // The new copy must find the lock free, so it goes before the start.

@@ -127,6 +127,9 @@ public:
     // The worker whose writes and errors tell when a request has gone out;
     // without one a request counts as sent when it is asked for.
     void watchWorker(UsbThread *worker);
+    // As watchWorker, for an owner that hands the worker's writes to
+    // onRequestWritten itself.
+    void takeWrittenReports() { workerWatched = true; }
     // The link has been closed (its worker stopped): a running transfer ends
     // without a word, as nothing can answer it; whatever closed the link
     // tells the user.

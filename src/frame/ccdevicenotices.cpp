@@ -59,25 +59,18 @@ void CCDeviceNotices::onTransferFailed(const QString &message)
     notify(message);
 }
 
-void CCDeviceNotices::notify(const QString &message)
+QDialog *CCDeviceNotices::notify(const QString &message)
 {
     // A box with this text still open says it already: a burst of refusals
     // (a full send ring announces each of its spells) opens no second one.
     for (const QPointer<QDialog> &box : qAsConst(boxes)) {
         const auto *notice = qobject_cast<const CCNoticeBox *>(box.data());
         if (notice && notice->isVisible() && notice->textLabel()->text() == message)
-            return;
+            return box.data();
     }
-    openBox(new CCNoticeBox(message));
-}
-
-void CCDeviceNotices::withdraw(const QString &message)
-{
-    for (const QPointer<QDialog> &box : qAsConst(boxes)) {
-        const auto *notice = qobject_cast<const CCNoticeBox *>(box.data());
-        if (notice && notice->isVisible() && notice->textLabel()->text() == message)
-            box->reject();
-    }
+    auto *box = new CCNoticeBox(message);
+    openBox(box);
+    return box;
 }
 
 void CCDeviceNotices::onSceneFileRejected(const QString &message)

@@ -28,11 +28,10 @@ public slots:
     void onSceneSaved();
     void onScenesDeleted();
     void onTransferFailed(const QString &message);
-    // A one-line notice of the tool's own; not shown twice while open.
-    void notify(const QString &message);
-    // Closes the notice of this text that is still open: what it told no
+    // A one-line notice of the tool's own; not shown twice while open.  The
+    // box that shows it, for its sender to withdraw once what it told no
     // longer holds.
-    void withdraw(const QString &message);
+    QDialog *notify(const QString &message);
     void onSceneFileRejected(const QString &message);
 
 private:

@@ -94,6 +94,8 @@ void ModelWindow::construct()
     connectProtocol();
 
     // The device is opened by the first tick, on the worker's thread.
+    m_monotonic.start();
+    setClock([this] { return m_monotonic.elapsed(); });
     m_timer = new QTimer(this);
     m_timer->setInterval(m_profile.tickMs);
     connect(m_timer, &QTimer::timeout, this, &ModelWindow::onTimerOut);

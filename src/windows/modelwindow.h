@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -25,6 +26,7 @@ class CCSceneAndMiscPanel;
 class CCTotalVolPanel;
 class CCUsbLoading;
 class DSPCommunicator;
+class QDialog;
 class QComboBox;
 class QThread;
 class QTimer;
@@ -94,6 +96,9 @@ public:
     UsbThread *usbThread() const { return m_usbThread; }
     CCDeviceNotices *notices() const { return m_notices; }
     bool hasWorker() const { return m_thread != nullptr; }
+    // Milliseconds of a monotonic clock, for how long the device is held;
+    // tests set one they drive.
+    void setClock(std::function<qint64()> msNow);
     CCUsbLoading *loadingBox() const { return m_loadingBox; }
 
     int currentChannel() const { return m_currentCh; }
@@ -402,6 +407,8 @@ private:
     void connectWidgets();
     void connectMusicSrcCombo();
     void connectWorker();
+    template<typename Signal, typename Slot>
+    void fromWorker(UsbThread *worker, Signal signal, Slot slot);
     void connectProtocol();
     void connectFrame();
 
@@ -423,6 +430,10 @@ private:
     // (Drain::Queued); a lost link or a device gone to its update mode takes
     // nothing more.  Safe to call again.
     void stopWorker(WorkerHost::Drain drain = WorkerHost::Drain::No);
+    // A value typed into the window's focused field and not yet confirmed
+    // goes its field's road now, while the worker still takes it: a close
+    // delivers it with the rest.
+    void commitTypedValue();
     // Hands the worker the shared values its requests use, when they changed.
     void handOverValues();
     // One tick's account of the device being held; tells the user past
@@ -430,9 +441,14 @@ private:
     void noteHeld(bool held);
     QString stallText() const;
 
-    // Milliseconds of ticks in a row with the device held (see StallNoticeMs).
-    int m_heldMs = 0;
+    // The steady clock the stall is counted on (setClock), and its time at
+    // the last tick that found the device free.
+    QElapsedTimer m_monotonic;
+    std::function<qint64()> m_clock;
+    qint64 m_freeAt = 0;
     bool m_stallTold = false;
+    // Withdrawn as itself: its text follows no later language switch.
+    QPointer<QDialog> m_stallNotice;
     // The last open was refused because the device is held.
     bool m_openHeld = false;
     // The scene the title bar was last told (-1: to be told again, as after

@@ -8,6 +8,7 @@
 #include "usbthread.h"
 
 #include <utility>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDebug>
 #include <QPointer>
@@ -38,17 +39,25 @@ void ModelWindow::onTimerOut()
 
 void ModelWindow::noteHeld(bool held)
 {
+    // Counted on the clock: ticks come late while the event loop is busy.
+    const qint64 now = m_clock();
     if (!held) {
-        m_heldMs = 0;
-        if (std::exchange(m_stallTold, false))
-            m_notices->withdraw(stallText());
+        m_freeAt = now;
+        if (std::exchange(m_stallTold, false) && m_stallNotice)
+            m_stallNotice->reject();
         return;
     }
-    m_heldMs += m_timer->interval();
-    if (m_heldMs >= StallNoticeMs && !std::exchange(m_stallTold, true)) {
-        qCDebug(lcWindow) << tag("onTimerOut").constData() << "device held for" << m_heldMs << "ms";
-        m_notices->notify(stallText());
+    const qint64 heldMs = now - m_freeAt;
+    if (heldMs >= StallNoticeMs && !std::exchange(m_stallTold, true)) {
+        qCDebug(lcWindow) << tag("onTimerOut").constData() << "device held for" << heldMs << "ms";
+        m_stallNotice = m_notices->notify(stallText());
     }
+}
+
+void ModelWindow::setClock(std::function<qint64()> msNow)
+{
+    m_clock = std::move(msNow);
+    m_freeAt = m_clock();
 }
 
 QString ModelWindow::stallText() const
@@ -60,9 +69,6 @@ void ModelWindow::onUsbInitFinish()
 {
     qCDebug(lcWindow) << tag("onUsbInitFinish").constData();
     qCDebug(lcWindow) << deviceInfo;
-    // An open the worker reported before it was stopped links nothing.
-    if (!m_thread)
-        return;
     m_openPending = false;
     m_openHeld = false;
     if (deviceInfo.isEmpty()) {
@@ -88,11 +94,6 @@ void ModelWindow::onUsbInitFinish()
 
 void ModelWindow::onUsbError()
 {
-    // An error the worker reported before it was stopped belongs to no link.
-    if (!m_thread) {
-        qCDebug(lcWindow) << tag("onUsbError").constData() << "after the worker stopped: ignored";
-        return;
-    }
     m_linked = false;
     emit usbLinked(false);
     closeLoadingBox();
@@ -110,15 +111,26 @@ void ModelWindow::onUsbError()
 void ModelWindow::onWindowClose()
 {
     qCDebug(lcWindow) << tag("onWindowClose").constData();
+    commitTypedValue();
     stopWorker(WorkerHost::Drain::Queued);
     close();
 }
 
 void ModelWindow::closeEvent(QCloseEvent *event)
 {
+    commitTypedValue();
     stopWorker(WorkerHost::Drain::Queued);
     closeLoadingBox();
     CCFrameless::closeEvent(event);
+}
+
+void ModelWindow::commitTypedValue()
+{
+    // Every field commits what it holds as it loses the focus, which the
+    // window's hiding would take only after the worker has gone.
+    QWidget *field = QApplication::focusWidget();
+    if (field && isAncestorOf(field))
+        field->clearFocus();
 }
 
 // The values the worker's requests depend on, handed over when they changed

@@ -135,12 +135,6 @@ void ModelWindow::onUpdateFire(QString fileName)
 
 void ModelWindow::onUpdateFire_14Cmd()
 {
-    // Passed on by a worker that has stopped since: the window has left.
-    if (!m_thread) {
-        qCDebug(lcWindow) << tag("onUpdateFire_14Cmd").constData()
-                          << "after the worker stopped: ignored";
-        return;
-    }
     // The device has taken the request and leaves for its boot loader: the
     // link ends now, so that nothing reads the vanished device, and takes
     // its absence for a lost link, while the hand-off waits.

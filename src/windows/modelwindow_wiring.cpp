@@ -196,6 +196,19 @@ void ModelWindow::connectMusicSrcCombo()
     });
 }
 
+// Every signal of the worker reaches the window through here, past the one
+// check that it comes from the window's current worker: a stop cuts the
+// connections, not the calls already posted, and those belong to a link that
+// has ended (an open reported just before the stop would start a read on it).
+template<typename Signal, typename Slot>
+void ModelWindow::fromWorker(UsbThread *worker, Signal signal, Slot slot)
+{
+    connect(worker, signal, this, [this, worker, slot](const auto &...args) {
+        if (m_usbThread == worker)
+            slot(args...);
+    });
+}
+
 void ModelWindow::connectWorker()
 {
     UsbThread *worker = m_usbThread;
@@ -211,10 +224,6 @@ void ModelWindow::connectWorker()
         m_sceneMiscPanel->onMusicSrcChange(m_profile.stripIndexOfEntry(entry));
     });
     connect(this, &ModelWindow::usbOpen, worker, &UsbThread::onOpen);
-    connect(worker, &UsbThread::usbInitFailed, this, [this](bool held) {
-        m_openPending = false;
-        m_openHeld = held;
-    });
     // One tick waits at a time: a worker held in a device call goes on at the
     // device's pace when it returns.
     connect(this, &ModelWindow::usbReadWrite, this, [this, worker] {
@@ -228,14 +237,25 @@ void ModelWindow::connectWorker()
     connect(m_sceneMiscPanel, &CCSceneAndMiscPanel::groupsChange, worker,
             [worker](const GroupsRecord &groups) { worker->onGroupsChange(groups.toVector()); });
 
-    connect(worker, &UsbThread::usbError, this, &ModelWindow::onUsbError);
-    connect(worker, &UsbThread::readData, this, &ModelWindow::onUsbRead);
-    m_dsp->watchWorker(worker);
-    connect(worker, &UsbThread::usbInitFinish, m_dsp, &DSPCommunicator::expectLinkUpRead);
-    connect(worker, &UsbThread::usbInitFinish, this, &ModelWindow::onUsbInitFinish);
-    connect(worker, &UsbThread::UpdateFire_14Cmd, this, &ModelWindow::onUpdateFire_14Cmd);
-    connect(worker, &UsbThread::reportRefused, m_notices, &CCDeviceNotices::onTransferFailed);
-    connect(worker, &UsbThread::chnRenameRefused, this, &ModelWindow::onChNameRefused);
+    // What the worker tells.  An error ends the link, the protocol engine's
+    // transfer with it (stopWorker).
+    fromWorker(worker, &UsbThread::usbInitFailed, [this](bool held) {
+        m_openPending = false;
+        m_openHeld = held;
+    });
+    fromWorker(worker, &UsbThread::usbError, [this] { onUsbError(); });
+    fromWorker(worker, &UsbThread::readData, [this](const QByteArray &r) { onUsbRead(r); });
+    m_dsp->takeWrittenReports();
+    fromWorker(worker, &UsbThread::requestWritten,
+               [this](const QByteArray &r) { m_dsp->onRequestWritten(r); });
+    fromWorker(worker, &UsbThread::usbInitFinish, [this] {
+        m_dsp->expectLinkUpRead();
+        onUsbInitFinish();
+    });
+    fromWorker(worker, &UsbThread::UpdateFire_14Cmd, [this] { onUpdateFire_14Cmd(); });
+    fromWorker(worker, &UsbThread::reportRefused,
+               [this](const QString &message) { m_notices->onTransferFailed(message); });
+    fromWorker(worker, &UsbThread::chnRenameRefused, [this](int chn) { onChNameRefused(chn); });
 }
 
 void ModelWindow::connectProtocol()

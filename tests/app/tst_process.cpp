@@ -61,6 +61,24 @@ private:
     QList<QProcess *> running;
 };
 
+// The GL drivers a running process has mapped: Mesa's DRI drivers, the
+// vendor libraries of the GL dispatcher and the toolkit's GL integration.
+static QStringList glDrivers(const QProcess *process)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(process->processId()));
+    if (!maps.open(QIODevice::ReadOnly))
+        return {QStringLiteral("(maps unreadable)")};
+    QStringList drivers;
+    for (const QByteArray &line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        if ((path.contains("/dri/") || path.contains("/libGLX_") || path.contains("libgallium")
+             || path.contains("/xcbglintegrations/"))
+            && !drivers.contains(path))
+            drivers << path;
+    }
+    return drivers;
+}
+
 // The exit code as the program returned it (negative codes included); 1000
 // when it did not end by itself in time.
 static int finish(QProcess *process, int timeoutMs = 20000)
@@ -179,6 +197,10 @@ QProcess *TestProcess::start(const QString &emulator, const QString &state)
     env.insert("QT_QPA_PLATFORM", "xcb");
     env.insert("KORVEX_AMP_EMULATOR", emulator);
     env.insert("KORVEX_AMP_EMULATOR_STATE", state);
+    // The tool draws no OpenGL: without the toolkit's GLX integration the
+    // program loads no GL driver of the host, whose leaks at unload (Mesa's
+    // software driver has them) would fail the leak check for code not ours.
+    env.insert("QT_XCB_GL_INTEGRATION", "none");
     // libxkbcommon-x11 reads past a string's end inside strndup, which the
     // strict string check reports; the check stays on for the program's code
     // everywhere else.
@@ -320,6 +342,9 @@ void TestProcess::selectionClosedEndsWithMinus2()
     QProcess *p = start(QString());
     const QString panel = waitWindow(p, QString(), QSize(600, 400));
     QVERIFY(!panel.isEmpty());
+    // Whatever the host's GL driver leaks at the end is not the program's.
+    const QStringList drivers = glDrivers(p);
+    QVERIFY2(drivers.isEmpty(), qPrintable(drivers.join(", ")));
     QVERIFY(clickClose(panel));
     QCOMPARE(finish(p), -2);
     // The first start stored the automatic language.
@@ -488,6 +513,8 @@ void TestProcess::killedToolLosesNoChange()
     QProcess *p = start("F5", state);
     const QString settings = linkedSettings(p);
     QVERIFY(!settings.isEmpty());
+    const QStringList drivers = glDrivers(p);
+    QVERIFY2(drivers.isEmpty(), qPrintable(drivers.join(", ")));
     // The mix level field has the focus when the dialog opens.
     QVERIFY(xdotool({"windowfocus", "--sync", settings}));
     QVERIFY(xdotool({"key", "ctrl+a"}));

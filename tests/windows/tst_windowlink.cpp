@@ -1,9 +1,12 @@
 #include "../frame/modaldriver.h"
+#include "apptranslator.h"
 #include "ccchnbtn.h"
 #include "ccnoticebox.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
 #include "deviceworker.h"
+#include "eqbandrow.h"
+#include "eqbandtable.h"
 #include "heldwrites.h"
 #include "reportbytes.h"
 #include "scenefile.h"
@@ -13,6 +16,7 @@
 #include <memory>
 #include <QJsonArray>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -33,6 +37,8 @@ private slots:
     void stuckWorkerIsLeftToFinish();
     void closeDeliversQueuedEdits_data();
     void closeDeliversQueuedEdits();
+    void closeCommitsTheTypedValue_data();
+    void closeCommitsTheTypedValue();
     void ticksAfterAHeldWriteKeepThePace();
     void stalledDeviceIsTold_data();
     void stalledDeviceIsTold();
@@ -46,6 +52,8 @@ private slots:
     void refusedFirmwareKeepsTheWindow();
     void workerGetsCopies();
     void refusedReportsAreShown();
+    void signalsPostedBeforeTheStopAreDropped_data();
+    void signalsPostedBeforeTheStopAreDropped();
     void nameFloodEndsWithTheShownNames();
     void refusedNameKeepsTheDeviceName();
 
@@ -267,6 +275,92 @@ void TestWindowLink::closeDeliversQueuedEdits()
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
+// The fields a close finds a value typed into, and what each of them sets.
+enum class TypedField { Level, Delay, EqFreq, EqGain, EqQ, HighPassFreq };
+Q_DECLARE_METATYPE(TypedField)
+
+static QLineEdit *typedField(const ModelWindow *w, TypedField field)
+{
+    const int ch = w->currentChannel();
+    EqBandRow *band = w->eqPanel(ch)->table()->row(4);
+    switch (field) {
+    case TypedField::Level:
+        return stripOf(w, ch)->levelEdit();
+    case TypedField::Delay:
+        return stripOf(w, ch)->delayEdit();
+    case TypedField::EqFreq:
+        return band->freqEdit();
+    case TypedField::EqGain:
+        return band->gainEdit();
+    case TypedField::EqQ:
+        return band->qEdit();
+    case TypedField::HighPassFreq:
+        return filterFields(w->filter(ch)).first();
+    }
+    return nullptr;
+}
+
+static QByteArray setBy(const AppVar &image, int ch, TypedField field)
+{
+    const OutChannelRecord &r = image.out[ch];
+    const auto bytes = [](const auto v) {
+        return QByteArray(reinterpret_cast<const char *>(&v), int(sizeof v));
+    };
+    switch (field) {
+    case TypedField::Level:
+        return bytes(r.levelWord);
+    case TypedField::Delay:
+        return bytes(r.phaseDelayWord);
+    case TypedField::EqFreq:
+    case TypedField::EqGain:
+    case TypedField::EqQ:
+        return bytes(r.bands[4]);
+    case TypedField::HighPassFreq:
+        return bytes(r.hpFreq);
+    }
+    return QByteArray();
+}
+
+void TestWindowLink::closeCommitsTheTypedValue_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<TypedField>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("W47 level") << quint32(Model::W47) << TypedField::Level << "-20";
+    QTest::newRow("F5 delay") << quint32(Model::F5) << TypedField::Delay << "1.5";
+    QTest::newRow("R3 EQ frequency") << quint32(Model::R3) << TypedField::EqFreq << "1234";
+    QTest::newRow("J35 EQ gain") << quint32(Model::J35) << TypedField::EqGain << "-7.5";
+    QTest::newRow("G9Ace EQ Q") << quint32(Model::G9Ace) << TypedField::EqQ << "2.5";
+    QTest::newRow("V7 high-pass frequency")
+            << quint32(Model::V7) << TypedField::HighPassFreq << "150";
+}
+
+// A value typed into a field and not confirmed when the title bar's close is
+// clicked reaches the device with the rest of what the user set.
+void TestWindowLink::closeCommitsTheTypedValue()
+{
+    QFETCH(TypedField, field);
+    QFETCH(QString, typed);
+    WindowRun run(rowModel());
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const int ch = w->currentChannel();
+    const QByteArray before = setBy(run.amp().image(0), ch, field);
+    const WorkerWatch watch(w->usbThread());
+    QLineEdit *edit = typedField(w, field);
+    QApplication::setActiveWindow(w);
+    edit->setFocus();
+    QVERIFY(edit->hasFocus());
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
+    emit w->findChild<CCTitleBar *>()->closeSignal();
+    QVERIFY(waitFor([&] { return watch.gone(); }));
+    const QByteArray stored = setBy(liveAppVar, ch, field);
+    QVERIFY(stored != before);
+    QCOMPARE(setBy(run.amp().image(0), ch, field).toHex(), stored.toHex());
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
 // A second of ticks while a write is held, with forty edits queued: once the
 // write returns, the worker goes on at the device's pace (a write per tick,
 // each after the answer to the one before), not in a burst of every tick the
@@ -327,11 +421,12 @@ struct LingeringWorker
     std::unique_ptr<WorkerWatch> watch;
 };
 
-// One tick as the window's timer gives it, and only that: the worker done
-// with it and what it passed on delivered, but no timer of the event loop
-// run meanwhile.
-static void handTick(ModelWindow *w)
+// One tick as the window's timer gives it, `ms` after the one before, and
+// only that: the worker done with it and what it passed on delivered, but no
+// timer of the event loop run meanwhile.
+static void handTick(ModelWindow *w, qint64 &now, int ms)
 {
+    now += ms;
     w->onTimerOut();
     workerCatchesUp(w);
     QCoreApplication::sendPostedEvents();
@@ -352,41 +447,55 @@ void TestWindowLink::stalledDeviceIsTold_data()
 {
     QTest::addColumn<quint32>("model");
     QTest::addColumn<bool>("opening"); // else a six-scene save is under way
+    QTest::addColumn<bool>("late"); // the timer asks for 1 ms, the ticks come a tick period apart
+    QTest::addColumn<QString>("language"); // switched to once the notice is up
     QTest::newRow("F5 opened while a stopped worker holds the device")
-            << quint32(Model::F5) << true;
-    QTest::newRow("R3 saving the scenes, its write stuck") << quint32(Model::R3) << false;
+            << quint32(Model::F5) << true << false << QString();
+    QTest::newRow("R3 saving the scenes, its write stuck")
+            << quint32(Model::R3) << false << false << QString();
+    QTest::newRow("F5 opened, the ticks late") << quint32(Model::F5) << true << true << QString();
+    QTest::newRow("R3 saving, the ticks late") << quint32(Model::R3) << false << true << QString();
+    QTest::newRow("F5 opened, English from the notice on")
+            << quint32(Model::F5) << true << false << "en";
 }
 
 // A device held in a call is told within a few seconds, the tool goes on
 // trying, and it carries on by itself once the device is free; a transfer
 // whose request never leaves the worker fails in the time four lost answers
-// take.  Ticks come a tick period each, on a driven clock.
+// take.  Ticks come a tick period each, on a driven clock, whatever period
+// the timer was given (an event loop kept busy delays them).
 void TestWindowLink::stalledDeviceIsTold()
 {
     QFETCH(bool, opening);
+    QFETCH(bool, late);
+    QFETCH(QString, language);
+    const auto untranslated = qScopeGuard([] { removeLanguage(); });
     WindowRun run(rowModel());
     std::unique_ptr<LingeringWorker> lingering;
     if (opening)
         lingering = std::make_unique<LingeringWorker>(run.amp());
     ModelWindow *w = run.open();
     const int tickMs = w->profile().tickMs;
-    w->tickTimer()->setInterval(tickMs);
+    w->tickTimer()->setInterval(late ? 1 : tickMs);
+    qint64 now = 0;
+    w->setClock([&now] { return now; });
     const int noticeTicks = ModelWindow::StallNoticeMs / tickMs;
     if (opening) {
         // Every open is refused: told once the device was held for
         // StallNoticeMs, not before.
         for (int i = 0; i < noticeTicks - 1; ++i)
-            handTick(w);
+            handTick(w, now, tickMs);
         QVERIFY(!w->isLinked());
         QVERIFY(!stallShown(w));
         for (int i = 0; i < 3; ++i)
-            handTick(w);
+            handTick(w, now, tickMs);
         QVERIFY(stallShown(w));
         QVERIFY(!w->isLinked());
+        if (!language.isEmpty())
+            QVERIFY(installLanguage(language));
         lingering.reset();
     } else {
         QVERIFY(run.linkUp());
-        qint64 now = 0;
         w->dsp()->setClock([&now] { return now; });
         QSignalSpy failed(w->dsp(), &DSPCommunicator::transferFailed);
         HeldWrites held(run.amp());
@@ -650,6 +759,55 @@ void TestWindowLink::refusedReportsAreShown()
     QVERIFY(box);
     QCOMPARE(box->textLabel()->text(), QStringLiteral("refused"));
     box->close();
+}
+
+void TestWindowLink::signalsPostedBeforeTheStopAreDropped_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("open"); // else a refused report
+    QTest::newRow("F5, an open") << quint32(Model::F5) << true;
+    QTest::newRow("W47, a refusal") << quint32(Model::W47) << false;
+}
+
+// What the worker told just before its window stopped it is already posted
+// when the stop cuts its signals: it reaches nothing.  An open starts no read
+// on the ended link (which would time out behind whatever the user sees
+// next), a refusal opens no notice.
+void TestWindowLink::signalsPostedBeforeTheStopAreDropped()
+{
+    QFETCH(bool, open);
+    WindowRun run(rowModel());
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    qint64 now = 0;
+    w->dsp()->setClock([&now] { return now; });
+    QSignalSpy failed(w->dsp(), &DSPCommunicator::transferFailed);
+    UsbThread *worker = w->usbThread();
+    const WorkerWatch watch(worker);
+    QMetaObject::invokeMethod(
+            worker,
+            [worker, open] {
+                if (open)
+                    emit worker->usbInitFinish();
+                else
+                    emit worker->reportRefused(QStringLiteral("refused"));
+            },
+            Qt::BlockingQueuedConnection);
+    w->onWindowClose();
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!w->dsp()->isTransferRunning());
+    QVERIFY(waitFor([&] { return watch.gone(); }));
+    const int asked = run.amp().received().size();
+    for (int ms = 0; ms <= 15000; ms += 100) {
+        now += 100;
+        w->dsp()->checkAnswerTimeout();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(w->notices()->openBoxes().isEmpty());
+    QVERIFY(!w->loadingBox());
+    QCOMPARE(run.amp().received().size(), asked);
+    QVERIFY(run.exitCodes.isEmpty());
 }
 
 static void rename(ModelWindow *w, int ch, const QString &name)

@@ -347,6 +347,8 @@ public:
         window = qobject_cast<ModelWindow *>(entry->create(*entry));
         window->tickTimer()->setInterval(tickMs);
         window->usbThread()->setClock(drivenClock());
+        // A device held is counted in driven ticks alone.
+        window->setClock([] { return drivenMs().load(); });
         window->show();
         drivenWindow() = window;
         return window;
