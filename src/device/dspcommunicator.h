@@ -128,7 +128,7 @@ public:
     // without one a request counts as sent when it is asked for.
     void watchWorker(UsbThread *worker);
     // As watchWorker, for an owner that hands the worker's writes to
-    // onRequestWritten itself.
+    // onRequestWritten itself and requestWithdrawn to the worker.
     void takeWrittenReports() { workerWatched = true; }
     // The link has been closed (its worker stopped): a running transfer ends
     // without a word, as nothing can answer it; whatever closed the link
@@ -149,7 +149,7 @@ public slots:
 signals:
     void eqParams_0x16(QByteArray data);
     // A request of a transfer that ended, not written yet: the worker drops
-    // it (connected by watchWorker).
+    // it (UsbThread::onRequestWithdrawn; watchWorker connects it).
     void requestWithdrawn(QByteArray data);
 
     void loadingProgressUpdated(bool last);

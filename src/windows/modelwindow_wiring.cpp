@@ -248,6 +248,7 @@ void ModelWindow::connectWorker()
     m_dsp->takeWrittenReports();
     fromWorker(worker, &UsbThread::requestWritten,
                [this](const QByteArray &r) { m_dsp->onRequestWritten(r); });
+    connect(m_dsp, &DSPCommunicator::requestWithdrawn, worker, &UsbThread::onRequestWithdrawn);
     fromWorker(worker, &UsbThread::usbInitFinish, [this] {
         m_dsp->expectLinkUpRead();
         onUsbInitFinish();
