@@ -308,6 +308,11 @@ void CCTitleBar::onSetSceneName(int sn, const QString &str)
         sceneDialog->setSceneName(sn, str);
 }
 
+QWidget *CCTitleBar::closeControl() const
+{
+    return closeButton;
+}
+
 void CCTitleBar::onCloseBtnClick()
 {
     emit closeSignal();

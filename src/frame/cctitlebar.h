@@ -43,6 +43,8 @@ public:
     void setPresetNumber(int scene);
     void setSceneName(int index, const QString &name);
 
+    QWidget *closeControl() const;
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:

@@ -1,4 +1,5 @@
 #include "ccusbloading.h"
+#include "inputhold.h"
 #include "popupstyle.h"
 
 #include <QEvent>
@@ -6,6 +7,7 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QWindow>
 #include <QtGlobal>
 
 namespace {
@@ -50,6 +52,18 @@ void CCUsbLoading::setProgress(int value)
     m_bar->setValue(qBound(0, value, Done));
     if (value >= Done)
         accept();
+}
+
+void CCUsbLoading::showOver(QWidget *window, QWidget *open)
+{
+    new InputHold(this, window, open);
+    // A window manager keeps a transient window above its parent.
+    create();
+    if (window->windowHandle())
+        windowHandle()->setTransientParent(window->windowHandle());
+    show();
+    // It takes the keys, as a modal box would.
+    activateWindow();
 }
 
 void CCUsbLoading::onProgress(int value)

@@ -18,6 +18,9 @@ public:
     explicit CCUsbLoading(QWidget *parent = nullptr);
 
     void setProgress(int value);
+    // Shows the box above `window`, whose controls take no input while it
+    // is up but for `open` and the window system's close (see InputHold).
+    void showOver(QWidget *window, QWidget *open);
 
     QProgressBar *progressBar() const { return m_bar; }
     QPushButton *cancelButton() const { return m_cancel; }

@@ -1,4 +1,5 @@
 #include "popuphost.h"
+#include "inputhold.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -60,8 +61,10 @@ QWidget *PopupHost::hostFor(const QWidget *dialog)
 
 void PopupHost::adopt(QWidget *dialog)
 {
+    // One that holds its window itself lets the window's close through,
+    // which a modality would drop.
     QWidget *host = hostFor(dialog);
-    if (!host)
+    if (!host || InputHold::of(dialog))
         return;
     QWindow *own = dialog->windowHandle();
     QWindow *above = host->windowHandle();

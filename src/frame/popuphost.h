@@ -13,7 +13,8 @@ class QWidget;
 // box opened with open() blocks no window at all.  On its way to the screen
 // each parentless dialog is therefore made transient for the window, or for
 // the modal dialog above the window, and one shown without a modality
-// becomes window-modal.
+// becomes window-modal (but for one that holds the window's input itself,
+// InputHold).
 class PopupHost : public QObject
 {
     Q_OBJECT

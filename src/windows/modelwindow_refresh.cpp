@@ -11,6 +11,7 @@
 #include "cceqpanel.h"
 #include "ccfilter.h"
 #include "ccsceneandmiscpanel.h"
+#include "cctitlebar.h"
 #include "cctotalvolpanel.h"
 #include "ccusbloading.h"
 #include "dspcommunicator.h"
@@ -401,7 +402,6 @@ void ModelWindow::openLoadingBox()
     if (m_loadingBox)
         return;
     auto *box = new CCUsbLoading(nullptr);
-    box->setWindowModality(Qt::ApplicationModal);
     m_loadingBox = box;
     m_progress = 1;
     connect(box, &QDialog::finished, this, [this, box] {
@@ -410,7 +410,9 @@ void ModelWindow::openLoadingBox()
             m_loadingBox = nullptr;
         box->deleteLater();
     });
-    box->open();
+    // A close clicked while the box is up, or still on its way to the
+    // screen, ends the box and the window as any other close.
+    box->showOver(this, titleBar->closeControl());
 }
 
 void ModelWindow::closeLoadingBox()

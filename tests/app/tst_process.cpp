@@ -33,6 +33,8 @@ private slots:
     void completedUpdateIsNotAskedForAgain();
     void windowUpdateRestartsWithMinus1();
     void killedToolLosesNoChange();
+    void closeDuringLinkUpEndsTheTool_data();
+    void closeDuringLinkUpEndsTheTool();
 
 private:
     // The settings dialog, opened from the model window's title bar once the
@@ -535,6 +537,32 @@ void TestProcess::killedToolLosesNoChange()
     p->terminate();
     QVERIFY(p->waitForFinished(10000));
     QCOMPARE(storedMix(), taken);
+}
+
+void TestProcess::closeDuringLinkUpEndsTheTool_data()
+{
+    // Milliseconds after the window appears; -1: once the loading box shows.
+    QTest::addColumn<int>("afterMs");
+    QTest::newRow("at 0.3 s") << 300;
+    QTest::newRow("at 1 s") << 1000;
+    QTest::newRow("box up") << -1;
+}
+
+// A close clicked while the link-up read runs (its loading box on the screen
+// or still on its way there) is a close like any other.
+void TestProcess::closeDuringLinkUpEndsTheTool()
+{
+    QFETCH(int, afterMs);
+    QProcess *p = start("F5", dir.filePath("closed.state"));
+    const QSize size(1366, 768);
+    const QString window = waitWindow(p, QString(), size);
+    QVERIFY(!window.isEmpty());
+    if (afterMs < 0)
+        QVERIFY(!waitWindow(p, QString(), QSize(560, 240)).isEmpty());
+    else
+        QTest::qWait(afterMs);
+    QVERIFY(click(window, size.width() - 40 + 12, 20));
+    QCOMPARE(finish(p), 0);
 }
 
 QTEST_MAIN(TestProcess)

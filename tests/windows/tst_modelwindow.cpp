@@ -250,7 +250,13 @@ void TestModelWindow::loadingBoxFollowsTheRead()
     });
     TICK_VERIFY(w->loadingBox());
     QVERIFY(!boxAtFirstReport);
-    QCOMPARE(QApplication::activeModalWidget(), w->loadingBox());
+    // It stands over the window, whose controls take no input meanwhile.
+    QVERIFY(w->loadingBox()->isVisible());
+    QCOMPARE(w->loadingBox()->windowHandle()->transientParent(), w->windowHandle());
+    QPushButton *mute = w->totalVolPanel()->muteButton();
+    const bool muted = mute->isChecked();
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, mute->mapTo(w, mute->rect().center()));
+    QCOMPARE(mute->isChecked(), muted);
     QVERIFY(run.linkUp());
     // It closed on the read's last answer, after the refresh.
     QVERIFY(boxAtRefresh);

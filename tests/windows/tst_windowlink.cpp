@@ -22,9 +22,10 @@
 
 // The window's link lifecycle against the emulated amplifier: link loss and
 // the selection panel, closing (what the user set still delivered, nothing
-// waited for), a device held in a call (told, the pace kept after it), the
-// one restart of an unidentified device, the firmware hand-off to the update
-// panel (and a refused image), and the copies the worker is given.
+// waited for, the link-up box no bar to it), a device held in a call (told,
+// the pace kept after it), the one restart of an unidentified device, the
+// firmware hand-off to the update panel (and a refused image), and the
+// copies the worker is given.
 class TestWindowLink : public QObject
 {
     Q_OBJECT
@@ -39,6 +40,8 @@ private slots:
     void closeDeliversQueuedEdits();
     void closeCommitsTheTypedValue_data();
     void closeCommitsTheTypedValue();
+    void closeDuringTheLinkUpBoxIsTaken_data();
+    void closeDuringTheLinkUpBoxIsTaken();
     void ticksAfterAHeldWriteKeepThePace();
     void stalledDeviceIsTold_data();
     void stalledDeviceIsTold();
@@ -358,6 +361,75 @@ void TestWindowLink::closeCommitsTheTypedValue()
     const QByteArray stored = setBy(liveAppVar, ch, field);
     QVERIFY(stored != before);
     QCOMPARE(setBy(run.amp().image(0), ch, field).toHex(), stored.toHex());
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+enum class CloseBy { TitleBar, WindowSystem };
+Q_DECLARE_METATYPE(CloseBy)
+
+void TestWindowLink::closeDuringTheLinkUpBoxIsTaken_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<CloseBy>("by");
+    QTest::newRow("F5 title bar") << quint32(Model::F5) << CloseBy::TitleBar;
+    QTest::newRow("W47 window system") << quint32(Model::W47) << CloseBy::WindowSystem;
+}
+
+// While the link-up read runs behind its box, the window's controls take no
+// input, as under a modal box, but a close is taken (the toolkit drops every
+// event to a window a modal box blocks, a close too): it ends the box and
+// the window, and what the user set still reaches the device.  The input
+// goes the way the window system's does.
+void TestWindowLink::closeDuringTheLinkUpBoxIsTaken()
+{
+    QFETCH(CloseBy, by);
+    WindowRun run(rowModel());
+    ModelWindow *w = run.open(2);
+    TICK_VERIFY(w->loadingBox());
+    const QPointer<CCUsbLoading> box = w->loadingBox();
+    // The read stays where it is: the device takes no write.
+    const WorkerWatch watch(w->usbThread());
+    HeldWrites held(run.amp());
+    QVERIFY(waitFor([&] { return run.amp().heldWrites() == 1; }));
+    QVERIFY(box && box->isVisible());
+    QCOMPARE(box->windowHandle()->transientParent(), w->windowHandle());
+
+    const QPointer<QWindow> window = w->windowHandle();
+    const auto centre = [w](const QWidget *c) { return c->mapTo(w, c->rect().center()); };
+    OutputStrip *strip = stripOf(w, w->currentChannel());
+    QPushButton *mute = strip->muteButton();
+    QLineEdit *level = strip->levelEdit();
+    const bool muted = mute->isChecked();
+    const QString levelText = level->text();
+    QVERIFY(w->focusWidget() != level);
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(mute));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre(level));
+    QCOMPARE(mute->isChecked(), muted);
+    QVERIFY(w->focusWidget() != level);
+    // Nor does a field that holds the window's focus take what is typed.
+    level->setFocus();
+    level->selectAll();
+    const quint16 levelWord = liveAppVar.out[w->currentChannel()].levelWord;
+    QTest::keyClick(window, '-');
+    QTest::keyClick(window, '5');
+    QCOMPARE(level->text(), levelText);
+    QTest::keyClick(window, Qt::Key_Return);
+    QCOMPARE(quint16(liveAppVar.out[w->currentChannel()].levelWord), levelWord);
+
+    const QVector<EqBandRecord> stored = editBands(w, 10);
+    if (by == CloseBy::TitleBar)
+        QTest::mouseClick(window, Qt::LeftButton, {},
+                          centre(w->findChild<CCTitleBar *>()->closeControl()));
+    else
+        window->close();
+    // Closed, and deleted once the events ran.
+    QVERIFY(!run.window || !run.window->isVisible());
+    QVERIFY(!run.window || !run.window->hasWorker());
+    QVERIFY(!box || !box->isVisible());
+    held.release();
+    QVERIFY(waitFor([&] { return watch.gone() && !box; }));
+    QCOMPARE(bandsReached(run.amp(), stored), stored.size());
+    QVERIFY(run.exitCodes.isEmpty());
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
