@@ -56,8 +56,8 @@ bool updateModeDevicePresent()
     return true;
 }
 
-// Top-level widgets without a parent that are still alive when the loop has
-// ended: the selection panel and the model window.
+} // namespace
+
 void releaseTopLevels()
 {
     QList<QPointer<QWidget>> windows;
@@ -65,10 +65,15 @@ void releaseTopLevels()
         if (!w->parentWidget())
             windows.append(w);
     }
+    // Closed first: a close commits what a focused field holds and delivers
+    // it, as one clicked by the user does.
+    for (const QPointer<QWidget> &w : qAsConst(windows)) {
+        if (w)
+            w->close();
+    }
     for (const QPointer<QWidget> &w : qAsConst(windows))
         delete w.data();
 }
-} // namespace
 
 QString readLanguageSetting()
 {

@@ -25,6 +25,11 @@ QString languageFileCode(const QString &stored, bool *storeAuto);
 // the settings ask for.
 void installTranslation(QApplication &app);
 
+// The top-level windows without a parent still there when the loop has
+// ended (the selection panel, the model window): each is closed, then
+// deleted.
+void releaseTopLevels();
+
 // Handler of the selection panel's close button: closes it and ends the event
 // loop with -2.
 void onSelectionPanelClosed(QWidget *panel = nullptr);

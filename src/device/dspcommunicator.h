@@ -76,7 +76,10 @@ public:
     // with `transferFailed`, so a lost answer is asked again MaxResends times
     // and a request the worker never writes fails in as many timeouts.  A
     // transfer that ends takes its requests not written yet out of the
-    // worker (requestWithdrawn), so none goes out for a later one.
+    // worker (requestWithdrawn), so none goes out for a later one; one the
+    // worker was already writing is taken over by the same read of the next
+    // transfer instead of being asked twice, as the re-read after a factory
+    // reset keeps its first request when the read it restarts awaits it.
     enum class TransferState { Idle, Reading, Fetching, Uploading, Failed };
     static constexpr int DefaultAnswerTimeoutMs = 3000;
     static constexpr int MaxResends = 3;
@@ -198,6 +201,9 @@ protected:
         QByteArray frame; // the request, for a re-send
         bool sent = false; // the worker wrote it since it was last asked for
         int misses = 0; // answer timeouts it was still awaited at
+
+        bool answeredBy(quint8 type, quint8 command, int selector, int in, int out,
+                        int chunk) const;
     };
 
     void _output_data_handle(const uchar *report, int length);
@@ -216,6 +222,8 @@ protected:
     void presetRead(int preset);
     void presetUploaded(int preset);
     void startUpload(int preset);
+    // The state read from its first chunk, after a factory reset.
+    void restartStateRead();
 
     // Tracked requests of a running transfer.
     void trackRequest(TransferState kind, quint8 type, quint8 command, int selector, int in,
@@ -254,6 +262,10 @@ protected:
 
     TransferState state = TransferState::Idle;
     QVector<Expected> expected;
+    // What an ended transfer withdrew (dropExpected), until the next one
+    // starts: the worker may have been inside the write of one, which then
+    // goes out all the same (told written) and is answered in turn.
+    QVector<Expected> withdrawn;
     bool workerWatched = false;
     bool linkFailed = false;
     QTimer *answerTimer = nullptr;

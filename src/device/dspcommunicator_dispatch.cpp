@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <QDebug>
 #include <QTimer>
 
@@ -178,9 +179,33 @@ void DSPCommunicator::resetUsbReady()
 
 // ---------------------------------------------------------------- tracking
 
+bool DSPCommunicator::Expected::answeredBy(quint8 type, quint8 command, int selector, int in,
+                                           int out, int chunk) const
+{
+    auto matches = [](int want, int got) { return want < 0 || want == got; };
+    return this->type == type && this->command == command && matches(this->selector, selector)
+            && matches(this->in, in) && matches(this->out, out) && matches(this->chunk, chunk);
+}
+
 void DSPCommunicator::trackRequest(TransferState kind, quint8 type, quint8 command, int selector,
                                    int in, int out, int chunk, const std::function<void()> &send)
 {
+    // What an ended transfer withdrew concerns only the next one's start: a
+    // read the worker wrote all the same (a device call held it in the
+    // write) is answered in turn, and the same read takes it over instead of
+    // being asked again.
+    if (!isTransferRunning()) {
+        for (const Expected &e : std::exchange(withdrawn, {})) {
+            if (type == Report::AnswerRead && e.sent
+                && e.answeredBy(type, command, selector, in, out, chunk)) {
+                state = kind;
+                expected.append(e);
+                expected.last().misses = 0;
+                armAnswerTimer();
+                return;
+            }
+        }
+    }
     QByteArray frame;
     captureFrame = &frame;
     capturedWritten = false;
@@ -215,23 +240,25 @@ void DSPCommunicator::writeChunk(int preset, const ChunkSlot &slot)
 bool DSPCommunicator::acceptAnswer(quint8 type, quint8 command, int selector, int in, int out,
                                    int chunk, const char *who)
 {
-    if (!isTransferRunning()) {
-        qCDebug(lcUsb) << who << "unasked answer dropped:" << Qt::hex << type << command << Qt::dec
-                       << selector << in << out << chunk;
-        return false;
-    }
-    auto matches = [](int want, int got) { return want < 0 || want == got; };
-    for (int k = 0; k < expected.size(); ++k) {
-        const Expected &e = expected[k];
-        if (e.type == type && e.command == command && matches(e.selector, selector)
-            && matches(e.in, in) && matches(e.out, out) && matches(e.chunk, chunk)) {
-            expected.remove(k);
+    const auto answered = [&](const Expected &e) {
+        return e.answeredBy(type, command, selector, in, out, chunk);
+    };
+    if (isTransferRunning()) {
+        const auto it = std::find_if(expected.cbegin(), expected.cend(), answered);
+        if (it != expected.cend()) {
+            expected.remove(int(it - expected.cbegin()));
             armAnswerTimer();
             return true;
         }
     }
-    qCDebug(lcUsb) << who << "unexpected answer dropped:" << Qt::hex << type << command << Qt::dec
-                   << selector << in << out << chunk;
+    // Perhaps the answer to a request written after its transfer ended:
+    // nothing is left to take over.
+    const auto late = std::find_if(withdrawn.cbegin(), withdrawn.cend(), answered);
+    if (late != withdrawn.cend())
+        withdrawn.remove(int(late - withdrawn.cbegin()));
+    qCDebug(lcUsb) << who << (isTransferRunning() ? "unexpected" : "unasked")
+                   << "answer dropped:" << Qt::hex << type << command << Qt::dec << selector << in
+                   << out << chunk;
     return false;
 }
 
@@ -244,8 +271,10 @@ bool DSPCommunicator::awaiting(quint8 command) const
 void DSPCommunicator::dropExpected()
 {
     for (const Expected &e : qAsConst(expected)) {
-        if (!e.sent)
+        if (!e.sent) {
             emit requestWithdrawn(e.frame);
+            withdrawn.append(e);
+        }
     }
     expected.clear();
 }
@@ -315,13 +344,19 @@ void DSPCommunicator::onRequestWritten(const QByteArray &report)
         capturedWritten = true;
         return;
     }
-    const auto it = std::find_if(expected.begin(), expected.end(), [&](const Expected &e) {
+    const auto unsent = [&](const Expected &e) {
         return !e.sent && e.frame.left(Carried) == report.left(Carried);
-    });
-    if (it == expected.end())
+    };
+    const auto it = std::find_if(expected.begin(), expected.end(), unsent);
+    if (it != expected.end()) {
+        it->sent = true;
+        armAnswerTimer();
         return;
-    it->sent = true;
-    armAnswerTimer();
+    }
+    // Withdrawn too late: it went out all the same.
+    const auto late = std::find_if(withdrawn.begin(), withdrawn.end(), unsent);
+    if (late != withdrawn.end())
+        late->sent = true;
 }
 
 void DSPCommunicator::onLinkError()
@@ -350,6 +385,7 @@ void DSPCommunicator::linkClosed()
         qCDebug(lcUsb) << "DSPCommunicator::linkClosed"
                        << "transfer ended with the link" << int(state);
     expected.clear();
+    withdrawn.clear();
     stopAnswerTimer();
     multiTransfer = false;
     if (isTransferRunning())
@@ -363,6 +399,7 @@ void DSPCommunicator::expectLinkUpRead()
     // A new opening ends whatever ran on the link before; the opening emptied
     // the worker's queue, and its own read may already wait there.
     expected.clear();
+    withdrawn.clear();
     if (isTransferRunning())
         failTransfer(tr("设备无应答,数据传输失败！"));
     const QByteArray frame
@@ -521,18 +558,41 @@ void DSPCommunicator::handleWriteAnswer(const uchar *r, int length)
             qCDebug(lcUsb) << "DSPCommunicator::_recv_data_handle"
                            << "factory reset restarts the state read";
         emit factoryResetDone();
-        dropExpected();
         multiTransfer = false;
-        state = TransferState::Idle;
         initDone = false;
-        ChunkSlot header;
-        chunkSlot(0, 0, 0, &header);
-        readChunk(TransferState::Reading, 0, header);
+        restartStateRead();
         break;
     }
     default:
         break;
     }
+}
+
+void DSPCommunicator::restartStateRead()
+{
+    ChunkSlot header;
+    chunkSlot(0, 0, 0, &header);
+    // The device answers in turn: a first-chunk read of the read this one
+    // restarts, still awaited, was written after the reset or waits behind
+    // it (the worker may tell its write before the reset's answer), so its
+    // answer is the reset state's.  It is kept, not asked a second time.
+    const auto asked = std::find_if(expected.cbegin(), expected.cend(), [&](const Expected &e) {
+        return e.answeredBy(Report::AnswerRead, Cmd::PresetChunk, 0, header.in, header.out,
+                            header.chunk);
+    });
+    if (asked == expected.cend()) {
+        dropExpected();
+        state = TransferState::Idle;
+        readChunk(TransferState::Reading, 0, header);
+        return;
+    }
+    Expected kept = *asked;
+    kept.misses = 0;
+    expected.remove(int(asked - expected.cbegin()));
+    dropExpected();
+    expected = {kept};
+    state = TransferState::Reading;
+    armAnswerTimer();
 }
 
 // ---------------------------------------------------------------- read chunks

@@ -17,9 +17,11 @@
 #include "responsechartpanel.h"
 #include "usbthread.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QSignalBlocker>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
@@ -115,6 +117,13 @@ void ModelWindow::construct()
 
 ModelWindow::~ModelWindow()
 {
+    // Deleted without a close (which commits a focused field): the field's
+    // focus goes as the window hides, with the window's own part already
+    // gone, so it commits nothing now.
+    if (QWidget *field = QApplication::focusWidget(); field && isAncestorOf(field)) {
+        const QSignalBlocker quiet(field);
+        field->clearFocus();
+    }
     stopWorker(WorkerHost::Drain::Queued);
     // Parentless: it would outlive the window.
     delete m_loadingBox.data();

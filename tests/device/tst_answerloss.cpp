@@ -33,7 +33,8 @@ private slots:
     void emptyAnswersEndTheRead();
     void lossesSpreadOverABatch_data();
     void lossesSpreadOverABatch();
-    void resetAfterAFailedReadAsksOnce();
+    void resetDuringTheReReadAsksOnce_data();
+    void resetDuringTheReReadAsksOnce();
     void repeatEndsTheWait_data();
     void repeatEndsTheWait();
     void requestThatNeverGoesOutFails();
@@ -475,11 +476,22 @@ void TestAnswerLoss::lossesSpreadOverABatch()
     QVERIFY2(link.amp().violations().isEmpty(), link.emulator().violationText());
 }
 
-// A state read that failed while its request still waited in the worker
-// (held in a device call) takes that request with it: the factory reset
-// acknowledged after it reads the state once, no request twice.
-void TestAnswerLoss::resetAfterAFailedReadAsksOnce()
+void TestAnswerLoss::resetDuringTheReReadAsksOnce_data()
 {
+    QTest::addColumn<bool>("held");
+    QTest::newRow("the re-read failed first") << true;
+    QTest::newRow("the reset answered at once") << false;
+}
+
+// A recall, and a factory reset asked while the recall's answer is awaited:
+// the re-read the recall's answer starts waits in the worker behind the
+// reset's answer.  Held in a device call until the re-read gave up, the
+// worker loses that request with the failed read; else it writes it as it
+// reads the reset's answer, and tells the write first.  Either way the
+// reset's acknowledgement reads the state once, no request twice.
+void TestAnswerLoss::resetDuringTheReReadAsksOnce()
+{
+    QFETCH(bool, held);
     DrivenLink d(Model::F5, 10);
     LinkHarness &link = d.link;
     DSPCommunicator &comm = link.comm();
@@ -504,11 +516,13 @@ void TestAnswerLoss::resetAfterAFailedReadAsksOnce()
     QCOMPARE(worker.pendingCount(), 1);
     const int before = link.amp().received().size();
 
-    // Held in the reset's write until the re-read gave up on its request.
-    QVERIFY(d.run([&] { return !failed.isEmpty(); }, Bound, false));
-    QVERIFY(!comm.isTransferRunning());
-    QVERIFY(d.run([&] { return ended(read) || failed.count() > 1; }, Bound));
-    QCOMPARE(failed.count(), 1);
+    if (held) {
+        QVERIFY(d.run([&] { return !failed.isEmpty(); }, Bound, false));
+        QVERIFY(!comm.isTransferRunning());
+    }
+    const int failures = held ? 1 : 0;
+    QVERIFY(d.run([&] { return ended(read) || failed.count() > failures; }, Bound));
+    QCOMPARE(failed.count(), failures);
     QCOMPARE(comm.transferState(), DSPCommunicator::TransferState::Idle);
     const QString difference = linkUpDifference(link.amp(), 10, 8);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));

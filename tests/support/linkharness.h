@@ -8,8 +8,10 @@
 #include <memory>
 
 // A model window's device link in miniature: the emulated amplifier, a worker
-// ticked by hand on the test's thread and a DSPCommunicator wired to it the
-// way a window wires them.  The answer timer is parked, so a lost answer is
+// ticked by hand on the test's thread and a DSPCommunicator wired to it with
+// the connections a window makes (a window hands the worker's writes and
+// errors on through its check that they come from its current worker; here
+// watchWorker connects them directly, as there is one worker).  The answer timer is parked, so a lost answer is
 // only re-sent when a test calls onAnswerTimeout().
 class LinkHarness
 {

@@ -10,6 +10,7 @@
 #include "heldwrites.h"
 #include "reportbytes.h"
 #include "scenefile.h"
+#include "startup.h"
 #include "windowfixture.h"
 
 #include <atomic>
@@ -17,6 +18,7 @@
 #include <QJsonArray>
 #include <QProgressBar>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -46,6 +48,8 @@ private slots:
     void stalledDeviceIsTold_data();
     void stalledDeviceIsTold();
     void lostLinkEndsItsTransferQuietly();
+    void resetDuringTheReReadReadsOnce_data();
+    void resetDuringTheReReadReadsOnce();
     void unidentifiedDeviceRestartsOnce_data();
     void unidentifiedDeviceRestartsOnce();
     void firmwareHandOff_data();
@@ -324,26 +328,41 @@ static QByteArray setBy(const AppVar &image, int ch, TypedField field)
     return QByteArray();
 }
 
+enum class Ending { TitleBar, ProgramEnd, DeletedUnclosed };
+Q_DECLARE_METATYPE(Ending)
+
 void TestWindowLink::closeCommitsTheTypedValue_data()
 {
     QTest::addColumn<quint32>("model");
     QTest::addColumn<TypedField>("field");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("W47 level") << quint32(Model::W47) << TypedField::Level << "-20";
-    QTest::newRow("F5 delay") << quint32(Model::F5) << TypedField::Delay << "1.5";
-    QTest::newRow("R3 EQ frequency") << quint32(Model::R3) << TypedField::EqFreq << "1234";
-    QTest::newRow("J35 EQ gain") << quint32(Model::J35) << TypedField::EqGain << "-7.5";
-    QTest::newRow("G9Ace EQ Q") << quint32(Model::G9Ace) << TypedField::EqQ << "2.5";
+    QTest::addColumn<Ending>("ending");
+    const Ending bar = Ending::TitleBar;
+    QTest::newRow("W47 level") << quint32(Model::W47) << TypedField::Level << "-20" << bar;
+    QTest::newRow("F5 delay") << quint32(Model::F5) << TypedField::Delay << "1.5" << bar;
+    QTest::newRow("R3 EQ frequency") << quint32(Model::R3) << TypedField::EqFreq << "1234" << bar;
+    QTest::newRow("J35 EQ gain") << quint32(Model::J35) << TypedField::EqGain << "-7.5" << bar;
+    QTest::newRow("G9Ace EQ Q") << quint32(Model::G9Ace) << TypedField::EqQ << "2.5" << bar;
     QTest::newRow("V7 high-pass frequency")
-            << quint32(Model::V7) << TypedField::HighPassFreq << "150";
+            << quint32(Model::V7) << TypedField::HighPassFreq << "150" << bar;
+    QTest::newRow("W47 level, the program's end")
+            << quint32(Model::W47) << TypedField::Level << "-20" << Ending::ProgramEnd;
+    QTest::newRow("F5 EQ gain, the program's end")
+            << quint32(Model::F5) << TypedField::EqGain << "-7.5" << Ending::ProgramEnd;
+    QTest::newRow("W47 level, deleted unclosed")
+            << quint32(Model::W47) << TypedField::Level << "-20" << Ending::DeletedUnclosed;
 }
 
 // A value typed into a field and not confirmed when the title bar's close is
-// clicked reaches the device with the rest of what the user set.
+// clicked, or when the program ends with the window open, reaches the device
+// with the rest of what the user set.  A window deleted without a close
+// (only code does that) hides with its own part gone: the field's commit
+// reaches nothing of it.
 void TestWindowLink::closeCommitsTheTypedValue()
 {
     QFETCH(TypedField, field);
     QFETCH(QString, typed);
+    QFETCH(Ending, ending);
     WindowRun run(rowModel());
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
@@ -356,7 +375,20 @@ void TestWindowLink::closeCommitsTheTypedValue()
     QVERIFY(edit->hasFocus());
     edit->selectAll();
     QTest::keyClicks(edit, typed);
-    emit w->findChild<CCTitleBar *>()->closeSignal();
+    switch (ending) {
+    case Ending::TitleBar:
+        emit w->findChild<CCTitleBar *>()->closeSignal();
+        break;
+    case Ending::ProgramEnd:
+        releaseTopLevels();
+        QVERIFY(run.window.isNull());
+        break;
+    case Ending::DeletedUnclosed:
+        delete w;
+        QVERIFY(waitFor([&] { return watch.gone(); }));
+        QCOMPARE(setBy(run.amp().image(0), ch, field).toHex(), before.toHex());
+        return;
+    }
     QVERIFY(waitFor([&] { return watch.gone(); }));
     const QByteArray stored = setBy(liveAppVar, ch, field);
     QVERIFY(stored != before);
@@ -634,6 +666,119 @@ void TestWindowLink::lostLinkEndsItsTransferQuietly()
     QCOMPARE(failed.count(), 0);
     QVERIFY(!boxShown);
     QVERIFY(!QFile::exists(dir.filePath("device.ini")));
+}
+
+enum class ReRead { FailedFirst, ResetAnsweredAtOnce, HeldInItsWrite };
+Q_DECLARE_METATYPE(ReRead)
+
+void TestWindowLink::resetDuringTheReReadReadsOnce_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<ReRead>("reRead");
+    QTest::newRow("F5, the re-read failed first") << quint32(Model::F5) << ReRead::FailedFirst;
+    QTest::newRow("F5, the reset answered at once")
+            << quint32(Model::F5) << ReRead::ResetAnsweredAtOnce;
+    QTest::newRow("F5, the re-read held in its write")
+            << quint32(Model::F5) << ReRead::HeldInItsWrite;
+    QTest::newRow("W47, the re-read failed first") << quint32(Model::W47) << ReRead::FailedFirst;
+    QTest::newRow("W47, the reset answered at once")
+            << quint32(Model::W47) << ReRead::ResetAnsweredAtOnce;
+}
+
+// A recall, and a factory reset asked while the recall's answer is awaited:
+// the recall's answer starts the state read, whose first request waits in
+// the worker behind the reset's answer.  The re-read gives up first (no
+// tick meanwhile), or the reset's answer comes at once, or the worker is
+// held in the re-read's write until the re-read gave up.  The reset's
+// acknowledgement then reads the state once: no request goes out twice.
+void TestWindowLink::resetDuringTheReReadReadsOnce()
+{
+    QFETCH(ReRead, reRead);
+    WindowRun run(rowModel());
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    w->tickTimer()->setInterval(1000000);
+    qint64 now = 0;
+    w->dsp()->setClock([&now] { return now; });
+    QSignalSpy failed(w->dsp(), &DSPCommunicator::transferFailed);
+    QSignalSpy progress(w->dsp(), &DSPCommunicator::loadingProgressUpdated);
+    const auto tick = [w] {
+        drivenMs() += w->profile().tickMs;
+        w->onTimerOut();
+        for (int i = 0; i < 2; ++i) {
+            workerCatchesUp(w);
+            QCoreApplication::sendPostedEvents();
+        }
+    };
+    const auto tickUntil = [&](const std::function<bool()> &done) {
+        for (int i = 0; i < 5000 && !done(); ++i)
+            tick();
+        return done();
+    };
+    const auto asked = [&](quint8 command, int from) {
+        int n = 0;
+        const QVector<AmpRequest> all = run.amp().received();
+        for (int i = from; i < all.size(); ++i)
+            n += all[i].framed && all[i].command == command ? 1 : 0;
+        return n;
+    };
+    const auto giveUp = [&] {
+        for (int i = 0; i < 8 && failed.isEmpty(); ++i) {
+            now += DSPCommunicator::DefaultAnswerTimeoutMs;
+            w->dsp()->checkAnswerTimeout();
+            QCoreApplication::sendPostedEvents();
+        }
+        return failed.count() == 1;
+    };
+
+    const int recallsBefore = run.amp().received().size();
+    w->onLoadSingleSceneOnDsp(2);
+    QVERIFY(tickUntil([&] { return asked(Cmd::PresetChunk, recallsBefore) == 1; }));
+    emit w->resetDSP();
+    workerCatchesUp(w);
+    QVERIFY(tickUntil([&] { return asked(Cmd::FactoryReset, recallsBefore) == 1; }));
+    const int before = run.amp().received().size();
+    // The recall's answer has reached the window: the re-read runs.
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(w->dsp()->isTransferRunning());
+    if (reRead == ReRead::FailedFirst) {
+        QVERIFY(giveUp());
+    } else if (reRead == ReRead::HeldInItsWrite) {
+        HeldWrites held(run.amp());
+        drivenMs() += w->profile().tickMs;
+        w->onTimerOut();
+        QVERIFY(QTest::qWaitFor([&] { return run.amp().heldWrites() == 1; }, 2000));
+        QVERIFY(giveUp());
+    }
+    const int failures = reRead == ReRead::ResetAnsweredAtOnce ? 0 : 1;
+    progress.clear();
+    QVERIFY(tickUntil([&] {
+        now += 10;
+        w->dsp()->checkAnswerTimeout();
+        for (const QList<QVariant> &args : qAsConst(progress))
+            if (args.at(0).toBool())
+                return true;
+        return failed.count() > failures;
+    }));
+    QCOMPARE(failed.count(), failures);
+    // Room for a late duplicate.
+    for (int i = 0; i < 300; ++i) {
+        now += 10;
+        w->dsp()->checkAnswerTimeout();
+        tick();
+    }
+    QSet<QByteArray> seen;
+    QStringList twice;
+    const QVector<AmpRequest> all = run.amp().received();
+    for (int i = before; i < all.size(); ++i) {
+        if (all[i].command == Cmd::KeepAlive)
+            continue;
+        if (seen.contains(all[i].report))
+            twice << QString::fromLatin1(all[i].report.left(12).toHex(' '));
+        seen.insert(all[i].report);
+    }
+    QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QStringLiteral(" | "))));
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
 void TestWindowLink::unidentifiedDeviceRestartsOnce_data()
