@@ -207,6 +207,12 @@ QByteArray fieldBytes(const char *field, int width)
     return QByteArray(field, int(qstrnlen(field, uint(width))));
 }
 
+namespace {
+// Invisible, and a leading one is dropped by Qt's JSON writer, so a name
+// with it would not come back from a scene file.
+constexpr ushort ByteOrderMark = 0xFEFF;
+} // namespace
+
 QString storableName(const QString &text)
 {
     QString name;
@@ -216,7 +222,8 @@ QString storableName(const QString &text)
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             name += c;
             name += text.at(++i);
-        } else if (!c.isSurrogate() && c.category() != QChar::Other_Control) {
+        } else if (!c.isSurrogate() && c.category() != QChar::Other_Control
+                   && c.unicode() != ByteOrderMark) {
             name += c;
         }
     }

@@ -174,7 +174,7 @@ bool applyChannelDefaults(AppVar &image, int outCount, int inCount);
 QByteArray fieldBytes(const char *field, int width);
 
 // What of a text a name field keeps: no control characters (U+0000
-// included) and no surrogate without its partner.
+// included), no U+FEFF and no surrogate without its partner.
 QString storableName(const QString &text);
 // Where `name` is cut, between `from` and `to`, so that what stays before
 // the cut takes at most `bytes` of UTF-8: after the last whole visible
@@ -187,7 +187,7 @@ int nameCut(const QString &name, int from, int to, int bytes);
 // terminator when full, the storable name cut by nameCut.
 QByteArray utf8Field(const QString &text, int width);
 // The text of such a field up to its first zero byte, decoded from exactly
-// its bytes (a leading U+FEFF is a character of the name, as stored); a field
+// its bytes (a leading U+FEFF the device holds is shown, as stored); a field
 // that is not UTF-8 is read as Latin-1, as earlier versions wrote names.
 QString fieldText(const char *field, int width);
 

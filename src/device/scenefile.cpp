@@ -101,14 +101,29 @@ template<typename Record> void commonToJson(const Record &rec, QJsonObject &o)
     o["name"] = fieldText(rec.name, AppVarLimits::ChannelNameSize);
 }
 
+// A channel's name from a file.  Earlier versions stored names as Latin-1,
+// and a file carries such a name as the letters it reads as; when only those
+// bytes hold it, it goes back into them, not cut as UTF-8.
+void storeChannelName(char *field, const QString &name)
+{
+    const QByteArray latin1 = name.toLatin1();
+    if (name.toUtf8().size() > AppVarLimits::ChannelNameSize
+        && latin1.size() <= AppVarLimits::ChannelNameSize && storableName(name) == name
+        && fieldText(latin1.constData(), latin1.size()) == name) {
+        std::memset(field, 0, AppVarLimits::ChannelNameSize);
+        std::memcpy(field, latin1.constData(), size_t(latin1.size()));
+        return;
+    }
+    storeUtf8(field, AppVarLimits::ChannelNameSize, AppVarLimits::ChannelNameSize, name);
+}
+
 template<typename Record> void commonFrom(const QJsonObject &o, Record &rec)
 {
     rec.levelWord = quint16((o["isMute"].toBool() ? LevelWord::FlagBit : 0)
                             | (integer(o["volume"]) & LevelWord::ValueMask));
     rec.phaseDelayWord = quint16((o["isZX"].toBool() ? LevelWord::FlagBit : 0)
                                  | (integer(o["delay"]) & LevelWord::ValueMask));
-    storeUtf8(rec.name, AppVarLimits::ChannelNameSize, AppVarLimits::ChannelNameSize,
-              o["name"].toString());
+    storeChannelName(rec.name, o["name"].toString());
 }
 
 // ---- validation: every key the tool writes is there, with its type, and

@@ -380,10 +380,13 @@ void TestAppVar::nameFields_data()
             << QByteArray(
                        "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7")
             << QString::fromUtf8("👨\u200D👩\u200D👧");
-    // A leading U+FEFF is a character of the name, not a byte-order mark.
+    // No name takes a U+FEFF, wherever it stands: a scene file would lose a
+    // leading one.
     QTest::newRow("leading U+FEFF")
-            << QStringLiteral("\uFEFFAB") << 10 << QByteArray("\xEF\xBB\xBF\x41\x42")
-            << QStringLiteral("\uFEFFAB");
+            << QStringLiteral("\uFEFFAB") << 10 << QByteArray("AB") << QStringLiteral("AB");
+    QTest::newRow("U+FEFF inside")
+            << QStringLiteral("A\uFEFFB\uFEFF") << 10 << QByteArray("AB") << QStringLiteral("AB");
+    QTest::newRow("U+FEFF alone") << QStringLiteral("\uFEFF") << 19 << QByteArray() << QString();
 }
 
 void TestAppVar::nameFields()
@@ -398,8 +401,8 @@ void TestAppVar::nameFields()
     QCOMPARE(utf8Field(read, width), field);
 }
 
-// Earlier versions stored names as Latin-1: a field that is not UTF-8 reads
-// as the letters it meant.
+// A field reads as exactly its bytes; earlier versions stored names as
+// Latin-1: a field that is not UTF-8 reads as the letters it meant.
 void TestAppVar::storedNames_data()
 {
     QTest::addColumn<QByteArray>("field");
@@ -409,6 +412,10 @@ void TestAppVar::storedNames_data()
     QTest::newRow("Latin-1 filling the field")
             << QByteArray("B\xFChne-F\xFC\xDF\x65") << QStringLiteral("Bühne-Füße");
     QTest::newRow("Latin-1 letter last") << QByteArray("Caf\xE9") << QStringLiteral("Café");
+    // A leading U+FEFF the device holds is a character of the name, not a
+    // byte-order mark.
+    QTest::newRow("leading U+FEFF")
+            << QByteArray("\xEF\xBB\xBF\x41\x42") << QStringLiteral("\uFEFFAB");
 }
 
 void TestAppVar::storedNames()

@@ -305,18 +305,32 @@ void TestSceneFile::namesAreUtf8()
 
 // A name as the device holds it goes into a file as the text it shows, and
 // comes back from the file to the same bytes, or, stored by an earlier
-// version in Latin-1, to the same letters in UTF-8.
+// version in Latin-1, to the same letters in UTF-8 where they fit, else in
+// the Latin-1 bytes they came from.  No name takes a U+FEFF (the file's
+// writer would drop a leading one), and a scene name goes into the file as
+// it is stored.
 void TestSceneFile::storedNamesInFiles_data()
 {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("loaded");
+    QTest::addColumn<QString>("sceneText");
+    QTest::addColumn<QByteArray>("sceneLoaded");
 
     QTest::newRow("leading U+FEFF")
-            << QByteArray("\xEF\xBB\xBF\x41\x42") << QStringLiteral("\uFEFFAB")
-            << QByteArray("\xEF\xBB\xBF\x41\x42");
+            << QByteArray("\xEF\xBB\xBF\x41\x42") << QStringLiteral("\uFEFFAB") << QByteArray("AB")
+            << QStringLiteral("AB") << QByteArray("AB");
     QTest::newRow("Latin-1") << QByteArray("Entr\xE9\x65") << QStringLiteral("Entrée")
+                             << QByteArray("Entr\xC3\xA9\x65") << QStringLiteral("Entrée")
                              << QByteArray("Entr\xC3\xA9\x65");
+    QTest::newRow("Latin-1 that UTF-8 does not fit")
+            << QByteArray("Entr\xE9\x65 G\xE9") << QStringLiteral("Entrée Gé")
+            << QByteArray("Entr\xE9\x65 G\xE9") << QStringLiteral("Entrée Gé")
+            << QByteArray("Entr\xC3\xA9\x65 G\xC3\xA9");
+    QTest::newRow("Latin-1 filling the field")
+            << QByteArray("B\xFChne-F\xFC\xDF\x65") << QStringLiteral("Bühne-Füße")
+            << QByteArray("B\xFChne-F\xFC\xDF\x65") << QStringLiteral("Bühne-Füße")
+            << QStringLiteral("Bühne-Füße").toUtf8();
 }
 
 void TestSceneFile::storedNamesInFiles()
@@ -324,6 +338,8 @@ void TestSceneFile::storedNamesInFiles()
     QFETCH(QByteArray, stored);
     QFETCH(QString, text);
     QFETCH(QByteArray, loaded);
+    QFETCH(QString, sceneText);
+    QFETCH(QByteArray, sceneLoaded);
     AppVar img;
     std::memset(&img, 0, sizeof img);
     img.outChannelCount = 1;
@@ -332,11 +348,13 @@ void TestSceneFile::storedNamesInFiles()
     std::memcpy(img.out[0].name, stored.constData(), size_t(stored.size()));
     std::memcpy(img.in[0].name, stored.constData(), size_t(stored.size()));
     const QJsonObject scene = appVarToJson(img);
-    QCOMPARE(scene["name"].toString(), text);
+    QCOMPARE(scene["name"].toString(), sceneText);
     QCOMPARE(scene["channels"].toArray()[0].toObject()["name"].toString(), text);
     QCOMPARE(scene["inChannels"].toArray()[0].toObject()["name"].toString(), text);
-    const AppVar back = jsonToAppVar(scene);
-    QCOMPARE(QByteArray(back.name, 20), loaded.leftJustified(20, '\0'));
+    // Through the file's own text.
+    const AppVar back
+            = jsonToAppVar(QJsonDocument::fromJson(QJsonDocument(scene).toJson()).object());
+    QCOMPARE(QByteArray(back.name, 20), sceneLoaded.leftJustified(20, '\0'));
     QCOMPARE(QByteArray(back.out[0].name, 10), loaded.leftJustified(10, '\0'));
     QCOMPARE(QByteArray(back.in[0].name, 10), loaded.leftJustified(10, '\0'));
 }

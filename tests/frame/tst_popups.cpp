@@ -477,9 +477,10 @@ void TestPopups::chnNameFitsTheField_data()
     // emoji's surrogate pair after a Thai letter.
     QTest::newRow("Thai letter and emoji")
             << "" << -1 << QString::fromUtf8("ก😀") << false << QString::fromUtf8("ก😀");
-    // Stored and read back as it was entered.
+    // No name takes a U+FEFF.
     QTest::newRow("leading U+FEFF")
-            << "" << -1 << QStringLiteral("\uFEFFAB") << true << QStringLiteral("\uFEFFAB");
+            << "" << -1 << QStringLiteral("\uFEFFAB") << true << QStringLiteral("AB");
+    QTest::newRow("U+FEFF typed inside") << "AB" << 1 << QStringLiteral("\uFEFF") << false << "AB";
 }
 
 void TestPopups::chnNameFitsTheField()

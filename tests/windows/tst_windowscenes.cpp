@@ -265,7 +265,7 @@ QVector<NameEntry> nameEntries()
              -1,
              QStringLiteral("\uFEFFAB"),
              true,
-             {QStringLiteral("\uFEFFAB"), QStringLiteral("\uFEFFAB")}},
+             {QStringLiteral("AB"), QStringLiteral("AB")}},
     };
 }
 
