@@ -111,11 +111,14 @@ void CCChnBtn::mouseDoubleClickEvent(QMouseEvent *event)
     box->setTitleBkColor(Qt::white);
     if (box->exec() != QDialog::Accepted)
         return;
+    // An empty entry renames nothing: the device keeps the bytes it holds,
+    // which the name shown would not always store back to (a Latin-1 name
+    // that UTF-8 does not fit).
     const QString entered = box->chnName();
-    if (!entered.isEmpty()) {
-        m_name = entered;
-        update();
-    }
+    if (entered.isEmpty())
+        return;
+    m_name = entered;
+    update();
     emit changeChnNameSig(m_name);
 }
 

@@ -31,6 +31,7 @@ public:
 
 signals:
     // The name the button shows after a rename; the strip makes the field.
+    // A box confirmed empty renames nothing and sends nothing.
     void changeChnNameSig(const QString &name);
     void checkChange(bool state);
 

@@ -3,6 +3,7 @@
 #include "appvar.h"
 #include "cclistitemwidget.h"
 #include "namefieldvalidator.h"
+#include "scenenametext.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -82,7 +83,9 @@ void CCSaveSingleSceneToMachine::onSceneDoubClicked(QListWidgetItem *item)
     if (!w)
         return;
     editingDone = false;
-    renamedRows |= 1 << list->row(item);
+    const int bit = 1 << list->row(item);
+    editedRenamed = renamedRows & bit;
+    renamedRows |= bit;
     const QRect r = list->visualItemRect(item);
     nameEditor->setGeometry(r.x() + 20, r.y(), r.width() - 20, r.height());
     nameEditor->clear();
@@ -90,6 +93,7 @@ void CCSaveSingleSceneToMachine::onSceneDoubClicked(QListWidgetItem *item)
         nameEditor->setText(w->nameText());
         w->setNameText(QString());
     }
+    editorOpenedWith = nameEditor->text();
     nameEditor->show();
     nameEditor->setFocus();
 }
@@ -102,8 +106,16 @@ void CCSaveSingleSceneToMachine::onSceneEditFinished()
     editingDone = true;
     const int row = list->currentRow();
     if (CCListItemWidget *w = rowWidget(row)) {
-        w->setNameText(NameFieldValidator::fitting(nameEditor->text(), SceneNameField));
-        renamedRows |= 1 << row;
+        if (nameEditor->text() == editorOpenedWith && !editedRenamed) {
+            // Not a rename: the row keeps the device's name, which it may
+            // show in other words (the language's for the device's "Preset N").
+            renamedRows &= ~(1 << row);
+            CCSceneListDialog::showSceneName(row,
+                                             SceneNameText::shown(sceneName(row + 1), row + 1));
+        } else {
+            w->setNameText(NameFieldValidator::fitting(nameEditor->text(), SceneNameField));
+            renamedRows |= 1 << row;
+        }
     }
     nameEditor->clear();
     nameEditor->hide();

@@ -9,7 +9,8 @@ class QListWidgetItem;
 // Picks the device slot to store the current settings into; a double click
 // renames the row in place, taking no more than the device's name field holds.
 // Renaming changes only the row's label, which the caller reads back with
-// currentSceneName() (a row not renamed gives the name the device gave it);
+// currentSceneName() (a row not renamed gives the name the device gave it,
+// and an editor confirmed with the text it opened with renames nothing);
 // names given later leave a renamed row as the user left it.
 class CCSaveSingleSceneToMachine : public CCSceneListDialog
 {
@@ -35,6 +36,10 @@ protected:
 private:
     QLineEdit *nameEditor;
     int renamedRows = 0; // bit r: row r renamed in this run
+    // The edited row's text when its editor opened, and whether it was
+    // renamed then: confirmed unchanged, the editor renames nothing.
+    QString editorOpenedWith;
+    bool editedRenamed = false;
     int chosenScene = 1;
     bool editingDone = true;
 };

@@ -176,7 +176,8 @@ void TestChnBtn::rename_data()
             << "CH1" << QString::fromUtf8("A€B") << QString::fromUtf8("A€B");
 }
 
-// The button hands over the name it shows; the field is its strip's to make.
+// The button hands over the name it shows after a rename; the field is its
+// strip's to make.
 void TestChnBtn::rename()
 {
     QFETCH(QString, current);
@@ -192,8 +193,10 @@ void TestChnBtn::rename()
     QCOMPARE(m_boxesSeen, 1);
     QCOMPARE(m_boxCurrentName, current);
     QCOMPARE(button.name(), name);
-    QCOMPARE(renamed.count(), 1);
-    QCOMPARE(renamed.at(0).at(0).toString(), name);
+    // An empty entry renames nothing, so nothing goes to the device.
+    QCOMPARE(renamed.count(), entry.isEmpty() ? 0 : 1);
+    if (!entry.isEmpty())
+        QCOMPARE(renamed.at(0).at(0).toString(), name);
 }
 
 void TestChnBtn::renameCancelled()

@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -66,6 +67,8 @@ private slots:
     void inputNamesSurviveFilesAndRestarts();
     void namesKeepWhatTheEntryHeld_data();
     void namesKeepWhatTheEntryHeld();
+    void namesConfirmedUnchangedStayAsStored_data();
+    void namesConfirmedUnchangedStayAsStored();
 
 private:
     QTemporaryDir dir;
@@ -206,6 +209,17 @@ QStringList inputNames(ModelWindow *w, int count)
     });
     emit w->sceneMiscPanel()->showInputDetail();
     return names;
+}
+
+// Shows the tool in `language` (empty: the source texts) through `translator`.
+bool installLanguage(QTranslator &translator, const QString &language)
+{
+    if (language.isEmpty())
+        return true;
+    if (!translator.load(QStringLiteral(":/language/korvex_%1.qm").arg(language)))
+        return false;
+    QCoreApplication::installTranslator(&translator);
+    return true;
 }
 
 QByteArray nameField(const QString &name, int width)
@@ -875,10 +889,8 @@ void TestWindowScenes::deviceSceneNameInEveryLanguage()
 {
     QFETCH(QString, language);
     QTranslator translator;
-    if (!language.isEmpty()) {
-        QVERIFY(translator.load(QStringLiteral(":/language/korvex_%1.qm").arg(language)));
-        QCoreApplication::installTranslator(&translator);
-    }
+    QVERIFY(installLanguage(translator, language));
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
     WindowRun run(Model::W47);
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
@@ -887,7 +899,6 @@ void TestWindowScenes::deviceSceneNameInEveryLanguage()
     QVERIFY(waitFor([&] { return !w->loadingBox(); }));
     const QString shown = QCoreApplication::translate("CCTitleBar", "预设 ") + QStringLiteral("3");
     TICK_COMPARE(titleText(w, "presetLabel"), shown);
-    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestWindowScenes::channelNamesAsTheDeviceKeepsThem_data()
@@ -1181,6 +1192,82 @@ void TestWindowScenes::namesKeepWhatTheEntryHeld()
     w = run.open();
     QVERIFY(run.linkUp());
     QCOMPARE(shownNames(), kept);
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowScenes::namesConfirmedUnchangedStayAsStored_data()
+{
+    QTest::addColumn<QString>("language"); // empty: the source texts
+    QTest::newRow("cn") << QString();
+    QTest::newRow("fr") << QStringLiteral("fr");
+}
+
+// Entries confirmed with the text they opened with rename nothing: a scene
+// slot the device names "Preset 1" (shown in the language's word) keeps the
+// device's name when saved, and an output and an input an earlier version
+// named in Latin-1 (nine bytes, eleven in UTF-8) get no write at all.  A
+// single-scene file saved and loaded again leaves those names' bytes too.
+void TestWindowScenes::namesConfirmedUnchangedStayAsStored()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(installLanguage(translator, language));
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    const QByteArray latin1("Entr\xE9\x65 G\xE9");
+    const QString letters = QString::fromLatin1(latin1);
+    WindowRun run(Model::W47);
+    AppVar image = run.seed();
+    for (char *field : {image.out[2].name, image.in[1].name}) {
+        std::memset(field, 0, AppVarLimits::ChannelNameSize);
+        std::memcpy(field, latin1.constData(), size_t(latin1.size()));
+    }
+    run.amp().setImage(0, image);
+    AppVar one = run.amp().image(1);
+    std::memset(one.name, 0, sizeof one.name);
+    std::strcpy(one.name, "Preset 1");
+    run.amp().setImage(1, one);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const QString presetShown
+            = QCoreApplication::translate("CCTitleBar", "预设 ") + QStringLiteral("1");
+
+    QString opened;
+    const QString saved = saveToSlot(w, 0, [&](QLineEdit *editor) { opened = editor->text(); });
+    QCOMPARE(opened, presetShown);
+    QCOMPARE(saved, QStringLiteral("Preset 1"));
+    QVERIFY(waitFor([&] {
+        const QList<QDialog *> boxes = w->notices()->openBoxes();
+        return !boxes.isEmpty() && qobject_cast<CCSaveFinishBox *>(boxes.first());
+    }));
+    w->notices()->openBoxes().first()->close();
+    QCOMPARE(QByteArray(run.amp().image(1).name, AppVarLimits::SceneNameSize),
+             nameField(QStringLiteral("Preset 1"), AppVarLimits::SceneNameSize));
+    QCOMPARE(savedListNames(w).value(0), presetShown);
+
+    const int writes = run.framedWrites();
+    whenModal<CCMsgBoxChnName>([](CCMsgBoxChnName *box) { box->okButton()->click(); });
+    QTest::mouseDClick(stripOf(w, 2)->channelButton(), Qt::LeftButton);
+    QCOMPARE(renameInput(w, 1, [](QLineEdit *) {}), letters);
+    driveTicks(20);
+    QCOMPARE(run.framedWrites(), writes);
+    const auto stored = [&] {
+        const AppVar img = run.amp().image(0);
+        return QList<QByteArray>{QByteArray(img.out[2].name, AppVarLimits::ChannelNameSize),
+                                 QByteArray(img.in[1].name, AppVarLimits::ChannelNameSize)};
+    };
+    const QByteArray field = latin1.leftJustified(AppVarLimits::ChannelNameSize, '\0');
+    QCOMPARE(stored(), (QList<QByteArray>{field, field}));
+    QCOMPARE(headerOf(w, 2), letters);
+
+    const QString file = dir.filePath(QStringLiteral("latin1-%1.txt").arg(QTest::currentDataTag()));
+    QCOMPARE(noticeOf([&] { w->onSaveSingleSceneToPc(file); }),
+             QCoreApplication::translate("ModelWindow", "保存成功！"));
+    QSignalSpy single(w, &CCFrameless::saveMultiSceneToPcFrames);
+    w->onLoadSingleSceneInPc(file);
+    QVERIFY(waitFor([&] { return !single.isEmpty() && single.last().at(0).toInt() == 100; }));
+    QCOMPARE(stored(), (QList<QByteArray>{field, field}));
+    QCOMPARE(headerOf(w, 2), letters);
+    QCOMPARE(inputNames(w, 2).value(1), letters);
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
