@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDebug>
@@ -78,6 +79,23 @@ int rightEnd(const QWidget *w)
     return w->x() + w->width() - 1;
 }
 
+constexpr int RowStart = 162;
+constexpr int LinkTextWidth = 100;
+constexpr int PresetWidth = 100;
+constexpr int PresetPixelSize = 14;
+// What a narrow bar keeps between the row's widgets, and between the row and
+// the window buttons.
+constexpr int NarrowGap = 5;
+// The least room the preset label is shown in.
+constexpr int PresetLeastRoom = 40;
+
+QString presetStyle(int pixelSize)
+{
+    return QStringLiteral("color:rgb(128,128,128);background-color:rgba(0,0,0,0);"
+                          "font-family:Roboto;font-weight:normal;font-size:%1px;")
+            .arg(pixelSize);
+}
+
 } // namespace
 
 CCTitleBar::CCTitleBar(QWidget *parent)
@@ -141,12 +159,11 @@ CCTitleBar::CCTitleBar(QWidget *parent)
     hlMixCheck->setStyleSheet(QLatin1String(MixCheckStyle));
     hlMixCheck->setEnabled(false);
 
-    presetLabel = new QLabel(tr("当前"), this);
+    presetText = tr("当前");
+    presetLabel = new QLabel(presetText, this);
     presetLabel->setObjectName(QStringLiteral("presetLabel"));
-    presetLabel->setStyleSheet(QStringLiteral(
-            "color:rgb(128,128,128);background-color:rgba(0,0,0,0);font-family:Roboto;"
-            "font-weight:normal;font-size:14px;"));
-    presetLabel->setMinimumWidth(100);
+    presetLabel->setStyleSheet(presetStyle(PresetPixelSize));
+    presetLabel->setMinimumWidth(PresetWidth);
     presetLabel->setVisible(true);
 
     sceneButton = new QPushButton(tr("场景管理"), this);
@@ -274,8 +291,7 @@ void CCTitleBar::setPresetNumber(int scene)
         return;
     }
     if (scene == 0) {
-        presetLabel->setText(tr("当前"));
-        fitTexts();
+        setPresetText(tr("当前"));
         return;
     }
     const QString &name = sceneNameTexts[scene];
@@ -285,13 +301,29 @@ void CCTitleBar::setPresetNumber(int scene)
     // this slot.
     const QString word = prefix.trimmed();
     if (name.isEmpty())
-        presetLabel->setText(prefix + QString::number(scene));
+        setPresetText(prefix + QString::number(scene));
     else if (SceneNameText::isDeviceDefault(name, scene)
              || (!word.isEmpty() && name.startsWith(word, Qt::CaseInsensitive)))
-        presetLabel->setText(SceneNameText::shown(name, scene));
+        setPresetText(SceneNameText::shown(name, scene));
     else
-        presetLabel->setText(prefix + name);
+        setPresetText(prefix + name);
+}
+
+// The label shows the whole text until the bar's layout finds it no room.
+void CCTitleBar::setPresetText(const QString &text)
+{
+    presetText = text;
+    showPreset(text, PresetPixelSize);
     fitTexts();
+}
+
+void CCTitleBar::showPreset(const QString &text, int pixelSize)
+{
+    if (pixelSize != presetPixelSize) {
+        presetPixelSize = pixelSize;
+        presetLabel->setStyleSheet(presetStyle(pixelSize));
+    }
+    presetLabel->setText(text);
 }
 
 void CCTitleBar::setSceneName(int index, const QString &name)
@@ -490,14 +522,90 @@ void CCTitleBar::layoutChildren()
     const int v = h / 2 - logoLabel->height() / 2;
     logoLabel->move(v, v);
 
-    modelLabel->move(162, centredY(h, modelLabel));
-    linkIcon->move(rightEnd(modelLabel) + 20, centredY(h, linkIcon));
-    linkText->move(rightEnd(linkIcon), centredY(h, linkText));
-    sourceLabel->move(rightEnd(linkText) + 30, centredY(h, sourceLabel));
-    musicSrcCombo->move(rightEnd(sourceLabel), centredY(h, musicSrcCombo));
-    hlMixCheck->move(rightEnd(musicSrcCombo) + 5, centredY(h, hlMixCheck));
-    sceneButton->move(rightEnd(hlMixCheck) + 25, centredY(h, sceneButton));
-    presetLabel->move(rightEnd(sceneButton) + 25, centredY(h, presetLabel));
+    layoutRow(settingsButton->x() - NarrowGap);
+}
+
+// The row from the model label on, each widget after the one before it as
+// designed, where the bar has room for all of it up to `limit`.  On a
+// narrower bar the row yields to the window buttons, which always take their
+// clicks: its gaps narrow, the link text takes only its text's room and the
+// preset label's text steps down and is cut short to the room left (hidden
+// where too little is left); then the logo makes room, and what still
+// reaches the buttons is hidden, from the right.
+void CCTitleBar::layoutRow(int limit)
+{
+    const int h = height();
+    QWidget *const row[]
+            = {modelLabel, linkIcon, linkText, sourceLabel, musicSrcCombo, hlMixCheck, sceneButton};
+    const int designedGap[] = {0, 20, 0, 30, 0, 5, 25};
+    constexpr int PresetGap = 25;
+    constexpr int Count = int(std::size(row));
+
+    const int linkNeed = PopupStyle::textWidth(linkText->fontMetrics(), linkText->text());
+    const int linkDesigned = qMax(LinkTextWidth, linkNeed + PopupStyle::TextMargin);
+    const int linkNarrow = qMin(linkDesigned, linkNeed + 2 * PopupStyle::TextMargin);
+    QFont presetFont = presetLabel->font();
+    presetFont.setPixelSize(PresetPixelSize);
+    const int presetDesigned = qMax(
+            PresetWidth,
+            PopupStyle::textWidth(QFontMetrics(PopupStyle::drawnFont(presetFont)), presetText)
+                    + PopupStyle::TextMargin);
+
+    bool narrow = false;
+    bool logo = true;
+    int shown = Count;
+    int xs[Count] = {};
+    int presetX = 0;
+    for (;;) {
+        int end = 0;
+        for (int i = 0; i < shown; ++i) {
+            const int gap = narrow ? qMin(designedGap[i], NarrowGap) : designedGap[i];
+            if (i > 0)
+                xs[i] = end + gap;
+            else if (!logo)
+                xs[i] = logoLabel->x();
+            else
+                xs[i] = narrow ? qMin(RowStart, rightEnd(logoLabel) + NarrowGap) : RowStart;
+            const int width
+                    = row[i] != linkText ? row[i]->width() : (narrow ? linkNarrow : linkDesigned);
+            end = xs[i] + width - 1;
+        }
+        presetX = end + (narrow ? NarrowGap : PresetGap);
+        if (end <= limit && (narrow || !linked || presetX + presetDesigned - 1 <= limit))
+            break;
+        if (!narrow)
+            narrow = true;
+        else if (logo)
+            logo = false;
+        else if (shown > 0)
+            // The source label goes with its box, the link icon with its text.
+            shown -= (shown == 5 || shown == 3) ? 2 : 1;
+        else
+            break;
+    }
+
+    logoLabel->setVisible(logo);
+    for (int i = 0; i < Count; ++i) {
+        row[i]->setVisible(i < shown);
+        row[i]->move(xs[i], centredY(h, row[i]));
+    }
+    linkText->resize(narrow ? linkNarrow : linkDesigned, linkText->height());
+
+    const int presetRoom = narrow ? limit - presetX + 1 : presetDesigned;
+    const bool presetShown = linked && shown == Count && presetRoom >= PresetLeastRoom;
+    presetLabel->setVisible(presetShown);
+    if (!presetShown)
+        return;
+    if (narrow) {
+        const PopupStyle::FittedText fitted = PopupStyle::elidedWithin(
+                presetFont, presetText, presetRoom - PopupStyle::TextMargin, PresetPixelSize);
+        showPreset(fitted.text, fitted.pixelSize);
+    } else {
+        showPreset(presetText, PresetPixelSize);
+    }
+    presetLabel->setMinimumWidth(qMin(PresetWidth, presetRoom));
+    presetLabel->resize(presetRoom, presetLabel->height());
+    presetLabel->move(presetX, centredY(h, presetLabel));
 }
 
 void CCTitleBar::paintEvent(QPaintEvent *event)

@@ -99,6 +99,9 @@ private:
     void fitTexts();
     void retranslate();
     void layoutChildren();
+    void layoutRow(int limit);
+    void setPresetText(const QString &text);
+    void showPreset(const QString &text, int pixelSize);
     void followMusicSrc(int index);
 
     CCButton *closeButton;
@@ -113,6 +116,9 @@ private:
     QCheckBox *hlMixCheck;
     QLabel *presetLabel;
     QPushButton *sceneButton;
+    // The preset label's whole text; a narrow bar shows it shortened.
+    QString presetText;
+    int presetPixelSize = 14;
 
     bool linked = false;
     int muteTime = 0;

@@ -2,6 +2,7 @@
 #include "inputhold.h"
 #include "popupstyle.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -56,14 +57,33 @@ void CCUsbLoading::setProgress(int value)
 
 void CCUsbLoading::showOver(QWidget *window, QWidget *open)
 {
+    m_window = window;
     new InputHold(this, window, open);
-    // A window manager keeps a transient window above its parent.
     create();
-    if (window->windowHandle())
-        windowHandle()->setTransientParent(window->windowHandle());
+    standAbove();
     show();
     // It takes the keys, as a modal box would.
     activateWindow();
+}
+
+// A window manager keeps a transient window above its parent.  A modal
+// dialog held with the window would block the box, and a window stacked
+// above the window would hide it: the box stands above the topmost of them,
+// and above the next one down when that one goes.
+void CCUsbLoading::standAbove()
+{
+    if (m_above)
+        m_above->removeEventFilter(this);
+    m_above = m_window;
+    const InputHold *hold = InputHold::of(this);
+    QWidget *modal = QApplication::activeModalWidget();
+    if (hold && modal && modal != this && modal->isVisible() && hold->holds(modal))
+        m_above = modal;
+    if (!m_above || !m_above->windowHandle())
+        return;
+    windowHandle()->setTransientParent(m_above->windowHandle());
+    if (m_above != m_window)
+        m_above->installEventFilter(this);
 }
 
 void CCUsbLoading::onProgress(int value)
@@ -74,6 +94,11 @@ void CCUsbLoading::onProgress(int value)
 
 bool CCUsbLoading::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched && watched == m_above) {
+        if (event->type() == QEvent::Hide)
+            standAbove();
+        return false;
+    }
     if (watched && event->type() == QEvent::MouseMove)
         return true;
     return QDialog::eventFilter(watched, event);

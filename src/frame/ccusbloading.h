@@ -2,6 +2,7 @@
 #define CCUSBLOADING_H
 
 #include <QDialog>
+#include <QPointer>
 
 class QLabel;
 class QProgressBar;
@@ -18,8 +19,9 @@ public:
     explicit CCUsbLoading(QWidget *parent = nullptr);
 
     void setProgress(int value);
-    // Shows the box above `window`, whose controls take no input while it
-    // is up but for `open` and the window system's close (see InputHold).
+    // Shows the box above `window`, whose controls and open dialogs take no
+    // input while it is up but for `open` and the window system's close (see
+    // InputHold).
     void showOver(QWidget *window, QWidget *open);
 
     QProgressBar *progressBar() const { return m_bar; }
@@ -37,11 +39,16 @@ protected:
 
 private:
     void placeChildren();
+    void standAbove();
 
     QLabel *m_line1;
     QLabel *m_line2;
     QProgressBar *m_bar;
     QPushButton *m_cancel;
+    QPointer<QWidget> m_window;
+    // What the box's native window stands above: the window, or its topmost
+    // held modal dialog.
+    QPointer<QWidget> m_above;
 };
 
 #endif // CCUSBLOADING_H

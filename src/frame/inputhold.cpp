@@ -35,6 +35,23 @@ bool isInput(QEvent::Type type)
         return false;
     }
 }
+
+// Whether `dialog` was opened from `window`: the window is its parent, or the
+// window its native window stands above (a parentless dialog's).
+bool opensFrom(const QWidget *dialog, const QWidget *window)
+{
+    for (const QWidget *p = dialog->parentWidget(); p; p = p->parentWidget()) {
+        if (p == window)
+            return true;
+    }
+    const QWindow *own = window->windowHandle();
+    const QWindow *h = dialog->windowHandle();
+    for (h = h ? h->transientParent() : nullptr; own && h; h = h->transientParent()) {
+        if (h == own)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 InputHold::InputHold(QWidget *box, QWidget *window, QWidget *open)
@@ -43,6 +60,10 @@ InputHold::InputHold(QWidget *box, QWidget *window, QWidget *open)
     , m_window(window)
     , m_open(open)
 {
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (top != box && top != window && top->isVisible() && opensFrom(top, window))
+            m_dialogs << top;
+    }
     qApp->installEventFilter(this);
 }
 
@@ -56,15 +77,28 @@ InputHold *InputHold::of(const QWidget *box)
     return box ? box->findChild<InputHold *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+bool InputHold::holds(const QWidget *w) const
+{
+    return w && (w == m_window || m_dialogs.contains(const_cast<QWidget *>(w)));
+}
+
 // The widget an event is for.  The pointer's events are judged on their way
-// into the window, before the toolkit gives the pressed control the focus;
-// the window's other events reach a widget, where they are judged.
+// into a held window, before the toolkit gives the pressed control the
+// focus; the windows' other events reach a widget, where they are judged.
 QWidget *InputHold::target(QObject *watched, QEvent *event) const
 {
     if (watched->isWidgetType())
         return static_cast<QWidget *>(watched);
-    if (watched != m_window->windowHandle())
-        return nullptr;
+    QWidget *window = m_window;
+    if (watched != window->windowHandle()) {
+        window = nullptr;
+        for (QWidget *d : m_dialogs) {
+            if (d && watched == d->windowHandle())
+                window = d;
+        }
+        if (!window)
+            return nullptr;
+    }
     QPointF at;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -79,8 +113,8 @@ QWidget *InputHold::target(QObject *watched, QEvent *event) const
     default:
         return nullptr;
     }
-    QWidget *under = m_window->childAt(at.toPoint());
-    return under ? under : m_window.data();
+    QWidget *under = window->childAt(at.toPoint());
+    return under ? under : window;
 }
 
 bool InputHold::eventFilter(QObject *watched, QEvent *event)
@@ -88,7 +122,7 @@ bool InputHold::eventFilter(QObject *watched, QEvent *event)
     if (!m_window || !m_box->isVisible() || !isInput(event->type()))
         return false;
     QWidget *to = target(watched, event);
-    if (!to || to->window() != m_window)
+    if (!to || !holds(to->window()))
         return false;
     if (m_open && (to == m_open || m_open->isAncestorOf(to)))
         return false;

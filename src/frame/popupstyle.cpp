@@ -243,4 +243,15 @@ FittedText fittingForm(const QFont &font, const QStringList &forms, int room, in
     return fitted;
 }
 
+FittedText elidedWithin(const QFont &font, const QString &text, int room, int pixelSize)
+{
+    const FittedText fitted = fittingForm(font, {text}, room, pixelSize);
+    QFont sized = drawnFont(font);
+    sized.setPixelSize(fitted.pixelSize);
+    const QFontMetrics fm(sized);
+    if (room <= 0 || textWidth(fm, text) <= room)
+        return fitted;
+    return {fm.elidedText(text, Qt::ElideRight, room), fitted.pixelSize};
+}
+
 } // namespace PopupStyle

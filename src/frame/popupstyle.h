@@ -108,6 +108,9 @@ struct FittedText
 // fits `room` at a size fittingPixelSize finds, at that size; the last form
 // at its fitting size when none fits.
 FittedText fittingForm(const QFont &font, const QStringList &forms, int room, int pixelSize);
+// `text` at the size fittingPixelSize finds for `room`, cut short with an
+// ellipsis where it is still wider than the room at that size.
+FittedText elidedWithin(const QFont &font, const QString &text, int room, int pixelSize);
 
 } // namespace PopupStyle
 

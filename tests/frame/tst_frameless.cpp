@@ -1,3 +1,4 @@
+#include "apptranslator.h"
 #include "ccbutton.h"
 #include "ccdeletescene.h"
 #include "ccfactorygoingbox.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -97,6 +99,8 @@ private slots:
     void dragByTitleBar();
     void titleBarChildrenHideMoves();
     void windowButtons();
+    void titleBarButtonsTakeTheirClicks_data();
+    void titleBarButtonsTakeTheirClicks();
 
     void requests_data();
     void requests();
@@ -230,7 +234,10 @@ void TstFrameless::resize()
 void TstFrameless::dragByTitleBar()
 {
     CCTitleBar *bar = win->bar();
-    const QPoint empty(120, 20); // between the logo and the model label
+    // Between the logo and the model label, which stand closer on a bar too
+    // narrow for the row as designed.
+    const auto *logo = child<QLabel>(bar, "logoLabel");
+    const QPoint empty(logo->x() + logo->width() + 2, 20);
     QCOMPARE(bar->childAt(empty), nullptr);
 
     // Near the side edge, but inside the title bar's band: a drag, not a resize.
@@ -324,6 +331,74 @@ void TstFrameless::windowButtons()
         }
         QCOMPARE(win->mode(), 0);
     }
+}
+
+namespace {
+int rightEnd(const QWidget *w)
+{
+    return w->x() + w->width() - 1;
+}
+} // namespace
+
+void TstFrameless::titleBarButtonsTakeTheirClicks_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("width");
+    // A model window's minimum on 1024 x 768 and 800 x 600 screens at 100
+    // dpi, and this window's own minimum.
+    for (const int width : {983, 768, 400}) {
+        for (const char *code : {"cn", "en", "de", "fr", "it", "sp", "kr"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(code)).arg(width)))
+                    << QString::fromLatin1(code) << width;
+    }
+}
+
+// However narrow the window, the bar's four buttons stand clear of its other
+// widgets and take their clicks, as the window system hands them on: what
+// is found under each button's centre is the button, and a press on the
+// close button is the window's close.
+void TstFrameless::titleBarButtonsTakeTheirClicks()
+{
+    QFETCH(QString, language);
+    QFETCH(int, width);
+    const auto untranslated = qScopeGuard([] { removeLanguage(); });
+    QVERIFY(installLanguage(language));
+    QCoreApplication::processEvents();
+    CCTitleBar *bar = win->bar();
+    win->setModel(QStringLiteral("ORBI59"));
+    emit win->usbLinked(true);
+    win->setSceneName(3, QStringLiteral("Nineteen bytes name"));
+    win->setPresetNumber(3);
+    win->resize(width, 600);
+    QCOMPARE(win->width(), width);
+    win->grab();
+
+    const char *const names[] = {"closeButton", "maxButton", "minButton", "settingsButton"};
+    QRect buttons;
+    for (const char *name : names)
+        buttons |= child<CCButton>(bar, name)->geometry();
+    QStringList faults;
+    for (QWidget *c : bar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (c->isVisible() && !qobject_cast<CCButton *>(c) && c->geometry().intersects(buttons))
+            faults << QStringLiteral("%1 at %2..%3 over the buttons from %4")
+                              .arg(c->objectName())
+                              .arg(c->x())
+                              .arg(rightEnd(c))
+                              .arg(buttons.x());
+    }
+    for (const char *name : names) {
+        auto *button = child<CCButton>(bar, name);
+        QWidget *hit = win->childAt(button->mapTo(win, button->rect().center()));
+        if (hit != button)
+            faults << QStringLiteral("%1 under %2")
+                              .arg(QLatin1String(name), hit ? hit->objectName() : QString());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+    QSignalSpy closes(win, &CCFrameless::windowClose);
+    auto *close = child<CCButton>(bar, "closeButton");
+    QTest::mousePress(win->windowHandle(), Qt::LeftButton, {},
+                      close->mapTo(win, close->rect().center()));
+    QCOMPARE(closes.count(), 1);
 }
 
 // Every dialog action, driven as a user would, and what leaves the frame.

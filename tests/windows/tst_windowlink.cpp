@@ -1,6 +1,7 @@
 #include "../frame/modaldriver.h"
 #include "apptranslator.h"
 #include "ccchnbtn.h"
+#include "ccg9config.h"
 #include "ccnoticebox.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
@@ -44,6 +45,8 @@ private slots:
     void closeCommitsTheTypedValue();
     void closeDuringTheLinkUpBoxIsTaken_data();
     void closeDuringTheLinkUpBoxIsTaken();
+    void dialogOpenBeforeTheLinkUpBoxIsHeld_data();
+    void dialogOpenBeforeTheLinkUpBoxIsHeld();
     void ticksAfterAHeldWriteKeepThePace();
     void stalledDeviceIsTold_data();
     void stalledDeviceIsTold();
@@ -462,6 +465,79 @@ void TestWindowLink::closeDuringTheLinkUpBoxIsTaken()
     QVERIFY(waitFor([&] { return watch.gone() && !box; }));
     QCOMPARE(bandsReached(run.amp(), stored), stored.size());
     QVERIFY(run.exitCodes.isEmpty());
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowLink::dialogOpenBeforeTheLinkUpBoxIsHeld_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("cancelBox");
+    QTest::newRow("W47 box cancelled") << quint32(Model::W47) << true;
+    QTest::newRow("F5 dialog closed") << quint32(Model::F5) << false;
+}
+
+// The settings dialog, opened from the title bar before the link-up's box
+// comes, is held with the window while the box is up: it takes no key, and
+// the box stands above it, its cancel live.  The dialog closed first, the
+// box stands above the window again.
+void TestWindowLink::dialogOpenBeforeTheLinkUpBoxIsHeld()
+{
+    QFETCH(bool, cancelBox);
+    WindowRun run(rowModel());
+    run.seed();
+    ModelWindow *w = run.open(2);
+    QVERIFY(!w->loadingBox());
+    const quint8 threshold = run.amp().image(0).thresholds[0];
+    auto *bar = w->findChild<CCTitleBar *>();
+    QWidget *settings = bar->findChild<QWidget *>(QStringLiteral("settingsButton"));
+    QVERIFY(settings);
+
+    bool boxSeen = false;
+    QString before;
+    QString after;
+    QWindow *boxAbove = nullptr;
+    QWindow *dialogWindow = nullptr;
+    bool boxEnded = false;
+    QWindow *boxAboveAfterDialog = nullptr;
+    whenModal<CCG9Config>([&](CCG9Config *d) {
+        boxSeen = waitFor([&] { return w->loadingBox() && w->loadingBox()->isVisible(); });
+        auto *hl = d->findChild<QLineEdit *>(QStringLiteral("hlEdit"));
+        if (!boxSeen || !hl) {
+            d->reject();
+            return;
+        }
+        CCUsbLoading *box = w->loadingBox();
+        boxAbove = box->windowHandle()->transientParent();
+        dialogWindow = d->windowHandle();
+        hl->setFocus();
+        before = hl->text();
+        QTest::keyClick(d->windowHandle(), Qt::Key_Up);
+        QTest::keyClick(d->windowHandle(), Qt::Key_Up);
+        after = hl->text();
+        if (cancelBox) {
+            QPushButton *cancel = box->cancelButton();
+            QTest::mouseClick(box->windowHandle(), Qt::LeftButton, {},
+                              cancel->mapTo(box, cancel->rect().center()));
+            boxEnded = !w->loadingBox() || !w->loadingBox()->isVisible();
+            d->reject();
+        } else {
+            d->reject();
+            boxAboveAfterDialog = box->windowHandle()->transientParent();
+        }
+    });
+    QTest::mouseClick(settings, Qt::LeftButton, {}, settings->rect().center());
+    QVERIFY(boxSeen);
+    QVERIFY(!before.isEmpty());
+    QCOMPARE(after, before);
+    QVERIFY(dialogWindow);
+    QCOMPARE(boxAbove, dialogWindow);
+    if (cancelBox)
+        QVERIFY(boxEnded);
+    else
+        QCOMPARE(boxAboveAfterDialog, w->windowHandle());
+    QVERIFY(run.linkUp());
+    driveTicks(20);
+    QCOMPARE(run.amp().image(0).thresholds[0], threshold);
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
