@@ -265,6 +265,8 @@ private slots:
     void reset_data();
     void reset();
     void through();
+    void throughKeepsTheBandsOwnBypass_data();
+    void throughKeepsTheBandsOwnBypass();
     void focusWraps_data();
     void focusWraps();
     void refusals();
@@ -470,6 +472,67 @@ void TestHighInputPanel::through()
     QVERIFY(rowsBypassed(false));
     QCOMPARE(r.writes(), reports({"02 A0 00 FF 00 01 00"}));
     QCOMPARE(inputsOf(liveAppVar, 4), bands);
+}
+
+// The inputs' EQ through on, then a band of input 1 edited on its page: the
+// band keeps its own bypass bit on the amplifier, which bypasses every band
+// by its one flag, and every row and curve still shows bypassed; through off
+// again, the pages and the chart show the amplifier's bands.
+void TestHighInputPanel::throughKeepsTheBandsOwnBypass_data()
+{
+    QTest::addColumn<int>("band");
+    QTest::addColumn<bool>("tick"); // the row's bypass tick, else a gain typed
+    QTest::newRow("gain typed into an active band") << 2 << false;
+    QTest::newRow("bypass tick of an active band") << 2 << true;
+    QTest::newRow("bypass tick of a bypassed band") << 3 << true;
+}
+
+void TestHighInputPanel::throughKeepsTheBandsOwnBypass()
+{
+    QFETCH(int, band);
+    QFETCH(bool, tick);
+    Rig r(4);
+    QVERIFY(r.up && r.loaded);
+    auto shownOtherwise = [&r](bool through) {
+        const AppVar device = r.link.amp().image(0);
+        for (int i = 0; i < 4; ++i) {
+            for (int b = 0; b < 10; ++b) {
+                const bool meant = through || (device.in[i].bands[b].kind & 0x80);
+                if (r.row(i, b)->eqParams().bypass != meant)
+                    return QString("input %1: row %2").arg(i).arg(b);
+                if (r.chart()->chart->bands[size_t(i)][size_t(b)].bypass != meant)
+                    return QString("input %1: curve band %2").arg(i).arg(b);
+            }
+        }
+        return QString();
+    };
+    auto sent = [&r] {
+        const QList<QByteArray> writes = r.writes();
+        r.link.amp().clearLog();
+        return writes;
+    };
+    QTest::mouseClick(r.dialog->throughButton(), Qt::LeftButton);
+    QCOMPARE(sent(), reports({"02 A0 00 FF 00 00 00"}));
+    AppVar expected = r.link.amp().image(0);
+    EqBandRow *row = r.row(0, band);
+    if (tick) {
+        QTest::mouseClick(row->bypassButton()->radioButton(), Qt::LeftButton);
+    } else {
+        commit(row->gainEdit(), "4.5");
+        expected.in[0].bands[band].gain = 150 - 45;
+    }
+    sent();
+    QCOMPARE(inputsOf(r.link.amp().image(0), 4).toHex(' '), inputsOf(expected, 4).toHex(' '));
+    QString shown = shownOtherwise(true);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+
+    QTest::mouseClick(r.dialog->throughButton(), Qt::LeftButton);
+    QCOMPARE(sent(), reports({"02 A0 00 FF 00 01 00"}));
+    QCOMPARE(inputsOf(r.link.amp().image(0), 4).toHex(' '), inputsOf(expected, 4).toHex(' '));
+    QCOMPARE(inputsOf(liveAppVar, 4).toHex(' '), inputsOf(expected, 4).toHex(' '));
+    shown = shownOtherwise(false);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    QVERIFY2(r.link.amp().violations().isEmpty(), r.link.emulator().violationText());
 }
 
 void TestHighInputPanel::focusWraps_data()

@@ -345,8 +345,19 @@ void HighInputPanel::onEqChange(int index, int kind, double freq, double q, doub
     const int d = int(m_pages.indexOf(qobject_cast<CCEqPanel_input10 *>(sender())));
     if (d < 0)
         return;
+    // Under the inputs' EQ through every row shows its band bypassed while
+    // the device bypasses by its one flag: the band keeps its own bypass
+    // bit, and a row a click showed otherwise shows the mode again.
+    bool own = bypass;
+    if ((liveAppVar.flags & AppVarFlags::InputEqThrough) && index >= 0
+        && index < AppVarLimits::InputBands) {
+        own = liveAppVar.in[d].bands[index].kind & 0x80;
+        if (!bypass)
+            m_pages.at(d)->row(index)->emitBypassChange(true);
+        bypass = true;
+    }
     emit eqChange(d, index, kind, freq, q, gain, bypass);
-    usbEqParams(d, index, kind, freq, q, gain, bypass);
+    usbEqParams(d, index, kind, freq, q, gain, own);
 }
 
 void HighInputPanel::onEqDragFreqAndGain(int index, double freq, double gain)
