@@ -227,7 +227,8 @@ public slots:
     void onEqDragFreqAndGain(int index, double freq, double gain);
     void onEqDragQVal(int index, double qval);
     void onEqAllParamForUsbAndBuf(int chn, void *p);
-    // 1 resets the current channel and its mirror targets, 2 every channel.
+    // 1 resets the current channel and its mirror targets, 2 every channel
+    // (the mode strip's through toggle then tells the device's mode again).
     void onEqReset(int flgs);
     void onAllGainChanged(bool flag);
     void onEqAllGainIsZero(int ch, bool flg);

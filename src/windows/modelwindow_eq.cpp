@@ -203,7 +203,9 @@ void ModelWindow::onEqReset(int flgs)
             eqResetChnParamsBufAndForUsb(AllChannels);
         }
         m_allGainZeroMask = m_profile.channelMask();
-        emit eqAllGainIsZero(true);
+        // The reset leaves the device's EQ through as it runs: the toggle
+        // tells that mode, not the gains now at zero.
+        emit eqAllGainIsZero(eqThrough());
     }
 }
 

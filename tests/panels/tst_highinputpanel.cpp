@@ -11,6 +11,7 @@
 #include "highinputpanel.h"
 #include "linkharness.h"
 #include "messagecatcher.h"
+#include "protocol.h"
 #include "report.h"
 #include "reportbytes.h"
 
@@ -265,6 +266,8 @@ private slots:
     void reset_data();
     void reset();
     void through();
+    void throughKeepsTheBandsOwnBypass_data();
+    void throughKeepsTheBandsOwnBypass();
     void focusWraps_data();
     void focusWraps();
     void refusals();
@@ -470,6 +473,84 @@ void TestHighInputPanel::through()
     QVERIFY(rowsBypassed(false));
     QCOMPARE(r.writes(), reports({"02 A0 00 FF 00 01 00"}));
     QCOMPARE(inputsOf(liveAppVar, 4), bands);
+}
+
+// The inputs' EQ through on, then a band of input 1 edited on its page or
+// the EQ reset: each band keeps its own bypass bit on the amplifier (the
+// reset clears it), which bypasses every band by its one flag, and every row
+// and curve still shows bypassed; through off again, the pages and the chart
+// show the amplifier's bands.
+void TestHighInputPanel::throughKeepsTheBandsOwnBypass_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<int>("band");
+    QTest::newRow("gain typed into an active band") << "gain" << 2;
+    QTest::newRow("bypass tick of an active band") << "tick" << 2;
+    QTest::newRow("bypass tick of a bypassed band") << "tick" << 3;
+    QTest::newRow("reset of the selected input") << "reset" << 1;
+    QTest::newRow("reset of all inputs") << "reset" << 2;
+}
+
+void TestHighInputPanel::throughKeepsTheBandsOwnBypass()
+{
+    QFETCH(QString, road);
+    QFETCH(int, band); // for a reset, the reset box's choice
+    // The worker's clock, driven past the pause it keeps after a reset.
+    qint64 now = 0;
+    Rig r(4);
+    QVERIFY(r.up && r.loaded);
+    r.link.worker().setClock([&now] { return now; });
+    QTest::mousePress(r.strip(0)->channelButton(), Qt::LeftButton);
+    auto shownOtherwise = [&r](bool through) {
+        const AppVar device = r.link.amp().image(0);
+        for (int i = 0; i < 4; ++i) {
+            for (int b = 0; b < 10; ++b) {
+                const bool meant = through || (device.in[i].bands[b].kind & 0x80);
+                if (r.row(i, b)->eqParams().bypass != meant)
+                    return QString("input %1: row %2").arg(i).arg(b);
+                if (r.chart()->chart->bands[size_t(i)][size_t(b)].bypass != meant)
+                    return QString("input %1: curve band %2").arg(i).arg(b);
+            }
+        }
+        return QString();
+    };
+    auto sent = [&r] {
+        const QList<QByteArray> writes = r.writes();
+        r.link.amp().clearLog();
+        return writes;
+    };
+    QTest::mouseClick(r.dialog->throughButton(), Qt::LeftButton);
+    QCOMPARE(sent(), reports({"02 A0 00 FF 00 00 00"}));
+    AppVar expected = r.link.amp().image(0);
+    if (road == "tick") {
+        QTest::mouseClick(r.row(0, band)->bypassButton()->radioButton(), Qt::LeftButton);
+    } else if (road == "gain") {
+        commit(r.row(0, band)->gainEdit(), "4.5");
+        expected.in[0].bands[band].gain = 150 - 45;
+    } else {
+        whenModal<CCResetEq>([band](CCResetEq *box) {
+            if (band == 2)
+                box->allChannelsBox()->setChecked(true);
+            box->okButton()->click();
+        });
+        QTest::mouseClick(r.dialog->resetButton(), Qt::LeftButton);
+        for (int i = 0; i < (band == 2 ? 4 : 1); ++i)
+            for (int b = 0; b < 10; ++b)
+                expected.in[i].bands[b] = {0, quint16(InputBandCentres[b]), 150, 432};
+    }
+    sent();
+    now += Cmd::EqResetSettleMs + 1;
+    QCOMPARE(inputsOf(r.link.amp().image(0), 4).toHex(' '), inputsOf(expected, 4).toHex(' '));
+    QString shown = shownOtherwise(true);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+
+    QTest::mouseClick(r.dialog->throughButton(), Qt::LeftButton);
+    QCOMPARE(sent(), reports({"02 A0 00 FF 00 01 00"}));
+    QCOMPARE(inputsOf(r.link.amp().image(0), 4).toHex(' '), inputsOf(expected, 4).toHex(' '));
+    QCOMPARE(inputsOf(liveAppVar, 4).toHex(' '), inputsOf(expected, 4).toHex(' '));
+    shown = shownOtherwise(false);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    QVERIFY2(r.link.amp().violations().isEmpty(), r.link.emulator().violationText());
 }
 
 void TestHighInputPanel::focusWraps_data()

@@ -55,6 +55,8 @@ private slots:
     void calculatorTakesABridgedPairAsOneSpeaker();
     void eqThroughLastsOverRoadsAndReloads_data();
     void eqThroughLastsOverRoadsAndReloads();
+    void eqResetOfAllKeepsTheThroughMode_data();
+    void eqResetOfAllKeepsTheThroughMode();
     void chartHandlesStandAtTheReloadedCrossovers_data();
     void chartHandlesStandAtTheReloadedCrossovers();
     void subwoofersTakeTheLowestOnesLevelPartnerIncluded_data();
@@ -1337,6 +1339,48 @@ void TestWindowMirrorRoads::eqThroughLastsOverRoadsAndReloads()
         QCOMPARE(bands(run.amp().image(0), c), bands(expected, c));
     shown = viewsOtherwise(run);
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
+}
+
+// "Reset EQ" of every channel while the device runs its EQ (through never
+// on, or switched on and off again): the reset leaves the device's through
+// flag alone, so the mode strip still tells EQ active, the views show each
+// band's own state, and the next click of the toggle switches through on.
+void TestWindowMirrorRoads::eqResetOfAllKeepsTheThroughMode_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("throughBefore");
+    QTest::newRow("W47 through never on") << quint32(Model::W47) << false;
+    QTest::newRow("F5 through on and off again") << quint32(Model::F5) << true;
+}
+
+void TestWindowMirrorRoads::eqResetOfAllKeepsTheThroughMode()
+{
+    QFETCH(bool, throughBefore);
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    QPushButton *throughButton = w->equilibrium()->buttons->throughButton;
+    if (throughBefore) {
+        throughButton->click();
+        throughButton->click();
+        QCOMPARE(run.sent(),
+                 (QStringList{write(Cmd::EqBypass, 0, 0, 255, le16(0)),
+                              write(Cmd::EqBypass, 0, 0, 255, le16(1))}));
+    }
+    emit w->equilibrium()->resetChnEq(2);
+    QCOMPARE(run.sent(), QStringList{eqReset(255)});
+    QVERIFY(!(run.amp().image(0).flags & AppVarFlags::OutputEqThrough));
+    QCOMPARE(w->equilibrium()->buttons->isThroughOn(), false);
+    QString shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+
+    throughButton->click();
+    QCOMPARE(run.sent(), QStringList{write(Cmd::EqBypass, 0, 0, 255, le16(0))});
+    QVERIFY(run.amp().image(0).flags & AppVarFlags::OutputEqThrough);
+    QCOMPARE(w->equilibrium()->buttons->isThroughOn(), true);
+    shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
 // A recall or a single-scene file that changes only the current channel's

@@ -345,8 +345,19 @@ void HighInputPanel::onEqChange(int index, int kind, double freq, double q, doub
     const int d = int(m_pages.indexOf(qobject_cast<CCEqPanel_input10 *>(sender())));
     if (d < 0)
         return;
+    // Under the inputs' EQ through every row shows its band bypassed while
+    // the device bypasses by its one flag: the band keeps its own bypass
+    // bit, and a row a click showed otherwise shows the mode again.
+    bool own = bypass;
+    if ((liveAppVar.flags & AppVarFlags::InputEqThrough) && index >= 0
+        && index < AppVarLimits::InputBands) {
+        own = liveAppVar.in[d].bands[index].kind & 0x80;
+        if (!bypass)
+            m_pages.at(d)->row(index)->emitBypassChange(true);
+        bypass = true;
+    }
     emit eqChange(d, index, kind, freq, q, gain, bypass);
-    usbEqParams(d, index, kind, freq, q, gain, bypass);
+    usbEqParams(d, index, kind, freq, q, gain, own);
 }
 
 void HighInputPanel::onEqDragFreqAndGain(int index, double freq, double gain)
@@ -481,6 +492,7 @@ void HighInputPanel::onResetChnEq(int flgs)
             resetEqBuffer(m_current);
             m_comm->dsp_send_eq_reset_para(m_current + 1, 0);
         }
+        showThroughOverReset(m_current);
     } else if (flgs == CCResetEq::AllChannels) {
         for (int i = 0; i < m_inputs; ++i)
             emit eqReset(i);
@@ -491,7 +503,26 @@ void HighInputPanel::onResetChnEq(int flgs)
             m_comm->dsp_send_eq_reset_para(EveryChannel, 0);
         }
         m_allGainsZero = (1 << m_inputs) - 1;
+        for (int i = 0; i < m_inputs; ++i)
+            showThroughOverReset(i);
     }
+}
+
+// The reset leaves the device's EQ through as it runs: under it the reset
+// bands still show bypassed, rows and curve, and through off puts back their
+// own state, not bypassed.
+void HighInputPanel::showThroughOverReset(int ch)
+{
+    if (!(liveAppVar.flags & AppVarFlags::InputEqThrough) || ch >= m_pages.size())
+        return;
+    bool bypassed[AppVarLimits::InputBands] = {};
+    CCEqPanel_input10 *page = m_pages.at(ch);
+    for (int b = 0; b < page->bandCount() && b < AppVarLimits::InputBands; ++b) {
+        page->row(b)->setSavedBypass(false);
+        page->row(b)->emitBypassChange(true);
+        bypassed[b] = true;
+    }
+    m_chart->chart->onAllEqGain(ch, bypassed);
 }
 
 // Sent whatever the link type; the band records stay as they are.

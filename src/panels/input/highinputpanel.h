@@ -95,6 +95,8 @@ private:
     void updateBand(int ch, int index, const BandUpdate &update);
     void storeBand(int ch, int index, const BandUpdate &update);
     void switchThrough(bool on);
+    // Under the inputs' EQ through, input ch's page and curve after a reset.
+    void showThroughOverReset(int ch);
     void showThroughText();
     bool moveLevelFocus(int direction);
 
