@@ -71,15 +71,18 @@ public:
     // each request the worker wrote and the device did not answer, and each
     // is asked again; one still on its way out behind it (the worker holds
     // it until that answer or its resend) is neither missed nor asked twice.
-    // With none written and unanswered, every request still awaited is
-    // missed.  A request missed more than MaxResends times ends the transfer
-    // with `transferFailed`, so a lost answer is asked again MaxResends times
-    // and a request the worker never writes fails in as many timeouts.  A
+    // A request missed more than MaxResends times ends the transfer with
+    // `transferFailed`.  A timeout with none written and unanswered misses
+    // no request (the worker may hold them behind a wait of its own, such
+    // as a lost keep-alive answer's) but counts as quiet, and more than
+    // MaxResends quiet timeouts in a row end the transfer as well: a request
+    // the worker never writes fails in the time four lost answers take.  A
     // transfer that ends takes its requests not written yet out of the
-    // worker (requestWithdrawn), so none goes out for a later one; one the
-    // worker was already writing is taken over by the same read of the next
-    // transfer instead of being asked twice, as the re-read after a factory
-    // reset keeps its first request when the read it restarts awaits it.
+    // worker (requestWithdrawn), which tells when it has dropped them
+    // (onWithdrawalDone); a write of one told before that went out all the
+    // same, and the same read of a later transfer takes it over instead of
+    // asking twice, as the re-read after a factory reset keeps its first
+    // request when the read it restarts awaits it.
     enum class TransferState { Idle, Reading, Fetching, Uploading, Failed };
     static constexpr int DefaultAnswerTimeoutMs = 3000;
     static constexpr int MaxResends = 3;
@@ -131,7 +134,8 @@ public:
     // without one a request counts as sent when it is asked for.
     void watchWorker(UsbThread *worker);
     // As watchWorker, for an owner that hands the worker's writes to
-    // onRequestWritten itself and requestWithdrawn to the worker.
+    // onRequestWritten and its done withdrawals to onWithdrawalDone itself,
+    // and requestWithdrawn to the worker.
     void takeWrittenReports() { workerWatched = true; }
     // The link has been closed (its worker stopped): a running transfer ends
     // without a word, as nothing can answer it; whatever closed the link
@@ -147,6 +151,8 @@ public slots:
     void expectLinkUpRead();
     // UsbThread::requestWritten and UsbThread::usbError.
     void onRequestWritten(const QByteArray &report);
+    // UsbThread::withdrawalDone.
+    void onWithdrawalDone(const QByteArray &report);
     void onLinkError();
 
 signals:
@@ -200,7 +206,8 @@ protected:
         int chunk;
         QByteArray frame; // the request, for a re-send
         bool sent = false; // the worker wrote it since it was last asked for
-        int misses = 0; // answer timeouts it was still awaited at
+        int misses = 0; // answer timeouts it was sent and still awaited at
+        int withdrawals = 0; // withdrawals the worker has not yet told done
 
         bool answeredBy(quint8 type, quint8 command, int selector, int in, int out,
                         int chunk) const;
@@ -234,11 +241,15 @@ protected:
                       const char *who);
     // A request of this command is still awaited.
     bool awaiting(quint8 command) const;
+    // The transfer made progress: the timeout runs anew.
     void armAnswerTimer();
+    void restartAnswerTimer();
     void stopAnswerTimer();
     // Ends the wait for what the transfer still expects; what the worker has
     // not written yet is withdrawn.
     void dropExpected();
+    // Forgets what was withdrawn and is known dropped or gone out.
+    void dropSettledWithdrawals();
     void finishTransfer();
     void failTransfer(const QString &message);
     bool refuseWhileBusy(const char *who);
@@ -262,9 +273,9 @@ protected:
 
     TransferState state = TransferState::Idle;
     QVector<Expected> expected;
-    // What an ended transfer withdrew (dropExpected), until the next one
-    // starts: the worker may have been inside the write of one, which then
-    // goes out all the same (told written) and is answered in turn.
+    // What an ended transfer withdrew (dropExpected), until the worker has
+    // dropped it or, once written (the worker was inside its write), until
+    // it is answered or the next transfer starts.
     QVector<Expected> withdrawn;
     bool workerWatched = false;
     bool linkFailed = false;
@@ -272,6 +283,7 @@ protected:
     std::function<qint64()> clock;
     bool answerArmed = false;
     qint64 answerArmedAt = 0;
+    int quietTimeouts = 0;
     // While set, dsp_send_frame keeps a copy of what it emits.
     QByteArray *captureFrame = nullptr;
     bool capturedWritten = false;

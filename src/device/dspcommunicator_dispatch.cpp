@@ -29,6 +29,15 @@ constexpr int AnsCommand = 6;
 constexpr int AnsData = 7;
 constexpr int ChunkData = 11;
 
+// The window path carries bytes 0-61 of a request: the worker tells what it
+// wrote or withdrew in as many.
+constexpr int Carried = 62;
+
+bool sameRequest(const QByteArray &a, const QByteArray &b)
+{
+    return a.left(Carried) == b.left(Carried);
+}
+
 int answerLength(const uchar *r)
 {
     return r[2] | (r[3] << 8);
@@ -128,6 +137,12 @@ void DSPCommunicator::checkAnswerTimeout()
 
 void DSPCommunicator::armAnswerTimer()
 {
+    quietTimeouts = 0;
+    restartAnswerTimer();
+}
+
+void DSPCommunicator::restartAnswerTimer()
+{
     answerArmed = true;
     if (clock)
         answerArmedAt = clock();
@@ -190,22 +205,30 @@ bool DSPCommunicator::Expected::answeredBy(quint8 type, quint8 command, int sele
 void DSPCommunicator::trackRequest(TransferState kind, quint8 type, quint8 command, int selector,
                                    int in, int out, int chunk, const std::function<void()> &send)
 {
-    // What an ended transfer withdrew concerns only the next one's start: a
-    // read the worker wrote all the same (a device call held it in the
-    // write) is answered in turn, and the same read takes it over instead of
-    // being asked again.
-    if (!isTransferRunning()) {
-        for (const Expected &e : std::exchange(withdrawn, {})) {
-            if (type == Report::AnswerRead && e.sent
-                && e.answeredBy(type, command, selector, in, out, chunk)) {
-                state = kind;
-                expected.append(e);
-                expected.last().misses = 0;
-                armAnswerTimer();
-                return;
-            }
+    // A read an ended transfer withdrew and the worker wrote all the same (a
+    // device call held it in the write), or may still be writing, is
+    // answered in turn: the same read takes it over instead of asking again.
+    if (type == Report::AnswerRead) {
+        const auto taken = std::find_if(withdrawn.begin(), withdrawn.end(), [&](const Expected &e) {
+            return (e.sent || e.withdrawals > 0)
+                    && e.answeredBy(type, command, selector, in, out, chunk);
+        });
+        if (taken != withdrawn.end()) {
+            Expected e = *taken;
+            withdrawn.erase(taken);
+            e.misses = 0;
+            if (!isTransferRunning())
+                dropSettledWithdrawals();
+            state = kind;
+            expected.append(e);
+            armAnswerTimer();
+            return;
         }
     }
+    // Otherwise what was withdrawn and has been dropped concerns only the
+    // next transfer's start.
+    if (!isTransferRunning())
+        dropSettledWithdrawals();
     QByteArray frame;
     captureFrame = &frame;
     capturedWritten = false;
@@ -270,13 +293,26 @@ bool DSPCommunicator::awaiting(quint8 command) const
 
 void DSPCommunicator::dropExpected()
 {
-    for (const Expected &e : qAsConst(expected)) {
-        if (!e.sent) {
-            emit requestWithdrawn(e.frame);
+    // Kept until the worker tells the withdrawal done, which may come at
+    // once; without a worker watched, nothing holds them.
+    const QVector<Expected> ended = std::exchange(expected, {});
+    for (Expected e : ended) {
+        if (!e.sent && workerWatched) {
+            ++e.withdrawals;
             withdrawn.append(e);
         }
     }
-    expected.clear();
+    for (const Expected &e : ended) {
+        if (!e.sent)
+            emit requestWithdrawn(e.frame);
+    }
+}
+
+void DSPCommunicator::dropSettledWithdrawals()
+{
+    withdrawn.erase(std::remove_if(withdrawn.begin(), withdrawn.end(),
+                                   [](const Expected &e) { return e.withdrawals == 0; }),
+                    withdrawn.end());
 }
 
 void DSPCommunicator::finishTransfer()
@@ -304,19 +340,17 @@ void DSPCommunicator::onAnswerTimeout()
     // asked again, it would go out twice.  Once the link failed, nothing is
     // written any more, and a resend counts as sent when it is asked for.
     const bool toldWhenWritten = workerWatched && !linkFailed;
-    // One the device took and did not answer holds the others back in the
-    // worker: they are not missed.  With none taken, nothing went out for a
-    // whole timeout, and every request still awaited is.
+    // Only a request the device took and did not answer is missed; those
+    // the worker still holds wait their turn.  With none taken, nothing went
+    // out for a whole timeout: quiet, and the worker may yet write them.
     const bool anyTaken = std::any_of(expected.cbegin(), expected.cend(),
                                       [](const Expected &e) { return e.sent; });
-    bool exhausted = false;
+    bool exhausted = !anyTaken && ++quietTimeouts > MaxResends;
     QVector<QByteArray> frames;
     for (Expected &e : expected) {
-        if (e.sent || !anyTaken) {
+        if (e.sent) {
             if (++e.misses > MaxResends)
                 exhausted = true;
-        }
-        if (e.sent) {
             frames.append(e.frame);
             e.sent = !toldWhenWritten;
         }
@@ -331,32 +365,55 @@ void DSPCommunicator::onAnswerTimeout()
     // the emission returns.
     for (const QByteArray &frame : qAsConst(frames))
         emit eqParams_0x16(frame);
-    armAnswerTimer();
+    restartAnswerTimer();
 }
 
 void DSPCommunicator::onRequestWritten(const QByteArray &report)
 {
     linkFailed = false;
-    // The window path carries bytes 0-61 of a request.
-    constexpr int Carried = 62;
     // Written while it is being asked for, before it is tracked.
-    if (captureFrame && captureFrame->left(Carried) == report.left(Carried)) {
+    if (captureFrame && sameRequest(*captureFrame, report)) {
         capturedWritten = true;
         return;
     }
-    const auto unsent = [&](const Expected &e) {
-        return !e.sent && e.frame.left(Carried) == report.left(Carried);
-    };
+    const auto unsent = [&](const Expected &e) { return !e.sent && sameRequest(e.frame, report); };
+    // The worker takes what reaches it in order: a write told before it has
+    // done a withdrawal is the withdrawn request's, which went out all the
+    // same, not a later transfer's copy of it.
+    const auto late = std::find_if(withdrawn.begin(), withdrawn.end(), [&](const Expected &e) {
+        return e.withdrawals > 0 && unsent(e);
+    });
+    if (late != withdrawn.end()) {
+        late->sent = true;
+        return;
+    }
     const auto it = std::find_if(expected.begin(), expected.end(), unsent);
     if (it != expected.end()) {
         it->sent = true;
         armAnswerTimer();
+    }
+}
+
+void DSPCommunicator::onWithdrawalDone(const QByteArray &report)
+{
+    const auto withdrawing
+            = [&](const Expected &e) { return e.withdrawals > 0 && sameRequest(e.frame, report); };
+    const auto w = std::find_if(withdrawn.begin(), withdrawn.end(), withdrawing);
+    if (w != withdrawn.end()) {
+        // Never written: nothing of it comes any more.
+        if (--w->withdrawals == 0 && !w->sent)
+            withdrawn.erase(w);
         return;
     }
-    // Withdrawn too late: it went out all the same.
-    const auto late = std::find_if(withdrawn.begin(), withdrawn.end(), unsent);
-    if (late != withdrawn.end())
-        late->sent = true;
+    // Taken over while the worker might still have been writing it: it was
+    // not, so it is asked now.
+    const auto e = std::find_if(expected.begin(), expected.end(), withdrawing);
+    if (e == expected.end() || --e->withdrawals > 0 || e->sent)
+        return;
+    e->sent = !workerWatched || linkFailed;
+    const QByteArray frame = e->frame;
+    armAnswerTimer();
+    emit eqParams_0x16(frame);
 }
 
 void DSPCommunicator::onLinkError()
@@ -375,6 +432,8 @@ void DSPCommunicator::watchWorker(UsbThread *worker)
     connect(worker, &UsbThread::usbError, this, &DSPCommunicator::onLinkError,
             Qt::UniqueConnection);
     connect(this, &DSPCommunicator::requestWithdrawn, worker, &UsbThread::onRequestWithdrawn,
+            Qt::UniqueConnection);
+    connect(worker, &UsbThread::withdrawalDone, this, &DSPCommunicator::onWithdrawalDone,
             Qt::UniqueConnection);
     workerWatched = true;
 }

@@ -768,9 +768,12 @@ void UsbThread::onRequestWithdrawn(const QByteArray &report)
                        << "error!!!!" << report.size();
         return;
     }
-    const Session session(this);
-    // Compared as the window path carries it: bytes 0-61.
-    ring.voidMatching(reinterpret_cast<const uint8_t *>(report.constData()), 62);
+    {
+        const Session session(this);
+        // Compared as the window path carries it: bytes 0-61.
+        ring.voidMatching(reinterpret_cast<const uint8_t *>(report.constData()), 62);
+    }
+    emit withdrawalDone(report);
 }
 
 void UsbThread::onFirstFrameLoadAllScene(const QByteArray &data)

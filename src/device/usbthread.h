@@ -106,6 +106,9 @@ signals:
     // A queued report left the ring and the device took it (its 64 bytes,
     // report id removed).
     void requestWritten(QByteArray report);
+    // A withdrawal has been done: nothing of the report is left to go out,
+    // and a write of it was told before this.
+    void withdrawalDone(QByteArray report);
 
 public slots:
     void onOpen();

@@ -248,6 +248,8 @@ void ModelWindow::connectWorker()
     m_dsp->takeWrittenReports();
     fromWorker(worker, &UsbThread::requestWritten,
                [this](const QByteArray &r) { m_dsp->onRequestWritten(r); });
+    fromWorker(worker, &UsbThread::withdrawalDone,
+               [this](const QByteArray &r) { m_dsp->onWithdrawalDone(r); });
     connect(m_dsp, &DSPCommunicator::requestWithdrawn, worker, &UsbThread::onRequestWithdrawn);
     fromWorker(worker, &UsbThread::usbInitFinish, [this] {
         m_dsp->expectLinkUpRead();

@@ -33,6 +33,8 @@ private slots:
     void emptyAnswersEndTheRead();
     void lossesSpreadOverABatch_data();
     void lossesSpreadOverABatch();
+    void keepAliveLossHoldsNoRead_data();
+    void keepAliveLossHoldsNoRead();
     void resetDuringTheReReadAsksOnce_data();
     void resetDuringTheReReadAsksOnce();
     void repeatEndsTheWait_data();
@@ -473,6 +475,58 @@ void TestAnswerLoss::lossesSpreadOverABatch()
             asked += r.selector == type ? 1 : 0;
         QCOMPARE(asked, 1 + lost[type - 1]);
     }
+    QVERIFY2(link.amp().violations().isEmpty(), link.emulator().violationText());
+}
+
+void TestAnswerLoss::keepAliveLossHoldsNoRead_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<int>("tickMs");
+    QTest::addColumn<int>("jitterSeed");
+    QTest::addColumn<int>("chunkLosses");
+    for (int losses : {0, 1, DSPCommunicator::MaxResends}) {
+        QTest::addRow("F5 10 ms, %d chunk answers lost", losses)
+                << quint32(Model::F5) << 10 << 0 << losses;
+        QTest::addRow("J35 18 ms, %d chunk answers lost", losses)
+                << quint32(Model::J35) << 18 << 0 << losses;
+        QTest::addRow("J35 18 ms with jitter, %d chunk answers lost", losses)
+                << quint32(Model::J35) << 18 << 1 << losses;
+    }
+}
+
+// A lost keep-alive answer holds the ring for the worker's own wait, seconds
+// at an 18 ms tick, with a chunk read of the link-up behind it: that read is
+// not missed meanwhile, so its own losses within the resend budget still
+// end the read.
+void TestAnswerLoss::keepAliveLossHoldsNoRead()
+{
+    QFETCH(quint32, model);
+    QFETCH(int, tickMs);
+    QFETCH(int, jitterSeed);
+    QFETCH(int, chunkLosses);
+    DrivenLink d(Select(model), tickMs, jitterSeed);
+    LinkHarness &link = d.link;
+    fillDevice(link.amp(), 3);
+    QSignalSpy read(&link.comm(), &DSPCommunicator::loadingProgressUpdated);
+    QSignalSpy failed(&link.comm(), &DSPCommunicator::transferFailed);
+    QCOMPARE(link.worker().UsbInit(), 0);
+    QVERIFY(d.run([&] { return read.count() >= 5; }, Bound));
+    const int keepAlives = link.emulator().requests(Cmd::KeepAlive).size();
+    link.amp().dropAnswers(1, Cmd::KeepAlive);
+    QVERIFY(d.run([&] { return link.emulator().requests(Cmd::KeepAlive).size() > keepAlives; },
+                  Bound));
+    QVERIFY(link.worker().pendingCount() >= 1);
+    const int chunksAsked = link.emulator().requests(Cmd::PresetChunk).size();
+    link.amp().dropAnswers(chunkLosses, Cmd::PresetChunk);
+
+    QVERIFY(d.run([&] { return ended(read) || !failed.isEmpty(); }, Bound));
+    QVERIFY2(failed.isEmpty(),
+             qPrintable(QStringLiteral("failed after %1 chunk reads")
+                                .arg(link.emulator().requests(Cmd::PresetChunk).size()
+                                     - chunksAsked)));
+    const QString difference
+            = linkUpDifference(link.amp(), link.profile().outputs, link.profile().inputs);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
     QVERIFY2(link.amp().violations().isEmpty(), link.emulator().violationText());
 }
 

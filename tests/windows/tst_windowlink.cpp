@@ -53,6 +53,8 @@ private slots:
     void lostLinkEndsItsTransferQuietly();
     void resetDuringTheReReadReadsOnce_data();
     void resetDuringTheReReadReadsOnce();
+    void retryDuringTheFailedWriteAsksOnce_data();
+    void retryDuringTheFailedWriteAsksOnce();
     void unidentifiedDeviceRestartsOnce_data();
     void unidentifiedDeviceRestartsOnce();
     void firmwareHandOff_data();
@@ -744,6 +746,23 @@ void TestWindowLink::lostLinkEndsItsTransferQuietly()
     QVERIFY(!QFile::exists(dir.filePath("device.ini")));
 }
 
+// The requests the device received from `from` on that it had received
+// before (keep-alives aside), as text.
+static QString askedTwice(const EmulatedAmplifier &amp, int from)
+{
+    QSet<QByteArray> seen;
+    QStringList twice;
+    const QVector<AmpRequest> all = amp.received();
+    for (int i = from; i < all.size(); ++i) {
+        if (all[i].command == Cmd::KeepAlive)
+            continue;
+        if (seen.contains(all[i].report))
+            twice << QString::fromLatin1(all[i].report.left(12).toHex(' '));
+        seen.insert(all[i].report);
+    }
+    return twice.join(QStringLiteral(" | "));
+}
+
 enum class ReRead { FailedFirst, ResetAnsweredAtOnce, HeldInItsWrite };
 Q_DECLARE_METATYPE(ReRead)
 
@@ -843,17 +862,73 @@ void TestWindowLink::resetDuringTheReReadReadsOnce()
         w->dsp()->checkAnswerTimeout();
         tick();
     }
-    QSet<QByteArray> seen;
-    QStringList twice;
-    const QVector<AmpRequest> all = run.amp().received();
-    for (int i = before; i < all.size(); ++i) {
-        if (all[i].command == Cmd::KeepAlive)
-            continue;
-        if (seen.contains(all[i].report))
-            twice << QString::fromLatin1(all[i].report.left(12).toHex(' '));
-        seen.insert(all[i].report);
+    const QString twice = askedTwice(run.amp(), before);
+    QVERIFY2(twice.isEmpty(), qPrintable(twice));
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowLink::retryDuringTheFailedWriteAsksOnce_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("editFirst");
+    QTest::newRow("F5, held in the save's read") << quint32(Model::F5) << false;
+    QTest::newRow("W47, held in the save's read") << quint32(Model::W47) << false;
+    QTest::newRow("F5, held in an edit before it") << quint32(Model::F5) << true;
+}
+
+// A scene save that gives up while the worker is held in a device write, and
+// the save asked again before that write returns.  Held in the write of the
+// save's first read: that write goes out and is answered for the new save,
+// whose own copy of the read is not asked as well.  Held in an edit's write
+// before it: the first save's read, withdrawn, never goes out, and the new
+// save asks it once.
+void TestWindowLink::retryDuringTheFailedWriteAsksOnce()
+{
+    QFETCH(bool, editFirst);
+    WindowRun run(rowModel());
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    w->tickTimer()->setInterval(1000000);
+    qint64 now = 0;
+    w->dsp()->setClock([&now] { return now; });
+    QSignalSpy failed(w->dsp(), &DSPCommunicator::transferFailed);
+    QSignalSpy fetched(w->dsp(), &DSPCommunicator::fetchPrefsUpdated);
+    const int before = run.amp().received().size();
+    {
+        HeldWrites held(run.amp());
+        if (editFirst)
+            w->onChdBchangeForUsb(0, -3.0);
+        QVERIFY(w->dsp()->dsp_fetch_prefs(dir.filePath("first.ini")));
+        QVERIFY(waitFor([&] { return run.amp().heldWrites() == 1; }));
+        for (int i = 0; i < 8 && failed.isEmpty(); ++i) {
+            now += DSPCommunicator::DefaultAnswerTimeoutMs;
+            w->dsp()->checkAnswerTimeout();
+            QCoreApplication::sendPostedEvents();
+        }
+        QCOMPARE(failed.count(), 1);
+        QVERIFY(w->dsp()->dsp_fetch_prefs(dir.filePath("again.ini")));
     }
-    QVERIFY2(twice.isEmpty(), qPrintable(twice.join(QStringLiteral(" | "))));
+    const auto saved = [&] {
+        for (const QList<QVariant> &args : qAsConst(fetched))
+            if (args.at(0).toBool())
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 20000 && !saved() && failed.count() == 1; ++i) {
+        now += w->profile().tickMs;
+        w->dsp()->checkAnswerTimeout();
+        driveTick();
+    }
+    // Room for a late duplicate.
+    for (int i = 0; i < 300; ++i) {
+        now += w->profile().tickMs;
+        w->dsp()->checkAnswerTimeout();
+        driveTick();
+    }
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(QFile::exists(dir.filePath("again.ini")));
+    const QString twice = askedTwice(run.amp(), before);
+    QVERIFY2(twice.isEmpty(), qPrintable(twice));
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
