@@ -277,16 +277,45 @@ QByteArray utf8Field(const QString &text, int width)
     return field;
 }
 
+namespace {
+// The text of exactly these bytes, when they are UTF-8.
+bool utf8Text(const QByteArray &bytes, QString *text)
+{
+    // Taken as a header, a leading U+FEFF would be dropped from the text.
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    *text = QTextCodec::codecForMib(Utf8Mib)->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
+}
+} // namespace
+
 QString fieldText(const char *field, int width)
 {
     const QByteArray bytes = fieldBytes(field, width);
-    // Taken as a header, a leading U+FEFF would be dropped from the text.
-    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
-    const QString text
-            = QTextCodec::codecForMib(Utf8Mib)->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (state.invalidChars > 0 || state.remainingChars > 0)
-        return QString::fromLatin1(bytes);
-    return text;
+    QString text;
+    return utf8Text(bytes, &text) ? text : QString::fromLatin1(bytes);
+}
+
+QByteArray nameField(const QString &name, int width)
+{
+    const QByteArray latin1 = name.toLatin1();
+    if (name.toUtf8().size() > width && latin1.size() <= width && storableName(name) == name
+        && fieldText(latin1.constData(), latin1.size()) == name) {
+        QByteArray field(width, '\0');
+        field.replace(0, latin1.size(), latin1);
+        return field;
+    }
+    return utf8Field(name, width);
+}
+
+QByteArray refitField(const char *field, int size, int width)
+{
+    const QByteArray bytes = fieldBytes(field, size);
+    QString text;
+    if (utf8Text(bytes, &text))
+        return utf8Field(text, width);
+    QByteArray refit(qMax(width, 0), '\0');
+    refit.replace(0, qMin(refit.size(), bytes.size()), bytes.left(refit.size()));
+    return refit;
 }
 
 QByteArray channelNameField(const QString &name)
@@ -296,12 +325,12 @@ QByteArray channelNameField(const QString &name)
 
 QByteArray sceneNameField(const QString &name)
 {
-    QByteArray field = utf8Field(name, AppVarLimits::SceneNameText);
+    QByteArray field = nameField(name, AppVarLimits::SceneNameText);
     return field.append('\0');
 }
 
 QString terminatedText(const char *field, int width)
 {
-    const QByteArray cut = utf8Field(fieldText(field, width), width - 1);
+    const QByteArray cut = refitField(field, width, width - 1);
     return fieldText(cut.constData(), cut.size());
 }

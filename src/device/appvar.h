@@ -191,11 +191,20 @@ QByteArray utf8Field(const QString &text, int width);
 // that is not UTF-8 is read as Latin-1, as earlier versions wrote names.
 QString fieldText(const char *field, int width);
 
+// A name that either fits its field as UTF-8 or is the reading of stored
+// bytes, in a field of `width` bytes: as utf8Field stores it, except that
+// the Latin-1 reading of bytes an earlier version stored goes back into
+// them where UTF-8 would not fit it, so it is not changed by being stored
+// again.
+QByteArray nameField(const QString &name, int width);
+// The name of `size` stored bytes in a field of `width`: UTF-8 cut as
+// utf8Field cuts it, bytes that are not UTF-8 kept as far as they fit.
+QByteArray refitField(const char *field, int size, int width);
 // A channel's name (output or input) in its record's 10-byte field.
 QByteArray channelNameField(const QString &name);
-// A scene name as it goes to the device or into a file: at most 19 UTF-8
-// bytes, cut as utf8Field cuts, in a zero-filled 20-byte field.
+// A scene name as it goes to the device: at most 19 bytes, stored as
+// nameField stores them, in a zero-filled 20-byte field.
 QByteArray sceneNameField(const QString &name);
-// The text of a scene-name field (or any text field of `width` bytes), cut
-// the same way to `width` - 1 bytes.
+// The text of a scene-name field (or any text field of `width` bytes), as
+// refitField keeps it in `width` - 1 bytes.
 QString terminatedText(const char *field, int width = AppVarLimits::SceneNameSize);

@@ -101,29 +101,16 @@ template<typename Record> void commonToJson(const Record &rec, QJsonObject &o)
     o["name"] = fieldText(rec.name, AppVarLimits::ChannelNameSize);
 }
 
-// A channel's name from a file.  Earlier versions stored names as Latin-1,
-// and a file carries such a name as the letters it reads as; when only those
-// bytes hold it, it goes back into them, not cut as UTF-8.
-void storeChannelName(char *field, const QString &name)
-{
-    const QByteArray latin1 = name.toLatin1();
-    if (name.toUtf8().size() > AppVarLimits::ChannelNameSize
-        && latin1.size() <= AppVarLimits::ChannelNameSize && storableName(name) == name
-        && fieldText(latin1.constData(), latin1.size()) == name) {
-        std::memset(field, 0, AppVarLimits::ChannelNameSize);
-        std::memcpy(field, latin1.constData(), size_t(latin1.size()));
-        return;
-    }
-    storeUtf8(field, AppVarLimits::ChannelNameSize, AppVarLimits::ChannelNameSize, name);
-}
-
 template<typename Record> void commonFrom(const QJsonObject &o, Record &rec)
 {
     rec.levelWord = quint16((o["isMute"].toBool() ? LevelWord::FlagBit : 0)
                             | (integer(o["volume"]) & LevelWord::ValueMask));
     rec.phaseDelayWord = quint16((o["isZX"].toBool() ? LevelWord::FlagBit : 0)
                                  | (integer(o["delay"]) & LevelWord::ValueMask));
-    storeChannelName(rec.name, o["name"].toString());
+    // A file carries a name earlier versions stored as Latin-1 as the letters
+    // it reads as; storeText puts it back into those bytes.
+    storeText(rec.name, AppVarLimits::ChannelNameSize, AppVarLimits::ChannelNameSize,
+              o["name"].toString());
 }
 
 // ---- validation: every key the tool writes is there, with its type, and
@@ -307,7 +294,7 @@ private:
 QByteArray modelKey(const QString &productModel)
 {
     char buffer[AppVarLimits::SceneNameSize];
-    storeUtf8(buffer, sizeof buffer, sizeof buffer - 1, productModel);
+    storeText(buffer, sizeof buffer, sizeof buffer - 1, productModel);
     return QByteArray(buffer, ModelCompareBytes);
 }
 
@@ -321,9 +308,9 @@ bool modelMatches(const QString &productModel)
 }
 } // namespace
 
-void storeUtf8(char *field, int width, int maxBytes, const QString &value)
+void storeText(char *field, int width, int maxBytes, const QString &value)
 {
-    const QByteArray bytes = utf8Field(value, qMin(width, maxBytes));
+    const QByteArray bytes = nameField(value, qMin(width, maxBytes));
     std::memset(field, 0, size_t(width));
     std::memcpy(field, bytes.constData(), size_t(bytes.size()));
 }
@@ -440,16 +427,16 @@ AppVar jsonToAppVar(const QJsonObject &s)
     image.bridgeSupports = quint8(bitsFrom(s["bridgeSupports"], 16) & 0xFF);
     wordsFrom(s["delayLinkGroups"], image.delayLinkGroups, 16);
     parseDeviceId(s["deviceId"].toString(), image.deviceId);
-    storeUtf8(image.deviceModel, sizeof image.deviceModel, 19, s["deviceModel"].toString());
-    storeUtf8(image.deviceNo, sizeof image.deviceNo, 19, s["deviceNo"].toString());
-    storeUtf8(image.deviceDate, sizeof image.deviceDate, 19, s["deviceDate"].toString());
-    storeUtf8(image.deviceVersion, sizeof image.deviceVersion, 29, s["deviceVersion"].toString());
-    storeUtf8(image.softwareVersion, sizeof image.softwareVersion, 29,
+    storeText(image.deviceModel, sizeof image.deviceModel, 19, s["deviceModel"].toString());
+    storeText(image.deviceNo, sizeof image.deviceNo, 19, s["deviceNo"].toString());
+    storeText(image.deviceDate, sizeof image.deviceDate, 19, s["deviceDate"].toString());
+    storeText(image.deviceVersion, sizeof image.deviceVersion, 29, s["deviceVersion"].toString());
+    storeText(image.softwareVersion, sizeof image.softwareVersion, 29,
               s["softwareVersion"].toString());
     image.inputSource = quint8(integer(s["inputSource"]));
     image.outChDisplaySet = quint16(integer(s["outChDisplaySet"]));
     image.inChDisplaySet = quint16(integer(s["inChDisplaySet"]));
-    storeUtf8(image.name, AppVarLimits::SceneNameSize, AppVarLimits::SceneNameText,
+    storeText(image.name, AppVarLimits::SceneNameSize, AppVarLimits::SceneNameText,
               s["name"].toString());
 
     const QJsonArray outs = s["channels"].toArray();
@@ -482,7 +469,7 @@ AppVar jsonToAppVar(const QJsonObject &s)
             InChannelRecord &rec = image.in[c];
             for (int b = 0; b < AppVarLimits::InputBands; ++b)
                 rec.bands[b] = {0, quint16(InputBandCentres[b]), 150, 432};
-            storeUtf8(rec.name, AppVarLimits::ChannelNameSize, AppVarLimits::ChannelNameSize - 1,
+            storeText(rec.name, AppVarLimits::ChannelNameSize, AppVarLimits::ChannelNameSize - 1,
                       fieldText(chnNames[c], AppVarLimits::SceneNameSize));
         }
     }

@@ -54,9 +54,10 @@ bool writeSceneFile(const QString &fileName, const QJsonValue &prefs);
 // The single-scene file of an image (the windows write liveAppVar).
 bool saveSingleSceneFile(const QString &fileName, const AppVar &image);
 
-// Text to field: UTF-8, at most `maxBytes` bytes cut at a character
-// boundary, the rest of the `width`-byte field zero.
-void storeUtf8(char *field, int width, int maxBytes, const QString &text);
+// Text to field: at most `maxBytes` bytes stored as nameField stores them
+// (UTF-8 cut at a character boundary), the rest of the `width`-byte field
+// zero.
+void storeText(char *field, int width, int maxBytes, const QString &text);
 
 // The device id as a file carries it.  Single-digit bytes keep the two-digit
 // form "12"; larger bytes are written "12.3" so they read back the same.

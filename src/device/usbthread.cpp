@@ -657,9 +657,10 @@ void UsbThread::onSetSingleSceneName(const QByteArray &name, int scene)
                        << "error!!!!" << scene;
         return;
     }
-    // The device relies on a terminated name: at most 19 UTF-8 bytes.
-    const QByteArray entry = sceneNameField(
-            fieldText(name.constData(), qMin(int(name.size()), AppVarLimits::SceneNameSize)));
+    // The device relies on a terminated name: at most 19 bytes.
+    const int given = qMin(int(name.size()), AppVarLimits::SceneNameSize);
+    const QByteArray entry
+            = refitField(name.constData(), given, AppVarLimits::SceneNameText) + '\0';
     onGuiThread([entry, scene] {
         std::memcpy(sceneNames[scene], entry.constData(), AppVarLimits::SceneNameSize);
     });

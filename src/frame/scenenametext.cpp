@@ -1,7 +1,6 @@
 #include "scenenametext.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace SceneNameText {
 
@@ -12,10 +11,8 @@ QString presetWord()
 
 bool isDeviceDefault(const QString &name, int slot)
 {
-    static const QRegularExpression deviceDefault(QStringLiteral("^\\s*Preset\\s*(\\d+)\\s*$"),
-                                                  QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = deviceDefault.match(name);
-    return match.hasMatch() && match.captured(1).toInt() == slot;
+    // Exactly as the device writes it: any other spelling is a user's.
+    return name == QLatin1String("Preset ") + QString::number(slot);
 }
 
 QString shown(const QString &name, int slot)

@@ -28,6 +28,8 @@ private slots:
     void nameFields();
     void storedNames_data();
     void storedNames();
+    void namesStoredAgain_data();
+    void namesStoredAgain();
 };
 
 // Writes a marker through a named field and checks where it lands in the bytes.
@@ -424,6 +426,43 @@ void TestAppVar::storedNames()
     QFETCH(QString, read);
     const QByteArray bytes = field.leftJustified(AppVarLimits::ChannelNameSize, '\0');
     QCOMPARE(fieldText(bytes.constData(), AppVarLimits::ChannelNameSize), read);
+}
+
+// A name stored again as it reads (a scene saved without renaming, a scene
+// file's name) keeps its letters: one an earlier version stored as Latin-1
+// goes back into its own bytes where UTF-8 would not fit.
+void TestAppVar::namesStoredAgain_data()
+{
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QByteArray>("storedAgain");
+
+    QTest::newRow("Latin-1 channel name, UTF-8 fits")
+            << QByteArray("Caf\xE9") << 10 << QByteArray("Caf\xC3\xA9");
+    QTest::newRow("Latin-1 channel name filling the field")
+            << QByteArray("B\xFChne-F\xFC\xDF\x65") << 10
+            << QByteArray("B\xFChne-F\xFC\xDF\x65");
+    QTest::newRow("Latin-1 scene name")
+            << QByteArray("Musique pr\xE9\x66\xE9r\xE9\x65 \xE9t") << 19
+            << QByteArray("Musique pr\xE9\x66\xE9r\xE9\x65 \xE9t");
+    QTest::newRow("UTF-8 name") << QByteArray("\xE4\xBD\x8E\xE9\x9F\xB3") << 10
+                                << QByteArray("\xE4\xBD\x8E\xE9\x9F\xB3");
+}
+
+void TestAppVar::namesStoredAgain()
+{
+    QFETCH(QByteArray, field);
+    QFETCH(int, width);
+    QFETCH(QByteArray, storedAgain);
+    const QString read = fieldText(field.constData(), field.size());
+    const QByteArray again = nameField(read, width);
+    QCOMPARE(again, storedAgain.leftJustified(width, '\0'));
+    QCOMPARE(fieldText(again.constData(), width), read);
+    // Refitted from the stored bytes themselves, as well.
+    const QByteArray refit = refitField(field.constData(), field.size(), width);
+    QCOMPARE(fieldText(refit.constData(), width), read);
+    if (width == AppVarLimits::SceneNameText)
+        QCOMPARE(sceneNameField(read), again + '\0');
 }
 
 QTEST_APPLESS_MAIN(TestAppVar)

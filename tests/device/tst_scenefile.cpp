@@ -258,9 +258,11 @@ void TestSceneFile::namesAreUtf8_data()
     // A scene name keeps its twentieth byte zero; a channel name fills its ten.
     QTest::newRow("ASCII") << "ABCDEFGHIJKLMNOPQRST" << QByteArray("ABCDEFGHIJKLMNOPQRS")
                            << "0123456789" << QByteArray("0123456789");
-    QTest::newRow("umlauts") << "ÄÖÜäöüßÄÖÜ" << QString("ÄÖÜäöüßÄÖ").toUtf8() << "ÄÖÜäö"
-                             << QString("ÄÖÜäö").toUtf8();
-    QTest::newRow("cut before a split character") << "aÄÄÄÄÄÄÄÄÄÄ" << QString("aÄÄÄÄÄÄÄÄÄ").toUtf8()
+    // Letters beyond Latin-1: a name that Latin-1 would hold is taken for an
+    // earlier version's (storedNamesInFiles).
+    QTest::newRow("two-byte letters") << "ĀĒĪŌŪāēīōū" << QString("ĀĒĪŌŪāēīō").toUtf8() << "ÄÖÜäö"
+                                      << QString("ÄÖÜäö").toUtf8();
+    QTest::newRow("cut before a split character") << "aĀĀĀĀĀĀĀĀĀĀ" << QString("aĀĀĀĀĀĀĀĀĀ").toUtf8()
                                                   << "a中文字" << QString("a中文字").toUtf8();
     QTest::newRow("three-byte characters cut")
             << "场景文件型号错误加载失败" << QString("场景文件型号").toUtf8() << "低音炮左声道"
@@ -331,6 +333,11 @@ void TestSceneFile::storedNamesInFiles_data()
             << QByteArray("B\xFChne-F\xFC\xDF\x65") << QStringLiteral("Bühne-Füße")
             << QByteArray("B\xFChne-F\xFC\xDF\x65") << QStringLiteral("Bühne-Füße")
             << QStringLiteral("Bühne-Füße").toUtf8();
+    // Ten Latin-1 letters take 20 bytes in UTF-8: more than a scene name
+    // holds as well.
+    QTest::newRow("Latin-1 that no UTF-8 name field fits")
+            << QByteArray(10, '\xE9') << QString(10, QChar(0xE9)) << QByteArray(10, '\xE9')
+            << QString(10, QChar(0xE9)) << QByteArray(10, '\xE9');
 }
 
 void TestSceneFile::storedNamesInFiles()

@@ -141,24 +141,32 @@ void TstPopScene::saveToDevice_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QByteArray>("field"); // empty: nothing emitted
+    QTest::addColumn<QString>("stored"); // the slot's name, where not the usual one
 
     auto padded = [](const QByteArray &b) { return b + QByteArray(20 - b.size(), '\0'); };
-    QTest::newRow("slot 3 renamed") << 2 << "Club" << true << "" << padded("Club");
-    QTest::newRow("slot 1 keeps name") << 0 << "-" << true << "" << padded("Club");
+    QTest::newRow("slot 3 renamed") << 2 << "Club" << true << "" << padded("Club") << QString();
+    QTest::newRow("slot 1 keeps name") << 0 << "-" << true << "" << padded("Club") << QString();
     QTest::newRow("empty name refused")
-            << 1 << "-" << true << "场景名为空, 保存失败！" << QByteArray();
+            << 1 << "-" << true << "场景名为空, 保存失败！" << QByteArray() << QString();
     QTest::newRow("renamed to empty")
-            << 3 << "" << true << "场景名为空, 保存失败！" << QByteArray();
-    QTest::newRow("non-ASCII name kept")
-            << 4 << QString::fromUtf8("中文") << true << "" << padded("\xE4\xB8\xAD\xE6\x96\x87");
-    QTest::newRow("cancelled") << 2 << "Club" << false << "" << QByteArray();
+            << 3 << "" << true << "场景名为空, 保存失败！" << QByteArray() << QString();
+    QTest::newRow("non-ASCII name kept") << 4 << QString::fromUtf8("中文") << true << ""
+                                         << padded("\xE4\xB8\xAD\xE6\x96\x87") << QString();
+    QTest::newRow("cancelled") << 2 << "Club" << false << "" << QByteArray() << QString();
     // The editor takes what the 19 bytes of the field hold, whole characters only.
-    QTest::newRow("32 letters cut to the field") << 2 << "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345" << true
-                                                 << "" << padded("ABCDEFGHIJKLMNOPQRS");
+    QTest::newRow("32 letters cut to the field")
+            << 2 << "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345" << true << ""
+            << padded("ABCDEFGHIJKLMNOPQRS") << QString();
     QTest::newRow("CJK cut before a character")
             << 5 << QString::fromUtf8("一二三四五六七八") << true << ""
             << padded("\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B\xE4\xBA\x94"
-                      "\xE5\x85\xAD");
+                      "\xE5\x85\xAD")
+            << QString();
+    // An earlier version's Latin-1 name, 23 bytes in UTF-8: saved without
+    // renaming, the slot keeps its 19 bytes.
+    const QByteArray latin1("Musique pr\xE9\x66\xE9r\xE9\x65 \xE9t");
+    QTest::newRow("Latin-1 name kept") << 4 << "-" << true << "" << padded(latin1)
+                                       << QString::fromLatin1(latin1);
 }
 
 void TstPopScene::saveToDevice()
@@ -168,9 +176,12 @@ void TstPopScene::saveToDevice()
     QFETCH(bool, ok);
     QFETCH(QString, warning);
     QFETCH(QByteArray, field);
+    QFETCH(QString, stored);
 
     CCPopScene dlg;
     giveNames(dlg);
+    if (!stored.isEmpty())
+        dlg.setSceneName(row + 1, stored);
     QStringList log;
     connect(&dlg, &CCPopScene::setSingleScenName, this, [&](const QByteArray &n, int s) {
         log << QString("name(%1,%2)").arg(QString(n.toHex())).arg(s);
@@ -349,23 +360,25 @@ void TstPopScene::deviceDefaultNamesAsTheTitleShowsThem_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QStringList>("shown"); // rows 1..4
+    QTest::addColumn<QStringList>("shown"); // rows 1..5
     const QList<QPair<const char *, const char *>> words{
             {"fr", "Préréglage "}, {"sp", "Preajuste "}, {"kr", "프리셋 "}, {"cn", "预设 "}};
     for (const auto &w : words) {
         const QString word = QString::fromUtf8(w.second);
-        const QStringList names{word + "1", "Club", word + "3", "Preset 5"};
+        const QStringList names{word + "1", "Club", " preset3 ", "Preset 5", word + "5"};
+        QStringList numbered;
+        for (int r = 0; r < names.size(); ++r)
+            numbered << QString::number(r + 1) + ": " + names[r];
         QTest::addRow("%s load list", w.first) << w.first << "loadSceneButton" << names;
         QTest::addRow("%s save list", w.first) << w.first << "saveSceneButton" << names;
-        QTest::addRow("%s delete list", w.first)
-                << w.first << "deleteSceneButton"
-                << QStringList{"1: " + names[0], "2: Club", "3: " + names[2], "4: Preset 5"};
+        QTest::addRow("%s delete list", w.first) << w.first << "deleteSceneButton" << numbered;
     }
 }
 
 // The device's own "Preset N" reads in the lists as in the title bar: the
-// language's word and N; a user's own "Preset 5" in slot 4 reads as typed.
-// Saved without renaming, a slot keeps the device's name.
+// language's word and N; a user's own "Preset 5" in slot 4 or " preset3 " in
+// slot 3 reads as typed.  Saved without renaming, a slot keeps the device's
+// name.
 void TstPopScene::deviceDefaultNamesAsTheTitleShowsThem()
 {
     QFETCH(QString, language);
@@ -376,8 +389,11 @@ void TstPopScene::deviceDefaultNamesAsTheTitleShowsThem()
     QCoreApplication::installTranslator(&translator);
 
     CCPopScene dlg;
-    for (const auto &[slot, name] :
-         {std::pair(1, "Preset 1"), {2, "Club"}, {3, " preset3 "}, {4, "Preset 5"}})
+    for (const auto &[slot, name] : {std::pair(1, "Preset 1"),
+                                     {2, "Club"},
+                                     {3, " preset3 "},
+                                     {4, "Preset 5"},
+                                     {5, "Preset 5"}})
         dlg.setSceneName(slot, name);
     QByteArray savedName;
     connect(&dlg, &CCPopScene::setSingleScenName, this,
@@ -386,7 +402,7 @@ void TstPopScene::deviceDefaultNamesAsTheTitleShowsThem()
     whenModal<CCPopScene>([&](CCPopScene *d) {
         whenModal<CCSceneListDialog>([&](CCSceneListDialog *l) {
             auto *list = child<QListWidget>(l, "sceneList");
-            for (int r = 0; r < 4; ++r)
+            for (int r = 0; r < shown.size(); ++r)
                 rows << (::row(l, r) ? ::row(l, r)->nameText() : list->item(r)->text());
             if (qobject_cast<CCSaveSingleSceneToMachine *>(l)) {
                 list->setCurrentRow(0);

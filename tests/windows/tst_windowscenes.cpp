@@ -222,7 +222,7 @@ bool installLanguage(QTranslator &translator, const QString &language)
     return true;
 }
 
-QByteArray nameField(const QString &name, int width)
+QByteArray paddedUtf8(const QString &name, int width)
 {
     return name.toUtf8().leftJustified(width, '\0');
 }
@@ -1019,13 +1019,13 @@ void TestWindowScenes::namesEnterAsTheDeviceStoresThem()
         });
         QTest::mouseDClick(stripOf(w, 1)->channelButton(), Qt::LeftButton);
         TICK_COMPARE(QByteArray(run.amp().image(0).out[1].name, AppVarLimits::ChannelNameSize),
-                     nameField(kept, AppVarLimits::ChannelNameSize));
+                     paddedUtf8(kept, AppVarLimits::ChannelNameSize));
         bool whole = false;
         shown = headerText(stripOf(w, 1)->channelButton(), &whole);
     } else if (entry == QLatin1String("input")) {
         shown = renameInput(w, 1, pasted, &entered);
         TICK_COMPARE(QByteArray(run.amp().image(0).in[1].name, AppVarLimits::ChannelNameSize),
-                     nameField(kept, AppVarLimits::ChannelNameSize));
+                     paddedUtf8(kept, AppVarLimits::ChannelNameSize));
     } else {
         shown = saveToSlot(w, 2, [&](QLineEdit *editor) {
             editor->clear();
@@ -1033,7 +1033,7 @@ void TestWindowScenes::namesEnterAsTheDeviceStoresThem()
             entered = editor->text();
         });
         TICK_COMPARE(QByteArray(run.amp().image(3).name, AppVarLimits::SceneNameSize),
-                     nameField(kept, AppVarLimits::SceneNameSize));
+                     paddedUtf8(kept, AppVarLimits::SceneNameSize));
     }
     QCOMPARE(entered, kept);
     QCOMPARE(shown, kept);
@@ -1056,7 +1056,7 @@ void TestWindowScenes::inputNamesSurviveFilesAndRestarts()
         for (int k = 0; k < 2; ++k) {
             QCOMPARE(renameInput(w, k, names[k]), kept[k]);
             TICK_COMPARE(QByteArray(run.amp().image(0).in[k].name, AppVarLimits::ChannelNameSize),
-                         nameField(kept[k], AppVarLimits::ChannelNameSize));
+                         paddedUtf8(kept[k], AppVarLimits::ChannelNameSize));
         }
         QCOMPARE(noticeOf([&] { w->onSaveSingleSceneToPc(file); }), QStringLiteral("保存成功！"));
         const QJsonArray ins
@@ -1073,14 +1073,14 @@ void TestWindowScenes::inputNamesSurviveFilesAndRestarts()
         QVERIFY(waitFor([&] { return !single.isEmpty() && single.last().at(0).toInt() == 100; }));
         for (int k = 0; k < 2; ++k)
             QCOMPARE(QByteArray(run.amp().image(0).in[k].name, AppVarLimits::ChannelNameSize),
-                     nameField(kept[k], AppVarLimits::ChannelNameSize));
+                     paddedUtf8(kept[k], AppVarLimits::ChannelNameSize));
         QCOMPARE(inputNames(w, 2), kept);
         QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
     }
     // The next start, on the amplifier's kept state.
     WindowRun run(Model::W47, true, state);
     QCOMPARE(QByteArray(run.amp().image(0).in[1].name, AppVarLimits::ChannelNameSize),
-             nameField(kept[1], AppVarLimits::ChannelNameSize));
+             paddedUtf8(kept[1], AppVarLimits::ChannelNameSize));
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
     QCOMPARE(inputNames(w, 2), kept);
@@ -1146,7 +1146,7 @@ void TestWindowScenes::namesKeepWhatTheEntryHeld()
     for (int k = 0; k < n; ++k) {
         const NameEntry &c = cases[k];
         kept << c.kept[scene];
-        fields << nameField(c.kept[scene], width);
+        fields << paddedUtf8(c.kept[scene], width);
         const auto enter = [&](QLineEdit *field) {
             field->clear();
             typeText(field, c.before[scene]);
@@ -1207,6 +1207,8 @@ void TestWindowScenes::namesConfirmedUnchangedStayAsStored_data()
 // device's name when saved, and an output and an input an earlier version
 // named in Latin-1 (nine bytes, eleven in UTF-8) get no write at all.  A
 // single-scene file saved and loaded again leaves those names' bytes too.
+// A scene slot named in Latin-1 (19 bytes, 23 in UTF-8) keeps its bytes
+// when saved without renaming and through an all-scenes file.
 void TestWindowScenes::namesConfirmedUnchangedStayAsStored()
 {
     QFETCH(QString, language);
@@ -1226,6 +1228,11 @@ void TestWindowScenes::namesConfirmedUnchangedStayAsStored()
     std::memset(one.name, 0, sizeof one.name);
     std::strcpy(one.name, "Preset 1");
     run.amp().setImage(1, one);
+    const QByteArray latin1Scene("Musique pr\xE9\x66\xE9r\xE9\x65 \xE9t");
+    const QByteArray sceneField = latin1Scene.leftJustified(AppVarLimits::SceneNameSize, '\0');
+    AppVar two = run.amp().image(2);
+    std::memcpy(two.name, sceneField.constData(), size_t(sceneField.size()));
+    run.amp().setImage(2, two);
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
     const QString presetShown
@@ -1241,8 +1248,15 @@ void TestWindowScenes::namesConfirmedUnchangedStayAsStored()
     }));
     w->notices()->openBoxes().first()->close();
     QCOMPARE(QByteArray(run.amp().image(1).name, AppVarLimits::SceneNameSize),
-             nameField(QStringLiteral("Preset 1"), AppVarLimits::SceneNameSize));
+             paddedUtf8(QStringLiteral("Preset 1"), AppVarLimits::SceneNameSize));
     QCOMPARE(savedListNames(w).value(0), presetShown);
+    QCOMPARE(saveToSlot(w, 1, [](QLineEdit *) {}), QString::fromLatin1(latin1Scene));
+    QVERIFY(waitFor([&] {
+        const QList<QDialog *> boxes = w->notices()->openBoxes();
+        return !boxes.isEmpty() && qobject_cast<CCSaveFinishBox *>(boxes.first());
+    }));
+    w->notices()->openBoxes().first()->close();
+    QCOMPARE(QByteArray(run.amp().image(2).name, AppVarLimits::SceneNameSize), sceneField);
 
     const int writes = run.framedWrites();
     whenModal<CCMsgBoxChnName>([](CCMsgBoxChnName *box) { box->okButton()->click(); });
@@ -1268,6 +1282,16 @@ void TestWindowScenes::namesConfirmedUnchangedStayAsStored()
     QCOMPARE(stored(), (QList<QByteArray>{field, field}));
     QCOMPARE(headerOf(w, 2), letters);
     QCOMPARE(inputNames(w, 2).value(1), letters);
+
+    const QString all = dir.filePath(QStringLiteral("latin1-%1.ini").arg(QTest::currentDataTag()));
+    QSignalSpy fetched(w, &CCFrameless::loadMultiSceneInPcFrames);
+    w->onSaveMultiSceneToPc(all);
+    QVERIFY(waitFor([&] { return !fetched.isEmpty() && fetched.last().at(0).toInt() == 100; }));
+    QSignalSpy uploaded(w, &CCFrameless::saveMultiSceneToPcFrames);
+    w->onLoadMultiSceneInPc(all);
+    QVERIFY(waitFor([&] { return !uploaded.isEmpty() && uploaded.last().at(0).toInt() == 100; }));
+    QCOMPARE(QByteArray(run.amp().image(2).name, AppVarLimits::SceneNameSize), sceneField);
+    QCOMPARE(savedListNames(w).value(1), QString::fromLatin1(latin1Scene));
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
