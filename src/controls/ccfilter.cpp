@@ -197,7 +197,7 @@ void CCFilter::buildSide(Side &side)
     side.freq->setAlignment(Qt::AlignCenter);
     side.freq->setStyleSheet(fieldStyle(low));
     side.freq->installEventFilter(this);
-    NumericField::takeDoubleClickAsPress(side.freq);
+    NumericField::keepPressesWhole(side.freq);
     side.freq->setText(QString::number(side.freqValue));
     side.oct->setCurrentIndex(side.octValue);
     side.type->setCurrentIndex(side.typeValue);

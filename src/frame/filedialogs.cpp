@@ -111,9 +111,8 @@ int cellWidth(const QTreeView *view, const QString &text)
 // ("128.88 GB", "10/29/81 02:02PM") and opens narrower than its columns add
 // up to.  Once the dialog is laid out and before it appears (its fonts are
 // then those it shows), each column gets room for its widest text and the
-// dialog widens by what its list lacks, keeping its centre; where the screen
-// is too narrow for that, the name column, which elides a long name, gives
-// up the rest.
+// dialog widens by what its list lacks; where the screen is too narrow for
+// that, the name column, which elides a long name, gives up the rest.
 class OpenWideEnough : public QObject
 {
 public:
@@ -165,10 +164,8 @@ private:
         const QRect room = dialog->screen()->availableGeometry();
         const int frame = dialog->frameGeometry().width() - dialog->width();
         const int wider = qBound(0, room.width() - frame - dialog->width(), lack);
-        QRect shown = dialog->geometry().adjusted(-wider / 2, 0, wider - wider / 2, 0);
-        shown.moveLeft(qMax(shown.left(), room.left()));
-        shown.moveRight(qMin(shown.right(), room.right()));
-        dialog->setGeometry(shown);
+        // Resized, not placed: the dialog centres itself as it shows.
+        dialog->resize(dialog->width() + wider, dialog->height());
         if (wider < lack) {
             header->resizeSection(
                     0, qMax(header->sectionSizeHint(0), header->sectionSize(0) - (lack - wider)));
@@ -182,7 +179,10 @@ private:
 QString run(QFileDialog::AcceptMode mode, const QString &caption, const QString &dir,
             const QString &filter)
 {
-    QFileDialog dialog(nullptr, caption, dir, filter);
+    // A folder used before may be gone: the toolkit would start in the
+    // working folder instead.
+    const QString start = QFileInfo(dir).isDir() ? dir : FileDialogs::defaultFolder();
+    QFileDialog dialog(nullptr, caption, start, filter);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                        : QFileDialog::AnyFile);

@@ -5,7 +5,8 @@
 
 // The tool's file dialogs: the toolkit's own, with no parent, one filter and
 // no name proposed, showing dates and sizes in the chosen language's locale,
-// and opening wide enough to show their lists' columns whole.  Each returns the
+// and opening wide enough to show their lists' columns whole.  Each starts in
+// `dir`, or in defaultFolder() where that folder is no more, and returns the
 // chosen path, empty when cancelled.
 namespace FileDialogs {
 

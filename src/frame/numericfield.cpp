@@ -8,13 +8,17 @@ namespace {
 
 // The double click goes through the field's filters again as a press, so the
 // owner's press handling, installed before or after this, sees it as one.
-class DoubleClickAsPress : public QObject
+// A move with the button held would select from the text's start to the
+// pointer.
+class WholePresses : public QObject
 {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (event->type() == QEvent::MouseMove)
+            return static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton;
         if (event->type() != QEvent::MouseButtonDblClick)
             return false;
         const auto *click = static_cast<QMouseEvent *>(event);
@@ -30,9 +34,9 @@ public:
 
 namespace NumericField {
 
-void takeDoubleClickAsPress(QLineEdit *field)
+void keepPressesWhole(QLineEdit *field)
 {
-    field->installEventFilter(new DoubleClickAsPress(field));
+    field->installEventFilter(new WholePresses(field));
 }
 
 } // namespace NumericField

@@ -6,11 +6,12 @@ class QLineEdit;
 // What every numeric field of the tool shares.
 namespace NumericField {
 
-// A double click reaches `field` as the press it is: whatever a single press
-// does there (its owner selects the whole text) happens again, where the
-// toolkit would select the word under the pointer, a part of "0.0" that the
-// typed digits would only change.
-void takeDoubleClickAsPress(QLineEdit *field);
+// A press leaves `field` as its owner made it (the whole text selected): a
+// double click reaches it as the press it is, where the toolkit would select
+// the word under the pointer, a part of "0.0" that the typed digits would
+// only change, and the pointer moving before the release, as a hand's click
+// often does, selects no part of it.
+void keepPressesWhole(QLineEdit *field);
 
 } // namespace NumericField
 

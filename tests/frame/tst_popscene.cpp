@@ -22,6 +22,7 @@
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -703,10 +704,16 @@ void TstPopScene::firstFolderIsTheDocuments_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("documents");
-    for (const char *button : {"loadSingleFileButton", "saveSingleFileButton", "loadAllFileButton",
-                               "saveAllFileButton"}) {
-        QTest::addRow("%s, documents", button) << button << true;
-        QTest::addRow("%s, home only", button) << button << false;
+    QTest::addColumn<QString>("gone"); // the key of a folder used before and removed since
+    const QList<QPair<const char *, const char *>> buttons{
+            {"loadSingleFileButton", "singleLoadPath"},
+            {"saveSingleFileButton", "singleSavePath"},
+            {"loadAllFileButton", "MultiLoadPath"},
+            {"saveAllFileButton", "MultiSavePath"}};
+    for (const auto &b : buttons) {
+        QTest::addRow("%s, documents", b.first) << b.first << true << QString();
+        QTest::addRow("%s, home only", b.first) << b.first << false << QString();
+        QTest::addRow("%s, the folder used before gone", b.first) << b.first << true << b.second;
     }
 }
 
@@ -714,8 +721,11 @@ void TstPopScene::firstFolderIsTheDocuments()
 {
     QFETCH(QString, button);
     QFETCH(bool, documents);
+    QFETCH(QString, gone);
     const TemporaryHome home(tmp.filePath(QString(QTest::currentDataTag()).replace(' ', '_')),
                              documents);
+    if (!gone.isEmpty())
+        settingsStore().setValue(gone, tmp.filePath(QStringLiteral("removed/sub")));
 
     QString startDir;
     CCPopScene dlg;
@@ -788,10 +798,14 @@ void TstPopScene::fileListShowsItsColumnsWhole()
     });
 
     QStringList cutShort{QStringLiteral("no file dialog")};
+    QRect shown;
+    QRect room;
     CCPopScene dlg;
     whenModal<CCPopScene>([&](CCPopScene *d) {
         whenModal<QFileDialog>([&](QFileDialog *fd) {
             cutShort = columnsCutShort(fd, "scenes" + suffix);
+            shown = fd->frameGeometry();
+            room = fd->screen()->availableGeometry();
             fd->reject();
         });
         child<QPushButton>(d, button.toLatin1().constData())->click();
@@ -800,6 +814,10 @@ void TstPopScene::fileListShowsItsColumnsWhole()
     });
     dlg.exec();
     QVERIFY2(cutShort.isEmpty(), qPrintable(cutShort.join(QStringLiteral("; "))));
+    // Widened, it still stands where the toolkit centres a dialog.
+    const QPoint off = shown.center() - room.center();
+    QVERIFY2(qAbs(off.x()) <= 1 && qAbs(off.y()) <= 1,
+             qPrintable(QStringLiteral("%1 px, %2 px off the centre").arg(off.x()).arg(off.y())));
 }
 
 void TstPopScene::progressAndFinish()

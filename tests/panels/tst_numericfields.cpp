@@ -24,6 +24,13 @@ class TestNumericFields : public QObject
 private slots:
     void doubleClickSelectsTheWholeValue_data();
     void doubleClickSelectsTheWholeValue();
+    void movedClickSelectsTheWholeValue_data();
+    void movedClickSelectsTheWholeValue();
+
+private:
+    // The table of field kinds, and a value typed after `clicks` clicks.
+    void fields(const QVector<int> &clickCounts);
+    void typeAfter(int clicks, int drift);
 };
 
 namespace {
@@ -130,41 +137,68 @@ Q_DECLARE_METATYPE(Kind)
 
 void TestNumericFields::doubleClickSelectsTheWholeValue_data()
 {
+    fields({});
+}
+
+void TestNumericFields::doubleClickSelectsTheWholeValue()
+{
+    typeAfter(2, 0);
+}
+
+void TestNumericFields::movedClickSelectsTheWholeValue_data()
+{
+    fields({1, 2});
+}
+
+// The pointer moving three pixels before each release of a click or a
+// double click.
+void TestNumericFields::movedClickSelectsTheWholeValue()
+{
+    QFETCH(int, clicks);
+    typeAfter(clicks, 3);
+}
+
+void TestNumericFields::fields(const QVector<int> &clickCounts)
+{
+    if (!clickCounts.isEmpty())
+        QTest::addColumn<int>("clicks");
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("EQ gain") << EqGain << "0.0"
-                             << "7"
-                             << "7.0";
-    QTest::newRow("EQ Q") << EqQ << "4.32"
-                          << "2"
-                          << "2.00";
-    QTest::newRow("output level") << OutputLevel << "0.0dB"
-                                  << "-6"
-                                  << "-6.0dB";
-    QTest::newRow("output delay") << OutputDelay << "0.000"
-                                  << "2"
-                                  << "2.000";
-    QTest::newRow("input level") << InputLevel << "0.0dB"
-                                 << "-6"
-                                 << "-6.0dB";
-    QTest::newRow("master level") << MasterLevel << "-12dB"
-                                  << "-20"
-                                  << "-20dB";
-    QTest::newRow("mixer input level") << MixInputLevel << "-12"
-                                       << "-5"
-                                       << "-5";
-    QTest::newRow("noise-gate threshold") << Threshold << "-45dB"
-                                          << "-30"
-                                          << "-30dB";
-    QTest::newRow("calculator distance") << Distance << "0.000"
-                                         << "2"
-                                         << "2.000";
+    struct Field
+    {
+        const char *name;
+        Kind kind;
+        const char *start;
+        const char *typed;
+        const char *shown;
+    };
+    const Field all[] = {
+            {"EQ gain", EqGain, "0.0", "7", "7.0"},
+            {"EQ Q", EqQ, "4.32", "2", "2.00"},
+            {"output level", OutputLevel, "0.0dB", "-6", "-6.0dB"},
+            {"output delay", OutputDelay, "0.000", "2", "2.000"},
+            {"input level", InputLevel, "0.0dB", "-6", "-6.0dB"},
+            {"master level", MasterLevel, "-12dB", "-20", "-20dB"},
+            {"mixer input level", MixInputLevel, "-12", "-5", "-5"},
+            {"noise-gate threshold", Threshold, "-45dB", "-30", "-30dB"},
+            {"calculator distance", Distance, "0.000", "2", "2.000"},
+    };
+    for (const Field &f : all) {
+        const auto values = [&f](QTestData &row) {
+            row << f.kind << QString(f.start) << QString(f.typed) << QString(f.shown);
+        };
+        if (clickCounts.isEmpty())
+            values(QTest::newRow(f.name));
+        for (int clicks : clickCounts)
+            values(QTest::addRow("%s, %s", f.name, clicks == 1 ? "click" : "double click")
+                   << clicks);
+    }
 }
 
-void TestNumericFields::doubleClickSelectsTheWholeValue()
+void TestNumericFields::typeAfter(int clicks, int drift)
 {
     QFETCH(Kind, kind);
     QFETCH(QString, start);
@@ -176,7 +210,7 @@ void TestNumericFields::doubleClickSelectsTheWholeValue()
     QVERIFY(field);
     QCOMPARE(field->text(), start);
 
-    doubleClickText(field);
+    clickText(field, clicks, drift);
     QVERIFY(field->hasFocus());
     QCOMPARE(field->selectedText(), start);
 

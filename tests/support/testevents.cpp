@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QtTest>
@@ -30,7 +31,7 @@ void typeText(QWidget *target, const QString &text)
     }
 }
 
-void doubleClickText(QLineEdit *field)
+void clickText(QLineEdit *field, int clicks, int drift)
 {
     // Where a press puts the cursor after the middle character rather than
     // before it: that character's middle.
@@ -38,7 +39,23 @@ void doubleClickText(QLineEdit *field)
     QPoint at(0, field->height() / 2);
     while (at.x() < field->width() && field->cursorPositionAt(at) <= middle)
         at.rx()++;
-    QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(field, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, at);
+    const QPoint moved = at - QPoint(drift, 0);
+    for (int click = 0; click < clicks; ++click) {
+        if (click == 0)
+            QTest::mousePress(field, Qt::LeftButton, Qt::NoModifier, at);
+        else
+            QTest::mouseDClick(field, Qt::LeftButton, Qt::NoModifier, at);
+        if (drift != 0) {
+            // The pointer moves with the button held.
+            QMouseEvent move(QEvent::MouseMove, moved, field->mapToGlobal(moved), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(field, &move);
+        }
+        QTest::mouseRelease(field, Qt::LeftButton, Qt::NoModifier, moved);
+    }
+}
+
+void doubleClickText(QLineEdit *field)
+{
+    clickText(field, 2);
 }

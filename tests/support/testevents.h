@@ -14,7 +14,11 @@ void sendWheel(QWidget *target, bool up, const QPointF &pos = QPointF(2, 2));
 // other scripts as an input method commits them (a surrogate pair at once).
 void typeText(QWidget *target, const QString &text);
 
-// A user's double click on the middle of the field's text, where the
-// toolkit's own double click selects only a part of it ("0" of "0.0"): a
-// click, then the double click and its release.
+// A user's `clicks` presses on the middle of the field's text, each moving
+// the pointer `drift` pixels to the left before its release, as a hand's
+// click often does.
+void clickText(QLineEdit *field, int clicks, int drift = 0);
+// A double click there, where the toolkit's own double click selects only a
+// part of the text ("0" of "0.0"): a click, then the double click and its
+// release.
 void doubleClickText(QLineEdit *field);

@@ -167,8 +167,8 @@ OutputStrip::OutputStrip(const OutputSectionProfile &profile, QWidget *parent)
 
     m_levelEdit->installEventFilter(this);
     m_delayEdit->installEventFilter(this);
-    NumericField::takeDoubleClickAsPress(m_levelEdit);
-    NumericField::takeDoubleClickAsPress(m_delayEdit);
+    NumericField::keepPressesWhole(m_levelEdit);
+    NumericField::keepPressesWhole(m_delayEdit);
     m_slider->installEventFilter(this);
 }
 

@@ -103,7 +103,7 @@ G9InputChn::G9InputChn(QWidget *parent)
             [this](const QString &name) { emit chNameEdit(channelNameField(name)); });
 
     m_levelEdit->installEventFilter(this);
-    NumericField::takeDoubleClickAsPress(m_levelEdit);
+    NumericField::keepPressesWhole(m_levelEdit);
     m_slider->installEventFilter(this);
 }
 
