@@ -522,6 +522,7 @@ void ResponseChartPanel::placeDefaults()
 
 void ResponseChartPanel::placeFromData()
 {
+    placedFromData = true;
     const int ch = chart->currentChannel;
     const auto &bands = chart->bands[size_t(ch)];
     for (int i = 0; i < bandHandles.size(); ++i) {
@@ -575,6 +576,9 @@ void ResponseChartPanel::paintEvent(QPaintEvent *event)
     if (firstPaints < 2) {
         ++firstPaints;
         placeDefaults();
+        // Handles placed from the data before stand there again: the
+        // defaults are for a chart not given any yet.
+        replaceHandles = replaceHandles || placedFromData;
     }
     if (replaceHandles) {
         replaceHandles = false;

@@ -59,6 +59,7 @@ public:
     QVector<QPushButton *> channelButtons;
     int firstPaints = 0;
     bool replaceHandles = false;
+    bool placedFromData = false;
     QVector<ChartBandHandle *> bandHandles;
     QVector<QPoint> bandOrigins;
     ChartBandHandle *selectedHandle = nullptr;

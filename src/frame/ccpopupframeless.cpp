@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QShowEvent>
 
 CCPopupFrameless::CCPopupFrameless(QWidget *parent)
     : QDialog(parent)
@@ -51,6 +53,21 @@ bool CCPopupFrameless::eventFilter(QObject *watched, QEvent *event)
     if (watched && event->type() == QEvent::MouseMove)
         return true;
     return QDialog::eventFilter(watched, event);
+}
+
+void CCPopupFrameless::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The toolkit keeps a dialog's top left on its screen; one wider than the
+    // screen (the input volumes of the larger models on 1366 x 768) keeps its
+    // title strip's close button there too, and drags to show the rest.
+    const QScreen *s = screen();
+    if (event->spontaneous() || !s)
+        return;
+    const QRect room = s->availableGeometry();
+    const QRect shown = frameGeometry();
+    if (shown.width() > room.width() && shown.right() > room.right())
+        move(pos() - QPoint(shown.right() - room.right(), 0));
 }
 
 void CCPopupFrameless::mousePressEvent(QMouseEvent *event)

@@ -84,6 +84,7 @@ private slots:
     void relays();
     void channelChangeTakesNewKinds();
     void resetOfNothingKeepsHandles();
+    void firstPaintsKeepHandlesPlacedFromData();
     void activeChannels();
     void handlesReportFromPress();
 
@@ -561,6 +562,28 @@ void TestSplineEqPanel::channelChangeTakesNewKinds()
     QVERIFY(!band(5)->gainDragEnabled);
     QCOMPARE(panel->bandKinds[5], int(EqNotch));
     QCOMPARE(panel->bandKinds[7], int(EqPeaking));
+}
+
+// The first two paints put the handles at their defaults, but handles that
+// one of them already placed from the chart's data (a reload before the
+// panel was painted twice) stay where the data puts them.
+void TestSplineEqPanel::firstPaintsKeepHandlesPlacedFromData()
+{
+    owner.reset(new CCSPlineEqPanel_w47);
+    panel = owner.get();
+    owner->resize(1161, 232);
+    emit panel->eqChange(0, 12, EqPeaking, 315.0, 2.0, 6.0, false);
+    panel->showCrossovers(0, FilterParams{FilterButterworth, 60, 2},
+                          FilterParams{FilterButterworth, 8000, 2});
+    owner->show();
+    QVERIFY(QTest::qWaitForWindowExposed(owner.get()));
+    for (int i = 0; i < 3; ++i) {
+        paint();
+        // +6 dB stands above its 0 dB neighbour, 60 Hz right of band 1's 20 Hz.
+        QVERIFY(band(12)->y() < band(11)->y() - 10);
+        QVERIFY(panel->hpHandle->x() > band(0)->x() + 10);
+        QVERIFY(panel->handlesShowData());
+    }
 }
 
 // A reset with another flag resets nothing in the chart: the handles stay on

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
@@ -77,6 +78,8 @@ private slots:
     void titlePainting_data();
     void titlePainting();
     void titleBarFollowsWidth();
+    void closeButtonStaysOnTheScreen_data();
+    void closeButtonStaysOnTheScreen();
     void drag_data();
     void drag();
     void results_data();
@@ -104,6 +107,33 @@ void TestPopups::baseWindow()
     QCOMPARE(d.titleBarHeight(), 30);
     QCOMPARE(d.titleBar()->parentWidget(), &d);
     QCOMPARE(d.titleBar()->closeButton()->size(), QSize(30, 30));
+}
+
+// A popup wider than its screen opens with its title strip's close button on
+// the screen, as one that fits does.
+void TestPopups::closeButtonStaysOnTheScreen_data()
+{
+    QTest::addColumn<int>("screens"); // the width: so many screen widths
+    QTest::addColumn<int>("extra"); // and so many pixels
+    QTest::newRow("narrower") << 1 << -300;
+    QTest::newRow("200 px wider") << 1 << 200;
+    QTest::newRow("twice as wide") << 2 << 0;
+}
+
+void TestPopups::closeButtonStaysOnTheScreen()
+{
+    QFETCH(int, screens);
+    QFETCH(int, extra);
+    CCPopupFrameless d;
+    const QRect room = d.screen()->availableGeometry();
+    d.setFixedSize(screens * room.width() + extra, 300);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    const QRect close(d.titleBar()->closeButton()->mapToGlobal(QPoint()),
+                      d.titleBar()->closeButton()->size());
+    QVERIFY2(room.contains(close),
+             qPrintable(QStringLiteral("close button at %1,%2").arg(close.x()).arg(close.y())));
+    QVERIFY(d.frameGeometry().top() >= room.top());
 }
 
 // The title is drawn only when it is non-empty and visible; the text is kept either way.
