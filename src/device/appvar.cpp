@@ -297,11 +297,16 @@ QString fieldText(const char *field, int width)
 
 QByteArray nameField(const QString &name, int width)
 {
+    // A Latin-1 reading longer than the field (an earlier version filled all
+    // 20 bytes of a scene name) keeps as many of its letters as refitField
+    // keeps of its bytes.
     const QByteArray latin1 = name.toLatin1();
-    if (name.toUtf8().size() > width && latin1.size() <= width && storableName(name) == name
-        && fieldText(latin1.constData(), latin1.size()) == name) {
+    const QByteArray kept = latin1.left(qMax(width, 0));
+    if (name.toUtf8().size() > width && storableName(name) == name
+        && fieldText(latin1.constData(), latin1.size()) == name
+        && fieldText(kept.constData(), kept.size()) == name.left(kept.size())) {
         QByteArray field(width, '\0');
-        field.replace(0, latin1.size(), latin1);
+        field.replace(0, kept.size(), kept);
         return field;
     }
     return utf8Field(name, width);

@@ -194,8 +194,8 @@ QString fieldText(const char *field, int width);
 // A name that either fits its field as UTF-8 or is the reading of stored
 // bytes, in a field of `width` bytes: as utf8Field stores it, except that
 // the Latin-1 reading of bytes an earlier version stored goes back into
-// them where UTF-8 would not fit it, so it is not changed by being stored
-// again.
+// them (as many as the field holds) where UTF-8 would not fit it, so it is
+// not changed by being stored again.
 QByteArray nameField(const QString &name, int width);
 // The name of `size` stored bytes in a field of `width`: UTF-8 cut as
 // utf8Field cuts it, bytes that are not UTF-8 kept as far as they fit.

@@ -445,6 +445,11 @@ void TestAppVar::namesStoredAgain_data()
     QTest::newRow("Latin-1 scene name")
             << QByteArray("Musique pr\xE9\x66\xE9r\xE9\x65 \xE9t") << 19
             << QByteArray("Musique pr\xE9\x66\xE9r\xE9\x65 \xE9t");
+    // An earlier version filled all 20 bytes of a scene name; the device
+    // takes 19 and a terminator.
+    QTest::newRow("Latin-1 scene name of 20 bytes")
+            << QByteArray("Musique pr\xE9\x66\xE9r\xE9\x65 \xE9t\xE9") << 19
+            << QByteArray("Musique pr\xE9\x66\xE9r\xE9\x65 \xE9t");
     QTest::newRow("UTF-8 name") << QByteArray("\xE4\xBD\x8E\xE9\x9F\xB3") << 10
                                 << QByteArray("\xE4\xBD\x8E\xE9\x9F\xB3");
 }
@@ -455,12 +460,13 @@ void TestAppVar::namesStoredAgain()
     QFETCH(int, width);
     QFETCH(QByteArray, storedAgain);
     const QString read = fieldText(field.constData(), field.size());
+    const QString kept = fieldText(storedAgain.constData(), storedAgain.size());
     const QByteArray again = nameField(read, width);
     QCOMPARE(again, storedAgain.leftJustified(width, '\0'));
-    QCOMPARE(fieldText(again.constData(), width), read);
-    // Refitted from the stored bytes themselves, as well.
+    QCOMPARE(fieldText(again.constData(), width), kept);
+    // Refitted from the stored bytes themselves (a scene file's way), alike.
     const QByteArray refit = refitField(field.constData(), field.size(), width);
-    QCOMPARE(fieldText(refit.constData(), width), read);
+    QCOMPARE(fieldText(refit.constData(), width), kept);
     if (width == AppVarLimits::SceneNameText)
         QCOMPARE(sceneNameField(read), again + '\0');
 }
