@@ -45,6 +45,8 @@ private slots:
     void besselPassbandIsUnity_data();
     void besselPassbandIsUnity();
     void besselOrder2HighpassUsesStoredConstants();
+    void besselKneeMatchesTheStandardFilter_data();
+    void besselKneeMatchesTheStandardFilter();
     void linkwitzPairSumsToAllPass();
     void boundedRecordsEvaluateFinite_data();
     void boundedRecordsEvaluateFinite();
@@ -253,6 +255,29 @@ void TestEqResponse::besselPassbandIsUnity()
     const double lo = responseMagnitudeDb(lowpassResponse(1e5, 1000.0, FilterBessel, order));
     const double lo2 = responseMagnitudeDb(lowpassResponse(2e5, 1000.0, FilterBessel, order));
     QVERIFY(std::abs((lo - lo2) - 6.0206 * order) < 0.05);
+}
+
+// One octave past the corner, each order against the standard Bessel filter
+// (normalised to -3 dB at its corner): a wrong section constant shows here
+// even where the pass band stays at 0 dB.
+void TestEqResponse::besselKneeMatchesTheStandardFilter_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<double>("standardDb");
+    const double knee[] = {-6.99, -9.82, -12.00, -13.41, -14.06, -14.17, -13.98, -13.68};
+    for (int n = 1; n <= 8; ++n)
+        QTest::newRow(qPrintable(QString("order %1").arg(n))) << n << knee[n - 1];
+}
+
+void TestEqResponse::besselKneeMatchesTheStandardFilter()
+{
+    QFETCH(int, order);
+    QFETCH(double, standardDb);
+    const double f0 = 1000.0;
+    const double low = responseMagnitudeDb(lowpassResponse(2 * f0, f0, FilterBessel, order));
+    const double high = responseMagnitudeDb(highpassResponse(f0 / 2, f0, FilterBessel, order));
+    QVERIFY2(std::abs(low - standardDb) < 0.3, qPrintable(QString::number(low)));
+    QVERIFY2(std::abs(high - standardDb) < 0.3, qPrintable(QString::number(high)));
 }
 
 void TestEqResponse::besselOrder2HighpassUsesStoredConstants()
