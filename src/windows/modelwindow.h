@@ -147,7 +147,9 @@ signals:
     void eqFromUsb(int chn, int index, int kind, int freq, double gain, double qval, bool bypass);
     void eqChAllFromUsb(int chn, void *p);
     void filterParamsFromEnv(int chn, int index, int type, int freq, int oct);
-    void eqAllGainIsZero(bool flg);
+    // Whether the device runs its output EQ through, for the mode strip's
+    // through toggle at each reload (besides that only clicks switch it).
+    void eqThroughFromEnv(bool on);
     void bridgeSync(int chn);
     void linkSync(int chn);
     void usbReadWrite();
@@ -228,9 +230,11 @@ public slots:
     void onEqDragQVal(int index, double qval);
     void onEqAllParamForUsbAndBuf(int chn, void *p);
     // 1 resets the current channel and its mirror targets, 2 every channel
-    // (the mode strip's through toggle then tells the device's mode again).
+    // (the device's EQ through, and the mode strip's toggle, stay as they are).
     void onEqReset(int flgs);
     void onAllGainChanged(bool flag);
+    // Channel ch's table reports all its gains at zero or not: the mask
+    // follows.  All gains at zero is no EQ through: the toggle is not told.
     void onEqAllGainIsZero(int ch, bool flg);
     void onSplineActivedChnForUsb(int splineFlags);
 

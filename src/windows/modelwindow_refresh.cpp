@@ -177,7 +177,7 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
     }
     // The EQ mode strip's through toggle shows whether the device runs its
     // EQ through; the toggle sends nothing.
-    emit eqAllGainIsZero(eqThrough());
+    emit eqThroughFromEnv(eqThrough());
     onSceneNameUpdate();
     showPresetNumber(image.currentSoundEffect);
 

@@ -114,7 +114,7 @@ void ModelWindow::connectWidgets()
                 if (CCFilter *f = m_filters.value(chn))
                     f->onFilterParamsFromEnv(chn, index, type, freq, oct);
             });
-    connect(this, &ModelWindow::eqAllGainIsZero, m_equilibrium, &CCEquilibrium::eqAllGainIsZero);
+    connect(this, &ModelWindow::eqThroughFromEnv, m_equilibrium, &CCEquilibrium::eqThroughFromEnv);
     // Only the bridgeable channels' editors take a bridge sync.
     connect(this, &ModelWindow::bridgeSync, this, [this](int chn) {
         if (chn < 0 || chn >= m_profile.bridgeSyncChannels || chn >= m_eqPanels.size())

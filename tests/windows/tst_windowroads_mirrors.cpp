@@ -1,5 +1,6 @@
 #include "cccombox.h"
 #include "ccdelayunitbtn.h"
+#include "cceqpanel_input10.h"
 #include "ccequilibriumbtns.h"
 #include "ccmixinputvolslider.h"
 #include "cctitlebar.h"
@@ -57,6 +58,8 @@ private slots:
     void eqThroughLastsOverRoadsAndReloads();
     void eqResetOfAllKeepsTheThroughMode_data();
     void eqResetOfAllKeepsTheThroughMode();
+    void allGainsAtZeroAreNoEqThrough_data();
+    void allGainsAtZeroAreNoEqThrough();
     void chartHandlesStandAtTheReloadedCrossovers_data();
     void chartHandlesStandAtTheReloadedCrossovers();
     void subwoofersTakeTheLowestOnesLevelPartnerIncluded_data();
@@ -252,6 +255,22 @@ bool loadSceneFile(RoadRun &run, const QString &path, const AppVar &image)
     QSignalSpy single(run.window, &CCFrameless::saveMultiSceneToPcFrames);
     run.window->onLoadSingleSceneInPc(path);
     return waitFor([&] { return !single.isEmpty() && single.last().at(0).toInt() == 100; });
+}
+
+// Runs `act` in the input settings opened from the window's button row, once
+// they have loaded, and closes them; false if they never loaded.
+bool inInputSettings(ModelWindow *w, const std::function<void(HighInputPanel *)> &act)
+{
+    bool ran = false;
+    whenModal<HighInputPanel>([&](HighInputPanel *panel) {
+        if (waitFor([panel] { return panel->pages().size() == panel->inputCount(); })) {
+            act(panel);
+            ran = true;
+        }
+        panel->reject();
+    });
+    emit w->sceneMiscPanel()->showInputDetail();
+    return ran;
 }
 
 // Where any channel's views show otherwise than the device's image, or the
@@ -1381,6 +1400,48 @@ void TestWindowMirrorRoads::eqResetOfAllKeepsTheThroughMode()
     shown = viewsOtherwise(run);
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+// Every EQ table, or every page of the input settings, reporting all its
+// gains at zero while the EQ runs: the through toggle still shows the EQ
+// running, and its next click switches the device's EQ through on.
+void TestWindowMirrorRoads::allGainsAtZeroAreNoEqThrough_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("inputs");
+    QTest::newRow("F5 outputs") << quint32(Model::F5) << false;
+    QTest::newRow("F5 inputs") << quint32(Model::F5) << true;
+}
+
+void TestWindowMirrorRoads::allGainsAtZeroAreNoEqThrough()
+{
+    QFETCH(bool, inputs);
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    if (!inputs) {
+        for (int c = 0; c < run.n(); ++c)
+            emit w->eqPanel(c)->eqAllGainIsZero(true);
+        QPushButton *button = w->equilibrium()->buttons->throughButton;
+        QCOMPARE(button->text(), QString("直通均衡"));
+        button->click();
+        QCOMPARE(run.sent(), QStringList{write(Cmd::EqBypass, 0, 0, 255, le16(0))});
+        QVERIFY(run.amp().image(0).flags & AppVarFlags::OutputEqThrough);
+        QCOMPARE(button->text(), QString("恢复均衡"));
+        return;
+    }
+    QString text;
+    QStringList sent;
+    QVERIFY(inInputSettings(w, [&](HighInputPanel *panel) {
+        for (CCEqPanel_input10 *page : panel->pages())
+            emit page->eqAllGainIsZero(true);
+        text = panel->throughButton()->text();
+        QTest::mouseClick(panel->throughButton(), Qt::LeftButton);
+        sent = run.sent();
+    }));
+    QCOMPARE(text, QString("直通均衡"));
+    QCOMPARE(sent, QStringList{write(Cmd::EqBypass, 0, 255, 0, le16(0))});
+    QVERIFY(run.amp().image(0).flags & AppVarFlags::InputEqThrough);
 }
 
 // A recall or a single-scene file that changes only the current channel's

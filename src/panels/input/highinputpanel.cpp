@@ -157,7 +157,6 @@ HighInputPanel::HighInputPanel(DSPCommunicator *comm, int inputs, QWidget *paren
     connect(m_okBtn, &QPushButton::clicked, this, &HighInputPanel::onApplyButtonClicked);
     connect(this, &HighInputPanel::resetChnEq, this, &HighInputPanel::onResetChnEq);
     connect(m_chart, &ResponseChartPanel::eqReset, this, &HighInputPanel::resetChnEq);
-    connect(this, &HighInputPanel::eqAllGainIsZero, this, &HighInputPanel::onChnAllEqGain);
 
     m_stripArea = new QScrollArea(this);
     m_stripArea->setStyleSheet(QStringLiteral("border: none;"));
@@ -566,6 +565,7 @@ void HighInputPanel::fitButtonFont(QPushButton *button)
         button->setStyleSheet(sheet);
 }
 
+// All gains at zero is no EQ through: the through toggle is not told.
 void HighInputPanel::onEqAllGainIsZero(bool flg)
 {
     const int i = int(m_pages.indexOf(qobject_cast<CCEqPanel_input10 *>(sender())));
@@ -576,12 +576,6 @@ void HighInputPanel::onEqAllGainIsZero(bool flg)
     else
         m_allGainsZero &= ~(1 << i);
     emit eqAllGainIsZero(m_allGainsZero == (1 << m_inputs) - 1);
-}
-
-void HighInputPanel::onChnAllEqGain(bool flg)
-{
-    m_through = flg;
-    showThroughText();
 }
 
 // The OK button stays hidden: every change is applied at once.

@@ -81,7 +81,6 @@ public slots:
     void onPhaseChangeForUsb(int ch, int flags);
     void onSplineActivedChnForUsb(int splineFlags);
     void onChMutechangeForUsb(int ch, int flags);
-    void onChnAllEqGain(bool flg);
     void loadEq();
 
 protected:
