@@ -363,7 +363,8 @@ protected:
     // device holds): the views show every band bypassed while each band's
     // record keeps its own bypass bit, the device bypassing by its one flag.
     bool eqThrough() const;
-    // Band b of channel ch as its table row and the chart are meant to show it.
+    // Band b of channel ch as its table row and the chart are meant to show
+    // it (shownBand of eqrecord.h, the rule the inputs' dialog follows too).
     EqParams shownBandOf(int ch, int b) const;
 
     // Ends the event loop through the installed service.
