@@ -40,6 +40,7 @@ void NameFieldValidator::open(QLineEdit *entry, const QString &name)
     // bring in.
     held = name;
     entry->setText(name);
+    entry->selectAll();
 }
 
 bool NameFieldValidator::fits(const QString &text) const

@@ -29,9 +29,10 @@ public:
 
     NameField field() const { return nameField; }
 
-    // Opens `entry` (this validator's) with a stored name as it reads: all
-    // of it that the field stores, control characters included, in the form
-    // it is stored in.
+    // Opens `entry` (this validator's) with a stored name as it reads,
+    // selected, so that typing replaces it and an arrow key keeps it: all of
+    // it that the field stores, control characters included, in the form it
+    // is stored in.
     void open(QLineEdit *entry, const QString &name);
 
     State validate(QString &input, int &pos) const override;

@@ -265,7 +265,8 @@ void TstPopScene::renameInPlace()
 }
 
 // The save list's editor opens with the row's name as the list shows it,
-// and an edit changes only what it edits, in the bytes the device is given.  `steps` (keys or
+// selected: typing replaces it, an arrow key keeps it, and an edit changes
+// only what it edits, in the bytes the device is given.  `steps` (keys or
 // text typed, editText) are followed by Return and OK.
 void TstPopScene::editorEditsTheNameAsStored_data()
 {
@@ -280,8 +281,15 @@ void TstPopScene::editorEditsTheNameAsStored_data()
     QTest::newRow("Latin-1 name, last letter typed anew")
             << latin1 << QStringList{"<End>", "<Backspace>", QString::fromUtf8("ä")}
             << latin1.left(18) + "\xE4";
-    QTest::newRow("one letter mended") << latin1 << QStringList{"<Left>", "<Backspace>", "e"}
-                                       << QByteArray("Musique pr\xE9\x66\xE9r\xE9\x65 et");
+    QTest::newRow("Latin-1 name replaced by typing")
+            << latin1 << QStringList{QString::fromUtf8("Hall ÄÖ")}
+            << QByteArray("Hall \xC3\x84\xC3\x96");
+    QTest::newRow("device's name replaced by typing")
+            << QByteArray("Preset 3") << QStringList{QString::fromUtf8("Front 3way ÄÖ")}
+            << QByteArray("Front 3way \xC3\x84\xC3\x96");
+    QTest::newRow("arrow key keeps the name, one letter mended")
+            << latin1 << QStringList{"<Left>", "<Backspace>", "e"}
+            << QByteArray("Musique pr\xE9\x66\xE9r\xE9\x65 et");
     // Control bytes are characters of the name: kept, and stored as they were.
     QTest::newRow("control byte, not UTF-8, confirmed")
             << QByteArray("\x01\xE9") << QStringList() << QByteArray("\x01\xE9");

@@ -1319,14 +1319,19 @@ void TestWindowScenes::sceneEditorEditsWhatTheListShows_data()
     const QByteArray latin1("Musique pr\xE9\x66\xE9r\xE9\x65 \xE9t");
     QTest::newRow("Latin-1 name, last letter deleted")
             << QString() << 1 << latin1 << QStringList{"<End>", "<Backspace>"} << latin1.left(18);
+    QTest::newRow("device's Preset 3 renamed")
+            << QStringLiteral("en") << 2 << QByteArray("Preset 3")
+            << QStringList{QString::fromUtf8("Front 3way ÄÖ")}
+            << QByteArray("Front 3way \xC3\x84\xC3\x96");
     QTest::newRow("control byte kept, letter added")
             << QString() << 3 << QByteArray("\x01\xE9") << QStringList{"<End>", "x"}
             << QByteArray("\x01\xE9x");
 }
 
 // W47, scenes, save to the device: a double click on a row opens its editor
-// with the name the list shows, and an edit changes only what it edits.
-// The device stores the name so edited, and the row shows it.
+// with the name the list shows, selected; typing replaces it, and a key
+// that moves the cursor keeps it, so that an edit changes only what it
+// edits.  The device stores the name so edited, and the row shows it.
 void TestWindowScenes::sceneEditorEditsWhatTheListShows()
 {
     QFETCH(QString, language);
