@@ -208,7 +208,7 @@ QByteArray fieldBytes(const char *field, int width)
 }
 
 namespace {
-// Invisible, and a leading one is dropped by Qt's JSON writer, so a name
+// Invisible, and a leading one is dropped by Qt's JSON reader, so a name
 // with it would not come back from a scene file.
 constexpr ushort ByteOrderMark = 0xFEFF;
 } // namespace
@@ -354,21 +354,41 @@ QString fieldText(const char *field, int width)
     return utf8Text(bytes, &text) ? text : QString::fromLatin1(bytes);
 }
 
+namespace {
+// The Latin-1 bytes nameField stores `name` in, when it stores it so.
+bool latin1Form(const QString &name, int width, QByteArray *kept)
+{
+    return readable(name) && (name.toUtf8().size() > width || holdsControl(name))
+            && latin1Kept(name, width, kept);
+}
+
+// A UTF-8 field of `width` as stored again: one whose text stores as
+// Latin-1 (control characters and Latin-1 letters only) in those bytes.
+QByteArray asStored(const QByteArray &field, int width)
+{
+    QByteArray kept;
+    return latin1Form(fieldText(field.constData(), field.size()), width, &kept)
+            ? kept.leftJustified(width, '\0')
+            : field;
+}
+} // namespace
+
 bool storedAsLatin1(const QString &name, int width)
 {
     QByteArray kept;
-    return readable(name) && (name.toUtf8().size() > width || holdsControl(name))
-            && latin1Kept(name, width, &kept);
+    return latin1Form(name, width, &kept);
 }
 
 QByteArray nameField(const QString &name, int width)
 {
     if (!readable(name))
         return utf8Field(name, width);
+    const QString text = withoutMarks(name);
     QByteArray kept;
-    if (storedAsLatin1(name, width) && latin1Kept(name, width, &kept))
+    if (latin1Form(text, width, &kept))
         return kept.leftJustified(width, '\0');
-    return utf8Cut(withoutMarks(name), width);
+    // What stays of a cut text may read as Latin-1 in its own right.
+    return asStored(utf8Cut(text, width), width);
 }
 
 bool nameFits(const QString &name, int width, bool latin1)
@@ -387,12 +407,19 @@ QString nameFitting(const QString &name, int width, bool latin1)
 QByteArray refitField(const char *field, int size, int width)
 {
     const QByteArray bytes = fieldBytes(field, size);
+    const QByteArray given = bytes.leftJustified(width, '\0');
     QString text;
-    if (utf8Text(bytes, &text))
-        return utf8Cut(withoutMarks(text), width);
-    QByteArray refit(qMax(width, 0), '\0');
-    refit.replace(0, qMin(refit.size(), bytes.size()), bytes.left(refit.size()));
-    return refit;
+    if (utf8Text(bytes, &text)) {
+        const QByteArray kept = utf8Cut(withoutMarks(text), width);
+        // Changed all the same (cut, or without a U+FEFF): stored as such.
+        return kept == given ? kept : asStored(kept, width);
+    }
+    text = QString::fromLatin1(bytes);
+    const QByteArray kept = bytes.left(qMax(width, 0)).leftJustified(width, '\0');
+    if (kept == given || fieldText(kept.constData(), kept.size()) == text.left(kept.size()))
+        return kept;
+    // Bytes whose start reads anew (as UTF-8) once cut: their letters as shown.
+    return nameField(text, width);
 }
 
 QByteArray channelNameField(const QString &name)

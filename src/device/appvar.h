@@ -201,9 +201,10 @@ QString fieldText(const char *field, int width);
 // those bytes: its control characters kept, and an earlier version's Latin-1
 // name into its Latin-1 bytes (as many as the field holds) where UTF-8 would
 // not hold it as it reads: too long for the field, or holding a control
-// character.  Otherwise UTF-8, cut at whole visible characters; a U+FEFF is
-// never stored (a scene file's reader drops a leading one), and any other
-// text is taken as typed (utf8Field).
+// character.  Otherwise UTF-8, cut at whole visible characters (into
+// Latin-1 where what stays is such a name); a U+FEFF is never stored (a
+// scene file's reader drops a leading one).  Any other text is taken as
+// typed (utf8Field).
 QByteArray nameField(const QString &name, int width);
 // Whether nameField stores `name` as its Latin-1 bytes.
 bool storedAsLatin1(const QString &name, int width);
@@ -215,9 +216,12 @@ bool nameFits(const QString &name, int width, bool latin1);
 // What such an entry stores of `name`, read back: nameField's, except that
 // without `latin1` a text is cut as UTF-8 even where it reads as Latin-1.
 QString nameFitting(const QString &name, int width, bool latin1);
-// The name of `size` stored bytes in a field of `width`: UTF-8 cut at
-// whole visible characters, bytes that are not UTF-8 kept as far as they fit;
-// control characters kept, a U+FEFF left out as nameField leaves it.
+// The name of `size` stored bytes in a field of `width`: the bytes as
+// given where the field holds them (control characters kept), but for a
+// U+FEFF and a joiner ending the name, which are left out.  Else UTF-8 is
+// cut at whole visible characters and bytes that are not UTF-8 are kept as
+// far as they fit and read as they did.  Bytes so changed are what
+// nameField stores of what they read as.
 QByteArray refitField(const char *field, int size, int width);
 // A channel's name (output or input) in its record's 10-byte field.
 QByteArray channelNameField(const QString &name);

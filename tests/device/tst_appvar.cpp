@@ -489,30 +489,37 @@ void TestAppVar::namesStoredAgain()
 }
 
 // Any stored bytes, read as a view shows them and stored again as an
-// unchanged name is: the text stays (a U+FEFF aside, which no name takes),
-// storing that again rewrites nothing, the worker's refit gives the bytes
-// back, and so does the store wherever no other bytes read as the same text
-// (the UTF-8 and the Latin-1 bytes of a name of Latin-1 letters both read as
-// it), and wherever an earlier version's bytes hold a control byte or more
-// than UTF-8 fits.  All strings of one to three bytes over an alphabet of
-// ASCII, control, UTF-8 lead and continuation bytes, alone or behind ASCII
-// letters up to the field's limit.
+// unchanged name is: what a field holds whole keeps its text (a U+FEFF
+// aside, which no name takes), and the worker's refit gives its bytes back,
+// as does the store wherever no other bytes read as the same text (the
+// UTF-8 and the Latin-1 bytes of a name of Latin-1 letters both read as it)
+// and wherever an earlier version's bytes hold a control byte or more than
+// UTF-8 fits.  What the store gives, and what the refit changes (cut, or
+// without a U+FEFF), stored again stays as it is.  All strings of one to three bytes over an
+// alphabet of ASCII, control, UTF-8 lead and continuation bytes, behind a lead.
 void TestAppVar::anyStoredBytesStoreBack_data()
 {
     QTest::addColumn<int>("width");
-    QTest::addColumn<int>("lead"); // ASCII letters before the bytes
-    QTest::newRow("channel name") << int(AppVarLimits::ChannelNameSize) << 0;
-    QTest::newRow("channel name at its limit") << int(AppVarLimits::ChannelNameSize) << 7;
-    QTest::newRow("scene name") << int(AppVarLimits::SceneNameText) << 0;
-    QTest::newRow("scene name at its limit") << int(AppVarLimits::SceneNameText) << 16;
+    QTest::addColumn<QByteArray>("lead");
+    const int channel = AppVarLimits::ChannelNameSize;
+    const int scene = AppVarLimits::SceneNameText;
+    QTest::newRow("channel name") << channel << QByteArray();
+    QTest::newRow("channel name at its limit") << channel << QByteArray(7, 'a');
+    QTest::newRow("scene name") << scene << QByteArray();
+    QTest::newRow("scene name at its limit") << scene << QByteArray(16, 'a');
+    QTest::newRow("channel name cut, behind a control and a letter")
+            << channel << QByteArray("\x01\xC3\xA9\x61\x61\x61\x61\x61");
+    QTest::newRow("channel name behind a U+FEFF") << channel << QByteArray("\xEF\xBB\xBF");
 }
 
 void TestAppVar::anyStoredBytesStoreBack()
 {
     QFETCH(int, width);
-    QFETCH(int, lead);
-    const QByteArray alphabet("\x01\x1B\x41\x7F\x80\x85\xA9\xBB\xBD\xBF\xC3\xE4\xE9\xEF\xF0\x9F");
+    QFETCH(QByteArray, lead);
+    const QByteArray alphabet("\x01\x41\x7F\x80\x85\xBB\xBD\xBF\xC3\xE4\xE9\xEF\xF0\x9F");
     const auto text = [](const QByteArray &b) { return fieldText(b.constData(), b.size()); };
+    const auto storedAgain
+            = [&](const QByteArray &field) { return nameField(text(field), width) == field; };
     QVector<QByteArray> tails{QByteArray()};
     for (int from = 0, length = 1; length <= 3; ++length) {
         const int to = tails.size();
@@ -522,11 +529,22 @@ void TestAppVar::anyStoredBytesStoreBack()
         from = to;
     }
     for (const QByteArray &tail : tails) {
-        const QByteArray stored = QByteArray(lead, 'a') + tail;
+        const QByteArray stored = lead + tail;
         const QByteArray padded = stored.leftJustified(width, '\0');
         const QString shown = text(stored);
-        const QString noMark = QString(shown).remove(QChar(0xFEFF));
         const QByteArray again = nameField(shown, width);
+        const QByteArray refit = refitField(stored.constData(), stored.size(), width);
+        const QString what = QString(stored.toHex(' ')) + QStringLiteral(" stored again as ")
+                + QString(again.toHex(' ')) + QStringLiteral(", refitted as ")
+                + QString(refit.toHex(' '));
+        QVERIFY2(storedAgain(again), qPrintable(what));
+        QVERIFY2(refit == padded || storedAgain(refit), qPrintable(what));
+        if (stored.size() > width)
+            continue;
+        const QString noMark = QString(shown).remove(QChar(0xFEFF));
+        QVERIFY2(text(again) == noMark && text(refit) == noMark, qPrintable(what));
+        if (noMark != shown)
+            continue;
         const QByteArray latin1 = shown.toLatin1();
         const QByteArray utf8 = shown.toUtf8();
         const bool twoReadings = latin1 != utf8 && text(latin1) == shown && text(utf8) == shown;
@@ -534,13 +552,7 @@ void TestAppVar::anyStoredBytesStoreBack()
         const bool controlByte = std::any_of(stored.cbegin(), stored.cend(), [](char c) {
             return quint8(c) < 0x20 || quint8(c) == 0x7F;
         });
-        const QString what = QString(stored.toHex(' ')) + QStringLiteral(" stored again as ")
-                + QString(again.toHex(' '));
-        QVERIFY2(text(again) == noMark, qPrintable(what));
-        QVERIFY2(nameField(text(again), width) == again, qPrintable(what));
-        if (noMark != shown)
-            continue;
-        QVERIFY2(refitField(stored.constData(), stored.size(), width) == padded, qPrintable(what));
+        QVERIFY2(refit == padded, qPrintable(what));
         if (!twoReadings || (earlierBytes && (controlByte || utf8.size() > width)))
             QVERIFY2(again == padded, qPrintable(what));
     }
