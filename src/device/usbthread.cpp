@@ -110,6 +110,7 @@ void UsbThread::resetLinkState()
     answerWait = 0;
     ring.clear();
     writeWindow = false;
+    heldCallReturnedAt.reset();
     settling = false;
     awaitedRingWrite = false;
 }
@@ -143,6 +144,12 @@ void UsbThread::setClock(std::function<qint64()> msNow)
 {
     QMutexLocker locker(&lock);
     clock = std::move(msNow);
+}
+
+void UsbThread::setTickPeriod(int ms)
+{
+    QMutexLocker locker(&lock);
+    tickPeriod = qMax(0, ms);
 }
 
 int UsbThread::UsbInit()
@@ -238,13 +245,13 @@ bool UsbThread::enqueueLocked(const uint8_t *slot65)
     }
     // The window may outlive the link (closed by the owner, or by a re-open
     // that failed): then the report waits for the next opening.
-    if (writeWindow && deviceIsOpen() && !awaitingAnswer && !settlingLocked()
+    if (writeWindow && deviceIsOpen() && !awaitingAnswer && !settlingLocked() && !tooSoonLocked()
         && writeNextLocked(AnswerWaitTicks) == RingWrite::Failed)
         deferredError = true;
     return true;
 }
 
-UsbThread::RingWrite UsbThread::stepRingLocked(int answerWaitTicks)
+UsbThread::RingWrite UsbThread::stepRingLocked(int answerWaitTicks, bool onTicks)
 {
     if (ring.isEmpty())
         return RingWrite::Nothing;
@@ -254,7 +261,7 @@ UsbThread::RingWrite UsbThread::stepRingLocked(int answerWaitTicks)
             awaitingAnswer = 0;
         return RingWrite::Nothing;
     }
-    if (settlingLocked())
+    if (settlingLocked() || (onTicks && tooSoonLocked()))
         return RingWrite::Nothing;
     return writeNextLocked(answerWaitTicks);
 }
@@ -292,6 +299,23 @@ bool UsbThread::settlingLocked()
     return settling;
 }
 
+bool UsbThread::tooSoonLocked() const
+{
+    // A quarter of the period short: the owner's timer and the clock's whole
+    // milliseconds put some ticks a little early.
+    return tickPeriod > 0 && framedLink() && heldCallReturnedAt
+            && clock() - *heldCallReturnedAt < tickPeriod - tickPeriod / 4;
+}
+
+void UsbThread::noteCallLocked(qint64 startedAt)
+{
+    // A shorter call leaves the owner's next tick three quarters of a period
+    // or more away.
+    const qint64 now = clock();
+    if (tickPeriod > 0 && now - startedAt >= tickPeriod / 4)
+        heldCallReturnedAt = now;
+}
+
 bool UsbThread::pushFramed(const QByteArray &report64)
 {
     if (report64.size() != Report::Size)
@@ -326,7 +350,10 @@ int UsbThread::writeSlot(const uint8_t *slot65)
     // Nothing reaches the device once the owner stopped the worker.
     if (stopRequested())
         return 0;
-    return deviceWrite(slot65, SlotSize);
+    const qint64 startedAt = clock();
+    const int written = deviceWrite(slot65, SlotSize);
+    noteCallLocked(startedAt);
+    return written;
 }
 
 void UsbThread::UsbReadAnd()
@@ -340,7 +367,9 @@ void UsbThread::UsbReadAnd()
             return;
         writeWindow = false;
         std::memset(buffer, 0, sizeof buffer);
+        const qint64 startedAt = clock();
         const int result = deviceRead(buffer, Report::Size);
+        noteCallLocked(startedAt);
         if (result < 0) {
             awaitingAnswer = 0;
             failed = true;
@@ -375,7 +404,7 @@ void UsbThread::UsbReadAnd()
                                                                   : QByteArray("\x01\x02", 2));
                     if (writeSlot(reinterpret_cast<const uint8_t *>(ka.constData())) < 0)
                         failed = true;
-                } else if (!awaitingAnswer && !settlingLocked()) {
+                } else if (!awaitingAnswer && !settlingLocked() && !tooSoonLocked()) {
                     if (writeSlot(fixedSlots().keepAlive) < 0) {
                         failed = true;
                     } else {
@@ -392,7 +421,7 @@ void UsbThread::UsbReadAnd()
                     queueLinkUpRead();
                 }
             } else {
-                const RingWrite written = stepRingLocked(AnswerWaitTicks);
+                const RingWrite written = stepRingLocked(AnswerWaitTicks, true);
                 failed = written == RingWrite::Failed;
                 // A report pushed before the next tick may still go out now.
                 writeWindow = written == RingWrite::Nothing && framedLink() && !awaitingAnswer;
@@ -430,7 +459,8 @@ void UsbThread::deliverRest()
                 return;
             if (result > 0)
                 awaitingAnswer = 0;
-            if (stepRingLocked(DrainAnswerSteps) == RingWrite::Failed)
+            // Paced by its own steps.
+            if (stepRingLocked(DrainAnswerSteps, false) == RingWrite::Failed)
                 return;
             more = !ring.isEmpty();
         }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QMutex>
@@ -27,8 +28,13 @@
 // an answer is awaited and none within Cmd::EqResetSettleMs after an EQ reset.
 // A report pushed between two ticks goes out at once when the period has not
 // written yet (so a chain of requests, each sent on the answer to the one
-// before, costs one tick per request).  What waits, and how a newer report
-// merges into a waiting one, is the SendRing's.
+// before, costs one tick per request).  With the owner's tick period given
+// (setTickPeriod), the period holds on the clock after a long device call as
+// well: a call that held the worker for a quarter period or more is followed
+// by no write until about a period after it returned, however close the ticks
+// then come (the one that waited for the call, the owner's next one right
+// after it).  What waits, and how a newer report merges into a waiting one,
+// is the SendRing's.
 class UsbThread : public DeviceWorker
 {
     Q_OBJECT
@@ -77,9 +83,12 @@ public:
 
     // Merging of superseded value writes, on by default; off only to compare.
     void setMergeSuperseded(bool merge);
-    // Milliseconds of a monotonic clock, for the EQ-reset pause; tests set
-    // their own.  Call before the worker runs.
+    // Milliseconds of a monotonic clock, for the EQ-reset pause and the tick
+    // period; tests set their own.  Call before the worker runs.
     void setClock(std::function<qint64()> msNow);
+    // The owner's tick period in ms; 0 (the default) paces by the ticks alone.
+    // Call before the worker runs.
+    void setTickPeriod(int ms);
 
     // Introspection for tests and diagnostics; they return at once.
     int pendingCount() const;
@@ -148,12 +157,17 @@ private:
     // One step of the ring's pacing, the ticks' and the delivery's: while an
     // answer is awaited, counts down its wait (at most answerWaitTicks steps
     // from here); otherwise writes the next report unless an EQ reset
-    // settles.
-    RingWrite stepRingLocked(int answerWaitTicks);
+    // settles or, `onTicks`, a device call that held the worker returned
+    // less than a tick period ago.
+    RingWrite stepRingLocked(int answerWaitTicks, bool onTicks);
     // Pops the next report that is not void and writes it; its answer is
     // waited for answerWaitTicks steps.
     RingWrite writeNextLocked(int answerWaitTicks);
     bool settlingLocked();
+    // A device call that held the worker returned less than a tick period ago.
+    bool tooSoonLocked() const;
+    // After a device call begun at `startedAt` (the clock's reading).
+    void noteCallLocked(qint64 startedAt);
     void sessionEnded() override;
     bool framedLink() const;
     // Legacy scene selector byte of the recall and job-1 requests.
@@ -177,6 +191,8 @@ private:
 
     // The period since the last tick may still write one report.
     bool writeWindow = false;
+    int tickPeriod = 0;
+    std::optional<qint64> heldCallReturnedAt;
     bool settling = false;
     qint64 eqResetWrittenAt = 0;
     // Raised under the lock, emitted once the slot's session ended.
