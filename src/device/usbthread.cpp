@@ -120,14 +120,16 @@ void UsbThread::sessionEnded()
     bool error;
     bool refusal;
     QByteArray written;
+    quint32 token;
     {
         QMutexLocker locker(&lock);
         error = std::exchange(deferredError, false);
         refusal = std::exchange(deferredRefusal, false);
         written = std::exchange(deferredWritten, QByteArray());
+        token = std::exchange(deferredToken, 0);
     }
     if (!written.isEmpty())
-        emit requestWritten(written);
+        emit requestWritten(written, token);
     if (refusal)
         emit reportRefused(tr("待发送的设置过多,部分设置未发送到设备,请稍后重新设置！"));
     if (error)
@@ -226,14 +228,14 @@ bool UsbThread::usbEnqueue(const uint8_t *slot65)
     return enqueueLocked(slot65);
 }
 
-bool UsbThread::enqueueLocked(const uint8_t *slot65)
+bool UsbThread::enqueueLocked(const uint8_t *slot65, quint32 token)
 {
     // A repeat of the request the worker waits for means its answer is given
     // up: the repeat takes its place instead of waiting out the wait.
     if (awaitingAnswer && awaitedRingWrite && SendRing::mayRepeat(slot65)
         && std::memcmp(slot65, awaitedSlot, SlotSize) == 0)
         awaitingAnswer = 0;
-    const SendRing::Push pushed = ring.push(slot65);
+    const SendRing::Push pushed = ring.push(slot65, token);
     if (pushed == SendRing::Push::Refused || pushed == SendRing::Push::RefusedAgain) {
         // Nothing can wait here: the worker drains the ring on this very
         // thread.  The user hears of it once per full spell.
@@ -269,7 +271,8 @@ UsbThread::RingWrite UsbThread::stepRingLocked(int answerWaitTicks, bool onTicks
 UsbThread::RingWrite UsbThread::writeNextLocked(int answerWaitTicks)
 {
     uint8_t slot[SlotSize];
-    if (!ring.takeNext(slot))
+    quint32 token = 0;
+    if (!ring.takeNext(slot, &token))
         return RingWrite::Nothing;
     writeWindow = false;
     awaitingAnswer = framedLink() ? 1 : 0;
@@ -280,8 +283,10 @@ UsbThread::RingWrite UsbThread::writeNextLocked(int answerWaitTicks)
         return RingWrite::Failed;
     // Only a report the device took is told written (a stopped worker writes
     // nothing; a failed write is told as the link's error).
-    if (written > 0)
+    if (written > 0) {
         deferredWritten = QByteArray(reinterpret_cast<const char *>(slot) + 1, Report::Size);
+        deferredToken = token;
+    }
     answerWait = answerWaitTicks - 1;
     if (SendRing::isFramedWrite(slot, Cmd::EqReset)) {
         settling = true;
@@ -316,12 +321,12 @@ void UsbThread::noteCallLocked(qint64 startedAt)
         heldCallReturnedAt = now;
 }
 
-bool UsbThread::pushFramed(const QByteArray &report64)
+bool UsbThread::pushFramed(const QByteArray &report64, quint32 token)
 {
     if (report64.size() != Report::Size)
         return false;
     const QByteArray slot = toWriteForm(report64);
-    return enqueueLocked(reinterpret_cast<const uint8_t *>(slot.constData()));
+    return enqueueLocked(reinterpret_cast<const uint8_t *>(slot.constData()), token);
 }
 
 bool UsbThread::pushRequest(quint8 direction, quint8 command, quint8 selector, quint8 in,
@@ -338,11 +343,11 @@ bool UsbThread::pushLegacy(const QByteArray &payload)
     return enqueueLocked(reinterpret_cast<const uint8_t *>(slot.constData()));
 }
 
-bool UsbThread::pushRaw(const QByteArray &data, int length)
+bool UsbThread::pushRaw(const QByteArray &data, int length, quint32 token)
 {
     uint8_t slot[SlotSize] = {};
     std::memcpy(slot + 1, data.constData(), size_t(length));
-    return enqueueLocked(slot);
+    return enqueueLocked(slot, token);
 }
 
 int UsbThread::writeSlot(const uint8_t *slot65)
@@ -526,10 +531,11 @@ void UsbThread::doWork(int job)
 void UsbThread::queueLinkUpRead()
 {
     qCDebug(lcUsb) << "Start Read DSP infomations!";
-    pushRequest(Report::DirRead, Cmd::PresetChunk, 0, 0, 0, QByteArray(1, '\0'));
+    pushFramed(buildFramedRequest(Report::DirRead, Cmd::PresetChunk, 0, 0, 0, QByteArray(1, '\0')),
+               LinkUpReadToken);
 }
 
-void UsbThread::onInputMatric(const QByteArray &data)
+void UsbThread::onInputMatric(const QByteArray &data, quint32 token)
 {
     if (data.size() < Report::Size) {
         qCDebug(lcUsb) << "UsbThread::onInputMatric"
@@ -538,7 +544,7 @@ void UsbThread::onInputMatric(const QByteArray &data)
     }
     const Session session(this);
     // The window path carries bytes 0-61 only; 62 and 63 are always zero.
-    pushRaw(data, 62);
+    pushRaw(data, 62, token);
 }
 
 void UsbThread::onSrcChange(int src)
@@ -792,19 +798,13 @@ void UsbThread::onChnEqChange(const QByteArray &data)
     pushRaw(data, 62);
 }
 
-void UsbThread::onRequestWithdrawn(const QByteArray &report)
+void UsbThread::onRequestWithdrawn(quint32 token)
 {
-    if (report.size() < Report::Size) {
-        qCDebug(lcUsb) << "UsbThread::onRequestWithdrawn"
-                       << "error!!!!" << report.size();
-        return;
-    }
     {
         const Session session(this);
-        // Compared as the window path carries it: bytes 0-61.
-        ring.voidMatching(reinterpret_cast<const uint8_t *>(report.constData()), 62);
+        ring.voidToken(token);
     }
-    emit withdrawalDone(report);
+    emit withdrawalDone(token);
 }
 
 void UsbThread::onFirstFrameLoadAllScene(const QByteArray &data)

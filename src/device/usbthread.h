@@ -65,6 +65,8 @@ public:
     // How long it waits for each write's answer: the few steps the device
     // takes to answer, not the ticks' whole wait.
     static constexpr int DrainAnswerSteps = 5;
+    // The token of the link-up read the worker asks for itself (tick 50).
+    static constexpr quint32 LinkUpReadToken = 1;
 
     explicit UsbThread(QObject *parent = nullptr);
     ~UsbThread() override;
@@ -113,18 +115,19 @@ signals:
     void usbInitFailed(bool held);
     void UpdateFire_14Cmd();
     // A queued report left the ring and the device took it (its 64 bytes,
-    // report id removed).
-    void requestWritten(QByteArray report);
-    // A withdrawal has been done: nothing of the report is left to go out,
-    // and a write of it was told before this.
-    void withdrawalDone(QByteArray report);
+    // report id removed, and the token it was pushed with).
+    void requestWritten(QByteArray report, quint32 token);
+    // The withdrawal of `token` has been done: nothing of it is left to go
+    // out, and a write of it was told before this.
+    void withdrawalDone(quint32 token);
 
 public slots:
     void onOpen();
     void UsbReadAnd();
     void UsbReadAndHandshake();
     void doWork(int job);
-    void onInputMatric(const QByteArray &data);
+    // `token` (0: none) comes back with the write (requestWritten).
+    void onInputMatric(const QByteArray &data, quint32 token = 0);
     void onSrcChange(int src);
     void onChnRename(const QByteArray &name, int chn);
     void onGroupsChange(const QVector<int> &groups);
@@ -138,7 +141,7 @@ public slots:
     void onUpdateFire(QString fileName);
     void onChnEqChange(const QByteArray &data);
     // A request its transfer no longer waits for: dropped while it waits.
-    void onRequestWithdrawn(const QByteArray &report);
+    void onRequestWithdrawn(quint32 token);
     void onFirstFrameLoadAllScene(const QByteArray &data);
     void onSetScenePassword(const QByteArray &dat);
     void onFetchAllScene();
@@ -153,7 +156,7 @@ private:
     void resetLinkState();
     void deliverRest() override;
     void queueLinkUpRead(); // lock held
-    bool enqueueLocked(const uint8_t *slot65);
+    bool enqueueLocked(const uint8_t *slot65, quint32 token = 0);
     // One step of the ring's pacing, the ticks' and the delivery's: while an
     // answer is awaited, counts down its wait (at most answerWaitTicks steps
     // from here); otherwise writes the next report unless an EQ reset
@@ -172,12 +175,12 @@ private:
     bool framedLink() const;
     // Legacy scene selector byte of the recall and job-1 requests.
     char legacyBank() const;
-    bool pushFramed(const QByteArray &report64);
+    bool pushFramed(const QByteArray &report64, quint32 token = 0);
     bool pushRequest(quint8 direction, quint8 command, quint8 selector, quint8 in, quint8 out,
                      const QByteArray &data);
     bool pushLegacy(const QByteArray &payload);
     // The first `length` bytes of `data` (callers check its size) after report id 0.
-    bool pushRaw(const QByteArray &data, int length);
+    bool pushRaw(const QByteArray &data, int length, quint32 token = 0);
     int writeSlot(const uint8_t *slot65);
 
     // Everything below is guarded by `lock` (see DeviceWorker).
@@ -199,6 +202,7 @@ private:
     bool deferredError = false;
     bool deferredRefusal = false;
     QByteArray deferredWritten;
+    quint32 deferredToken = 0;
     // The ring report written last, while the wait after it runs.
     uint8_t awaitedSlot[SlotSize] = {};
     bool awaitedRingWrite = false;

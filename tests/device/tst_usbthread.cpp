@@ -1111,8 +1111,8 @@ void TestUsbThread::stoppedWorkerTellsNothing()
     HeldWorker h;
     int told = 0;
     QObject receiver;
-    for (const auto signal : {&UsbThread::requestWritten, &UsbThread::readData})
-        connect(h.worker, signal, &receiver, [&told] { ++told; });
+    connect(h.worker, &UsbThread::requestWritten, &receiver, [&told] { ++told; });
+    connect(h.worker, &UsbThread::readData, &receiver, [&told] { ++told; });
     connect(h.worker, &UsbThread::usbError, &receiver, [&told] { ++told; });
     QVERIFY(h.hold([&h] {
         for (int i = 0; i < 3; ++i)
