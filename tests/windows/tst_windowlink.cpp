@@ -609,12 +609,18 @@ void TestWindowLink::tickRightAfterAHeldWriteWaits()
     }
     const int before = run.amp().received().size();
     held.release();
-    workerCatchesUp(w);
+    UsbThread *worker = w->usbThread();
+    const auto caughtUp = [worker] {
+        QMetaObject::invokeMethod(
+                worker, [] {}, Qt::BlockingQueuedConnection);
+    };
+    caughtUp();
     QCoreApplication::processEvents();
     w->onTimerOut();
-    workerCatchesUp(w);
+    caughtUp();
     QCOMPARE(run.amp().received().size() - before, 1);
     driveTick();
+    caughtUp();
     QCOMPARE(run.amp().received().size() - before, 2);
     TICK_COMPARE(bandsReached(run.amp(), stored), stored.size());
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
