@@ -159,7 +159,7 @@ signals:
     void groupsChangeFromUsb(QByteArray groups);
     // The 10-byte name field and the 1-based channel.
     void chNameEdit(QByteArray name, int chn);
-    void eqParams_0x16(QByteArray data);
+    void eqParams_0x16(QByteArray data, quint32 token);
     void unitChange(int u);
     void chnDbSync(int ch, double v);
     void chnPhaseSync(int ch, bool phase);

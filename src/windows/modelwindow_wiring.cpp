@@ -247,9 +247,9 @@ void ModelWindow::connectWorker()
     fromWorker(worker, &UsbThread::readData, [this](const QByteArray &r) { onUsbRead(r); });
     m_dsp->takeWrittenReports();
     fromWorker(worker, &UsbThread::requestWritten,
-               [this](const QByteArray &r) { m_dsp->onRequestWritten(r); });
+               [this](const QByteArray &r, quint32 token) { m_dsp->onRequestWritten(r, token); });
     fromWorker(worker, &UsbThread::withdrawalDone,
-               [this](const QByteArray &r) { m_dsp->onWithdrawalDone(r); });
+               [this](quint32 token) { m_dsp->onWithdrawalDone(token); });
     connect(m_dsp, &DSPCommunicator::requestWithdrawn, worker, &UsbThread::onRequestWithdrawn);
     fromWorker(worker, &UsbThread::usbInitFinish, [this] {
         m_dsp->expectLinkUpRead();
