@@ -178,6 +178,13 @@ CCTitleBar::CCTitleBar(QWidget *parent)
                  linkText, sourceLabel, hlMixCheck, sceneButton})
         w->installEventFilter(this);
 
+    // The window's buttons follow the row in the Tab order, as they stand: a
+    // window opens with the focus on the row, not on its close button.
+    setTabOrder(sceneButton, settingsButton);
+    setTabOrder(settingsButton, minButton);
+    setTabOrder(minButton, maxButton);
+    setTabOrder(maxButton, closeButton);
+
     connect(closeButton, &CCButton::mouseClicked, this, &CCTitleBar::onCloseBtnClick);
     connect(maxButton, &CCButton::mouseClicked, this, &CCTitleBar::onMaxBtnClick);
     connect(minButton, &CCButton::mouseClicked, this, &CCTitleBar::onMinBtnClick);
