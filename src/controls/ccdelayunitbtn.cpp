@@ -74,7 +74,8 @@ void CCDelayUnitBtn::mousePressEvent(QMouseEvent *event)
 // Space presses the button, as it does a push button.
 void CCDelayUnitBtn::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat()) {
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier
+        && !event->isAutoRepeat()) {
         advance();
         event->accept();
         return;

@@ -105,6 +105,7 @@ private slots:
     void titleBarButtonsTakeTheirClicks();
     void windowButtonsFromTheKeyboard_data();
     void windowButtonsFromTheKeyboard();
+    void windowButtonsFollowTheRow();
 
     void requests_data();
     void requests();
@@ -415,9 +416,9 @@ void TstFrameless::windowButtonsFromTheKeyboard_data()
     QTest::newRow("close") << "closeButton";
 }
 
-// The title bar's window buttons follow its row in the Tab order, show the
-// focus mark and are pressed by Space; the settings dialog they open marks
-// its own controls.
+// The title bar's window buttons are Tab stops that show the focus mark and
+// are pressed by Space; the settings dialog they open marks its own
+// controls.
 void TstFrameless::windowButtonsFromTheKeyboard()
 {
     QFETCH(QString, button);
@@ -428,13 +429,6 @@ void TstFrameless::windowButtonsFromTheKeyboard()
     auto *b = child<CCButton>(bar, qPrintable(button));
     QString fault = FocusRingCheck::tabbedMarkFault(b);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    // The row comes first: Tab runs from its last control to the buttons.
-    const QStringList order{"sceneButton", "settingsButton", "minButton", "maxButton",
-                            "closeButton"};
-    child<QWidget>(bar, "sceneButton")->setFocus(Qt::TabFocusReason);
-    for (int i = 1; i <= order.indexOf(button); ++i)
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), b);
 
     QSignalSpy closes(win, &CCFrameless::windowClose);
     bool opened = false;
@@ -461,6 +455,28 @@ void TstFrameless::windowButtonsFromTheKeyboard()
     QCOMPARE(win->isMaximized(), button == "maxButton");
     QCOMPARE(b->isChecked(), true);
     QCOMPARE(closes.count(), button == "closeButton" ? 1 : 0);
+}
+
+// In a window's Tab order the title bar's window buttons come after its
+// row, as they stand, and before the window's other controls: a window
+// opens with the focus on the row.
+void TstFrameless::windowButtonsFollowTheRow()
+{
+    QApplication::setActiveWindow(win);
+    QVERIFY(QTest::qWaitForWindowActive(win));
+    auto *after = new QLineEdit(win);
+    after->setObjectName(QStringLiteral("after"));
+    after->show();
+    child<QWidget>(win->bar(), "sceneButton")->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached,
+             (QStringList{"settingsButton", "minButton", "maxButton", "closeButton", "after"}));
+    QTest::keyClick(after, Qt::Key_Tab);
+    QVERIFY(!qobject_cast<CCButton *>(QApplication::focusWidget()));
 }
 
 void TstFrameless::requests_data()
