@@ -314,10 +314,10 @@ bool UsbThread::tooSoonLocked() const
 
 void UsbThread::noteCallLocked(qint64 startedAt)
 {
-    // A shorter call leaves the owner's next tick three quarters of a period
-    // or more away.
+    // Only a call that outlasted a period kept the owner's ticks waiting;
+    // a shorter one leaves the timer's next tick on its grid.
     const qint64 now = clock();
-    if (tickPeriod > 0 && now - startedAt >= tickPeriod / 4)
+    if (tickPeriod > 0 && now - startedAt >= tickPeriod)
         heldCallReturnedAt = now;
 }
 

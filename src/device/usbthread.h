@@ -30,7 +30,7 @@
 // written yet (so a chain of requests, each sent on the answer to the one
 // before, costs one tick per request).  With the owner's tick period given
 // (setTickPeriod), the period holds on the clock after a long device call as
-// well: a call that held the worker for a quarter period or more is followed
+// well: a call that held the worker for a whole period or more is followed
 // by no write until about a period after it returned, however close the ticks
 // then come (the one that waited for the call, the owner's next one right
 // after it).  What waits, and how a newer report merges into a waiting one,

@@ -3,6 +3,7 @@
 #include "dspcommunicator.h"
 #include "emulatorfixture.h"
 #include "heldwrites.h"
+#include "hidbackend.h"
 #include "modelflags.h"
 #include "protocol.h"
 #include "report.h"
@@ -58,6 +59,8 @@ private slots:
     void heldWriteBlocksNoOwnerCall();
     void releasedWriteKeepsThePeriod_data();
     void releasedWriteKeepsThePeriod();
+    void shortCallsKeepARequestATick_data();
+    void shortCallsKeepARequestATick();
     void stoppedWorkerRunsNothingQueued();
     void stoppedWorkerTellsNothing();
     void deliveryGoesOnPastLostAnswers_data();
@@ -1063,6 +1066,85 @@ void TestUsbThread::releasedWriteKeepsThePeriod()
         edits.insert(r.report);
     QCOMPARE(amp.requests(Cmd::Eq).size(), Edits);
     QCOMPARE(edits.size(), Edits);
+    QVERIFY2(amp->violations().isEmpty(), amp.violationText());
+}
+
+// The installed back end, with each read or write taking the given time on
+// the amplifier's clock.
+class SlowCalls : public HidBackend
+{
+public:
+    SlowCalls(EmulatedAmplifier &amp, int readMs, int writeMs)
+        : inner(hidBackend())
+        , amp(amp)
+        , readMs(readMs)
+        , writeMs(writeMs)
+    {
+        setHidBackend(this);
+    }
+    ~SlowCalls() override { setHidBackend(inner); }
+    int init() override { return inner->init(); }
+    HidHandle *open(quint16 v, quint16 p) override { return inner->open(v, p); }
+    int setNonblocking(HidHandle *h, int n) override { return inner->setNonblocking(h, n); }
+    int read(HidHandle *h, unsigned char *d, size_t l) override
+    {
+        amp.advanceClock(readMs);
+        return inner->read(h, d, l);
+    }
+    int write(HidHandle *h, const unsigned char *d, size_t l) override
+    {
+        amp.advanceClock(writeMs);
+        return inner->write(h, d, l);
+    }
+    void close(HidHandle *h) override { inner->close(h); }
+    int exit() override { return inner->exit(); }
+
+private:
+    HidBackend *inner;
+    EmulatedAmplifier &amp;
+    const int readMs;
+    const int writeMs;
+};
+
+void TestUsbThread::shortCallsKeepARequestATick_data()
+{
+    QTest::addColumn<int>("periodMs");
+    QTest::addColumn<int>("readMs");
+    QTest::addColumn<int>("writeMs");
+    for (int period : {10, 18}) {
+        QTest::addRow("%d ms, reads of a fifth", period) << period << period / 5 << 0;
+        QTest::addRow("%d ms, writes of a third", period) << period << 0 << period / 3;
+        QTest::addRow("%d ms, both a little under half", period)
+                << period << period / 2 - 1 << period / 2 - 1;
+    }
+}
+
+// Device calls of a few milliseconds, the owner's timer on its grid: a chain
+// of writes still costs one tick a write.
+void TestUsbThread::shortCallsKeepARequestATick()
+{
+    QFETCH(int, periodMs);
+    QFETCH(int, readMs);
+    QFETCH(int, writeMs);
+    constexpr int Edits = 12;
+    EmulatorFixture amp(Model::F5);
+    amp->setManualClock(true);
+    SlowCalls slow(amp.amp(), readMs, writeMs);
+    UsbThread worker;
+    worker.setClock([&amp] { return amp->now(); });
+    worker.setTickPeriod(periodMs);
+    const auto tick = [&] {
+        const qint64 next = (amp->now() / periodMs + 1) * periodMs;
+        amp->advanceClock(int(next - amp->now()));
+        worker.UsbReadAnd();
+    };
+    QCOMPARE(worker.UsbInit(), 0);
+    for (int i = 0; i < 60; ++i)
+        tick();
+    pushDistinct(worker, Edits);
+    for (int i = 0; i < Edits + 2; ++i)
+        tick();
+    QCOMPARE(amp.requests(Cmd::Eq).size(), Edits);
     QVERIFY2(amp->violations().isEmpty(), amp.violationText());
 }
 
