@@ -2,6 +2,7 @@
 #include "logging.h"
 
 #include <QDebug>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRadioButton>
 #include <QtMath>
@@ -26,6 +27,9 @@ CCEQGainShootThrough::CCEQGainShootThrough(QWidget *parent)
     radio->setChecked(false);
     radio->setAutoExclusive(false);
     radio->setFocusPolicy(Qt::NoFocus);
+    // The box itself is the Tab stop (Space toggles); a click does not take
+    // the focus from a field being typed.
+    setFocusPolicy(Qt::TabFocus);
     refreshStyle();
     connect(radio, &QRadioButton::clicked, this, &CCEQGainShootThrough::onBtnClicked);
 }
@@ -84,6 +88,18 @@ void CCEQGainShootThrough::onBypassChange(bool flg)
 {
     bypass = flg;
     refreshStyle();
+}
+
+// Space clicks the switch, as the mouse does.
+void CCEQGainShootThrough::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier
+        && !event->isAutoRepeat()) {
+        radio->click();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CCEQGainShootThrough::paintEvent(QPaintEvent *)

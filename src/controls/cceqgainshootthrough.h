@@ -32,6 +32,7 @@ public slots:
     void onBypassChange(bool flg);
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

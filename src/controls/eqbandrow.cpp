@@ -105,7 +105,8 @@ void EqBandRow::build()
     for (QLineEdit *edit : {m_gainEdit, m_qEdit, m_freqEdit})
         edit->setAlignment(Qt::AlignCenter);
     m_kind->setObjectName(QStringLiteral("cb_kind"));
-    m_kind->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab; a click leaves the focus in a field being typed.
+    m_kind->setFocusPolicy(Qt::TabFocus);
     m_kind->setCursor(Qt::PointingHandCursor);
     m_kind->setStyleSheet(selectorStyle());
     for (int i = 0; i < EqKindCount; ++i) {
@@ -135,6 +136,12 @@ void EqBandRow::build()
         watched->installEventFilter(this);
     for (QLineEdit *field : {m_freqEdit, m_qEdit, m_gainEdit})
         NumericField::keepPressesWhole(field);
+
+    // Tab runs down the row as laid out.
+    setTabOrder(m_kind, m_freqEdit);
+    setTabOrder(m_freqEdit, m_qEdit);
+    setTabOrder(m_qEdit, m_gainEdit);
+    setTabOrder(m_gainEdit, m_bypassButton);
 
     connect(m_slider, &CCEQVolSlider::scaleChangedSend, m_bypassButton,
             &CCEQGainShootThrough::onScaleChange);
@@ -319,7 +326,9 @@ void EqBandRow::applyMode()
         return;
     for (QLineEdit *edit : {m_freqEdit, m_qEdit}) {
         edit->setEnabled(!m_graphic);
-        edit->setFocusPolicy(m_graphic ? Qt::NoFocus : Qt::ClickFocus);
+        // Back in parametric mode the fields are Tab stops again, as before
+        // the first switch.
+        edit->setFocusPolicy(m_graphic ? Qt::NoFocus : Qt::StrongFocus);
     }
     refreshFieldStyles();
 }

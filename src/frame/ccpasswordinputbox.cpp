@@ -48,7 +48,8 @@ QCheckBox *makeKey(QLineEdit *field)
     key->setGeometry(FieldWidth - KeySize - 2, (FieldHeight - KeySize) / 2, KeySize, KeySize);
     key->setChecked(true);
     key->setCursor(Qt::PointingHandCursor);
-    key->setFocusPolicy(Qt::NoFocus);
+    // A Tab stop that a click leaves the focus in the field beside.
+    key->setFocusPolicy(Qt::TabFocus);
     key->setStyleSheet("QCheckBox{background:transparent;}"
                        "QCheckBox::indicator{width:24px;height:24px;}"
                        "QCheckBox::indicator:checked{image:url(:/icons/ic_24px_key_normal.png);}"

@@ -107,6 +107,8 @@ private slots:
     void sliderAndBypassButton();
     void graphicMode_data();
     void graphicMode();
+    void clickLeavesTheTypedField_data();
+    void clickLeavesTheTypedField();
     void fieldKeys_data();
     void fieldKeys();
     void saveRestoreAllGain_data();
@@ -132,7 +134,7 @@ void TestEqRow::startState()
         QCOMPARE(f.row->kindSelector()->currentText(), QStringLiteral("PK"));
         QCOMPARE(f.row->kindSelector()->toolTip(), QStringLiteral("Peaking"));
         QCOMPARE(f.row->kindSelector()->objectName(), QStringLiteral("cb_kind"));
-        QCOMPARE(f.row->kindSelector()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(f.row->kindSelector()->focusPolicy(), Qt::TabFocus);
     }
 }
 
@@ -496,7 +498,7 @@ void TestEqRow::graphicMode()
     f.row->onGraphOrParamEq(false);
     for (QLineEdit *edit : {f.row->freqEdit(), f.row->qEdit()}) {
         QVERIFY(edit->isEnabled());
-        QCOMPARE(edit->focusPolicy(), Qt::ClickFocus);
+        QCOMPARE(edit->focusPolicy(), Qt::StrongFocus);
         QVERIFY(!edit->styleSheet().contains(QStringLiteral("rgba(31,31,31,120)")));
     }
     QTest::mouseClick(f.row->freqEdit(), Qt::LeftButton);
@@ -730,6 +732,65 @@ void TestEqRow::kindListReadable()
         QApplication::removeTranslator(&translator);
     }
     kind->hidePopup();
+}
+
+void TestEqRow::clickLeavesTheTypedField_data()
+{
+    QTest::addColumn<Form>("form");
+    QTest::addColumn<bool>("selector");
+    for (Form form : {Output, Input}) {
+        const QString name = form == Output ? QStringLiteral("output") : QStringLiteral("input");
+        QTest::newRow(qPrintable(name + " kind selector")) << form << true;
+        QTest::newRow(qPrintable(name + " bypass box")) << form << false;
+    }
+}
+
+// A click on the kind selector or the bypass box, though both are Tab stops,
+// leaves the focus in the field being typed (and the bypass box its text);
+// the selector is reached by Shift+Tab from the frequency field and steps by
+// the arrows, the box's click and its Space announce the same band.
+void TestEqRow::clickLeavesTheTypedField()
+{
+    QFETCH(Form, form);
+    QFETCH(bool, selector);
+    RowFixture f(form);
+    QVERIFY(f.ok);
+    QLineEdit *gain = f.row->gainEdit();
+    QTest::mouseClick(gain, Qt::LeftButton);
+    QTest::keyClicks(gain, QStringLiteral("3"));
+    Announcements said(f.row);
+    if (selector) {
+        QTest::mouseClick(f.row->kindSelector(), Qt::LeftButton);
+        QTRY_VERIFY(f.row->kindSelector()->view()->isVisible());
+        QTest::keyClick(f.row->kindSelector()->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!f.row->kindSelector()->view()->isVisible());
+        QApplication::setActiveWindow(&f.host);
+    } else {
+        QRadioButton *radio = f.row->bypassButton()->radioButton();
+        QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, radio->rect().center());
+        QCOMPARE(said.order, QStringList{QStringLiteral("eqChange")});
+        QVERIFY(said.last.bypass);
+    }
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(gain));
+    // The offscreen platform moves the activation to the list and leaves it
+    // there, which finishes the edit; a desktop keeps the text as typed.
+    if (selector) {
+        QLineEdit *freq = f.row->freqEdit();
+        freq->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(freq, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.row->kindSelector()));
+        QTest::keyClick(f.row->kindSelector(), Qt::Key_Down);
+        QCOMPARE(said.last.kind, 1);
+        QCOMPARE(f.row->kindSelector()->toolTip(), QStringLiteral("Low shelving"));
+        return;
+    }
+    QCOMPARE(gain->text(), QStringLiteral("3"));
+    QTest::keyClick(gain, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.row->bypassButton()));
+    QTest::keyClick(f.row->bypassButton(), Qt::Key_Space);
+    QCOMPARE(said.last.bypass, false);
+    QCOMPARE(said.last.gain, 3.0);
+    QVERIFY(!f.row->bypassButton()->isBypassed());
 }
 
 QTEST_MAIN(TestEqRow)

@@ -5,6 +5,7 @@
 #include "ccfactorygoingbox.h"
 #include "cclinkbox.h"
 #include "ccmsgboxchnname.h"
+#include "ccpasswordinputbox.h"
 #include "ccpopupframeless.h"
 #include "ccpopupframelesstitlebar.h"
 #include "ccreseteq.h"
@@ -14,6 +15,7 @@
 #include "focusringcheck.h"
 #include "messagecatcher.h"
 #include "modalrun.h"
+#include "tabchaincheck.h"
 #include "testevents.h"
 
 #include <functional>
@@ -105,6 +107,8 @@ private slots:
     void focusedControlsShowAMark();
     void markFollowsTheKeyboard_data();
     void markFollowsTheKeyboard();
+    void tabReachesEveryControl_data();
+    void tabReachesEveryControl();
 };
 
 void TestPopups::baseWindow()
@@ -742,6 +746,28 @@ void TestPopups::markFollowsTheKeyboard()
                  qPrintable(QStringLiteral("after %1: %2")
                                     .arg(step, fault.isEmpty() ? "marked" : fault)));
     }
+}
+
+void TestPopups::tabReachesEveryControl_data()
+{
+    QTest::addColumn<QString>("box");
+    for (const QString &box : factories().keys())
+        QTest::newRow(qPrintable(box)) << box;
+    QTest::newRow("CCPasswordInputBox") << QStringLiteral("CCPasswordInputBox");
+}
+
+// Tab from no focus reaches every control of a box that a mouse can use,
+// and each kind of them shows the mark.
+void TestPopups::tabReachesEveryControl()
+{
+    QFETCH(QString, box);
+    FocusMark::follow();
+    std::unique_ptr<QDialog> d(box == QLatin1String("CCPasswordInputBox")
+                                       ? new CCPasswordInputBox
+                                       : factories().value(box)());
+    QVERIFY(shownActive(*d));
+    const QString fault = TabChainCheck::chainFault(d.get());
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(TestPopups)

@@ -1,8 +1,11 @@
 #include "../frame/focusringcheck.h"
 #include "../frame/modaldriver.h"
+#include "../frame/tabchaincheck.h"
 #include "ccchnbtn.h"
 #include "cccombox.h"
 #include "ccdelayunitbtn.h"
+#include "cceqgainshootthrough.h"
+#include "cceqpanel_input10.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
 #include "eqbandrow.h"
@@ -10,7 +13,7 @@
 #include "reportbytes.h"
 #include "scenefile.h"
 #include "testevents.h"
-#include "windowfixture.h"
+#include "windowroads.h"
 
 #include <QJsonArray>
 #include <QMouseEvent>
@@ -50,6 +53,10 @@ private slots:
     void unknownG9VariantIsG9();
     void focusedControlsShowAMark_data();
     void focusedControlsShowAMark();
+    void tabReachesEveryControl_data();
+    void tabReachesEveryControl();
+    void bandSetFromTheKeyboard_data();
+    void bandSetFromTheKeyboard();
     void init();
     void cleanupTestCase();
 
@@ -671,6 +678,141 @@ void TestModelWindow::focusedControlsShowAMark()
     QVERIFY(c && c->isVisible());
     const QString fault = FocusRingCheck::tabbedMarkFault(c);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestModelWindow::tabReachesEveryControl_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("inputs");
+    QTest::newRow("J35 window") << quint32(Model::J35) << false;
+    QTest::newRow("W47 window") << quint32(Model::W47) << false;
+    QTest::newRow("F5 input settings") << quint32(Model::F5) << true;
+}
+
+// Tab from no focus reaches every control of a linked window, or of its
+// input settings with their EQ, that a mouse can use, and each kind of them
+// shows the mark.
+void TestModelWindow::tabReachesEveryControl()
+{
+    QFETCH(bool, inputs);
+    WindowRun run(rowModel());
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    if (!inputs) {
+        const QString fault = TabChainCheck::chainFault(w);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        return;
+    }
+    QString fault = QStringLiteral("the input settings did not open");
+    whenModal<HighInputPanel>([&fault](HighInputPanel *panel) {
+        if (waitFor([panel] { return panel->pages().size() == panel->inputCount(); })
+            && QTest::qWaitForWindowActive(panel))
+            fault = TabChainCheck::chainFault(panel);
+        panel->reject();
+    });
+    emit w->sceneMiscPanel()->showInputDetail();
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestModelWindow::bandSetFromTheKeyboard_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("inputs");
+    QTest::newRow("J35 outputs") << quint32(Model::J35) << false;
+    QTest::newRow("W47 outputs") << quint32(Model::W47) << false;
+    QTest::newRow("F5 inputs") << quint32(Model::F5) << true;
+    QTest::newRow("J35 inputs") << quint32(Model::J35) << true;
+}
+
+// A band's kind and bypass set with the keyboard alone, from its frequency
+// field on: Shift+Tab reaches the kind selector, End steps it, F4 opens its
+// list and Return chooses; Tab runs down the row to the bypass box, where
+// Space ticks it, unticks it and ticks it again.  Output channel 3 has no
+// partner or link group in the seed, nor has an input: each change is one
+// write.
+void TestModelWindow::bandSetFromTheKeyboard()
+{
+    QFETCH(bool, inputs);
+    using namespace RoadBytes;
+    const int c = inputs ? 0 : 3;
+    const int b = 4;
+    RoadRun run(rowModel());
+    QVERIFY(run.start([&](AppVar &img) {
+        EqBandRecord &band = inputs ? img.in[c].bands[b] : img.out[c].bands[b];
+        band.kind = 0;
+        img.flags &= quint8(~(AppVarFlags::InputEqThrough | AppVarFlags::OutputEqThrough));
+    }));
+    ModelWindow *w = run.window;
+    const EqBandRecord seeded
+            = inputs ? run.amp().image(0).in[c].bands[b] : run.amp().image(0).out[c].bands[b];
+    auto bandWrite = [&](int kind) {
+        const QString data = QString::asprintf("%02x%02x", b, kind) + le16(seeded.freq)
+                + le16(seeded.q) + le16(quint16(seeded.gain));
+        return inputs ? write(Cmd::Eq, 0, c + 1, 0, data) : write(Cmd::Eq, 0, 0, c + 1, data);
+    };
+
+    QStringList sent;
+    QString shownKind;
+    bool shownBypass = true;
+    auto act = [&](QWidget *window, EqBandRow *row) {
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window))
+            return;
+        // The offscreen platform leaves the activation with a list once it
+        // has closed: a key after a closing one goes back to the window.
+        auto key = [window](Qt::Key k) {
+            QCoreApplication::processEvents();
+            if (!QApplication::activePopupWidget() && QApplication::activeWindow() != window)
+                QApplication::setActiveWindow(window);
+            QTest::keyClick(QApplication::focusWidget(), k);
+        };
+        QTest::mouseClick(row->freqEdit(), Qt::LeftButton);
+        key(Qt::Key_Backtab);
+        if (QApplication::focusWidget() != row->kindSelector())
+            return;
+        key(Qt::Key_End); // AP2
+        key(Qt::Key_F4);
+        if (!row->kindSelector()->view()->isVisible())
+            return;
+        key(Qt::Key_Up);
+        key(Qt::Key_Return); // AP1
+        for (int i = 0; i < 4; ++i)
+            key(Qt::Key_Tab);
+        if (QApplication::focusWidget() != static_cast<QWidget *>(row->bypassButton()))
+            return;
+        key(Qt::Key_Space);
+        key(Qt::Key_Space);
+        key(Qt::Key_Space);
+        sent = run.sent();
+        shownKind = row->kindSelector()->currentText();
+        shownBypass = row->bypassButton()->isBypassed();
+        row->bypassButton()->clearFocus();
+    };
+    if (inputs) {
+        whenModal<HighInputPanel>([&](HighInputPanel *panel) {
+            if (waitFor([panel] { return panel->pages().size() == panel->inputCount(); })) {
+                act(panel, panel->pages().at(c)->row(b));
+            }
+            panel->reject();
+        });
+        emit w->sceneMiscPanel()->showInputDetail();
+    } else {
+        CCChnBtn *name = run.strip(c)->channelButton();
+        name->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(name, Qt::Key_Space);
+        QCOMPARE(w->currentChannel(), c);
+        act(w, w->eqPanel(c)->table()->row(b));
+    }
+    QCOMPARE(sent,
+             (QStringList{bandWrite(5), bandWrite(4), bandWrite(0x84), bandWrite(4),
+                          bandWrite(0x84)}));
+    QCOMPARE(shownKind, QStringLiteral("AP1"));
+    QVERIFY(shownBypass);
+    const AppVar device = run.amp().image(0);
+    QCOMPARE(int((inputs ? device.in[c].bands[b] : device.out[c].bands[b]).kind), 0x84);
 }
 
 QTEST_MAIN(TestModelWindow)
