@@ -268,34 +268,12 @@ int nameCut(const QString &name, int from, int to, const std::function<bool(int)
     return cut;
 }
 
-int nameCut(const QString &name, int from, int to, int bytes)
-{
-    return nameCut(name, from, to,
-                   [&name, bytes](int end) { return name.left(end).toUtf8().size() <= bytes; });
-}
-
 namespace {
-// `name` in UTF-8, cut at whole visible characters to `width` bytes.
-QByteArray utf8Cut(const QString &name, int width)
-{
-    QByteArray field(qMax(width, 0), '\0');
-    const QByteArray bytes = name.left(nameCut(name, 0, name.size(), field.size())).toUtf8();
-    field.replace(0, bytes.size(), bytes);
-    return field;
-}
-
 QString withoutMarks(QString text)
 {
     return text.remove(QChar(ByteOrderMark));
 }
-} // namespace
 
-QByteArray utf8Field(const QString &text, int width)
-{
-    return utf8Cut(storableName(text), width);
-}
-
-namespace {
 // The text of exactly these bytes, when they are UTF-8.
 bool utf8Text(const QByteArray &bytes, QString *text)
 {
@@ -327,25 +305,69 @@ bool holdsControl(const QString &text)
                        [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-// Whether `text` is the Latin-1 reading of bytes that are not UTF-8: it is
-// not plain ASCII (whose bytes are the same in UTF-8) and reads back from
-// its Latin-1 bytes.
+// Whether `name` is stored in the form of `origin`'s: Latin-1 where those
+// bytes are (not UTF-8: an earlier version's name) and the name is an edit
+// of what they read as, keeping its start or its end.  A name that keeps
+// nothing of it is a new one.
+bool latin1Form(const QString &name, const QByteArray &origin)
+{
+    QString text;
+    if (origin.isEmpty() || utf8Text(origin, &text) || name.isEmpty())
+        return false;
+    text = QString::fromLatin1(origin);
+    return name.front() == text.front() || name.back() == text.back();
+}
+
+// `name`'s bytes in the form of a name read as Latin-1 (`latin1`): its
+// Latin-1 bytes where they read back as it; else, and in any other name, its
+// UTF-8.
+QByteArray formBytes(const QString &name, bool latin1)
+{
+    if (latin1) {
+        const QByteArray bytes = name.toLatin1();
+        if (fieldText(bytes.constData(), bytes.size()) == name)
+            return bytes;
+    }
+    return name.toUtf8();
+}
+
+// A field of `width` bytes holding `name` in that form, cut at whole visible
+// characters where it does not fit.
+QByteArray formCut(const QString &name, int width, bool latin1)
+{
+    QByteArray field(qMax(width, 0), '\0');
+    const auto fits
+            = [&](int end) { return formBytes(name.left(end), latin1).size() <= field.size(); };
+    // A cut's Latin-1 bytes may read anew as UTF-8, so a shorter start can
+    // take more bytes than the whole name: the whole is asked first.
+    const bool whole = fits(name.size());
+    const int cut = nameCut(name, 0, name.size(), [&](int end) { return whole || fits(end); });
+    const QByteArray bytes = formBytes(name.left(cut), latin1);
+    field.replace(0, bytes.size(), bytes);
+    return field;
+}
+
+// What nameField takes of a name: a text no bytes read as (a zero, a lone
+// surrogate) as typed; no U+FEFF.
+QString storedText(const QString &name)
+{
+    return readable(name) ? withoutMarks(name) : storableName(name);
+}
+
+// A text that is an earlier version's Latin-1 reading: not plain ASCII
+// (whose bytes are the same in UTF-8) and read back from its Latin-1 bytes.
 bool latin1Reading(const QString &text)
 {
     const QByteArray latin1 = text.toLatin1();
     return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0x7F; })
             && fieldText(latin1.constData(), latin1.size()) == text;
 }
-
-// The Latin-1 bytes of such a reading that a field of `width` keeps, when
-// they read as the reading's start.
-bool latin1Kept(const QString &text, int width, QByteArray *kept)
-{
-    *kept = text.toLatin1().left(qMax(width, 0));
-    return latin1Reading(text)
-            && fieldText(kept->constData(), kept->size()) == text.left(kept->size());
-}
 } // namespace
+
+QByteArray utf8Field(const QString &text, int width)
+{
+    return formCut(storableName(text), width, false);
+}
 
 QString fieldText(const char *field, int width)
 {
@@ -354,82 +376,60 @@ QString fieldText(const char *field, int width)
     return utf8Text(bytes, &text) ? text : QString::fromLatin1(bytes);
 }
 
-namespace {
-// The Latin-1 bytes nameField stores `name` in, when it stores it so.
-bool latin1Form(const QString &name, int width, QByteArray *kept)
+QByteArray nameField(const QString &name, int width, const QByteArray &stored)
 {
-    return readable(name) && (name.toUtf8().size() > width || holdsControl(name))
-            && latin1Kept(name, width, kept);
+    const QByteArray origin = fieldBytes(stored.constData(), stored.size());
+    if (!origin.isEmpty() && name == fieldText(origin.constData(), origin.size()))
+        return refitField(origin.constData(), origin.size(), width);
+    return formCut(storedText(name), width, latin1Form(name, origin));
 }
 
-// A UTF-8 field of `width` as stored again: one whose text stores as
-// Latin-1 (control characters and Latin-1 letters only) in those bytes.
-QByteArray asStored(const QByteArray &field, int width)
+bool nameFits(const QString &name, int width, const QByteArray &stored)
 {
-    QByteArray kept;
-    return latin1Form(fieldText(field.constData(), field.size()), width, &kept)
-            ? kept.leftJustified(width, '\0')
-            : field;
-}
-} // namespace
-
-bool storedAsLatin1(const QString &name, int width)
-{
-    QByteArray kept;
-    return latin1Form(name, width, &kept);
+    const QByteArray origin = fieldBytes(stored.constData(), stored.size());
+    return formBytes(storedText(name), latin1Form(name, origin)).size() <= width;
 }
 
-QByteArray nameField(const QString &name, int width)
+QString nameFitting(const QString &name, int width, const QByteArray &stored)
 {
-    if (!readable(name))
-        return utf8Field(name, width);
-    const QString text = withoutMarks(name);
-    QByteArray kept;
-    if (latin1Form(text, width, &kept))
-        return kept.leftJustified(width, '\0');
-    // What stays of a cut text may read as Latin-1 in its own right.
-    return asStored(utf8Cut(text, width), width);
-}
-
-bool nameFits(const QString &name, int width, bool latin1)
-{
-    return name.toUtf8().size() <= width || (latin1 && name.size() <= width && latin1Reading(name));
-}
-
-QString nameFitting(const QString &name, int width, bool latin1)
-{
-    const QByteArray field = latin1 || !storedAsLatin1(name, width)
-            ? nameField(name, width)
-            : utf8Cut(withoutMarks(name), width);
+    const QByteArray field = nameField(name, width, stored);
     return fieldText(field.constData(), field.size());
+}
+
+QByteArray fileNameField(const QString &text, int width, const QByteArray &present)
+{
+    const QByteArray field = fieldBytes(present.constData(), present.size());
+    const bool readFromPresent
+            = !field.isEmpty() && text == fieldText(field.constData(), field.size());
+    // Where UTF-8 would not hold it as it reads, the text stands for the
+    // Latin-1 bytes it reads from.
+    const bool earlierLatin1 = !readFromPresent && latin1Reading(text)
+            && (holdsControl(text) || text.toUtf8().size() > width);
+    return nameField(text, width, earlierLatin1 ? text.toLatin1() : present);
 }
 
 QByteArray refitField(const char *field, int size, int width)
 {
     const QByteArray bytes = fieldBytes(field, size);
-    const QByteArray given = bytes.leftJustified(width, '\0');
     QString text;
-    if (utf8Text(bytes, &text)) {
-        const QByteArray kept = utf8Cut(withoutMarks(text), width);
-        // Changed all the same (cut, or without a U+FEFF): stored as such.
-        return kept == given ? kept : asStored(kept, width);
-    }
+    if (utf8Text(bytes, &text))
+        return formCut(withoutMarks(text), width, false);
     text = QString::fromLatin1(bytes);
-    const QByteArray kept = bytes.left(qMax(width, 0)).leftJustified(width, '\0');
-    if (kept == given || fieldText(kept.constData(), kept.size()) == text.left(kept.size()))
-        return kept;
+    const QByteArray kept = bytes.left(qMax(width, 0));
+    if (fieldText(kept.constData(), kept.size()) == text.left(kept.size()))
+        return kept.leftJustified(width, '\0');
     // Bytes whose start reads anew (as UTF-8) once cut: their letters as shown.
-    return nameField(text, width);
+    return formCut(text, width, true);
 }
 
 QByteArray channelNameField(const QString &name)
 {
-    return nameField(name, AppVarLimits::ChannelNameSize);
+    return nameField(name, AppVarLimits::ChannelNameSize, QByteArray());
 }
 
-QByteArray sceneNameField(const QString &name)
+QByteArray sceneNameField(const QString &name, const QByteArray &stored)
 {
-    QByteArray field = nameField(name, AppVarLimits::SceneNameText);
+    QByteArray field = nameField(name, AppVarLimits::SceneNameText, stored);
     return field.append('\0');
 }
 

@@ -184,8 +184,6 @@ QString storableName(const QString &text);
 // goes as well: one at the cut from `from` on and, when `to` is the name's
 // end, any that would end the name.
 int nameCut(const QString &name, int from, int to, const std::function<bool(int)> &fits);
-// The same for at most `bytes` of UTF-8 before the cut.
-int nameCut(const QString &name, int from, int to, int bytes);
 // Typed names are UTF-8 in every fixed-width field: `width` bytes,
 // zero-padded, no terminator when full, the storable name cut by nameCut.
 QByteArray utf8Field(const QString &text, int width);
@@ -195,39 +193,44 @@ QByteArray utf8Field(const QString &text, int width);
 // Control characters the field holds are read as well.
 QString fieldText(const char *field, int width);
 
-// The one rule for what is stored of a name, whether the text was typed or
-// read from stored bytes (fieldText): a field of `width` bytes, zero-padded.
-// A text as stored bytes read (no zero, no lone surrogate) goes back into
-// those bytes: its control characters kept, and an earlier version's Latin-1
-// name into its Latin-1 bytes (as many as the field holds) where UTF-8 would
-// not hold it as it reads: too long for the field, or holding a control
-// character.  Otherwise UTF-8, cut at whole visible characters (into
-// Latin-1 where what stays is such a name); a U+FEFF is never stored (a
-// scene file's reader drops a leading one).  Any other text is taken as
-// typed (utf8Field).
-QByteArray nameField(const QString &name, int width);
-// Whether nameField stores `name` as its Latin-1 bytes.
-bool storedAsLatin1(const QString &name, int width);
-// Whether a name entry holds all of `name` in a field of `width` bytes: its
-// UTF-8 fits, or, where `latin1` (an entry that opened with a name stored in
-// Latin-1), it is a Latin-1 name that fits as such.  A joiner typed last
-// counts: it waits in the entry for what it joins.
-bool nameFits(const QString &name, int width, bool latin1);
-// What such an entry stores of `name`, read back: nameField's, except that
-// without `latin1` a text is cut as UTF-8 even where it reads as Latin-1.
-QString nameFitting(const QString &name, int width, bool latin1);
+// The one rule for what is stored of a name: a field of `width` bytes,
+// zero-padded, holding `name` as an entry or a file gives it, where `stored`
+// are the bytes of the field it goes to (empty: a name from nowhere, a
+// fresh entry's).  A name as `stored` read (fieldText) goes back into those
+// bytes, as refitField keeps them.  An edit of it keeps their form: bytes
+// read as Latin-1 (an earlier version's, not UTF-8) stay Latin-1 while the
+// name's Latin-1 bytes read back as it, where the name keeps the start or
+// the end of what they read as; any other name is UTF-8; cut at
+// whole visible characters where it does not fit, its control characters
+// kept, a U+FEFF never stored (a scene file's reader drops a leading one).
+// A text that no bytes read as (a zero, a lone surrogate) is taken as typed
+// (utf8Field's).
+QByteArray nameField(const QString &name, int width, const QByteArray &stored);
+// Whether nameField stores all of `name` (a U+FEFF aside): what a name
+// entry may hold.  A joiner typed last counts: it waits in the entry for
+// what it joins.
+bool nameFits(const QString &name, int width, const QByteArray &stored);
+// What nameField stores of `name`, read back.
+QString nameFitting(const QString &name, int width, const QByteArray &stored);
+// A name a scene file carries, stored into a field whose bytes are now
+// `present`: by nameField over them, so a file loaded back onto the names it
+// came from rewrites none of them; but a text that is not what they read as,
+// and that reads as an earlier version's Latin-1 bytes that UTF-8 would not
+// give back as they read (too long for the field, or holding a control
+// character), goes into those Latin-1 bytes.
+QByteArray fileNameField(const QString &text, int width, const QByteArray &present);
 // The name of `size` stored bytes in a field of `width`: the bytes as
 // given where the field holds them (control characters kept), but for a
 // U+FEFF and a joiner ending the name, which are left out.  Else UTF-8 is
 // cut at whole visible characters and bytes that are not UTF-8 are kept as
-// far as they fit and read as they did.  Bytes so changed are what
-// nameField stores of what they read as.
+// far as they fit and read as they did.
 QByteArray refitField(const char *field, int size, int width);
-// A channel's name (output or input) in its record's 10-byte field.
+// A channel's name (output or input) typed into its box, from nowhere: in
+// its record's 10-byte field.
 QByteArray channelNameField(const QString &name);
-// A scene name as it goes to the device: at most 19 bytes, stored as
-// nameField stores them, in a zero-filled 20-byte field.
-QByteArray sceneNameField(const QString &name);
+// A scene name as it goes to the device: at most 19 bytes, stored by
+// nameField over the slot's `stored` name, in a zero-filled 20-byte field.
+QByteArray sceneNameField(const QString &name, const QByteArray &stored = QByteArray());
 // The text of a scene-name field (or any text field of `width` bytes), as
 // refitField keeps it in `width` - 1 bytes.
 QString terminatedText(const char *field, int width = AppVarLimits::SceneNameSize);

@@ -101,16 +101,16 @@ template<typename Record> void commonToJson(const Record &rec, QJsonObject &o)
     o["name"] = fieldText(rec.name, AppVarLimits::ChannelNameSize);
 }
 
-template<typename Record> void commonFrom(const QJsonObject &o, Record &rec)
+// `was`: the record the file's replaces (null: none), whose name a name it
+// reads as keeps.
+template<typename Record> void commonFrom(const QJsonObject &o, Record &rec, const Record *was)
 {
     rec.levelWord = quint16((o["isMute"].toBool() ? LevelWord::FlagBit : 0)
                             | (integer(o["volume"]) & LevelWord::ValueMask));
     rec.phaseDelayWord = quint16((o["isZX"].toBool() ? LevelWord::FlagBit : 0)
                                  | (integer(o["delay"]) & LevelWord::ValueMask));
-    // A file carries a name earlier versions stored as Latin-1 as the letters
-    // it reads as; storeText puts it back into those bytes.
     storeText(rec.name, AppVarLimits::ChannelNameSize, AppVarLimits::ChannelNameSize,
-              o["name"].toString());
+              o["name"].toString(), was ? was->name : nullptr);
 }
 
 // ---- validation: every key the tool writes is there, with its type, and
@@ -308,9 +308,10 @@ bool modelMatches(const QString &productModel)
 }
 } // namespace
 
-void storeText(char *field, int width, int maxBytes, const QString &value)
+void storeText(char *field, int width, int maxBytes, const QString &value, const char *present)
 {
-    const QByteArray bytes = nameField(value, qMin(width, maxBytes));
+    const QByteArray bytes = fileNameField(value, qMin(width, maxBytes),
+                                           present ? QByteArray(present, width) : QByteArray());
     std::memset(field, 0, size_t(width));
     std::memcpy(field, bytes.constData(), size_t(bytes.size()));
 }
@@ -409,7 +410,7 @@ QJsonObject appVarToJson(const AppVar &image)
     return s;
 }
 
-AppVar jsonToAppVar(const QJsonObject &s)
+AppVar jsonToAppVar(const QJsonObject &s, const AppVar *present)
 {
     AppVar image;
     std::memset(&image, 0, sizeof image);
@@ -437,7 +438,7 @@ AppVar jsonToAppVar(const QJsonObject &s)
     image.outChDisplaySet = quint16(integer(s["outChDisplaySet"]));
     image.inChDisplaySet = quint16(integer(s["inChDisplaySet"]));
     storeText(image.name, AppVarLimits::SceneNameSize, AppVarLimits::SceneNameText,
-              s["name"].toString());
+              s["name"].toString(), present ? present->name : nullptr);
 
     const QJsonArray outs = s["channels"].toArray();
     const int outCount = qMin(outs.size(), AppVarLimits::MaxOutputs);
@@ -457,7 +458,7 @@ AppVar jsonToAppVar(const QJsonObject &s)
         const QJsonArray volumes = o["mixer_volume"].toArray();
         for (int i = 0; i < qMin(volumes.size(), AppVarLimits::MixerInputs); ++i)
             rec.mixerVolumes[i] = quint8(integer(volumes[i]));
-        commonFrom(o, rec);
+        commonFrom(o, rec, present ? &present->out[c] : nullptr);
     }
 
     const QJsonArray ins = s["inChannels"].toArray();
@@ -476,7 +477,7 @@ AppVar jsonToAppVar(const QJsonObject &s)
     for (int c = 0; c < inCount; ++c) {
         const QJsonObject o = ins[c].toObject();
         bandsFrom(o["eq"], image.in[c].bands, AppVarLimits::InputBands);
-        commonFrom(o, image.in[c]);
+        commonFrom(o, image.in[c], present ? &present->in[c] : nullptr);
     }
     return image;
 }
@@ -622,7 +623,7 @@ bool DSPCommunicator::loadSceneFile(const QString &fileName, bool wholeDevice)
     if (!wholeDevice) {
         // The connected device's own data (counts, identity, thresholds) is
         // not a scene's; the file brings only its software version.
-        const AppVar loaded = jsonToAppVar(scenes[0]);
+        const AppVar loaded = jsonToAppVar(scenes[0], &liveAppVar);
         constexpr size_t deviceStart = offsetof(AppVar, outChannelCount);
         constexpr size_t versionStart = offsetof(AppVar, softwareVersion);
         AppVar merged = liveAppVar;
@@ -641,7 +642,11 @@ bool DSPCommunicator::loadSceneFile(const QString &fileName, bool wholeDevice)
         return true;
     }
     for (int k = 0; k < scenes.size(); ++k) {
-        images[k + 1] = jsonToAppVar(scenes[k]);
+        // The device's names of its scenes are the table's, whether or not
+        // its scenes were read.
+        AppVar present = images[k + 1];
+        std::memcpy(present.name, sceneNames[k + 1], AppVarLimits::SceneNameSize);
+        images[k + 1] = jsonToAppVar(scenes[k], &present);
         std::memcpy(sceneNames[k + 1], images[k + 1].name, AppVarLimits::SceneNameSize);
     }
     lastPreset = MaxScenes;

@@ -15,7 +15,10 @@ QJsonObject appVarToJson(const AppVar &image);
 
 // A scene object read into a zeroed image; missing keys read as 0, false or
 // the empty text.  Call sceneJsonProblem first: this reads whatever it finds.
-AppVar jsonToAppVar(const QJsonObject &scene);
+// `present`: the image the scene replaces (null: none), whose scene and
+// channel names the file's names are stored over (fileNameField), so that
+// a name the file holds as they read keeps their bytes.
+AppVar jsonToAppVar(const QJsonObject &scene, const AppVar *present = nullptr);
 
 // What a scene file must fit: the running model's channel counts and the
 // longest delay its editors set.
@@ -54,10 +57,11 @@ bool writeSceneFile(const QString &fileName, const QJsonValue &prefs);
 // The single-scene file of an image (the windows write liveAppVar).
 bool saveSingleSceneFile(const QString &fileName, const AppVar &image);
 
-// Text to field: at most `maxBytes` bytes stored as nameField stores them
-// (UTF-8 cut at a character boundary), the rest of the `width`-byte field
-// zero.
-void storeText(char *field, int width, int maxBytes, const QString &text);
+// Text to field: at most `maxBytes` bytes stored as fileNameField stores them
+// over `present` (the `width` bytes the text replaces; null: none), the rest
+// of the `width`-byte field zero.
+void storeText(char *field, int width, int maxBytes, const QString &text,
+               const char *present = nullptr);
 
 // The device id as a file carries it.  Single-digit bytes keep the two-digit
 // form "12"; larger bytes are written "12.3" so they read back the same.

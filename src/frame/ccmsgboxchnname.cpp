@@ -19,7 +19,7 @@ CCMsgBoxChnName::CCMsgBoxChnName(const QString &currentName, QWidget *parent,
     , m_newName(new QLineEdit(this))
     , m_ok(PopupStyle::button(tr("确定"), this, this, PopupStyle::BoxButton))
     , m_cancel(PopupStyle::button(tr("取消"), this, this, PopupStyle::BoxButton))
-    , m_field(field)
+    , m_validator(new NameFieldValidator(field, m_newName))
 {
     setFixedSize(430, titleBarHeight() + 244);
     setTitle(tr("设置通道名称"), true);
@@ -30,7 +30,7 @@ CCMsgBoxChnName::CCMsgBoxChnName(const QString &currentName, QWidget *parent,
     m_currentName->setStyleSheet("background-color:#f0f0f0;color:#222222;font:12px Roboto;");
     m_currentName->installEventFilter(this);
 
-    m_newName->setValidator(new NameFieldValidator(field, m_newName));
+    m_newName->setValidator(m_validator);
     m_newName->setFixedSize(FieldWidth, FieldHeight);
     m_newName->setStyleSheet("QLineEdit{background-color:#1A1818;color:#FFFFFF;"
                              "border:1px solid #333333;font:12px Roboto;}"
@@ -46,7 +46,7 @@ CCMsgBoxChnName::CCMsgBoxChnName(const QString &currentName, QWidget *parent,
 QString CCMsgBoxChnName::chnName() const
 {
     // As stored: without a joiner typed last, which has nothing to join.
-    return NameFieldValidator::fitting(m_newName->text(), m_field);
+    return m_validator->fitting(m_newName->text());
 }
 
 void CCMsgBoxChnName::paintEvent(QPaintEvent *)

@@ -41,7 +41,7 @@ private:
     QLineEdit *m_newName;
     QPushButton *m_ok;
     QPushButton *m_cancel;
-    NameField m_field;
+    NameFieldValidator *m_validator;
 };
 
 #endif // CCMSGBOXCHNNAME_H

@@ -148,7 +148,9 @@ void CCPopScene::onBtnSaveSingeScene()
                                  QMessageBox::Ok);
         } else {
             qCDebug(lcFrame) << "CCPopScene::onBtnSaveSingeScene" << slot;
-            emit setSingleScenName(sceneNameField(name), slot);
+            emit setSingleScenName(
+                    sceneNameField(name, QByteArray(sceneNames[slot], AppVarLimits::SceneNameSize)),
+                    slot);
             emit saveSingleScenToDsp(slot);
         }
     }

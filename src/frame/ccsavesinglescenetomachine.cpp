@@ -89,7 +89,10 @@ void CCSaveSingleSceneToMachine::onSceneDoubClicked(QListWidgetItem *item)
     renamedRows |= bit;
     const QRect r = list->visualItemRect(item);
     nameEditor->setGeometry(r.x() + 20, r.y(), r.width() - 20, r.height());
-    nameValidator->open(nameEditor, w->nameText());
+    // The name goes into the slot's: the device's scene name table holds it.
+    const int slot = list->row(item) + 1;
+    nameValidator->open(nameEditor, w->nameText(),
+                        QByteArray(sceneNames[slot], AppVarLimits::SceneNameSize));
     w->setNameText(QString());
     editorOpenedWith = nameEditor->text();
     nameEditor->show();
@@ -111,7 +114,7 @@ void CCSaveSingleSceneToMachine::onSceneEditFinished()
             CCSceneListDialog::showSceneName(row,
                                              SceneNameText::shown(sceneName(row + 1), row + 1));
         } else {
-            w->setNameText(NameFieldValidator::fitting(nameEditor->text(), nameValidator->field()));
+            w->setNameText(nameValidator->fitting(nameEditor->text()));
             renamedRows |= 1 << row;
         }
     }

@@ -29,15 +29,16 @@ int insertionStart(const QString &before, const QString &input, int pos)
 
 NameFieldValidator::NameFieldValidator(const NameField &field, QObject *parent)
     : QValidator(parent)
-    , nameField{qMax(field.bytes, 0), field.latin1}
+    , width(qMax(field.bytes, 0))
 {
 }
 
-void NameFieldValidator::open(QLineEdit *entry, const QString &name)
+void NameFieldValidator::open(QLineEdit *entry, const QString &name, const QByteArray &storedBytes)
 {
-    nameField.latin1 = storedAsLatin1(name, nameField.bytes);
+    stored = storedBytes;
     // Held already: the name is no new text, and keeps what typing may not
     // bring in.
+    opened = name;
     held = name;
     entry->setText(name);
     entry->selectAll();
@@ -45,7 +46,23 @@ void NameFieldValidator::open(QLineEdit *entry, const QString &name)
 
 bool NameFieldValidator::fits(const QString &text) const
 {
-    return nameFits(text, nameField.bytes, nameField.latin1);
+    return nameFits(text, width, stored);
+}
+
+QString NameFieldValidator::admitted(const QString &inserted) const
+{
+    QString kept;
+    for (int i = 0; i < inserted.size(); ++i) {
+        const QChar c = inserted.at(i);
+        if (c.isHighSurrogate() && i + 1 < inserted.size() && inserted.at(i + 1).isLowSurrogate()) {
+            kept += c;
+            kept += inserted.at(++i);
+        } else if (!c.isSurrogate()
+                   && (storableName(QString(c)).size() == 1 || opened.contains(c))) {
+            kept += c;
+        }
+    }
+    return kept;
 }
 
 QValidator::State NameFieldValidator::validate(QString &input, int &pos) const
@@ -55,7 +72,7 @@ QValidator::State NameFieldValidator::validate(QString &input, int &pos) const
     // What no typed name holds goes from the new text; the cursor keeps its
     // place behind what stays of it.
     const QString inserted = input.mid(start, pos - start);
-    const QString kept = storableName(inserted);
+    const QString kept = admitted(inserted);
     if (kept.size() != inserted.size()) {
         input = input.left(start) + kept + input.mid(pos);
         pos = start + kept.size();
@@ -72,7 +89,7 @@ QValidator::State NameFieldValidator::validate(QString &input, int &pos) const
             pos = cut;
         } else {
             // Not a change of what the entry held: cut as it is stored.
-            input = fitting(input, nameField);
+            input = fitting(input);
             pos = qMin(pos, input.size());
         }
     }
@@ -82,10 +99,10 @@ QValidator::State NameFieldValidator::validate(QString &input, int &pos) const
 
 void NameFieldValidator::fixup(QString &input) const
 {
-    input = fitting(input, nameField);
+    input = fitting(input);
 }
 
-QString NameFieldValidator::fitting(const QString &text, const NameField &field)
+QString NameFieldValidator::fitting(const QString &text) const
 {
-    return nameFitting(text, field.bytes, field.latin1);
+    return nameFitting(text, width, stored);
 }

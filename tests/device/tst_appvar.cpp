@@ -31,6 +31,8 @@ private slots:
     void storedNames();
     void namesStoredAgain_data();
     void namesStoredAgain();
+    void editedNamesKeepTheirForm_data();
+    void editedNamesKeepTheirForm();
     void anyStoredBytesStoreBack_data();
     void anyStoredBytesStoreBack();
 };
@@ -431,9 +433,9 @@ void TestAppVar::storedNames()
     QCOMPARE(fieldText(bytes.constData(), AppVarLimits::ChannelNameSize), read);
 }
 
-// A name stored again as it reads (a scene saved without renaming, a scene
-// file's name) keeps its letters: one an earlier version stored as Latin-1
-// goes back into its own bytes where UTF-8 would not fit.
+// A name stored again over the bytes it reads from (a scene saved without
+// renaming, a scene file loaded back) keeps those bytes, as far as the field
+// holds them: an earlier version's Latin-1 name stays Latin-1.
 void TestAppVar::namesStoredAgain_data()
 {
     QTest::addColumn<QByteArray>("field");
@@ -441,7 +443,7 @@ void TestAppVar::namesStoredAgain_data()
     QTest::addColumn<QByteArray>("storedAgain");
 
     QTest::newRow("Latin-1 channel name, UTF-8 fits")
-            << QByteArray("Caf\xE9") << 10 << QByteArray("Caf\xC3\xA9");
+            << QByteArray("Caf\xE9") << 10 << QByteArray("Caf\xE9");
     QTest::newRow("Latin-1 channel name filling the field")
             << QByteArray("B\xFChne-F\xFC\xDF\x65") << 10
             << QByteArray("B\xFChne-F\xFC\xDF\x65");
@@ -478,25 +480,62 @@ void TestAppVar::namesStoredAgain()
     QFETCH(QByteArray, storedAgain);
     const QString read = fieldText(field.constData(), field.size());
     const QString kept = fieldText(storedAgain.constData(), storedAgain.size());
-    const QByteArray again = nameField(read, width);
+    const QByteArray again = nameField(read, width, field);
     QCOMPARE(again, storedAgain.leftJustified(width, '\0'));
     QCOMPARE(fieldText(again.constData(), width), kept);
     // Refitted from the stored bytes themselves (a scene file's way), alike.
     const QByteArray refit = refitField(field.constData(), field.size(), width);
     QCOMPARE(fieldText(refit.constData(), width), kept);
     if (width == AppVarLimits::SceneNameText)
-        QCOMPARE(sceneNameField(read), again + '\0');
+        QCOMPARE(sceneNameField(read, field), again + '\0');
 }
 
-// Any stored bytes, read as a view shows them and stored again as an
-// unchanged name is: what a field holds whole keeps its text (a U+FEFF
-// aside, which no name takes), and the worker's refit gives its bytes back,
-// as does the store wherever no other bytes read as the same text (the
-// UTF-8 and the Latin-1 bytes of a name of Latin-1 letters both read as it)
-// and wherever an earlier version's bytes hold a control byte or more than
-// UTF-8 fits.  What the store gives, and what the refit changes (cut, or
-// without a U+FEFF), stored again stays as it is.  All strings of one to three bytes over an
-// alphabet of ASCII, control, UTF-8 lead and continuation bytes, behind a lead.
+// A name edited from stored bytes keeps their form, Latin-1 or UTF-8, and an
+// entry holds exactly what is so stored; a new name, or one from nowhere,
+// is UTF-8.
+void TestAppVar::editedNamesKeepTheirForm_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QByteArray>("field"); // before the zero padding
+    const QByteArray musique("Musique pr\xE9\x66\xE9r\xE9\x65");
+    QTest::newRow("Latin-1, letters added that only Latin-1 holds")
+            << musique << QString::fromLatin1(musique + " \xE9") << 19 << musique + " \xE9";
+    QTest::newRow("Latin-1, one letter too many")
+            << musique << QString::fromLatin1(musique + " \xE9tt") << 19 << musique + " \xE9t";
+    QTest::newRow("Latin-1 that UTF-8 holds, letter added")
+            << QByteArray("Caf\xE9") << QStringLiteral("Cafés") << 10 << QByteArray("Caf\xE9s");
+    QTest::newRow("Latin-1, a letter Latin-1 lacks")
+            << QByteArray("Caf\xE9") << QString::fromUtf8("Café€") << 10
+            << QByteArray("Caf\xC3\xA9\xE2\x82\xAC");
+    QTest::newRow("Latin-1, replaced by a new name")
+            << musique << QString::fromUtf8("Hall ÄÖ") << 19 << QByteArray("Hall \xC3\x84\xC3\x96");
+    QTest::newRow("UTF-8 with a control byte, Latin-1 letter added")
+            << QByteArray("\x01\x41\x42") << QString::fromUtf8("\x01\x41\x42é") << 10
+            << QByteArray("\x01\x41\x42\xC3\xA9");
+    QTest::newRow("from nowhere") << QByteArray() << QString::fromUtf8("Café") << 10
+                                  << QByteArray("Caf\xC3\xA9");
+}
+
+void TestAppVar::editedNamesKeepTheirForm()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    QFETCH(QByteArray, field);
+    QCOMPARE(nameField(name, width, stored), field.leftJustified(width, '\0'));
+    QCOMPARE(nameFits(name, width, stored), fieldText(field.constData(), field.size()) == name);
+    QCOMPARE(nameFitting(name, width, stored), fieldText(field.constData(), field.size()));
+}
+
+// Any stored bytes, read as a view shows them and stored again over them as
+// an unchanged name is: what a field holds whole keeps its text (a U+FEFF
+// aside, which no name takes), and both the worker's refit and the store
+// give its bytes back.  What the store gives, and what the refit changes
+// (cut, or without a U+FEFF), stored again stays as it is.  All strings of
+// one to three bytes over an alphabet of ASCII, control, UTF-8 lead and
+// continuation bytes, behind a lead.
 void TestAppVar::anyStoredBytesStoreBack_data()
 {
     QTest::addColumn<int>("width");
@@ -518,8 +557,9 @@ void TestAppVar::anyStoredBytesStoreBack()
     QFETCH(QByteArray, lead);
     const QByteArray alphabet("\x01\x41\x7F\x80\x85\xBB\xBD\xBF\xC3\xE4\xE9\xEF\xF0\x9F");
     const auto text = [](const QByteArray &b) { return fieldText(b.constData(), b.size()); };
-    const auto storedAgain
-            = [&](const QByteArray &field) { return nameField(text(field), width) == field; };
+    const auto storedAgain = [&](const QByteArray &field) {
+        return nameField(text(field), width, field) == field;
+    };
     QVector<QByteArray> tails{QByteArray()};
     for (int from = 0, length = 1; length <= 3; ++length) {
         const int to = tails.size();
@@ -532,7 +572,7 @@ void TestAppVar::anyStoredBytesStoreBack()
         const QByteArray stored = lead + tail;
         const QByteArray padded = stored.leftJustified(width, '\0');
         const QString shown = text(stored);
-        const QByteArray again = nameField(shown, width);
+        const QByteArray again = nameField(shown, width, stored);
         const QByteArray refit = refitField(stored.constData(), stored.size(), width);
         const QString what = QString(stored.toHex(' ')) + QStringLiteral(" stored again as ")
                 + QString(again.toHex(' ')) + QStringLiteral(", refitted as ")
@@ -545,16 +585,7 @@ void TestAppVar::anyStoredBytesStoreBack()
         QVERIFY2(text(again) == noMark && text(refit) == noMark, qPrintable(what));
         if (noMark != shown)
             continue;
-        const QByteArray latin1 = shown.toLatin1();
-        const QByteArray utf8 = shown.toUtf8();
-        const bool twoReadings = latin1 != utf8 && text(latin1) == shown && text(utf8) == shown;
-        const bool earlierBytes = utf8 != stored;
-        const bool controlByte = std::any_of(stored.cbegin(), stored.cend(), [](char c) {
-            return quint8(c) < 0x20 || quint8(c) == 0x7F;
-        });
-        QVERIFY2(refit == padded, qPrintable(what));
-        if (!twoReadings || (earlierBytes && (controlByte || utf8.size() > width)))
-            QVERIFY2(again == padded, qPrintable(what));
+        QVERIFY2(refit == padded && again == padded, qPrintable(what));
     }
 }
 

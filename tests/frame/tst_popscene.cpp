@@ -87,6 +87,15 @@ void giveNames(CCPopScene &dlg)
         dlg.setSceneName(i, SevenNames[i]);
 }
 
+// A slot's name as the device's table holds it, and as the lists show it.
+void giveStoredName(CCPopScene &dlg, int slot, const QByteArray &bytes)
+{
+    std::memset(sceneNames[slot], 0, AppVarLimits::SceneNameSize);
+    std::memcpy(sceneNames[slot], bytes.constData(),
+                size_t(qMin(int(bytes.size()), AppVarLimits::SceneNameSize)));
+    dlg.setSceneName(slot, fieldText(sceneNames[slot], AppVarLimits::SceneNameSize));
+}
+
 } // namespace
 
 void TstPopScene::initTestCase()
@@ -101,6 +110,7 @@ void TstPopScene::initTestCase()
 void TstPopScene::init()
 {
     settingsStore().clear();
+    std::memset(sceneNames, 0, sizeof sceneNames);
 }
 
 void TstPopScene::nameField_data()
@@ -145,32 +155,31 @@ void TstPopScene::saveToDevice_data()
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QByteArray>("field"); // empty: nothing emitted
-    QTest::addColumn<QString>("stored"); // the slot's name, where not the usual one
+    QTest::addColumn<QByteArray>("stored"); // the slot's stored name, where not the usual one
 
     auto padded = [](const QByteArray &b) { return b + QByteArray(20 - b.size(), '\0'); };
-    QTest::newRow("slot 3 renamed") << 2 << "Club" << true << "" << padded("Club") << QString();
-    QTest::newRow("slot 1 keeps name") << 0 << "-" << true << "" << padded("Club") << QString();
+    QTest::newRow("slot 3 renamed") << 2 << "Club" << true << "" << padded("Club") << QByteArray();
+    QTest::newRow("slot 1 keeps name") << 0 << "-" << true << "" << padded("Club") << QByteArray();
     QTest::newRow("empty name refused")
-            << 1 << "-" << true << "场景名为空, 保存失败！" << QByteArray() << QString();
+            << 1 << "-" << true << "场景名为空, 保存失败！" << QByteArray() << QByteArray();
     QTest::newRow("renamed to empty")
-            << 3 << "" << true << "场景名为空, 保存失败！" << QByteArray() << QString();
+            << 3 << "" << true << "场景名为空, 保存失败！" << QByteArray() << QByteArray();
     QTest::newRow("non-ASCII name kept") << 4 << QString::fromUtf8("中文") << true << ""
-                                         << padded("\xE4\xB8\xAD\xE6\x96\x87") << QString();
-    QTest::newRow("cancelled") << 2 << "Club" << false << "" << QByteArray() << QString();
+                                         << padded("\xE4\xB8\xAD\xE6\x96\x87") << QByteArray();
+    QTest::newRow("cancelled") << 2 << "Club" << false << "" << QByteArray() << QByteArray();
     // The editor takes what the 19 bytes of the field hold, whole characters only.
     QTest::newRow("32 letters cut to the field")
             << 2 << "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345" << true << ""
-            << padded("ABCDEFGHIJKLMNOPQRS") << QString();
+            << padded("ABCDEFGHIJKLMNOPQRS") << QByteArray();
     QTest::newRow("CJK cut before a character")
             << 5 << QString::fromUtf8("一二三四五六七八") << true << ""
             << padded("\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B\xE4\xBA\x94"
                       "\xE5\x85\xAD")
-            << QString();
+            << QByteArray();
     // An earlier version's Latin-1 name, 23 bytes in UTF-8: saved without
     // renaming, the slot keeps its 19 bytes.
     const QByteArray latin1("Musique pr\xE9\x66\xE9r\xE9\x65 \xE9t");
-    QTest::newRow("Latin-1 name kept") << 4 << "-" << true << "" << padded(latin1)
-                                       << QString::fromLatin1(latin1);
+    QTest::newRow("Latin-1 name kept") << 4 << "-" << true << "" << padded(latin1) << latin1;
 }
 
 void TstPopScene::saveToDevice()
@@ -180,12 +189,12 @@ void TstPopScene::saveToDevice()
     QFETCH(bool, ok);
     QFETCH(QString, warning);
     QFETCH(QByteArray, field);
-    QFETCH(QString, stored);
+    QFETCH(QByteArray, stored);
 
     CCPopScene dlg;
     giveNames(dlg);
     if (!stored.isEmpty())
-        dlg.setSceneName(row + 1, stored);
+        giveStoredName(dlg, row + 1, stored);
     QStringList log;
     connect(&dlg, &CCPopScene::setSingleScenName, this, [&](const QByteArray &n, int s) {
         log << QString("name(%1,%2)").arg(QString(n.toHex())).arg(s);
@@ -222,7 +231,9 @@ void TstPopScene::saveToDevice()
     QCOMPARE(log, want);
     // The row shows the name the device is given.
     if (!field.isEmpty())
-        QCOMPARE(sceneNameField(shownName), field);
+        QCOMPARE(sceneNameField(shownName,
+                                QByteArray(sceneNames[row + 1], AppVarLimits::SceneNameSize)),
+                 field);
     QVERIFY(!dlg.isVisible());
 }
 
@@ -300,6 +311,33 @@ void TstPopScene::editorEditsTheNameAsStored_data()
     QTest::newRow("control byte in UTF-8, letter added")
             << QByteArray("A\x01\xE4\xBD\x8E") << QStringList{"<End>", "B"}
             << QByteArray("A\x01\xE4\xBD\x8E\x42");
+    // Undo and a paste of the name put back what it held, control bytes too.
+    const QByteArray control("\x01\xE9");
+    QTest::newRow("control byte, deleted and undone")
+            << control << QStringList{"<Home>", "<Right>", "<Backspace>", "<Undo>"} << control;
+    QTest::newRow("control byte, name replaced and undone")
+            << control << QStringList{"<SelectAll>", "x", "<Undo>"} << control;
+    QTest::newRow("control byte, name cut and pasted back")
+            << control << QStringList{"<SelectAll>", "<Cut>", "<Paste>"} << control;
+    QTest::newRow("C1 control byte in Latin-1, name replaced and undone")
+            << QByteArray("Caf\xE9 \x85\x41") << QStringList{"<SelectAll>", "x", "<Undo>"}
+            << QByteArray("Caf\xE9 \x85\x41");
+    // A name keeps the form it is stored in: UTF-8 with a control byte,
+    // Latin-1 that UTF-8 would hold as well.
+    QTest::newRow("control byte and a Latin-1 letter in UTF-8, confirmed")
+            << QByteArray("\x01\x43\x61\x66\xC3\xA9") << QStringList()
+            << QByteArray("\x01\x43\x61\x66\xC3\xA9");
+    QTest::newRow("control byte in UTF-8, Latin-1 letter added")
+            << QByteArray("\x01\x41\x42") << QStringList{"<End>", QString::fromUtf8("é")}
+            << QByteArray("\x01\x41\x42\xC3\xA9");
+    QTest::newRow("Latin-1 that UTF-8 holds, confirmed")
+            << QByteArray("Caf\xE9") << QStringList() << QByteArray("Caf\xE9");
+    QTest::newRow("Latin-1 that UTF-8 holds, letter added")
+            << QByteArray("Caf\xE9") << QStringList{"<End>", "s"} << QByteArray("Caf\xE9s");
+    // 16 bytes, 19 in UTF-8: the field holds two more Latin-1 letters.
+    const QByteArray short16("Musique pr\xE9\x66\xE9r\xE9\x65");
+    QTest::newRow("Latin-1 name, letters added as Latin-1")
+            << short16 << QStringList{"<End>", QString::fromUtf8(" é")} << short16 + " \xE9";
 }
 
 void TstPopScene::editorEditsTheNameAsStored()
@@ -310,7 +348,7 @@ void TstPopScene::editorEditsTheNameAsStored()
     const int slot = 3;
     CCPopScene dlg;
     giveNames(dlg);
-    dlg.setSceneName(slot, fieldText(stored.constData(), stored.size()));
+    giveStoredName(dlg, slot, stored);
     QByteArray emitted;
     connect(&dlg, &CCPopScene::setSingleScenName, this, [&](const QByteArray &n, int s) {
         emitted = s == slot ? n : QByteArray("other slot");

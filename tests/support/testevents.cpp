@@ -34,14 +34,19 @@ void typeText(QWidget *target, const QString &text)
 
 void editText(QWidget *target, const QStringList &steps)
 {
-    const QMap<QString, Qt::Key> keys{{QStringLiteral("<End>"), Qt::Key_End},
-                                      {QStringLiteral("<Home>"), Qt::Key_Home},
-                                      {QStringLiteral("<Left>"), Qt::Key_Left},
-                                      {QStringLiteral("<Right>"), Qt::Key_Right},
-                                      {QStringLiteral("<Backspace>"), Qt::Key_Backspace}};
+    const QMap<QString, QPair<Qt::Key, Qt::KeyboardModifiers>> keys{
+            {QStringLiteral("<End>"), {Qt::Key_End, Qt::NoModifier}},
+            {QStringLiteral("<Home>"), {Qt::Key_Home, Qt::NoModifier}},
+            {QStringLiteral("<Left>"), {Qt::Key_Left, Qt::NoModifier}},
+            {QStringLiteral("<Right>"), {Qt::Key_Right, Qt::NoModifier}},
+            {QStringLiteral("<Backspace>"), {Qt::Key_Backspace, Qt::NoModifier}},
+            {QStringLiteral("<SelectAll>"), {Qt::Key_A, Qt::ControlModifier}},
+            {QStringLiteral("<Cut>"), {Qt::Key_X, Qt::ControlModifier}},
+            {QStringLiteral("<Paste>"), {Qt::Key_V, Qt::ControlModifier}},
+            {QStringLiteral("<Undo>"), {Qt::Key_Z, Qt::ControlModifier}}};
     for (const QString &step : steps) {
         if (keys.contains(step))
-            QTest::keyClick(target, keys.value(step));
+            QTest::keyClick(target, keys.value(step).first, keys.value(step).second);
         else
             typeText(target, step);
     }

@@ -15,7 +15,8 @@ void sendWheel(QWidget *target, bool up, const QPointF &pos = QPointF(2, 2));
 // other scripts as an input method commits them (a surrogate pair at once).
 void typeText(QWidget *target, const QString &text);
 // Edits `target` step by step: "<End>", "<Home>", "<Left>", "<Right>" and
-// "<Backspace>" press that key, any other step is typed (typeText).
+// "<Backspace>" press that key, "<SelectAll>", "<Cut>", "<Paste>" and
+// "<Undo>" the Ctrl shortcut, any other step is typed (typeText).
 void editText(QWidget *target, const QStringList &steps);
 
 // A user's `clicks` presses on the middle of the field's text, each moving

@@ -1213,6 +1213,13 @@ void TestWindowScenes::namesConfirmedUnchangedStayAsStored_data()
             << QByteArray("\x01Musique pr\xE9\x66\xE9r\xE9\x65 \xE9");
     QTest::newRow("control bytes in UTF-8") << QString() << QByteArray("A\x01\xE4\xBD\x8E")
                                             << QByteArray("\x1B[\xE4\xBD\x8E\x7F\t");
+    // Names that read the same in another form: Latin-1 that UTF-8 holds as
+    // well, UTF-8 whose control byte and letter Latin-1 holds as well.
+    QTest::newRow("Latin-1 that UTF-8 holds")
+            << QString() << QByteArray("Caf\xE9") << QByteArray("Caf\xE9");
+    QTest::newRow("control byte and a Latin-1 letter in UTF-8")
+            << QString() << QByteArray("\x01\x43\x61\x66\xC3\xA9")
+            << QByteArray("\x01\x43\x61\x66\xC3\xA9");
 }
 
 // Entries confirmed with the text they opened with rename nothing: a scene
@@ -1326,6 +1333,21 @@ void TestWindowScenes::sceneEditorEditsWhatTheListShows_data()
     QTest::newRow("control byte kept, letter added")
             << QString() << 3 << QByteArray("\x01\xE9") << QStringList{"<End>", "x"}
             << QByteArray("\x01\xE9x");
+    // Undo and a paste put back what the name held, its control byte too.
+    QTest::newRow("control byte deleted, undone")
+            << QString() << 2 << QByteArray("\x01\xE9")
+            << QStringList{"<Home>", "<Right>", "<Backspace>", "<Undo>"} << QByteArray("\x01\xE9");
+    QTest::newRow("name with a control byte cut, pasted back")
+            << QString() << 2 << QByteArray("\x01\xE9")
+            << QStringList{"<SelectAll>", "<Cut>", "<Paste>"} << QByteArray("\x01\xE9");
+    // An edit keeps the form the name is stored in.
+    QTest::newRow("UTF-8 with a control byte, Latin-1 letter added")
+            << QString() << 2 << QByteArray("\x01\x41\x42")
+            << QStringList{"<End>", QString::fromUtf8("é")} << QByteArray("\x01\x41\x42\xC3\xA9");
+    const QByteArray short16("Musique pr\xE9\x66\xE9r\xE9\x65");
+    QTest::newRow("Latin-1 name of 16 bytes, letters added")
+            << QString() << 2 << short16 << QStringList{"<End>", QString::fromUtf8(" é")}
+            << short16 + " \xE9";
 }
 
 // W47, scenes, save to the device: a double click on a row opens its editor
