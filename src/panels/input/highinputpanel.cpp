@@ -286,8 +286,12 @@ void HighInputPanel::showInput(int ch, bool whole)
         }
         curveShown = curveShown && sameBandCodes(chart->bands[size_t(ch)][size_t(b)], p);
     }
-    if (!curveShown)
+    // A load hands the input over as a whole (the chart selects its last
+    // band); a road's alignment keeps the chart's selected band.
+    if (whole)
         emit eqChAllFromUsb(ch, bands);
+    else if (!curveShown)
+        m_chart->showBands(ch, bands);
 }
 
 void HighInputPanel::showInputs()
