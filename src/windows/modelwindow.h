@@ -150,6 +150,9 @@ signals:
     // Whether the device runs its output EQ through, for the mode strip's
     // through toggle at each reload (besides that only clicks switch it).
     void eqThroughFromEnv(bool on);
+    // At the end of each reload: an open input-settings dialog shows the
+    // inputs liveAppVar now holds.
+    void inputsFromEnv();
     void bridgeSync(int chn);
     void linkSync(int chn);
     void usbReadWrite();

@@ -240,6 +240,7 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
     // The chart copied each bridged pair's even channel over its odd one:
     // every view shows what the device holds, the halves of a pair included.
     showLive(allChannels());
+    emit inputsFromEnv();
 }
 
 void ModelWindow::onHeartbeat(int presetId, int musicSrc, int mute, int powerSave, int volValue)

@@ -1539,7 +1539,8 @@ void TestWindowMirrorRoads::allGainsAtZeroAreNoEqThrough()
 // reload: every input's rows and curve show every band bypassed while the
 // device's input bands keep their own bypass bits; through switched off
 // again, each band shows its own state.  The edits are made with the
-// settings open; a reload comes between closing and opening them again.
+// settings open; a reload comes between closing and opening them again, or
+// (the link-up read of another state) with them open, followed by an edit.
 void TestWindowMirrorRoads::inputEqThroughLastsOverRoadsAndReloads_data()
 {
     QTest::addColumn<quint32>("model");
@@ -1548,7 +1549,7 @@ void TestWindowMirrorRoads::inputEqThroughLastsOverRoadsAndReloads_data()
                                       std::pair<const char *, quint32>{"J35", quint32(Model::J35)}})
         for (const char *step :
              {"band edit", "bypass tick", "reset of the input", "reset of all inputs", "recall",
-              "single-scene load", "link-up read"})
+              "single-scene load", "link-up read", "link-up read, settings open"})
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, step)))
                     << model << QString::fromLatin1(step);
 }
@@ -1577,7 +1578,8 @@ void TestWindowMirrorRoads::inputEqThroughLastsOverRoadsAndReloads()
         shown = inputsShownOtherwise(run, panel);
     };
 
-    const bool reload = step == QLatin1String("recall")
+    const bool openLinkUp = step == QLatin1String("link-up read, settings open");
+    const bool reload = openLinkUp || step == QLatin1String("recall")
             || step == QLatin1String("single-scene load") || step == QLatin1String("link-up read");
     QString shownThrough;
     QVERIFY(inInputSettings(w, [&](HighInputPanel *panel) {
@@ -1627,17 +1629,39 @@ void TestWindowMirrorRoads::inputEqThroughLastsOverRoadsAndReloads()
             QVERIFY(loadSceneFile(run, dir.filePath(QStringLiteral("inputs.txt")), changed));
             otherBypass(expected);
         } else {
+            // Meanwhile input 0's first bands changed on the device.
             delete run.window.data();
+            for (int b = 0; b < 5; ++b) {
+                EqBandRecord &band = expected.in[0].bands[b];
+                band = {quint8(band.kind ^ 0x80), quint16(band.freq + 2), qint16(band.gain + 30),
+                        band.q};
+            }
+            run.amp().setImage(0, expected);
             w = run.open();
-            QVERIFY(run.linkUp());
-            w->usbThread()->setMergeSuperseded(false);
+            if (!openLinkUp) {
+                QVERIFY(run.linkUp());
+                w->usbThread()->setMergeSuperseded(false);
+            }
         }
-        run.sent();
+        if (!openLinkUp)
+            run.sent();
         QVERIFY(run.amp().image(0).flags & AppVarFlags::InputEqThrough);
+        bool linked = !openLinkUp;
         QVERIFY(inInputSettings(w, [&](HighInputPanel *panel) {
+            if (openLinkUp) {
+                linked = run.linkUp();
+                w->usbThread()->setMergeSuperseded(false);
+                run.mark();
+            }
             shownThrough = inputsShownOtherwise(run, panel);
+            if (openLinkUp) {
+                typeInto(panel->pages().at(0)->row(3)->gainEdit(), QStringLiteral("4.5"));
+                expected.in[0].bands[3].gain = gainToCode(4.5);
+                run.sent();
+            }
             throughOffShowsOwnBands(panel);
         }));
+        QVERIFY(linked);
         QVERIFY2(shownThrough.isEmpty(), qPrintable(shownThrough));
     }
     QCOMPARE(sent, QStringList{throughOff});

@@ -236,7 +236,8 @@ void HighInputPanel::highInputCreateEq(int i)
 }
 
 // Fills pages, chart and strips from liveAppVar, the through toggle from the
-// device's through flag; nothing is stored or sent.
+// device's through flag; nothing is stored or sent.  Run again by the window
+// at each reload while the dialog is open.
 void HighInputPanel::loadEq()
 {
     for (int i = int(m_pages.size()); i < m_inputs; ++i)
