@@ -1674,10 +1674,10 @@ void TestWindowMirrorRoads::inputEqThroughLastsOverRoadsAndReloads()
 // Under EQ through, outputs' or inputs', a road leaves the chart's selected
 // band where the same road leaves it with through off: a reset selects the
 // default band (band 19 of the outputs, band 5 of the inputs), a row's tick
-// that row's band.  Band 3 is dragged first, so its Q
-// handles show; after the road they flank the selected band's handle and
-// the right one's drag changes that band alone (of the current channel and
-// its bridge partner), as the device's image shows.
+// that row's band.  Band 3 is dragged first, so its Q handles show; after
+// the road they flank the selected band's handle and the right one's drag
+// changes that band alone (of the current channel and its bridge partner),
+// as the device's image shows.
 void TestWindowMirrorRoads::eqThroughKeepsTheChartsSelectedBand_data()
 {
     QTest::addColumn<quint32>("model");
