@@ -268,24 +268,39 @@ void ResponseChartPanel::onEqChAllFromUsb(int chn, void *p)
 {
     if (!p)
         return; // the chart logs it
-    const EqParams *records = static_cast<const EqParams *>(p);
     const int selectedBefore = selectedBand;
-    bool moved = false;
-    for (int i = 0; i < bandHandles.size(); ++i) {
-        if (chn == chart->currentChannel) {
-            const QPoint before = bandHandles[i]->pos();
-            takeBand(i, records[i].kind, records[i].freq, records[i].gain);
-            moved = moved || bandHandles[i]->pos() != before;
-        }
-        selectBand(i);
-    }
+    selectBand(bandHandles.size() - 1);
     // A refresh hands every channel over, mostly as it was: the handles are
     // placed again (and the panel repainted) only when they move.
-    const bool qMoved = chn == chart->currentChannel && records[selectedBand].q != placedQ;
-    if (!moved && !qMoved && selectedBand == selectedBefore)
+    const bool moved = chn == chart->currentChannel && takeBands(static_cast<const EqParams *>(p));
+    if (!moved && selectedBand == selectedBefore)
         return;
     replaceHandles = true;
     update();
+}
+
+// The current channel's band handles at `bands`: whether any of them, or
+// the Q handles beside the selected band, stand for other values now.
+bool ResponseChartPanel::takeBands(const EqParams *bands)
+{
+    bool moved = false;
+    for (int i = 0; i < bandHandles.size(); ++i) {
+        const QPoint before = bandHandles[i]->pos();
+        takeBand(i, bands[i].kind, bands[i].freq, bands[i].gain);
+        moved = moved || bandHandles[i]->pos() != before;
+    }
+    return moved || bands[selectedBand].q != placedQ;
+}
+
+void ResponseChartPanel::showBands(int ch, const EqParams *bands)
+{
+    if (!bands || ch < 0 || ch >= chart->channelCount())
+        return;
+    chart->onEqChAllFromUsb(ch, const_cast<EqParams *>(bands));
+    if (ch == chart->currentChannel && takeBands(bands)) {
+        replaceHandles = true;
+        update();
+    }
 }
 
 void ResponseChartPanel::onAllEqGain(int ch, void *g)

@@ -51,6 +51,12 @@ public:
     // image): the chart takes them without its mirror copies, and the
     // crossover handles stand at them when ch is the current channel.
     void showCrossovers(int ch, const FilterParams &high, const FilterParams &low);
+    // Channel ch's bands from outside the chart's own edits (the device's
+    // image), as showCrossovers: the chart takes them without its mirror
+    // copies and the band handles stand at them when ch is the current
+    // channel.  Unlike a whole channel from the device (eqChAllFromUsb) the
+    // selected band stays, its Q handles beside it at its Q.
+    void showBands(int ch, const EqParams *bands);
     // The current channel's band and crossover handles stand for what the
     // chart holds of that channel.
     bool handlesShowData() const;
@@ -124,6 +130,7 @@ private:
     void placeQ(double q);
     void takeKind(int i, int kind);
     void takeBand(int i, int kind, double freq, double gain);
+    bool takeBands(const EqParams *bands);
     void selectBand(int i);
     void layoutButtons(int left, int cy, int h);
     void placeDefaults();

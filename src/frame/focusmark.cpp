@@ -145,6 +145,8 @@ public:
         : QObject(parent)
     {
     }
+    // A ring made for a control not shown yet has no parent to go with.
+    ~FocusFollower() override { delete ring; }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {

@@ -150,6 +150,9 @@ signals:
     // Whether the device runs its output EQ through, for the mode strip's
     // through toggle at each reload (besides that only clicks switch it).
     void eqThroughFromEnv(bool on);
+    // At the end of each reload: an open input-settings dialog shows the
+    // inputs liveAppVar now holds.
+    void inputsFromEnv();
     void bridgeSync(int chn);
     void linkSync(int chn);
     void usbReadWrite();
@@ -348,8 +351,10 @@ protected:
     // The views of what onEqReset(flgs) reset, once the chart has reset too.
     void showEqReset(int flgs);
     // The chart takes channel ch's bands (as shownBandOf gives them) and
-    // crossovers from liveAppVar, its handles with them.
-    void showChart(int ch);
+    // crossovers from liveAppVar, its handles with them.  A reload hands the
+    // bands over as a whole channel from the device (the chart selects its
+    // last band); otherwise the chart's selected band stays.
+    void showChart(int ch, bool reload = false);
     // A road's checks: the device speaks the framed protocol; ch is one of
     // the model's output channels (else "error!!!!" is logged).
     bool roadOpen() const;

@@ -172,5 +172,6 @@ void ModelWindow::onShowInputDetail()
 {
     const std::unique_ptr<HighInputPanel> panel(
             new HighInputPanel(m_dsp, m_profile.inputs, nullptr));
+    connect(this, &ModelWindow::inputsFromEnv, panel.get(), &HighInputPanel::loadEq);
     panel->exec();
 }

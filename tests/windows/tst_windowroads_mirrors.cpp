@@ -67,6 +67,8 @@ private slots:
     void allGainsAtZeroAreNoEqThrough();
     void inputEqThroughLastsOverRoadsAndReloads_data();
     void inputEqThroughLastsOverRoadsAndReloads();
+    void eqThroughKeepsTheChartsSelectedBand_data();
+    void eqThroughKeepsTheChartsSelectedBand();
     void chartHandlesStandAtTheReloadedCrossovers_data();
     void chartHandlesStandAtTheReloadedCrossovers();
     void subwoofersTakeTheLowestOnesLevelPartnerIncluded_data();
@@ -1537,7 +1539,8 @@ void TestWindowMirrorRoads::allGainsAtZeroAreNoEqThrough()
 // reload: every input's rows and curve show every band bypassed while the
 // device's input bands keep their own bypass bits; through switched off
 // again, each band shows its own state.  The edits are made with the
-// settings open; a reload comes between closing and opening them again.
+// settings open; a reload comes between closing and opening them again, or
+// (the link-up read of another state) with them open, followed by an edit.
 void TestWindowMirrorRoads::inputEqThroughLastsOverRoadsAndReloads_data()
 {
     QTest::addColumn<quint32>("model");
@@ -1546,7 +1549,7 @@ void TestWindowMirrorRoads::inputEqThroughLastsOverRoadsAndReloads_data()
                                       std::pair<const char *, quint32>{"J35", quint32(Model::J35)}})
         for (const char *step :
              {"band edit", "bypass tick", "reset of the input", "reset of all inputs", "recall",
-              "single-scene load", "link-up read"})
+              "single-scene load", "link-up read", "link-up read, settings open"})
             QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, step)))
                     << model << QString::fromLatin1(step);
 }
@@ -1575,7 +1578,8 @@ void TestWindowMirrorRoads::inputEqThroughLastsOverRoadsAndReloads()
         shown = inputsShownOtherwise(run, panel);
     };
 
-    const bool reload = step == QLatin1String("recall")
+    const bool openLinkUp = step == QLatin1String("link-up read, settings open");
+    const bool reload = openLinkUp || step == QLatin1String("recall")
             || step == QLatin1String("single-scene load") || step == QLatin1String("link-up read");
     QString shownThrough;
     QVERIFY(inInputSettings(w, [&](HighInputPanel *panel) {
@@ -1625,23 +1629,151 @@ void TestWindowMirrorRoads::inputEqThroughLastsOverRoadsAndReloads()
             QVERIFY(loadSceneFile(run, dir.filePath(QStringLiteral("inputs.txt")), changed));
             otherBypass(expected);
         } else {
+            // Meanwhile input 0's first bands changed on the device.
             delete run.window.data();
+            for (int b = 0; b < 5; ++b) {
+                EqBandRecord &band = expected.in[0].bands[b];
+                band = {quint8(band.kind ^ 0x80), quint16(band.freq + 2), qint16(band.gain + 30),
+                        band.q};
+            }
+            run.amp().setImage(0, expected);
             w = run.open();
-            QVERIFY(run.linkUp());
-            w->usbThread()->setMergeSuperseded(false);
+            if (!openLinkUp) {
+                QVERIFY(run.linkUp());
+                w->usbThread()->setMergeSuperseded(false);
+            }
         }
-        run.sent();
+        if (!openLinkUp)
+            run.sent();
         QVERIFY(run.amp().image(0).flags & AppVarFlags::InputEqThrough);
+        bool linked = !openLinkUp;
         QVERIFY(inInputSettings(w, [&](HighInputPanel *panel) {
+            if (openLinkUp) {
+                linked = run.linkUp();
+                w->usbThread()->setMergeSuperseded(false);
+                run.mark();
+            }
             shownThrough = inputsShownOtherwise(run, panel);
+            if (openLinkUp) {
+                typeInto(panel->pages().at(0)->row(3)->gainEdit(), QStringLiteral("4.5"));
+                expected.in[0].bands[3].gain = gainToCode(4.5);
+                run.sent();
+            }
             throughOffShowsOwnBands(panel);
         }));
+        QVERIFY(linked);
         QVERIFY2(shownThrough.isEmpty(), qPrintable(shownThrough));
     }
     QCOMPARE(sent, QStringList{throughOff});
     QVERIFY(!(run.amp().image(0).flags & AppVarFlags::InputEqThrough));
     QCOMPARE(inputBands(run.amp().image(0), m).toHex(' '), inputBands(expected, m).toHex(' '));
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+// Under EQ through, outputs' or inputs', a road leaves the chart's selected
+// band where the same road leaves it with through off: a reset selects the
+// default band (band 19 of the outputs, band 5 of the inputs), a row's tick
+// that row's band.  Band 3 is dragged first, so its Q handles show; after
+// the road they flank the selected band's handle and the right one's drag
+// changes that band alone (of the current channel and its bridge partner),
+// as the device's image shows.
+void TestWindowMirrorRoads::eqThroughKeepsTheChartsSelectedBand_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("inputs");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("band");
+    QTest::newRow("F5 inputs reset of the input") << quint32(Model::F5) << true << "reset" << 4;
+    QTest::newRow("J35 inputs reset of all") << quint32(Model::J35) << true << "reset all" << 4;
+    QTest::newRow("F5 outputs reset of the channel")
+            << quint32(Model::F5) << false << "reset" << 18;
+    QTest::newRow("W47 outputs reset of all") << quint32(Model::W47) << false << "reset all" << 18;
+    QTest::newRow("F5 outputs bypass tick") << quint32(Model::F5) << false << "tick" << 6;
+    QTest::newRow("W47 outputs bypass tick") << quint32(Model::W47) << false << "tick" << 5;
+}
+
+void TestWindowMirrorRoads::eqThroughKeepsTheChartsSelectedBand()
+{
+    QFETCH(bool, inputs);
+    QFETCH(QString, step);
+    QFETCH(int, band);
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    // The bands of the device's image that differ between two of its images.
+    auto changed = [inputs](const AppVar &a, const AppVar &b) {
+        QStringList out;
+        for (int c = 0; c < (inputs ? AppVarLimits::MaxInputs : AppVarLimits::MaxOutputs); ++c)
+            for (int k = 0; k < (inputs ? AppVarLimits::InputBands : AppVarLimits::OutputBands);
+                 ++k) {
+                const EqBandRecord &x = inputs ? a.in[c].bands[k] : a.out[c].bands[k];
+                const EqBandRecord &y = inputs ? b.in[c].bands[k] : b.out[c].bands[k];
+                if (!sameBand(x, y))
+                    out << QStringLiteral("%1/%2").arg(c).arg(k);
+            }
+        return out;
+    };
+    QStringList expected;
+    QString flanked;
+    QStringList qDragged;
+    auto judge = [&](ResponseChartPanel *chart, int ch, const std::function<void()> &road) {
+        // The first two paints place the handles at their defaults.
+        chart->repaint();
+        chart->repaint();
+        emit chart->bandHandles[2]->mouseMoveDistance(QPointF(6, -9));
+        emit chart->bandHandles[2]->mouseMoveDone();
+        QCoreApplication::processEvents();
+        road();
+        run.sent();
+        chart->repaint();
+        const QWidget *h = chart->bandHandles[band];
+        const int left = h->x() - chart->qLeft->x();
+        const int right = chart->qRight->x() - h->x();
+        if (left <= 0 || std::abs(left - right) > 1)
+            flanked = QStringLiteral("Q handles %1 left, %2 right of band %3's handle")
+                              .arg(left)
+                              .arg(right)
+                              .arg(band);
+        const AppVar before = run.amp().image(0);
+        emit chart->qRight->moveSignal(25);
+        emit chart->qRight->moveSignalDone();
+        QCoreApplication::processEvents();
+        run.sent();
+        qDragged = changed(before, run.amp().image(0));
+        expected << QStringLiteral("%1/%2").arg(ch).arg(band);
+    };
+    auto reset = [](QAbstractButton *button, bool all) {
+        whenModal<CCResetEq>([all](CCResetEq *box) {
+            if (all)
+                box->allChannelsBox()->setChecked(true);
+            box->okButton()->click();
+        });
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+    const bool all = step == QLatin1String("reset all");
+    if (inputs) {
+        QVERIFY(inInputSettings(w, [&](HighInputPanel *panel) {
+            QTest::mouseClick(panel->throughButton(), Qt::LeftButton);
+            run.sent();
+            judge(panel->chart(), panel->currentInput(), [&] { reset(panel->resetButton(), all); });
+        }));
+    } else {
+        w->equilibrium()->buttons->throughButton->click();
+        run.sent();
+        const int c = w->currentChannel();
+        EqBandTable *table = w->eqPanel(c)->table();
+        judge(w->splinePanel(), c, [&] {
+            if (step == QLatin1String("tick"))
+                QTest::mouseClick(table->row(band)->bypassButton()->radioButton(), Qt::LeftButton);
+            else
+                reset(w->equilibrium()->buttons->resetButton, all);
+        });
+        // The seed bridges pair 0: the partner takes the drag too.
+        expected << QStringLiteral("%1/%2").arg(c ^ 1).arg(band);
+    }
+    QVERIFY2(flanked.isEmpty(), qPrintable(flanked));
+    QCOMPARE(qDragged, expected);
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 

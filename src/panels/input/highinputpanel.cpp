@@ -236,7 +236,8 @@ void HighInputPanel::highInputCreateEq(int i)
 }
 
 // Fills pages, chart and strips from liveAppVar, the through toggle from the
-// device's through flag; nothing is stored or sent.
+// device's through flag; nothing is stored or sent.  Run again by the window
+// at each reload while the dialog is open.
 void HighInputPanel::loadEq()
 {
     for (int i = int(m_pages.size()); i < m_inputs; ++i)
@@ -286,8 +287,12 @@ void HighInputPanel::showInput(int ch, bool whole)
         }
         curveShown = curveShown && sameBandCodes(chart->bands[size_t(ch)][size_t(b)], p);
     }
-    if (!curveShown)
+    // A load hands the input over as a whole (the chart selects its last
+    // band); a road's alignment keeps the chart's selected band.
+    if (whole)
         emit eqChAllFromUsb(ch, bands);
+    else if (!curveShown)
+        m_chart->showBands(ch, bands);
 }
 
 void HighInputPanel::showInputs()

@@ -104,9 +104,10 @@ private:
     EqParams shownBandOf(int ch, int b) const;
     // The one place the pages and the chart meet liveAppVar: input ch's rows
     // and curve (its handles with it when it is the chart's current input)
-    // are shown what shownBandOf gives where they show anything else, or
-    // wholly when `whole`.  Every road on a framed link ends here; nothing
-    // is stored or sent.
+    // are shown what shownBandOf gives where they show anything else, the
+    // chart keeping its selected band; or wholly when `whole` (the load),
+    // the chart then selecting its last band.  Every road on a framed link
+    // ends here; nothing is stored or sent.
     void showInput(int ch, bool whole = false);
     void showInputs();
     bool moveLevelFocus(int direction);
