@@ -125,6 +125,12 @@ void EqBandRow::build()
     showFreq(m_eqParams.freq);
     showQ(m_eqParams.q);
     showGain(m_eqParams.gain);
+    // Tab runs down the row as laid out; set while every field is a stop, as
+    // the toolkit ignores an order that names a control out of the chain.
+    setTabOrder(m_kind, m_freqEdit);
+    setTabOrder(m_freqEdit, m_qEdit);
+    setTabOrder(m_qEdit, m_gainEdit);
+    setTabOrder(m_gainEdit, m_bypassButton);
     applyLocks(m_eqParams.kind);
     applyMode();
     m_slider->onGainChange(m_eqParams.gain);
@@ -136,12 +142,6 @@ void EqBandRow::build()
         watched->installEventFilter(this);
     for (QLineEdit *field : {m_freqEdit, m_qEdit, m_gainEdit})
         NumericField::keepPressesWhole(field);
-
-    // Tab runs down the row as laid out.
-    setTabOrder(m_kind, m_freqEdit);
-    setTabOrder(m_freqEdit, m_qEdit);
-    setTabOrder(m_qEdit, m_gainEdit);
-    setTabOrder(m_gainEdit, m_bypassButton);
 
     connect(m_slider, &CCEQVolSlider::scaleChangedSend, m_bypassButton,
             &CCEQGainShootThrough::onScaleChange);

@@ -107,6 +107,8 @@ private slots:
     void sliderAndBypassButton();
     void graphicMode_data();
     void graphicMode();
+    void tabRunsDownTheRow_data();
+    void tabRunsDownTheRow();
     void clickLeavesTheTypedField_data();
     void clickLeavesTheTypedField();
     void fieldKeys_data();
@@ -732,6 +734,46 @@ void TestEqRow::kindListReadable()
         QApplication::removeTranslator(&translator);
     }
     kind->hidePopup();
+}
+
+void TestEqRow::tabRunsDownTheRow_data()
+{
+    QTest::addColumn<Form>("form");
+    QTest::addColumn<bool>("builtInGraphic");
+    for (Form form : {Output, Input})
+        for (bool graphic : {false, true})
+            QTest::addRow("%s, built in %s mode", form == Output ? "output" : "input",
+                          graphic ? "graphic" : "parametric")
+                    << form << graphic;
+}
+
+// Whatever the mode the row was built in, back in parametric mode Tab runs
+// kind, frequency, Q, gain, bypass, and Shift+Tab back.
+void TestEqRow::tabRunsDownTheRow()
+{
+    QFETCH(Form, form);
+    QFETCH(bool, builtInGraphic);
+    QWidget host;
+    host.resize(60, 420);
+    EqBandRow *row = form == Output ? static_cast<EqBandRow *>(new CCEQGainSingleCh(&host))
+                                    : static_cast<EqBandRow *>(new CCEQGainSingleCh_input(&host));
+    row->onGraphOrParamEq(builtInGraphic);
+    row->setGeometry(0, 0, 40, 400);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    row->onGraphOrParamEq(false);
+    const QList<QWidget *> stops{row->kindSelector(), row->freqEdit(), row->qEdit(),
+                                 row->gainEdit(), row->bypassButton()};
+    stops.first()->setFocus(Qt::TabFocusReason);
+    for (int i = 1; i < stops.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), stops[i]);
+    }
+    for (int i = stops.size() - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), stops[i]);
+    }
 }
 
 void TestEqRow::clickLeavesTheTypedField_data()
