@@ -59,6 +59,10 @@ struct WindowProfile
     const MusicSource *sources;
     int sourceCount;
     QSize minimumSize;
+    // The smallest size at which every text of the window fits with its
+    // margin: on a smaller screen the content is laid out at this size and
+    // scrolls.
+    QSize contentMinimum;
     double panelShare; // height of the output section, a fraction of the window's
     int tickMs;
     const char *background;
