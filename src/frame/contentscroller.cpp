@@ -49,8 +49,6 @@ ContentScroller::ContentScroller(QWidget *host, QWidget *title)
     , m_canvas(new QWidget(viewport()))
 {
     setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setStyleSheet(QStringLiteral("QAbstractScrollArea{background:transparent;}"
                                  "QAbstractScrollArea::corner{background:#333333;}")
                   + QLatin1String(BarSheet));
@@ -68,6 +66,8 @@ ContentScroller::ContentScroller(QWidget *host, QWidget *title)
         m_title->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &ContentScroller::onFocusChanged);
     updateGeometries();
+    // Made while the host shows, it would stay hidden.
+    show();
 }
 
 ContentScroller::~ContentScroller() = default;
@@ -185,6 +185,10 @@ void ContentScroller::updateGeometries()
     const QSize canvas(qMax(need.width(), view.width()), qMax(need.height(), view.height()) + t);
     if (m_canvas->size() != canvas)
         m_canvas->resize(canvas);
+    // Shown as decided here, at once: the toolkit's own decision follows a
+    // range change only at the next turn of the event loop.
+    setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(tall ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     QScrollBar *h = horizontalScrollBar();
     QScrollBar *v = verticalScrollBar();
     h->setPageStep(qMax(1, view.width()));

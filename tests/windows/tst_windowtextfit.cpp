@@ -25,7 +25,6 @@
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSet>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTimer>
@@ -369,31 +368,12 @@ void TestWindowTextFit::smallScreens()
             || qobject_cast<QLineEdit *>(w))
             controls << w;
     }
-    QSet<QWidget *> unreached;
+    QList<QWidget *> shown;
     for (QWidget *w : qAsConst(controls)) {
         if (w->isVisibleTo(window.get()))
-            unreached << w;
+            shown << w;
     }
-    QSet<QWidget *> measured;
-    ContentScroller *scroller = window->contentScroller();
-    for (const QPoint &view : scrollViews(scroller)) {
-        const QRect shown = showView(window.get(), scroller, view);
-        for (auto it = unreached.begin(); it != unreached.end();) {
-            if (reachableIn(window.get(), *it, shown))
-                it = unreached.erase(it);
-            else
-                ++it;
-        }
-        faults << marginFaults(window.get(), describe, [&](QWidget *w) {
-            const QRect r(w->mapTo(window.get(), QPoint()), w->size());
-            if (measured.contains(w) || !shown.contains(r))
-                return false;
-            measured << w;
-            return true;
-        });
-    }
-    for (QWidget *w : qAsConst(unreached))
-        faults << describe(w) + QStringLiteral(" cannot be brought into view");
+    faults << viewFaults(window.get(), window->contentScroller(), shown, describe);
     QStringList scaleFaults;
     textFaults(window.get(), &faults, &scaleFaults);
     window.reset();
