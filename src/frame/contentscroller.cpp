@@ -49,6 +49,9 @@ ContentScroller::ContentScroller(QWidget *host, QWidget *title)
     , m_canvas(new QWidget(viewport()))
 {
     setFrameShape(QFrame::NoFrame);
+    // No stop of the tab order: the focus moves between the controls, and
+    // the view follows it.
+    setFocusPolicy(Qt::NoFocus);
     setStyleSheet(QStringLiteral("QAbstractScrollArea{background:transparent;}"
                                  "QAbstractScrollArea::corner{background:#333333;}")
                   + QLatin1String(BarSheet));

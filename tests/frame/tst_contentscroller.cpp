@@ -154,7 +154,7 @@ void TestContentScroller::popupWithinItsRoom()
     popup.fields[0]->setFocus();
     for (int i = 0; i < popup.fields.size(); ++i) {
         QLineEdit *f = popup.fields[i];
-        for (int tabs = 0; tabs < 3 && QApplication::focusWidget() != f; ++tabs)
+        if (i > 0)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f);
         const QRect shown = popup.contentScroller()
@@ -165,6 +165,9 @@ void TestContentScroller::popupWithinItsRoom()
         QVERIFY2(showsOnPixels(&popup, f, colours[i]),
                  qPrintable(QStringLiteral("field %1").arg(i)));
     }
+    // The scroller is no stop of its own between them.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() == close || QApplication::focusWidget() == popup.fields[0]);
 }
 
 void TestContentScroller::wheelScrollsTheContent_data()

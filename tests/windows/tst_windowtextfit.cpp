@@ -31,7 +31,8 @@
 #include <QTranslator>
 #include <QtTest>
 
-// Every model's window at its minimum size, in each of the seven languages
+// Every model's window at its minimum size and at its content's minimum, in
+// each of the seven languages
 // (ORBI59 under each of its music sources, which rename its source boxes):
 // every label's, button's, check box's and combo box item's text fits its
 // widget's contents and its parent, keeps a margin from what stands beside
@@ -221,7 +222,7 @@ void verifyNoFaults(const QStringList &faults, QStringList scaleFaults)
         qWarning().noquote() << fault;
     QVERIFY2(scaleFaults.isEmpty(), qPrintable(scaleFaults.value(0)));
     QVERIFY2(told.isEmpty(),
-             qPrintable(QStringLiteral("%1 texts do not fit, the first: %2")
+             qPrintable(QStringLiteral("%1 faults, the first: %2")
                                 .arg(told.size())
                                 .arg(told.value(0))));
 }
@@ -284,13 +285,26 @@ void TestWindowTextFit::textsFit()
         window->musicSrcCombo()->setCurrentIndex(source);
     }
     liveAppVar.inputSource = playing;
-    window->grab(); // places the children that lay themselves out when painted
-    window->grab();
 
     QStringList faults;
     QStringList scaleFaults;
-    textFaults(window.get(), &faults, &scaleFaults);
-    faults << marginFaults(window.get(), describe);
+    // At the window's minimum, then at its content's where that is smaller
+    // (on a smaller screen the content is laid out there and scrolls).
+    QList<QSize> sizes{window->minimumSize()};
+    if (window->profile().contentMinimum != sizes.first())
+        sizes << window->profile().contentMinimum;
+    for (const QSize &size : qAsConst(sizes)) {
+        window->setMinimumSize(window->minimumSize().boundedTo(size));
+        window->resize(size);
+        window->grab(); // places the children that lay themselves out when painted
+        window->grab();
+        QStringList at;
+        textFaults(window.get(), &at, &scaleFaults);
+        at << marginFaults(window.get(), describe);
+        for (QString &fault : at)
+            fault += QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        faults << at;
+    }
     window.reset();
     QCoreApplication::removeTranslator(&translator);
     verifyNoFaults(faults, scaleFaults);
@@ -374,6 +388,21 @@ void TestWindowTextFit::smallScreens()
             shown << w;
     }
     faults << viewFaults(window.get(), window->contentScroller(), shown, describe);
+    // From the first view, the keyboard's focus on the last channel's delay
+    // field brings it into view.
+    ContentScroller *scroller = window->contentScroller();
+    showView(window.get(), scroller, QPoint());
+    OutputStrip *last = nullptr;
+    for (OutputStrip *s : window->findChildren<OutputStrip *>()) {
+        if (s->isVisibleTo(window.get()) && (!last || s->channel() > last->channel()))
+            last = s;
+    }
+    last->delayEdit()->setFocus(Qt::TabFocusReason);
+    if (!reachableIn(window.get(), last->delayEdit(),
+                     QRect(scroller->viewport()->mapTo(window.get(), QPoint()),
+                           scroller->viewport()->size())))
+        faults << describe(last->delayEdit())
+                        + QStringLiteral(" does not come into view with the focus");
     QStringList scaleFaults;
     textFaults(window.get(), &faults, &scaleFaults);
     window.reset();
