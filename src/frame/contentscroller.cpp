@@ -113,11 +113,6 @@ void ContentScroller::adoptContent()
     updateGeometries();
 }
 
-QRect ContentScroller::visibleContent() const
-{
-    return QRect(-m_canvas->pos(), viewport()->size());
-}
-
 void ContentScroller::bringIntoView(const QWidget *w)
 {
     if (!w || !m_canvas->isAncestorOf(w))

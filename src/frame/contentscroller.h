@@ -47,8 +47,6 @@ public:
     // Scrolls as little as brings `w` (on the canvas) whole into view, or
     // its top left where it is larger than the view.
     void bringIntoView(const QWidget *w);
-    // The part of the canvas in view, in the canvas's coordinates.
-    QRect visibleContent() const;
 
     // The screen's available area a top-level widget keeps within.
     static QRect room(const QWidget *window);
