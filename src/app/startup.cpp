@@ -6,6 +6,7 @@
 #include "ccnoticebox.h"
 #include "deviceworker.h"
 #include "filedialogs.h"
+#include "focusmark.h"
 #include "hidbackend.h"
 #include "imagerule.h"
 #include "logging.h"
@@ -195,6 +196,7 @@ int runUntilEnd(QApplication &app, SingleCopyLock &lock)
 int runKorvex(QApplication &app, const QString &restartProgram)
 {
     installAppFonts(app);
+    FocusMark::follow();
 
     SingleCopyLock lock;
     const int code = runUntilEnd(app, lock);

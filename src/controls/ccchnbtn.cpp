@@ -4,6 +4,7 @@
 #include "popupstyle.h"
 
 #include <memory>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -17,6 +18,8 @@ CCChnBtn::CCChnBtn(QWidget *parent)
     : QWidget(parent)
 {
     setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,0)"));
+    // Reached by Tab, not taken by a click: a press leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 CCChnBtn::~CCChnBtn() = default;
@@ -98,15 +101,41 @@ void CCChnBtn::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    m_checked = true;
-    emit checkChange(true);
-    update();
+    select();
 }
 
 void CCChnBtn::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    rename();
+}
+
+// Space selects the channel as a press does; F2 renames it, as a double
+// click does.
+void CCChnBtn::keyPressEvent(QKeyEvent *event)
+{
+    const bool plain = event->modifiers() == Qt::NoModifier && !event->isAutoRepeat();
+    if (plain && event->key() == Qt::Key_Space) {
+        select();
+    } else if (plain && event->key() == Qt::Key_F2) {
+        rename();
+    } else {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void CCChnBtn::select()
+{
+    m_checked = true;
+    emit checkChange(true);
+    update();
+}
+
+void CCChnBtn::rename()
+{
     auto box = std::make_unique<CCMsgBoxChnName>(m_name, nullptr);
     box->setTitleBkColor(Qt::white);
     if (box->exec() != QDialog::Accepted)

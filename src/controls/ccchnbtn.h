@@ -7,7 +7,8 @@
 
 // The name button at the head of an output-channel strip: shows the channel's
 // name, marks the selected channel, its bridge partner and subwoofer channels,
-// and renames the channel on a double click.  It reports to its strip only.
+// and renames the channel on a double click (Tab reaches it; Space selects,
+// F2 renames).  It reports to its strip only.
 class CCChnBtn : public QWidget
 {
     Q_OBJECT
@@ -44,10 +45,14 @@ public slots:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    void select();
+    void rename();
+
     QString m_name;
     bool m_checked = false;
     bool m_bridgeEnabled = false;

@@ -3,6 +3,7 @@
 #include "popupstyle.h"
 
 #include <QDebug>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -31,6 +32,8 @@ QStringList forms(DelayUnit unit)
 CCDelayUnitBtn::CCDelayUnitBtn(QWidget *parent)
     : QWidget(parent)
 {
+    // Reached by Tab, not taken by a click: a press leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 CCDelayUnitBtn::~CCDelayUnitBtn() = default;
@@ -55,12 +58,29 @@ void CCDelayUnitBtn::onUnitChange(int u)
     update();
 }
 
-void CCDelayUnitBtn::mousePressEvent(QMouseEvent *event)
+void CCDelayUnitBtn::advance()
 {
     m_unit = DelayUnit((m_unit + 1) % DelayUnitCount);
     emit unitChange(m_unit);
     update();
+}
+
+void CCDelayUnitBtn::mousePressEvent(QMouseEvent *event)
+{
+    advance();
     event->accept();
+}
+
+// Space presses the button, as it does a push button.
+void CCDelayUnitBtn::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier
+        && !event->isAutoRepeat()) {
+        advance();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CCDelayUnitBtn::changeEvent(QEvent *) { }

@@ -7,6 +7,7 @@
 
 // Small button beside a delay field: shows the delay unit, advances it on
 // every press (ms, cm, inch) and takes the colour of the channel's delay group.
+// Tab reaches it and Space presses it.
 class CCDelayUnitBtn : public QWidget
 {
     Q_OBJECT
@@ -29,10 +30,12 @@ public slots:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    void advance();
     QRect box() const;
     int textRoom() const;
 

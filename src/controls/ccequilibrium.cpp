@@ -11,7 +11,8 @@ CCEquilibrium::CCEquilibrium(QWidget *parent)
     , buttons(new CCEquilibriumBtns(this))
 {
     connect(buttons, &CCEquilibriumBtns::resetChnEq, this, &CCEquilibrium::resetChnEq);
-    connect(this, &CCEquilibrium::eqAllGainIsZero, buttons, &CCEquilibriumBtns::onChnAllEqGain);
+    connect(this, &CCEquilibrium::eqThroughFromEnv, buttons,
+            &CCEquilibriumBtns::onEqThroughFromEnv);
     connect(buttons, &CCEquilibriumBtns::saveRestoreAllGain, this,
             &CCEquilibrium::saveRestoreAllGain);
     connect(buttons, &CCEquilibriumBtns::graphOrParamEq, this, &CCEquilibrium::graphOrParamEq);

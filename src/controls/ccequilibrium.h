@@ -17,7 +17,8 @@ public:
 
 signals:
     void resetChnEq(int flgs);
-    void eqAllGainIsZero(bool flg);
+    // Whether the device runs the EQ through: the toggle shows it, silently.
+    void eqThroughFromEnv(bool on);
     void saveRestoreAllGain(bool flg);
     void graphOrParamEq(bool flg);
 

@@ -62,9 +62,9 @@ void CCEquilibriumBtns::onBtnEqReset()
         emit resetChnEq(flags);
 }
 
-void CCEquilibriumBtns::onChnAllEqGain(bool flg)
+void CCEquilibriumBtns::onEqThroughFromEnv(bool on)
 {
-    m_through = flg;
+    m_through = on;
     retranslate();
 }
 

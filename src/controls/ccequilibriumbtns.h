@@ -30,7 +30,8 @@ public slots:
     void onBtnEqReset();
     void onBtnEqThrough();
     void onBtnEqParam();
-    void onChnAllEqGain(bool flg);
+    // The through toggle set to on or off, without a signal.
+    void onEqThroughFromEnv(bool on);
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -8,6 +8,7 @@
 #include "popupstyle.h"
 
 #include <algorithm>
+#include <iterator>
 #include <QDebug>
 #include <QEvent>
 #include <QKeyEvent>
@@ -171,6 +172,12 @@ void CCFilter::build()
             &CCFilter::onLowpassOct);
     connect(m_hp.freq, &QLineEdit::editingFinished, this, &CCFilter::onHighpassFreq);
     connect(m_lp.freq, &QLineEdit::editingFinished, this, &CCFilter::onLowpassFreq);
+
+    // Tab runs down each side as laid out: type, frequency, slope; high-pass
+    // first.
+    QWidget *order[] = {m_hp.type, m_hp.freq, m_hp.oct, m_lp.type, m_lp.freq, m_lp.oct};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     // Made while the editor is on screen (its first show): children of a
     // shown widget are not shown with it.

@@ -208,7 +208,7 @@ QByteArray fieldBytes(const char *field, int width)
 }
 
 namespace {
-// Invisible, and a leading one is dropped by Qt's JSON writer, so a name
+// Invisible, and a leading one is dropped by Qt's JSON reader, so a name
 // with it would not come back from a scene file.
 constexpr ushort ByteOrderMark = 0xFEFF;
 } // namespace
@@ -235,7 +235,7 @@ constexpr ushort ZeroWidthJoiner = 0x200D;
 constexpr int Utf8Mib = 106; // IANA's number for UTF-8, by which Qt finds its codec
 } // namespace
 
-int nameCut(const QString &name, int from, int to, int bytes)
+int nameCut(const QString &name, int from, int to, const std::function<bool(int)> &fits)
 {
     const auto joinerBefore
             = [&name](int end) { return end > 0 && name.at(end - 1).unicode() == ZeroWidthJoiner; };
@@ -259,7 +259,7 @@ int nameCut(const QString &name, int from, int to, int bytes)
         if (end < text.size() && text.at(end - 1).isHighSurrogate()
             && text.at(end).isLowSurrogate())
             continue;
-        if (text.left(end).toUtf8().size() > bytes)
+        if (!fits(end))
             break;
         cut = end;
     }
@@ -268,13 +268,31 @@ int nameCut(const QString &name, int from, int to, int bytes)
     return cut;
 }
 
-QByteArray utf8Field(const QString &text, int width)
+int nameCut(const QString &name, int from, int to, int bytes)
+{
+    return nameCut(name, from, to,
+                   [&name, bytes](int end) { return name.left(end).toUtf8().size() <= bytes; });
+}
+
+namespace {
+// `name` in UTF-8, cut at whole visible characters to `width` bytes.
+QByteArray utf8Cut(const QString &name, int width)
 {
     QByteArray field(qMax(width, 0), '\0');
-    const QString name = storableName(text);
     const QByteArray bytes = name.left(nameCut(name, 0, name.size(), field.size())).toUtf8();
     field.replace(0, bytes.size(), bytes);
     return field;
+}
+
+QString withoutMarks(QString text)
+{
+    return text.remove(QChar(ByteOrderMark));
+}
+} // namespace
+
+QByteArray utf8Field(const QString &text, int width)
+{
+    return utf8Cut(storableName(text), width);
 }
 
 namespace {
@@ -286,6 +304,47 @@ bool utf8Text(const QByteArray &bytes, QString *text)
     *text = QTextCodec::codecForMib(Utf8Mib)->toUnicode(bytes.constData(), bytes.size(), &state);
     return state.invalidChars == 0 && state.remainingChars == 0;
 }
+
+// Whether stored bytes read as `text`: it holds no zero (the field would end
+// there) and no surrogate without its partner (no bytes read as one).
+bool readable(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isNull())
+            return false;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return false;
+    }
+    return true;
+}
+
+bool holdsControl(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+// Whether `text` is the Latin-1 reading of bytes that are not UTF-8: it is
+// not plain ASCII (whose bytes are the same in UTF-8) and reads back from
+// its Latin-1 bytes.
+bool latin1Reading(const QString &text)
+{
+    const QByteArray latin1 = text.toLatin1();
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() > 0x7F; })
+            && fieldText(latin1.constData(), latin1.size()) == text;
+}
+
+// The Latin-1 bytes of such a reading that a field of `width` keeps, when
+// they read as the reading's start.
+bool latin1Kept(const QString &text, int width, QByteArray *kept)
+{
+    *kept = text.toLatin1().left(qMax(width, 0));
+    return latin1Reading(text)
+            && fieldText(kept->constData(), kept->size()) == text.left(kept->size());
+}
 } // namespace
 
 QString fieldText(const char *field, int width)
@@ -295,37 +354,77 @@ QString fieldText(const char *field, int width)
     return utf8Text(bytes, &text) ? text : QString::fromLatin1(bytes);
 }
 
+namespace {
+// The Latin-1 bytes nameField stores `name` in, when it stores it so.
+bool latin1Form(const QString &name, int width, QByteArray *kept)
+{
+    return readable(name) && (name.toUtf8().size() > width || holdsControl(name))
+            && latin1Kept(name, width, kept);
+}
+
+// A UTF-8 field of `width` as stored again: one whose text stores as
+// Latin-1 (control characters and Latin-1 letters only) in those bytes.
+QByteArray asStored(const QByteArray &field, int width)
+{
+    QByteArray kept;
+    return latin1Form(fieldText(field.constData(), field.size()), width, &kept)
+            ? kept.leftJustified(width, '\0')
+            : field;
+}
+} // namespace
+
+bool storedAsLatin1(const QString &name, int width)
+{
+    QByteArray kept;
+    return latin1Form(name, width, &kept);
+}
+
 QByteArray nameField(const QString &name, int width)
 {
-    // A Latin-1 reading longer than the field (an earlier version filled all
-    // 20 bytes of a scene name) keeps as many of its letters as refitField
-    // keeps of its bytes.
-    const QByteArray latin1 = name.toLatin1();
-    const QByteArray kept = latin1.left(qMax(width, 0));
-    if (name.toUtf8().size() > width && storableName(name) == name
-        && fieldText(latin1.constData(), latin1.size()) == name
-        && fieldText(kept.constData(), kept.size()) == name.left(kept.size())) {
-        QByteArray field(width, '\0');
-        field.replace(0, kept.size(), kept);
-        return field;
-    }
-    return utf8Field(name, width);
+    if (!readable(name))
+        return utf8Field(name, width);
+    const QString text = withoutMarks(name);
+    QByteArray kept;
+    if (latin1Form(text, width, &kept))
+        return kept.leftJustified(width, '\0');
+    // What stays of a cut text may read as Latin-1 in its own right.
+    return asStored(utf8Cut(text, width), width);
+}
+
+bool nameFits(const QString &name, int width, bool latin1)
+{
+    return name.toUtf8().size() <= width || (latin1 && name.size() <= width && latin1Reading(name));
+}
+
+QString nameFitting(const QString &name, int width, bool latin1)
+{
+    const QByteArray field = latin1 || !storedAsLatin1(name, width)
+            ? nameField(name, width)
+            : utf8Cut(withoutMarks(name), width);
+    return fieldText(field.constData(), field.size());
 }
 
 QByteArray refitField(const char *field, int size, int width)
 {
     const QByteArray bytes = fieldBytes(field, size);
+    const QByteArray given = bytes.leftJustified(width, '\0');
     QString text;
-    if (utf8Text(bytes, &text))
-        return utf8Field(text, width);
-    QByteArray refit(qMax(width, 0), '\0');
-    refit.replace(0, qMin(refit.size(), bytes.size()), bytes.left(refit.size()));
-    return refit;
+    if (utf8Text(bytes, &text)) {
+        const QByteArray kept = utf8Cut(withoutMarks(text), width);
+        // Changed all the same (cut, or without a U+FEFF): stored as such.
+        return kept == given ? kept : asStored(kept, width);
+    }
+    text = QString::fromLatin1(bytes);
+    const QByteArray kept = bytes.left(qMax(width, 0)).leftJustified(width, '\0');
+    if (kept == given || fieldText(kept.constData(), kept.size()) == text.left(kept.size()))
+        return kept;
+    // Bytes whose start reads anew (as UTF-8) once cut: their letters as shown.
+    return nameField(text, width);
 }
 
 QByteArray channelNameField(const QString &name)
 {
-    return utf8Field(name, AppVarLimits::ChannelNameSize);
+    return nameField(name, AppVarLimits::ChannelNameSize);
 }
 
 QByteArray sceneNameField(const QString &name)

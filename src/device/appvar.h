@@ -1,9 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
-#include <cstddef>
 
 // The device's parameter image, mirrored byte for byte: little-endian, packed.
 // Its offsets are a wire format shared by the chunked transfers, the device and
@@ -173,32 +174,54 @@ bool applyChannelDefaults(AppVar &image, int outCount, int inCount);
 // Reads a fixed-width text field that may fill its width without a terminator.
 QByteArray fieldBytes(const char *field, int width);
 
-// What of a text a name field keeps: no control characters (U+0000
-// included), no U+FEFF and no surrogate without its partner.
+// What of a typed or pasted text a name field keeps: no control characters
+// (U+0000 included), no U+FEFF and no surrogate without its partner.
 QString storableName(const QString &text);
 // Where `name` is cut, between `from` and `to`, so that what stays before
-// the cut takes at most `bytes` of UTF-8: after the last whole visible
-// character (grapheme cluster) that fits, never inside a surrogate pair;
-// `from` when none fits.  A joiner (U+200D) left with nothing to join goes
-// as well: one at the cut from `from` on and, when `to` is the name's end,
-// any that would end the name.
+// the cut is one `fits` takes (given the cut): after the last whole visible
+// character (grapheme cluster) it takes, never inside a surrogate pair;
+// `from` when it takes none.  A joiner (U+200D) left with nothing to join
+// goes as well: one at the cut from `from` on and, when `to` is the name's
+// end, any that would end the name.
+int nameCut(const QString &name, int from, int to, const std::function<bool(int)> &fits);
+// The same for at most `bytes` of UTF-8 before the cut.
 int nameCut(const QString &name, int from, int to, int bytes);
-// Names are UTF-8 in every fixed-width field: `width` bytes, zero-padded, no
-// terminator when full, the storable name cut by nameCut.
+// Typed names are UTF-8 in every fixed-width field: `width` bytes,
+// zero-padded, no terminator when full, the storable name cut by nameCut.
 QByteArray utf8Field(const QString &text, int width);
 // The text of such a field up to its first zero byte, decoded from exactly
 // its bytes (a leading U+FEFF the device holds is shown, as stored); a field
 // that is not UTF-8 is read as Latin-1, as earlier versions wrote names.
+// Control characters the field holds are read as well.
 QString fieldText(const char *field, int width);
 
-// A name that either fits its field as UTF-8 or is the reading of stored
-// bytes, in a field of `width` bytes: as utf8Field stores it, except that
-// the Latin-1 reading of bytes an earlier version stored goes back into
-// them (as many as the field holds) where UTF-8 would not fit it, so it is
-// not changed by being stored again.
+// The one rule for what is stored of a name, whether the text was typed or
+// read from stored bytes (fieldText): a field of `width` bytes, zero-padded.
+// A text as stored bytes read (no zero, no lone surrogate) goes back into
+// those bytes: its control characters kept, and an earlier version's Latin-1
+// name into its Latin-1 bytes (as many as the field holds) where UTF-8 would
+// not hold it as it reads: too long for the field, or holding a control
+// character.  Otherwise UTF-8, cut at whole visible characters (into
+// Latin-1 where what stays is such a name); a U+FEFF is never stored (a
+// scene file's reader drops a leading one).  Any other text is taken as
+// typed (utf8Field).
 QByteArray nameField(const QString &name, int width);
-// The name of `size` stored bytes in a field of `width`: UTF-8 cut as
-// utf8Field cuts it, bytes that are not UTF-8 kept as far as they fit.
+// Whether nameField stores `name` as its Latin-1 bytes.
+bool storedAsLatin1(const QString &name, int width);
+// Whether a name entry holds all of `name` in a field of `width` bytes: its
+// UTF-8 fits, or, where `latin1` (an entry that opened with a name stored in
+// Latin-1), it is a Latin-1 name that fits as such.  A joiner typed last
+// counts: it waits in the entry for what it joins.
+bool nameFits(const QString &name, int width, bool latin1);
+// What such an entry stores of `name`, read back: nameField's, except that
+// without `latin1` a text is cut as UTF-8 even where it reads as Latin-1.
+QString nameFitting(const QString &name, int width, bool latin1);
+// The name of `size` stored bytes in a field of `width`: the bytes as
+// given where the field holds them (control characters kept), but for a
+// U+FEFF and a joiner ending the name, which are left out.  Else UTF-8 is
+// cut at whole visible characters and bytes that are not UTF-8 are kept as
+// far as they fit and read as they did.  Bytes so changed are what
+// nameField stores of what they read as.
 QByteArray refitField(const char *field, int size, int width);
 // A channel's name (output or input) in its record's 10-byte field.
 QByteArray channelNameField(const QString &name);

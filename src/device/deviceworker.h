@@ -45,7 +45,9 @@ public:
     // Any thread: queues `tick` once on the worker's thread, unless the tick
     // queued before has not started yet.  A worker held in a device call so
     // finds one tick waiting when the call returns, not all its owner's timer
-    // gave meanwhile.  False when a tick was still waiting.
+    // gave meanwhile; that tick and the owner's next one may still come close
+    // together, so what a tick writes keeps its pace on the clock as well
+    // (UsbThread::setTickPeriod).  False when a tick was still waiting.
     template<typename Worker> bool queueTick(void (Worker::*tick)());
     bool tickWaiting() const { return tickQueued.load(); }
 

@@ -5,6 +5,7 @@
 #include "report.h"
 
 #include <cstring>
+#include <utility>
 #include <QDebug>
 #include <QTimer>
 
@@ -114,9 +115,11 @@ DSPCommunicator::~DSPCommunicator() = default;
 void DSPCommunicator::dsp_send_frame(const uint8_t *frame)
 {
     const QByteArray copy(reinterpret_cast<const char *>(frame), Report::Size);
-    if (captureFrame)
-        *captureFrame = copy;
-    emit eqParams_0x16(copy);
+    // The tracked request being asked keeps its frame for a resend.
+    const quint32 token = std::exchange(askingToken, 0);
+    if (Request *asked = requestOf(token))
+        asked->frame = copy;
+    emit eqParams_0x16(copy, token);
 }
 
 bool DSPCommunicator::sendRequest(quint8 command, quint8 direction, quint8 selector, quint8 in,

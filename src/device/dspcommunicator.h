@@ -36,7 +36,8 @@ public:
     DSPCommunicator(unsigned outChnCount, unsigned inChnCount, QObject *parent = nullptr);
     ~DSPCommunicator() override;
 
-    // Emits one 64-byte framed request.
+    // Emits one 64-byte framed request (with the token of the tracked request
+    // it asks, if any).
     void dsp_send_frame(const uint8_t *frame);
 
     void dsp_send_out_eq_para(int ch, int band);
@@ -76,13 +77,16 @@ public:
     // no request (the worker may hold them behind a wait of its own, such
     // as a lost keep-alive answer's) but counts as quiet, and more than
     // MaxResends quiet timeouts in a row end the transfer as well: a request
-    // the worker never writes fails in the time four lost answers take.  A
-    // transfer that ends takes its requests not written yet out of the
-    // worker (requestWithdrawn), which tells when it has dropped them
-    // (onWithdrawalDone); a write of one told before that went out all the
-    // same, and the same read of a later transfer takes it over instead of
-    // asking twice, as the re-read after a factory reset keeps its first
-    // request when the read it restarts awaits it.
+    // the worker never writes fails in the time four lost answers take.
+    //
+    // Each copy of a request handed to the worker carries a token of its own,
+    // by which the worker tells it written (requestWritten) and its
+    // withdrawal done.  A transfer that ends takes its requests not written
+    // yet out of the worker (requestWithdrawn); one the worker wrote all the
+    // same (it was inside the write) is answered in turn, and the same read
+    // of a later transfer takes it over instead of asking twice, as the
+    // re-read after a factory reset keeps its first request when the read it
+    // restarts awaits it.
     enum class TransferState { Idle, Reading, Fetching, Uploading, Failed };
     static constexpr int DefaultAnswerTimeoutMs = 3000;
     static constexpr int MaxResends = 3;
@@ -135,7 +139,7 @@ public:
     void watchWorker(UsbThread *worker);
     // As watchWorker, for an owner that hands the worker's writes to
     // onRequestWritten and its done withdrawals to onWithdrawalDone itself,
-    // and requestWithdrawn to the worker.
+    // and eqParams_0x16 (with the token) and requestWithdrawn to the worker.
     void takeWrittenReports() { workerWatched = true; }
     // The link has been closed (its worker stopped): a running transfer ends
     // without a word, as nothing can answer it; whatever closed the link
@@ -150,16 +154,17 @@ public slots:
     // requests.  Connected to UsbThread::usbInitFinish.
     void expectLinkUpRead();
     // UsbThread::requestWritten and UsbThread::usbError.
-    void onRequestWritten(const QByteArray &report);
+    void onRequestWritten(const QByteArray &report, quint32 token);
     // UsbThread::withdrawalDone.
-    void onWithdrawalDone(const QByteArray &report);
+    void onWithdrawalDone(quint32 token);
     void onLinkError();
 
 signals:
-    void eqParams_0x16(QByteArray data);
+    // `token`: the copy of a tracked request, else 0 (UsbThread::onInputMatric).
+    void eqParams_0x16(QByteArray data, quint32 token);
     // A request of a transfer that ended, not written yet: the worker drops
     // it (UsbThread::onRequestWithdrawn; watchWorker connects it).
-    void requestWithdrawn(QByteArray data);
+    void requestWithdrawn(quint32 token);
 
     void loadingProgressUpdated(bool last);
     void heartbeat(int presetId, int musicSrc, int mute, int powerSave, int volValue);
@@ -195,22 +200,32 @@ protected:
     bool chunkSlot(int in, int out, int chunk, ChunkSlot *slot) const;
     bool nextChunk(const ChunkSlot &current, ChunkSlot *next) const;
 
-    // An answer a running transfer waits for; -1 matches any value.
-    struct Expected
+    // A request of a transfer, from its asking to its answer; -1 matches any
+    // value of the answer.
+    struct Request
     {
+        enum Stage {
+            Queued, // a copy waits in the worker
+            Sent, // the worker wrote it: its answer is awaited
+            Withdrawn, // its transfer ended first: the worker drops the copy
+            Reclaimed, // withdrawn, and wanted again by a later identical read
+            Late, // withdrawn, but the worker had written it: its answer may come
+        };
         quint8 type;
         quint8 command;
         int selector;
         int in;
         int out;
         int chunk;
-        QByteArray frame; // the request, for a re-send
-        bool sent = false; // the worker wrote it since it was last asked for
+        QByteArray frame; // for a resend
+        quint32 token = 0; // of the copy handed to the worker last
+        Stage stage = Queued;
         int misses = 0; // answer timeouts it was sent and still awaited at
-        int withdrawals = 0; // withdrawals the worker has not yet told done
 
         bool answeredBy(quint8 type, quint8 command, int selector, int in, int out,
                         int chunk) const;
+        // The running transfer waits for its answer.
+        bool wanted() const { return stage == Queued || stage == Sent || stage == Reclaimed; }
     };
 
     void _output_data_handle(const uchar *report, int length);
@@ -248,8 +263,10 @@ protected:
     // Ends the wait for what the transfer still expects; what the worker has
     // not written yet is withdrawn.
     void dropExpected();
-    // Forgets what was withdrawn and is known dropped or gone out.
-    void dropSettledWithdrawals();
+    Request *requestOf(quint32 token);
+    quint32 newToken();
+    // Hands the worker a new copy of `request`.
+    void ask(Request &request);
     void finishTransfer();
     void failTransfer(const QString &message);
     bool refuseWhileBusy(const char *who);
@@ -272,11 +289,13 @@ protected:
     AppVar images[AppVarLimits::SceneCount];
 
     TransferState state = TransferState::Idle;
-    QVector<Expected> expected;
-    // What an ended transfer withdrew (dropExpected), until the worker has
-    // dropped it or, once written (the worker was inside its write), until
-    // it is answered or the next transfer starts.
-    QVector<Expected> withdrawn;
+    // The running transfer's requests, and what ended transfers withdrew
+    // until the worker dropped it or, once written (the worker was inside
+    // its write), until it is answered or the next transfer starts.
+    QVector<Request> requests;
+    quint32 lastToken = 0;
+    // The token dsp_send_frame gives the request it emits next.
+    quint32 askingToken = 0;
     bool workerWatched = false;
     bool linkFailed = false;
     QTimer *answerTimer = nullptr;
@@ -284,9 +303,6 @@ protected:
     bool answerArmed = false;
     qint64 answerArmedAt = 0;
     int quietTimeouts = 0;
-    // While set, dsp_send_frame keeps a copy of what it emits.
-    QByteArray *captureFrame = nullptr;
-    bool capturedWritten = false;
     std::function<bool(int)> sourceCodeRule;
     int modelDelayLimit = -1;
 };

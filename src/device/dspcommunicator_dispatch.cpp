@@ -29,15 +29,6 @@ constexpr int AnsCommand = 6;
 constexpr int AnsData = 7;
 constexpr int ChunkData = 11;
 
-// The window path carries bytes 0-61 of a request: the worker tells what it
-// wrote or withdrew in as many.
-constexpr int Carried = 62;
-
-bool sameRequest(const QByteArray &a, const QByteArray &b)
-{
-    return a.left(Carried) == b.left(Carried);
-}
-
 int answerLength(const uchar *r)
 {
     return r[2] | (r[3] << 8);
@@ -194,12 +185,41 @@ void DSPCommunicator::resetUsbReady()
 
 // ---------------------------------------------------------------- tracking
 
-bool DSPCommunicator::Expected::answeredBy(quint8 type, quint8 command, int selector, int in,
-                                           int out, int chunk) const
+bool DSPCommunicator::Request::answeredBy(quint8 type, quint8 command, int selector, int in,
+                                          int out, int chunk) const
 {
     auto matches = [](int want, int got) { return want < 0 || want == got; };
     return this->type == type && this->command == command && matches(this->selector, selector)
             && matches(this->in, in) && matches(this->out, out) && matches(this->chunk, chunk);
+}
+
+DSPCommunicator::Request *DSPCommunicator::requestOf(quint32 token)
+{
+    const auto it = std::find_if(requests.begin(), requests.end(), [token](const Request &r) {
+        return token != 0 && r.token == token;
+    });
+    return it != requests.end() ? &*it : nullptr;
+}
+
+quint32 DSPCommunicator::newToken()
+{
+    // 0 is none, and the link-up read's token is the worker's own.
+    if (++lastToken <= UsbThread::LinkUpReadToken)
+        lastToken = UsbThread::LinkUpReadToken + 1;
+    return lastToken;
+}
+
+void DSPCommunicator::ask(Request &request)
+{
+    const quint32 token = newToken();
+    request.token = token;
+    // Once the link failed, nothing is written any more: it counts as sent
+    // when it is asked for.
+    request.stage = workerWatched && !linkFailed ? Request::Queued : Request::Sent;
+    const QByteArray frame = request.frame;
+    // The worker may write at once, which reaches onRequestWritten before
+    // the emission returns.
+    emit eqParams_0x16(frame, token);
 }
 
 void DSPCommunicator::trackRequest(TransferState kind, quint8 type, quint8 command, int selector,
@@ -208,37 +228,38 @@ void DSPCommunicator::trackRequest(TransferState kind, quint8 type, quint8 comma
     // A read an ended transfer withdrew and the worker wrote all the same (a
     // device call held it in the write), or may still be writing, is
     // answered in turn: the same read takes it over instead of asking again.
-    if (type == Report::AnswerRead) {
-        const auto taken = std::find_if(withdrawn.begin(), withdrawn.end(), [&](const Expected &e) {
-            return (e.sent || e.withdrawals > 0)
-                    && e.answeredBy(type, command, selector, in, out, chunk);
-        });
-        if (taken != withdrawn.end()) {
-            Expected e = *taken;
-            withdrawn.erase(taken);
-            e.misses = 0;
-            if (!isTransferRunning())
-                dropSettledWithdrawals();
-            state = kind;
-            expected.append(e);
-            armAnswerTimer();
+    const auto taken = type != Report::AnswerRead
+            ? requests.end()
+            : std::find_if(requests.begin(), requests.end(), [&](const Request &r) {
+                  return !r.wanted() && r.answeredBy(type, command, selector, in, out, chunk);
+              });
+    const bool takenOver = taken != requests.end();
+    Request request = takenOver ? *taken : Request{type, command, selector, in, out, chunk, {}};
+    if (takenOver)
+        requests.erase(taken);
+    // What was written after its transfer ended concerns only the next
+    // transfer's start.
+    if (!isTransferRunning())
+        requests.erase(std::remove_if(requests.begin(), requests.end(),
+                                      [](const Request &r) { return r.stage == Request::Late; }),
+                       requests.end());
+    if (takenOver) {
+        request.stage = request.stage == Request::Late ? Request::Sent : Request::Reclaimed;
+        request.misses = 0;
+        requests.append(request);
+    } else {
+        request.token = askingToken = newToken();
+        request.stage = workerWatched ? Request::Queued : Request::Sent;
+        requests.append(request);
+        send();
+        askingToken = 0;
+        Request *asked = requestOf(request.token);
+        if (asked && asked->frame.isEmpty()) {
+            requests.erase(requests.begin() + (asked - requests.data()));
             return;
         }
     }
-    // Otherwise what was withdrawn and has been dropped concerns only the
-    // next transfer's start.
-    if (!isTransferRunning())
-        dropSettledWithdrawals();
-    QByteArray frame;
-    captureFrame = &frame;
-    capturedWritten = false;
-    send();
-    captureFrame = nullptr;
-    if (frame.isEmpty())
-        return;
     state = kind;
-    expected.append(
-            {type, command, selector, in, out, chunk, frame, !workerWatched || capturedWritten});
     armAnswerTimer();
 }
 
@@ -263,22 +284,24 @@ void DSPCommunicator::writeChunk(int preset, const ChunkSlot &slot)
 bool DSPCommunicator::acceptAnswer(quint8 type, quint8 command, int selector, int in, int out,
                                    int chunk, const char *who)
 {
-    const auto answered = [&](const Expected &e) {
-        return e.answeredBy(type, command, selector, in, out, chunk);
+    const auto answered = [&](bool wanted) {
+        return std::find_if(requests.begin(), requests.end(), [&](const Request &r) {
+            return r.wanted() == wanted && r.answeredBy(type, command, selector, in, out, chunk);
+        });
     };
     if (isTransferRunning()) {
-        const auto it = std::find_if(expected.cbegin(), expected.cend(), answered);
-        if (it != expected.cend()) {
-            expected.remove(int(it - expected.cbegin()));
+        const auto it = answered(true);
+        if (it != requests.end()) {
+            requests.erase(it);
             armAnswerTimer();
             return true;
         }
     }
     // Perhaps the answer to a request written after its transfer ended:
     // nothing is left to take over.
-    const auto late = std::find_if(withdrawn.cbegin(), withdrawn.cend(), answered);
-    if (late != withdrawn.cend())
-        withdrawn.remove(int(late - withdrawn.cbegin()));
+    const auto late = answered(false);
+    if (late != requests.end())
+        requests.erase(late);
     qCDebug(lcUsb) << who << (isTransferRunning() ? "unexpected" : "unasked")
                    << "answer dropped:" << Qt::hex << type << command << Qt::dec << selector << in
                    << out << chunk;
@@ -287,32 +310,31 @@ bool DSPCommunicator::acceptAnswer(quint8 type, quint8 command, int selector, in
 
 bool DSPCommunicator::awaiting(quint8 command) const
 {
-    return std::any_of(expected.cbegin(), expected.cend(),
-                       [command](const Expected &e) { return e.command == command; });
+    return std::any_of(requests.cbegin(), requests.cend(),
+                       [command](const Request &r) { return r.wanted() && r.command == command; });
 }
 
 void DSPCommunicator::dropExpected()
 {
-    // Kept until the worker tells the withdrawal done, which may come at
-    // once; without a worker watched, nothing holds them.
-    const QVector<Expected> ended = std::exchange(expected, {});
-    for (Expected e : ended) {
-        if (!e.sent && workerWatched) {
-            ++e.withdrawals;
-            withdrawn.append(e);
+    // What the worker has not written is kept until it tells the withdrawal
+    // done, which may come at once; without a worker watched, nothing holds
+    // it.
+    QVector<quint32> withdrawals;
+    for (auto it = requests.begin(); it != requests.end();) {
+        const Request::Stage stage = it->stage;
+        if (stage == Request::Queued)
+            withdrawals.append(it->token);
+        if (stage == Request::Sent || (stage == Request::Queued && !workerWatched)) {
+            it = requests.erase(it);
+            continue;
         }
+        // A reclaimed one's withdrawal is under way already.
+        if (it->wanted())
+            it->stage = Request::Withdrawn;
+        ++it;
     }
-    for (const Expected &e : ended) {
-        if (!e.sent)
-            emit requestWithdrawn(e.frame);
-    }
-}
-
-void DSPCommunicator::dropSettledWithdrawals()
-{
-    withdrawn.erase(std::remove_if(withdrawn.begin(), withdrawn.end(),
-                                   [](const Expected &e) { return e.withdrawals == 0; }),
-                    withdrawn.end());
+    for (quint32 token : qAsConst(withdrawals))
+        emit requestWithdrawn(token);
 }
 
 void DSPCommunicator::finishTransfer()
@@ -334,86 +356,64 @@ void DSPCommunicator::failTransfer(const QString &message)
 
 void DSPCommunicator::onAnswerTimeout()
 {
-    if (!isTransferRunning() || expected.isEmpty())
+    const auto wanted = std::count_if(requests.cbegin(), requests.cend(),
+                                      [](const Request &r) { return r.wanted(); });
+    if (!isTransferRunning() || wanted == 0)
         return;
-    // A request the worker has not written yet still waits in its ring:
-    // asked again, it would go out twice.  Once the link failed, nothing is
-    // written any more, and a resend counts as sent when it is asked for.
-    const bool toldWhenWritten = workerWatched && !linkFailed;
     // Only a request the device took and did not answer is missed; those
-    // the worker still holds wait their turn.  With none taken, nothing went
-    // out for a whole timeout: quiet, and the worker may yet write them.
-    const bool anyTaken = std::any_of(expected.cbegin(), expected.cend(),
-                                      [](const Expected &e) { return e.sent; });
-    bool exhausted = !anyTaken && ++quietTimeouts > MaxResends;
-    QVector<QByteArray> frames;
-    for (Expected &e : expected) {
-        if (e.sent) {
-            if (++e.misses > MaxResends)
+    // the worker still holds wait their turn (asked again, they would go
+    // out twice).  With none taken, nothing went out for a whole timeout:
+    // quiet, and the worker may yet write them.
+    QVector<quint32> missed;
+    bool exhausted = false;
+    for (Request &r : requests) {
+        if (r.stage == Request::Sent) {
+            missed.append(r.token);
+            if (++r.misses > MaxResends)
                 exhausted = true;
-            frames.append(e.frame);
-            e.sent = !toldWhenWritten;
         }
     }
+    if (missed.isEmpty() && ++quietTimeouts > MaxResends)
+        exhausted = true;
     if (exhausted) {
         failTransfer(tr("设备无应答,数据传输失败！"));
         return;
     }
     qCDebug(lcUsb) << "DSPCommunicator::onAnswerTimeout"
-                   << "re-send" << frames.size() << "of" << expected.size() << "requests";
-    // The worker may write at once, which reaches onRequestWritten before
-    // the emission returns.
-    for (const QByteArray &frame : qAsConst(frames))
-        emit eqParams_0x16(frame);
+                   << "re-send" << missed.size() << "of" << wanted << "requests";
+    for (quint32 token : qAsConst(missed)) {
+        if (Request *r = requestOf(token))
+            ask(*r);
+    }
     restartAnswerTimer();
 }
 
-void DSPCommunicator::onRequestWritten(const QByteArray &report)
+void DSPCommunicator::onRequestWritten(const QByteArray &, quint32 token)
 {
     linkFailed = false;
-    // Written while it is being asked for, before it is tracked.
-    if (captureFrame && sameRequest(*captureFrame, report)) {
-        capturedWritten = true;
+    Request *r = requestOf(token);
+    if (!r)
         return;
-    }
-    const auto unsent = [&](const Expected &e) { return !e.sent && sameRequest(e.frame, report); };
-    // The worker takes what reaches it in order: a write told before it has
-    // done a withdrawal is the withdrawn request's, which went out all the
-    // same, not a later transfer's copy of it.
-    const auto late = std::find_if(withdrawn.begin(), withdrawn.end(), [&](const Expected &e) {
-        return e.withdrawals > 0 && unsent(e);
-    });
-    if (late != withdrawn.end()) {
-        late->sent = true;
-        return;
-    }
-    const auto it = std::find_if(expected.begin(), expected.end(), unsent);
-    if (it != expected.end()) {
-        it->sent = true;
+    if (r->stage == Request::Queued || r->stage == Request::Reclaimed) {
+        r->stage = Request::Sent;
         armAnswerTimer();
+    } else if (r->stage == Request::Withdrawn) {
+        r->stage = Request::Late;
     }
 }
 
-void DSPCommunicator::onWithdrawalDone(const QByteArray &report)
+void DSPCommunicator::onWithdrawalDone(quint32 token)
 {
-    const auto withdrawing
-            = [&](const Expected &e) { return e.withdrawals > 0 && sameRequest(e.frame, report); };
-    const auto w = std::find_if(withdrawn.begin(), withdrawn.end(), withdrawing);
-    if (w != withdrawn.end()) {
-        // Never written: nothing of it comes any more.
-        if (--w->withdrawals == 0 && !w->sent)
-            withdrawn.erase(w);
-        return;
+    Request *r = requestOf(token);
+    // Not written meanwhile: nothing of it comes any more.
+    if (r && r->stage == Request::Withdrawn) {
+        requests.erase(requests.begin() + (r - requests.data()));
+    } else if (r && r->stage == Request::Reclaimed) {
+        // Taken over while the worker might still have been writing it: it
+        // was not, so it is asked now.
+        armAnswerTimer();
+        ask(*r);
     }
-    // Taken over while the worker might still have been writing it: it was
-    // not, so it is asked now.
-    const auto e = std::find_if(expected.begin(), expected.end(), withdrawing);
-    if (e == expected.end() || --e->withdrawals > 0 || e->sent)
-        return;
-    e->sent = !workerWatched || linkFailed;
-    const QByteArray frame = e->frame;
-    armAnswerTimer();
-    emit eqParams_0x16(frame);
 }
 
 void DSPCommunicator::onLinkError()
@@ -443,8 +443,7 @@ void DSPCommunicator::linkClosed()
     if (isTransferRunning())
         qCDebug(lcUsb) << "DSPCommunicator::linkClosed"
                        << "transfer ended with the link" << int(state);
-    expected.clear();
-    withdrawn.clear();
+    requests.clear();
     stopAnswerTimer();
     multiTransfer = false;
     if (isTransferRunning())
@@ -457,8 +456,7 @@ void DSPCommunicator::expectLinkUpRead()
     linkFailed = false;
     // A new opening ends whatever ran on the link before; the opening emptied
     // the worker's queue, and its own read may already wait there.
-    expected.clear();
-    withdrawn.clear();
+    requests.clear();
     if (isTransferRunning())
         failTransfer(tr("设备无应答,数据传输失败！"));
     const QByteArray frame
@@ -467,7 +465,8 @@ void DSPCommunicator::expectLinkUpRead()
     initDone = false;
     multiTransfer = false;
     state = TransferState::Reading;
-    expected = {{Report::AnswerRead, Cmd::PresetChunk, 0, 0, 0, 0, frame, !workerWatched}};
+    requests = {{Report::AnswerRead, Cmd::PresetChunk, 0, 0, 0, 0, frame,
+                 UsbThread::LinkUpReadToken, workerWatched ? Request::Queued : Request::Sent}};
     armAnswerTimer();
 }
 
@@ -635,21 +634,22 @@ void DSPCommunicator::restartStateRead()
     // restarts, still awaited, was written after the reset or waits behind
     // it (the worker may tell its write before the reset's answer), so its
     // answer is the reset state's.  It is kept, not asked a second time.
-    const auto asked = std::find_if(expected.cbegin(), expected.cend(), [&](const Expected &e) {
-        return e.answeredBy(Report::AnswerRead, Cmd::PresetChunk, 0, header.in, header.out,
-                            header.chunk);
+    const auto asked = std::find_if(requests.cbegin(), requests.cend(), [&](const Request &r) {
+        return r.wanted()
+                && r.answeredBy(Report::AnswerRead, Cmd::PresetChunk, 0, header.in, header.out,
+                                header.chunk);
     });
-    if (asked == expected.cend()) {
+    if (asked == requests.cend()) {
         dropExpected();
         state = TransferState::Idle;
         readChunk(TransferState::Reading, 0, header);
         return;
     }
-    Expected kept = *asked;
+    Request kept = *asked;
     kept.misses = 0;
-    expected.remove(int(asked - expected.cbegin()));
+    requests.remove(int(asked - requests.cbegin()));
     dropExpected();
-    expected = {kept};
+    requests.append(kept);
     state = TransferState::Reading;
     armAnswerTimer();
 }

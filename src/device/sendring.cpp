@@ -44,6 +44,7 @@ bool sameTarget(const uint8_t *a, const uint8_t *b)
 SendRing::SendRing()
 {
     std::memset(ring, 0, sizeof ring);
+    std::memset(tokens, 0, sizeof tokens);
 }
 
 bool SendRing::isVoid(const uint8_t *slot65)
@@ -76,11 +77,12 @@ void SendRing::clear()
     refusalSpell = false;
 }
 
-SendRing::Push SendRing::push(const uint8_t *slot65)
+SendRing::Push SendRing::push(const uint8_t *slot65, quint32 token)
 {
     const int superseded = supersededSlot(slot65);
     if (superseded >= 0) {
         std::memcpy(ring[superseded], slot65, SlotSize);
+        tokens[superseded] = token;
         return Push::Merged;
     }
     const int at = next(tail);
@@ -91,6 +93,7 @@ SendRing::Push SendRing::push(const uint8_t *slot65)
         return again ? Push::RefusedAgain : Push::Refused;
     }
     std::memcpy(ring[at], slot65, SlotSize);
+    tokens[at] = token;
     tail = at;
     refusalSpell = false;
     return Push::Queued;
@@ -113,12 +116,27 @@ int SendRing::supersededSlot(const uint8_t *slot65) const
     return -1;
 }
 
-bool SendRing::takeNext(uint8_t *slot65)
+bool SendRing::takeNext(uint8_t *slot65, quint32 *token)
 {
     while (head != tail) {
         head = next(head);
         if (!isVoid(ring[head])) {
             std::memcpy(slot65, ring[head], SlotSize);
+            if (token)
+                *token = tokens[head];
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SendRing::voidToken(quint32 token)
+{
+    for (int i = head; token != 0 && i != tail;) {
+        i = next(i);
+        if (tokens[i] == token && !isVoid(ring[i])) {
+            ring[i][1] = 0xFF;
+            ring[i][2] = 0xFF;
             return true;
         }
     }

@@ -10,7 +10,8 @@
 // (see Cmd::mergesAsValueWrite), as long as no report that does not merge
 // waits between them, so a drag never queues more than one report per
 // target.  Voiding: a slot marked void (bytes 1 and 2 0xFF) keeps its place in
-// the count but is never written.
+// the count but is never written.  Each slot carries the token its pusher gave
+// it (0: none), so that the pusher can name it later.
 class SendRing
 {
 public:
@@ -26,9 +27,12 @@ public:
 
     SendRing();
 
-    Push push(const uint8_t *slot65);
-    // Copies the next report that is not void into slot65; false when none.
-    bool takeNext(uint8_t *slot65);
+    Push push(const uint8_t *slot65, quint32 token = 0);
+    // Copies the next report that is not void into slot65 (and its token);
+    // false when none.
+    bool takeNext(uint8_t *slot65, quint32 *token = nullptr);
+    // Voids the waiting report of `token` (not 0); false when none waits.
+    bool voidToken(quint32 token);
     // Voids every waiting report whose first `length` bytes after the report
     // id are `prefix` (five: head, length, direction and command of a framed
     // request).
@@ -62,6 +66,7 @@ private:
     static int previous(int index) { return (index + Slots - 1) % Slots; }
 
     uint8_t ring[Slots][SlotSize];
+    quint32 tokens[Slots];
     int head = 0; // the slot last taken
     int tail = 0; // the slot last queued
     bool mergeSuperseded = true;

@@ -110,6 +110,7 @@ void UsbThread::resetLinkState()
     answerWait = 0;
     ring.clear();
     writeWindow = false;
+    heldCallReturnedAt.reset();
     settling = false;
     awaitedRingWrite = false;
 }
@@ -119,14 +120,16 @@ void UsbThread::sessionEnded()
     bool error;
     bool refusal;
     QByteArray written;
+    quint32 token;
     {
         QMutexLocker locker(&lock);
         error = std::exchange(deferredError, false);
         refusal = std::exchange(deferredRefusal, false);
         written = std::exchange(deferredWritten, QByteArray());
+        token = std::exchange(deferredToken, 0);
     }
     if (!written.isEmpty())
-        emit requestWritten(written);
+        emit requestWritten(written, token);
     if (refusal)
         emit reportRefused(tr("待发送的设置过多,部分设置未发送到设备,请稍后重新设置！"));
     if (error)
@@ -143,6 +146,12 @@ void UsbThread::setClock(std::function<qint64()> msNow)
 {
     QMutexLocker locker(&lock);
     clock = std::move(msNow);
+}
+
+void UsbThread::setTickPeriod(int ms)
+{
+    QMutexLocker locker(&lock);
+    tickPeriod = qMax(0, ms);
 }
 
 int UsbThread::UsbInit()
@@ -219,14 +228,14 @@ bool UsbThread::usbEnqueue(const uint8_t *slot65)
     return enqueueLocked(slot65);
 }
 
-bool UsbThread::enqueueLocked(const uint8_t *slot65)
+bool UsbThread::enqueueLocked(const uint8_t *slot65, quint32 token)
 {
     // A repeat of the request the worker waits for means its answer is given
     // up: the repeat takes its place instead of waiting out the wait.
     if (awaitingAnswer && awaitedRingWrite && SendRing::mayRepeat(slot65)
         && std::memcmp(slot65, awaitedSlot, SlotSize) == 0)
         awaitingAnswer = 0;
-    const SendRing::Push pushed = ring.push(slot65);
+    const SendRing::Push pushed = ring.push(slot65, token);
     if (pushed == SendRing::Push::Refused || pushed == SendRing::Push::RefusedAgain) {
         // Nothing can wait here: the worker drains the ring on this very
         // thread.  The user hears of it once per full spell.
@@ -238,13 +247,13 @@ bool UsbThread::enqueueLocked(const uint8_t *slot65)
     }
     // The window may outlive the link (closed by the owner, or by a re-open
     // that failed): then the report waits for the next opening.
-    if (writeWindow && deviceIsOpen() && !awaitingAnswer && !settlingLocked()
+    if (writeWindow && deviceIsOpen() && !awaitingAnswer && !settlingLocked() && !tooSoonLocked()
         && writeNextLocked(AnswerWaitTicks) == RingWrite::Failed)
         deferredError = true;
     return true;
 }
 
-UsbThread::RingWrite UsbThread::stepRingLocked(int answerWaitTicks)
+UsbThread::RingWrite UsbThread::stepRingLocked(int answerWaitTicks, bool onTicks)
 {
     if (ring.isEmpty())
         return RingWrite::Nothing;
@@ -254,7 +263,7 @@ UsbThread::RingWrite UsbThread::stepRingLocked(int answerWaitTicks)
             awaitingAnswer = 0;
         return RingWrite::Nothing;
     }
-    if (settlingLocked())
+    if (settlingLocked() || (onTicks && tooSoonLocked()))
         return RingWrite::Nothing;
     return writeNextLocked(answerWaitTicks);
 }
@@ -262,7 +271,8 @@ UsbThread::RingWrite UsbThread::stepRingLocked(int answerWaitTicks)
 UsbThread::RingWrite UsbThread::writeNextLocked(int answerWaitTicks)
 {
     uint8_t slot[SlotSize];
-    if (!ring.takeNext(slot))
+    quint32 token = 0;
+    if (!ring.takeNext(slot, &token))
         return RingWrite::Nothing;
     writeWindow = false;
     awaitingAnswer = framedLink() ? 1 : 0;
@@ -273,8 +283,10 @@ UsbThread::RingWrite UsbThread::writeNextLocked(int answerWaitTicks)
         return RingWrite::Failed;
     // Only a report the device took is told written (a stopped worker writes
     // nothing; a failed write is told as the link's error).
-    if (written > 0)
+    if (written > 0) {
         deferredWritten = QByteArray(reinterpret_cast<const char *>(slot) + 1, Report::Size);
+        deferredToken = token;
+    }
     answerWait = answerWaitTicks - 1;
     if (SendRing::isFramedWrite(slot, Cmd::EqReset)) {
         settling = true;
@@ -292,12 +304,29 @@ bool UsbThread::settlingLocked()
     return settling;
 }
 
-bool UsbThread::pushFramed(const QByteArray &report64)
+bool UsbThread::tooSoonLocked() const
+{
+    // A quarter of the period short: the owner's timer and the clock's whole
+    // milliseconds put some ticks a little early.
+    return tickPeriod > 0 && framedLink() && heldCallReturnedAt
+            && clock() - *heldCallReturnedAt < tickPeriod - tickPeriod / 4;
+}
+
+void UsbThread::noteCallLocked(qint64 startedAt)
+{
+    // A shorter call leaves the owner's next tick three quarters of a period
+    // or more away.
+    const qint64 now = clock();
+    if (tickPeriod > 0 && now - startedAt >= tickPeriod / 4)
+        heldCallReturnedAt = now;
+}
+
+bool UsbThread::pushFramed(const QByteArray &report64, quint32 token)
 {
     if (report64.size() != Report::Size)
         return false;
     const QByteArray slot = toWriteForm(report64);
-    return enqueueLocked(reinterpret_cast<const uint8_t *>(slot.constData()));
+    return enqueueLocked(reinterpret_cast<const uint8_t *>(slot.constData()), token);
 }
 
 bool UsbThread::pushRequest(quint8 direction, quint8 command, quint8 selector, quint8 in,
@@ -314,11 +343,11 @@ bool UsbThread::pushLegacy(const QByteArray &payload)
     return enqueueLocked(reinterpret_cast<const uint8_t *>(slot.constData()));
 }
 
-bool UsbThread::pushRaw(const QByteArray &data, int length)
+bool UsbThread::pushRaw(const QByteArray &data, int length, quint32 token)
 {
     uint8_t slot[SlotSize] = {};
     std::memcpy(slot + 1, data.constData(), size_t(length));
-    return enqueueLocked(slot);
+    return enqueueLocked(slot, token);
 }
 
 int UsbThread::writeSlot(const uint8_t *slot65)
@@ -326,7 +355,10 @@ int UsbThread::writeSlot(const uint8_t *slot65)
     // Nothing reaches the device once the owner stopped the worker.
     if (stopRequested())
         return 0;
-    return deviceWrite(slot65, SlotSize);
+    const qint64 startedAt = clock();
+    const int written = deviceWrite(slot65, SlotSize);
+    noteCallLocked(startedAt);
+    return written;
 }
 
 void UsbThread::UsbReadAnd()
@@ -340,7 +372,9 @@ void UsbThread::UsbReadAnd()
             return;
         writeWindow = false;
         std::memset(buffer, 0, sizeof buffer);
+        const qint64 startedAt = clock();
         const int result = deviceRead(buffer, Report::Size);
+        noteCallLocked(startedAt);
         if (result < 0) {
             awaitingAnswer = 0;
             failed = true;
@@ -375,7 +409,7 @@ void UsbThread::UsbReadAnd()
                                                                   : QByteArray("\x01\x02", 2));
                     if (writeSlot(reinterpret_cast<const uint8_t *>(ka.constData())) < 0)
                         failed = true;
-                } else if (!awaitingAnswer && !settlingLocked()) {
+                } else if (!awaitingAnswer && !settlingLocked() && !tooSoonLocked()) {
                     if (writeSlot(fixedSlots().keepAlive) < 0) {
                         failed = true;
                     } else {
@@ -392,7 +426,7 @@ void UsbThread::UsbReadAnd()
                     queueLinkUpRead();
                 }
             } else {
-                const RingWrite written = stepRingLocked(AnswerWaitTicks);
+                const RingWrite written = stepRingLocked(AnswerWaitTicks, true);
                 failed = written == RingWrite::Failed;
                 // A report pushed before the next tick may still go out now.
                 writeWindow = written == RingWrite::Nothing && framedLink() && !awaitingAnswer;
@@ -430,7 +464,8 @@ void UsbThread::deliverRest()
                 return;
             if (result > 0)
                 awaitingAnswer = 0;
-            if (stepRingLocked(DrainAnswerSteps) == RingWrite::Failed)
+            // Paced by its own steps.
+            if (stepRingLocked(DrainAnswerSteps, false) == RingWrite::Failed)
                 return;
             more = !ring.isEmpty();
         }
@@ -496,10 +531,11 @@ void UsbThread::doWork(int job)
 void UsbThread::queueLinkUpRead()
 {
     qCDebug(lcUsb) << "Start Read DSP infomations!";
-    pushRequest(Report::DirRead, Cmd::PresetChunk, 0, 0, 0, QByteArray(1, '\0'));
+    pushFramed(buildFramedRequest(Report::DirRead, Cmd::PresetChunk, 0, 0, 0, QByteArray(1, '\0')),
+               LinkUpReadToken);
 }
 
-void UsbThread::onInputMatric(const QByteArray &data)
+void UsbThread::onInputMatric(const QByteArray &data, quint32 token)
 {
     if (data.size() < Report::Size) {
         qCDebug(lcUsb) << "UsbThread::onInputMatric"
@@ -508,7 +544,7 @@ void UsbThread::onInputMatric(const QByteArray &data)
     }
     const Session session(this);
     // The window path carries bytes 0-61 only; 62 and 63 are always zero.
-    pushRaw(data, 62);
+    pushRaw(data, 62, token);
 }
 
 void UsbThread::onSrcChange(int src)
@@ -762,19 +798,13 @@ void UsbThread::onChnEqChange(const QByteArray &data)
     pushRaw(data, 62);
 }
 
-void UsbThread::onRequestWithdrawn(const QByteArray &report)
+void UsbThread::onRequestWithdrawn(quint32 token)
 {
-    if (report.size() < Report::Size) {
-        qCDebug(lcUsb) << "UsbThread::onRequestWithdrawn"
-                       << "error!!!!" << report.size();
-        return;
-    }
     {
         const Session session(this);
-        // Compared as the window path carries it: bytes 0-61.
-        ring.voidMatching(reinterpret_cast<const uint8_t *>(report.constData()), 62);
+        ring.voidToken(token);
     }
-    emit withdrawalDone(report);
+    emit withdrawalDone(token);
 }
 
 void UsbThread::onFirstFrameLoadAllScene(const QByteArray &data)

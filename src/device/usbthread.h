@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QMutex>
@@ -27,8 +28,13 @@
 // an answer is awaited and none within Cmd::EqResetSettleMs after an EQ reset.
 // A report pushed between two ticks goes out at once when the period has not
 // written yet (so a chain of requests, each sent on the answer to the one
-// before, costs one tick per request).  What waits, and how a newer report
-// merges into a waiting one, is the SendRing's.
+// before, costs one tick per request).  With the owner's tick period given
+// (setTickPeriod), the period holds on the clock after a long device call as
+// well: a call that held the worker for a quarter period or more is followed
+// by no write until about a period after it returned, however close the ticks
+// then come (the one that waited for the call, the owner's next one right
+// after it).  What waits, and how a newer report merges into a waiting one,
+// is the SendRing's.
 class UsbThread : public DeviceWorker
 {
     Q_OBJECT
@@ -59,6 +65,8 @@ public:
     // How long it waits for each write's answer: the few steps the device
     // takes to answer, not the ticks' whole wait.
     static constexpr int DrainAnswerSteps = 5;
+    // The token of the link-up read the worker asks for itself (tick 50).
+    static constexpr quint32 LinkUpReadToken = 1;
 
     explicit UsbThread(QObject *parent = nullptr);
     ~UsbThread() override;
@@ -77,9 +85,12 @@ public:
 
     // Merging of superseded value writes, on by default; off only to compare.
     void setMergeSuperseded(bool merge);
-    // Milliseconds of a monotonic clock, for the EQ-reset pause; tests set
-    // their own.  Call before the worker runs.
+    // Milliseconds of a monotonic clock, for the EQ-reset pause and the tick
+    // period; tests set their own.  Call before the worker runs.
     void setClock(std::function<qint64()> msNow);
+    // The owner's tick period in ms; 0 (the default) paces by the ticks alone.
+    // Call before the worker runs.
+    void setTickPeriod(int ms);
 
     // Introspection for tests and diagnostics; they return at once.
     int pendingCount() const;
@@ -104,18 +115,19 @@ signals:
     void usbInitFailed(bool held);
     void UpdateFire_14Cmd();
     // A queued report left the ring and the device took it (its 64 bytes,
-    // report id removed).
-    void requestWritten(QByteArray report);
-    // A withdrawal has been done: nothing of the report is left to go out,
-    // and a write of it was told before this.
-    void withdrawalDone(QByteArray report);
+    // report id removed, and the token it was pushed with).
+    void requestWritten(QByteArray report, quint32 token);
+    // The withdrawal of `token` has been done: nothing of it is left to go
+    // out, and a write of it was told before this.
+    void withdrawalDone(quint32 token);
 
 public slots:
     void onOpen();
     void UsbReadAnd();
     void UsbReadAndHandshake();
     void doWork(int job);
-    void onInputMatric(const QByteArray &data);
+    // `token` (0: none) comes back with the write (requestWritten).
+    void onInputMatric(const QByteArray &data, quint32 token = 0);
     void onSrcChange(int src);
     void onChnRename(const QByteArray &name, int chn);
     void onGroupsChange(const QVector<int> &groups);
@@ -129,7 +141,7 @@ public slots:
     void onUpdateFire(QString fileName);
     void onChnEqChange(const QByteArray &data);
     // A request its transfer no longer waits for: dropped while it waits.
-    void onRequestWithdrawn(const QByteArray &report);
+    void onRequestWithdrawn(quint32 token);
     void onFirstFrameLoadAllScene(const QByteArray &data);
     void onSetScenePassword(const QByteArray &dat);
     void onFetchAllScene();
@@ -144,26 +156,31 @@ private:
     void resetLinkState();
     void deliverRest() override;
     void queueLinkUpRead(); // lock held
-    bool enqueueLocked(const uint8_t *slot65);
+    bool enqueueLocked(const uint8_t *slot65, quint32 token = 0);
     // One step of the ring's pacing, the ticks' and the delivery's: while an
     // answer is awaited, counts down its wait (at most answerWaitTicks steps
     // from here); otherwise writes the next report unless an EQ reset
-    // settles.
-    RingWrite stepRingLocked(int answerWaitTicks);
+    // settles or, `onTicks`, a device call that held the worker returned
+    // less than a tick period ago.
+    RingWrite stepRingLocked(int answerWaitTicks, bool onTicks);
     // Pops the next report that is not void and writes it; its answer is
     // waited for answerWaitTicks steps.
     RingWrite writeNextLocked(int answerWaitTicks);
     bool settlingLocked();
+    // A device call that held the worker returned less than a tick period ago.
+    bool tooSoonLocked() const;
+    // After a device call begun at `startedAt` (the clock's reading).
+    void noteCallLocked(qint64 startedAt);
     void sessionEnded() override;
     bool framedLink() const;
     // Legacy scene selector byte of the recall and job-1 requests.
     char legacyBank() const;
-    bool pushFramed(const QByteArray &report64);
+    bool pushFramed(const QByteArray &report64, quint32 token = 0);
     bool pushRequest(quint8 direction, quint8 command, quint8 selector, quint8 in, quint8 out,
                      const QByteArray &data);
     bool pushLegacy(const QByteArray &payload);
     // The first `length` bytes of `data` (callers check its size) after report id 0.
-    bool pushRaw(const QByteArray &data, int length);
+    bool pushRaw(const QByteArray &data, int length, quint32 token = 0);
     int writeSlot(const uint8_t *slot65);
 
     // Everything below is guarded by `lock` (see DeviceWorker).
@@ -177,12 +194,15 @@ private:
 
     // The period since the last tick may still write one report.
     bool writeWindow = false;
+    int tickPeriod = 0;
+    std::optional<qint64> heldCallReturnedAt;
     bool settling = false;
     qint64 eqResetWrittenAt = 0;
     // Raised under the lock, emitted once the slot's session ended.
     bool deferredError = false;
     bool deferredRefusal = false;
     QByteArray deferredWritten;
+    quint32 deferredToken = 0;
     // The ring report written last, while the wait after it runs.
     uint8_t awaitedSlot[SlotSize] = {};
     bool awaitedRingWrite = false;

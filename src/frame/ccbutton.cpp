@@ -1,5 +1,6 @@
 #include "ccbutton.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,6 +10,14 @@ CCButton::CCButton(QWidget *parent)
     setGeometry(0, 0, 40, 40);
     setMouseTracking(true);
     setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,0)"));
+    // Reached by Tab, not taken by a click: a press leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void CCButton::press()
+{
+    checked = !checked;
+    emit mouseClicked();
 }
 
 void CCButton::mousePressEvent(QMouseEvent *event)
@@ -17,8 +26,18 @@ void CCButton::mousePressEvent(QMouseEvent *event)
         QWidget::mousePressEvent(event);
         return;
     }
-    checked = !checked;
-    emit mouseClicked();
+    press();
+}
+
+// Space presses the button, as it does a push button.
+void CCButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Space || event->modifiers() != Qt::NoModifier
+        || event->isAutoRepeat()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    press();
 }
 
 void CCButton::enterEvent(QEvent *event)

@@ -7,7 +7,7 @@
 
 // Image button of the main title bar. It reacts on press, not on release, and
 // every left press toggles its checked look (the maximise button shows the
-// restore image that way).
+// restore image that way).  Tab reaches it and Space presses it.
 class CCButton : public QWidget
 {
     Q_OBJECT
@@ -27,11 +27,14 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void press();
+
     bool hovered = false;
     bool checked = false;
 };

@@ -26,7 +26,8 @@ CCSaveSingleSceneToMachine::CCSaveSingleSceneToMachine(QWidget *parent)
     nameEditor->setObjectName(QStringLiteral("nameEditor"));
     nameEditor->setStyleSheet(
             QStringLiteral("background:transparent;color:#FFFFFF;border:none;font:14px Roboto;"));
-    nameEditor->setValidator(new NameFieldValidator(SceneNameField, nameEditor));
+    nameValidator = new NameFieldValidator(SceneNameField, nameEditor);
+    nameEditor->setValidator(nameValidator);
     nameEditor->hide();
 
     connect(okButton, &QPushButton::clicked, this, &CCSaveSingleSceneToMachine::onBtnOk);
@@ -88,11 +89,8 @@ void CCSaveSingleSceneToMachine::onSceneDoubClicked(QListWidgetItem *item)
     renamedRows |= bit;
     const QRect r = list->visualItemRect(item);
     nameEditor->setGeometry(r.x() + 20, r.y(), r.width() - 20, r.height());
-    nameEditor->clear();
-    if (!w->nameText().isEmpty()) {
-        nameEditor->setText(w->nameText());
-        w->setNameText(QString());
-    }
+    nameValidator->open(nameEditor, w->nameText());
+    w->setNameText(QString());
     editorOpenedWith = nameEditor->text();
     nameEditor->show();
     nameEditor->setFocus();
@@ -113,7 +111,7 @@ void CCSaveSingleSceneToMachine::onSceneEditFinished()
             CCSceneListDialog::showSceneName(row,
                                              SceneNameText::shown(sceneName(row + 1), row + 1));
         } else {
-            w->setNameText(NameFieldValidator::fitting(nameEditor->text(), SceneNameField));
+            w->setNameText(NameFieldValidator::fitting(nameEditor->text(), nameValidator->field()));
             renamedRows |= 1 << row;
         }
     }

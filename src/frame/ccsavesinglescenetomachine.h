@@ -3,11 +3,13 @@
 
 #include "ccscenelistdialog.h"
 
+class NameFieldValidator;
 class QLineEdit;
 class QListWidgetItem;
 
 // Picks the device slot to store the current settings into; a double click
-// renames the row in place, taking no more than the device's name field holds.
+// renames the row in place, in an editor that opens with the row's name
+// selected and takes no more than the device's name field holds.
 // Renaming changes only the row's label, which the caller reads back with
 // currentSceneName() (a row not renamed gives the name the device gave it,
 // and an editor confirmed with the text it opened with renames nothing);
@@ -35,6 +37,7 @@ protected:
 
 private:
     QLineEdit *nameEditor;
+    NameFieldValidator *nameValidator;
     int renamedRows = 0; // bit r: row r renamed in this run
     // The edited row's text when its editor opened, and whether it was
     // renamed then: confirmed unchanged, the editor renames nothing.

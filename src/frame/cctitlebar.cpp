@@ -178,6 +178,17 @@ CCTitleBar::CCTitleBar(QWidget *parent)
                  linkText, sourceLabel, hlMixCheck, sceneButton})
         w->installEventFilter(this);
 
+    // The window's buttons follow the row in the Tab order, as they stand: a
+    // window opens with the focus on the row, not on its close button.  The
+    // toolkit's chain is a ring and takes a move of its first stop behind its
+    // last as done, so the close button goes in behind the minimise button
+    // before it goes behind the maximise button.
+    setTabOrder(sceneButton, settingsButton);
+    setTabOrder(settingsButton, minButton);
+    setTabOrder(minButton, maxButton);
+    setTabOrder(minButton, closeButton);
+    setTabOrder(maxButton, closeButton);
+
     connect(closeButton, &CCButton::mouseClicked, this, &CCTitleBar::onCloseBtnClick);
     connect(maxButton, &CCButton::mouseClicked, this, &CCTitleBar::onMaxBtnClick);
     connect(minButton, &CCButton::mouseClicked, this, &CCTitleBar::onMinBtnClick);

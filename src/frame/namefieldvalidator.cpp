@@ -2,6 +2,8 @@
 
 #include "appvar.h"
 
+#include <QLineEdit>
+
 namespace {
 
 // Where the text typed or pasted into `before` begins in `input`: typing and
@@ -27,28 +29,45 @@ int insertionStart(const QString &before, const QString &input, int pos)
 
 NameFieldValidator::NameFieldValidator(const NameField &field, QObject *parent)
     : QValidator(parent)
-    , nameField{qMax(field.bytes, 0)}
+    , nameField{qMax(field.bytes, 0), field.latin1}
 {
+}
+
+void NameFieldValidator::open(QLineEdit *entry, const QString &name)
+{
+    nameField.latin1 = storedAsLatin1(name, nameField.bytes);
+    // Held already: the name is no new text, and keeps what typing may not
+    // bring in.
+    held = name;
+    entry->setText(name);
+    entry->selectAll();
+}
+
+bool NameFieldValidator::fits(const QString &text) const
+{
+    return nameFits(text, nameField.bytes, nameField.latin1);
 }
 
 QValidator::State NameFieldValidator::validate(QString &input, int &pos) const
 {
     pos = qBound(0, pos, input.size());
-    // What no name holds goes wherever it is; the cursor keeps its place
-    // among what stays.
-    const QString kept = storableName(input);
-    if (kept.size() != input.size()) {
-        pos = storableName(input.left(pos)).size();
-        input = kept;
+    const int start = insertionStart(held, input, pos);
+    // What no typed name holds goes from the new text; the cursor keeps its
+    // place behind what stays of it.
+    const QString inserted = input.mid(start, pos - start);
+    const QString kept = storableName(inserted);
+    if (kept.size() != inserted.size()) {
+        input = input.left(start) + kept + input.mid(pos);
+        pos = start + kept.size();
     }
-    if (input.toUtf8().size() > nameField.bytes) {
+    if (!fits(input)) {
         // What does not fit of the new text is dropped, never what the entry
         // held: a combining mark typed into a full entry takes nothing with it.
-        const int start = insertionStart(held, input, pos);
         const QString after = input.mid(pos);
-        const int room = nameField.bytes - after.toUtf8().size();
-        if (input.left(start).toUtf8().size() <= room) {
-            const int cut = nameCut(input, start, pos, room);
+        if (fits(input.left(start) + after)) {
+            const QString text = input;
+            const int cut = nameCut(text, start, pos,
+                                    [&](int end) { return fits(text.left(end) + after); });
             input = input.left(cut) + after;
             pos = cut;
         } else {
@@ -68,6 +87,5 @@ void NameFieldValidator::fixup(QString &input) const
 
 QString NameFieldValidator::fitting(const QString &text, const NameField &field)
 {
-    const QByteArray bytes = utf8Field(text, field.bytes);
-    return fieldText(bytes.constData(), bytes.size());
+    return nameFitting(text, field.bytes, field.latin1);
 }

@@ -83,6 +83,7 @@ void ModelWindow::construct()
     m_usbThread = new UsbThread;
     m_givenValues = UsbThread::LinkValues::current();
     m_usbThread->setLinkValues(m_givenValues);
+    m_usbThread->setTickPeriod(m_profile.tickMs);
     m_thread = WorkerHost::start(m_usbThread);
 
     m_dsp = new DSPCommunicator(unsigned(n), unsigned(m_profile.inputs), this);

@@ -147,7 +147,9 @@ signals:
     void eqFromUsb(int chn, int index, int kind, int freq, double gain, double qval, bool bypass);
     void eqChAllFromUsb(int chn, void *p);
     void filterParamsFromEnv(int chn, int index, int type, int freq, int oct);
-    void eqAllGainIsZero(bool flg);
+    // Whether the device runs its output EQ through, for the mode strip's
+    // through toggle at each reload (besides that only clicks switch it).
+    void eqThroughFromEnv(bool on);
     void bridgeSync(int chn);
     void linkSync(int chn);
     void usbReadWrite();
@@ -157,7 +159,7 @@ signals:
     void groupsChangeFromUsb(QByteArray groups);
     // The 10-byte name field and the 1-based channel.
     void chNameEdit(QByteArray name, int chn);
-    void eqParams_0x16(QByteArray data);
+    void eqParams_0x16(QByteArray data, quint32 token);
     void unitChange(int u);
     void chnDbSync(int ch, double v);
     void chnPhaseSync(int ch, bool phase);
@@ -228,9 +230,11 @@ public slots:
     void onEqDragQVal(int index, double qval);
     void onEqAllParamForUsbAndBuf(int chn, void *p);
     // 1 resets the current channel and its mirror targets, 2 every channel
-    // (the mode strip's through toggle then tells the device's mode again).
+    // (the device's EQ through, and the mode strip's toggle, stay as they are).
     void onEqReset(int flgs);
     void onAllGainChanged(bool flag);
+    // Channel ch's table reports all its gains at zero or not: the mask
+    // follows.  All gains at zero is no EQ through: the toggle is not told.
     void onEqAllGainIsZero(int ch, bool flg);
     void onSplineActivedChnForUsb(int splineFlags);
 
@@ -359,7 +363,8 @@ protected:
     // device holds): the views show every band bypassed while each band's
     // record keeps its own bypass bit, the device bypassing by its one flag.
     bool eqThrough() const;
-    // Band b of channel ch as its table row and the chart are meant to show it.
+    // Band b of channel ch as its table row and the chart are meant to show
+    // it (shownBand of eqrecord.h, the rule the inputs' dialog follows too).
     EqParams shownBandOf(int ch, int b) const;
 
     // Ends the event loop through the installed service.

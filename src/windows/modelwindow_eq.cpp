@@ -202,10 +202,9 @@ void ModelWindow::onEqReset(int flgs)
                 emit eqReset(c);
             eqResetChnParamsBufAndForUsb(AllChannels);
         }
+        // The reset leaves the device's EQ through, and so the mode strip's
+        // toggle, as it runs.
         m_allGainZeroMask = m_profile.channelMask();
-        // The reset leaves the device's EQ through as it runs: the toggle
-        // tells that mode, not the gains now at zero.
-        emit eqAllGainIsZero(eqThrough());
     }
 }
 
@@ -232,8 +231,6 @@ void ModelWindow::onEqAllGainIsZero(int ch, bool flg)
         m_allGainZeroMask |= 1 << ch;
     else
         m_allGainZeroMask &= ~(1 << ch);
-    const int all = m_profile.channelMask();
-    emit eqAllGainIsZero((m_allGainZeroMask & all) == all);
 }
 
 void ModelWindow::onSplineActivedChnForUsb(int splineFlags)

@@ -46,14 +46,6 @@ void ModelWindow::onUsbRead(const QByteArray &report)
 }
 
 namespace {
-// Both store as the same codes.
-bool sameCodes(const EqParams &a, const EqParams &b)
-{
-    return kindToCode(a.kind, a.bypass) == kindToCode(b.kind, b.bypass)
-            && freqToCode(a.freq) == freqToCode(b.freq) && gainToCode(a.gain) == gainToCode(b.gain)
-            && qToCode(a.q) == qToCode(b.q);
-}
-
 bool showsFilter(const FilterParams &f, int type, int freq, int slope)
 {
     return f.type == type && f.freq == freq && f.oct == slope;
@@ -75,9 +67,7 @@ bool ModelWindow::eqThrough() const
 
 EqParams ModelWindow::shownBandOf(int ch, int b) const
 {
-    EqParams p = eqParamsOf(liveAppVar.out[ch].bands[b]);
-    p.bypass = p.bypass || eqThrough();
-    return p;
+    return shownBand(liveAppVar.out[ch].bands[b], eqThrough());
 }
 
 void ModelWindow::showChart(int ch)
@@ -109,7 +99,7 @@ void ModelWindow::showLive(const QVector<int> &channels)
                     && showsFilter(chart->lp[c], rec.lpType, rec.lpFreq, rec.lpSlope)
                     && (c != chart->currentChannel || m_splinePanel->handlesShowData());
             for (int b = 0; shown && b < AppVarLimits::OutputBands; ++b)
-                shown = sameCodes(chart->bands[size_t(c)][size_t(b)], shownBandOf(c, b));
+                shown = sameBandCodes(chart->bands[size_t(c)][size_t(b)], shownBandOf(c, b));
             if (!shown)
                 showChart(c);
         }
@@ -119,7 +109,7 @@ void ModelWindow::showLive(const QVector<int> &channels)
                 // What EQ through off puts back: the band's own bypass.
                 row->setSavedBypass(rec.bands[b].kind & 0x80);
                 const EqParams p = shownBandOf(c, b);
-                if (!sameCodes(row->eqParams(), p))
+                if (!sameBandCodes(row->eqParams(), p))
                     emit eqFromUsb(c, b, p.kind, p.freq, p.gain, p.q, p.bypass);
             }
         }
@@ -177,7 +167,7 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
     }
     // The EQ mode strip's through toggle shows whether the device runs its
     // EQ through; the toggle sends nothing.
-    emit eqAllGainIsZero(eqThrough());
+    emit eqThroughFromEnv(eqThrough());
     onSceneNameUpdate();
     showPresetNumber(image.currentSoundEffect);
 

@@ -114,7 +114,7 @@ void ModelWindow::connectWidgets()
                 if (CCFilter *f = m_filters.value(chn))
                     f->onFilterParamsFromEnv(chn, index, type, freq, oct);
             });
-    connect(this, &ModelWindow::eqAllGainIsZero, m_equilibrium, &CCEquilibrium::eqAllGainIsZero);
+    connect(this, &ModelWindow::eqThroughFromEnv, m_equilibrium, &CCEquilibrium::eqThroughFromEnv);
     // Only the bridgeable channels' editors take a bridge sync.
     connect(this, &ModelWindow::bridgeSync, this, [this](int chn) {
         if (chn < 0 || chn >= m_profile.bridgeSyncChannels || chn >= m_eqPanels.size())
@@ -247,9 +247,9 @@ void ModelWindow::connectWorker()
     fromWorker(worker, &UsbThread::readData, [this](const QByteArray &r) { onUsbRead(r); });
     m_dsp->takeWrittenReports();
     fromWorker(worker, &UsbThread::requestWritten,
-               [this](const QByteArray &r) { m_dsp->onRequestWritten(r); });
+               [this](const QByteArray &r, quint32 token) { m_dsp->onRequestWritten(r, token); });
     fromWorker(worker, &UsbThread::withdrawalDone,
-               [this](const QByteArray &r) { m_dsp->onWithdrawalDone(r); });
+               [this](quint32 token) { m_dsp->onWithdrawalDone(token); });
     connect(m_dsp, &DSPCommunicator::requestWithdrawn, worker, &UsbThread::onRequestWithdrawn);
     fromWorker(worker, &UsbThread::usbInitFinish, [this] {
         m_dsp->expectLinkUpRead();

@@ -118,20 +118,27 @@ void TstCombox::editableComboPaintsAsToolkit()
 void TstCombox::unitButtonCycles_data()
 {
     QTest::addColumn<int>("button");
-    QTest::newRow("left") << int(Qt::LeftButton);
-    QTest::newRow("right") << int(Qt::RightButton);
-    QTest::newRow("middle") << int(Qt::MiddleButton);
+    QTest::addColumn<int>("key"); // pressed in place of a mouse button when set
+    QTest::newRow("left") << int(Qt::LeftButton) << 0;
+    QTest::newRow("right") << int(Qt::RightButton) << 0;
+    QTest::newRow("middle") << int(Qt::MiddleButton) << 0;
+    QTest::newRow("Space") << int(Qt::NoButton) << int(Qt::Key_Space);
 }
 
 void TstCombox::unitButtonCycles()
 {
     QFETCH(int, button);
+    QFETCH(int, key);
     CCDelayUnitBtn btn;
     btn.resize(40, 24);
     QSignalSpy spy(&btn, &CCDelayUnitBtn::unitChange);
     QCOMPARE(btn.unit(), DelayMs);
-    for (int i = 0; i < 3; ++i)
-        QTest::mousePress(&btn, Qt::MouseButton(button));
+    for (int i = 0; i < 3; ++i) {
+        if (key)
+            QTest::keyClick(&btn, Qt::Key(key));
+        else
+            QTest::mousePress(&btn, Qt::MouseButton(button));
+    }
     QCOMPARE(spy.count(), 3);
     QCOMPARE(spy.at(0).at(0).toInt(), int(DelayCm));
     QCOMPARE(spy.at(1).at(0).toInt(), int(DelayInch));

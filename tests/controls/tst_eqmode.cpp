@@ -109,14 +109,14 @@ void TstEqMode::throughSetFromOutsideIsSilent()
 {
     CCEquilibrium strip;
     QSignalSpy spy(&strip, &CCEquilibrium::saveRestoreAllGain);
-    emit strip.eqAllGainIsZero(true);
+    emit strip.eqThroughFromEnv(true);
     QCOMPARE(strip.buttons->throughButton->text(), QStringLiteral("恢复均衡"));
     QVERIFY(spy.isEmpty());
     strip.buttons->throughButton->click();
     QCOMPARE(spy.takeFirst().at(0).toBool(), true);
 
-    emit strip.eqAllGainIsZero(true);
-    emit strip.eqAllGainIsZero(false);
+    emit strip.eqThroughFromEnv(true);
+    emit strip.eqThroughFromEnv(false);
     QCOMPARE(strip.buttons->throughButton->text(), QStringLiteral("直通均衡"));
     QVERIFY(spy.isEmpty());
 }

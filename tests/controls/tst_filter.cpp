@@ -90,6 +90,8 @@ private slots:
     void partnerCopyAnnouncesNothing();
     void dragAndSync();
     void fieldKeysAndPress();
+    void tabRunsDownEachSide_data();
+    void tabRunsDownEachSide();
     void layout();
     void retranslated();
     void builtOnFirstShow();
@@ -385,6 +387,49 @@ void TestFilter::fieldKeysAndPress()
     QTest::keyClick(f.lpFreq, Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(!f.lpFreq->hasFocus());
     QVERIFY(log.lines.contains("lp 3 0 20000 0"));
+}
+
+void TestFilter::tabRunsDownEachSide_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QStringList>("path");
+    QTest::newRow("Tab") << "hp type" << int(Qt::Key_Tab) << int(Qt::NoModifier)
+                         << QStringList{"hp freq", "hp slope", "lp type",
+                                        "lp freq", "lp slope", "hp type"};
+    QTest::newRow("Shift+Tab") << "lp slope" << int(Qt::Key_Backtab) << int(Qt::ShiftModifier)
+                               << QStringList{"lp freq", "lp type", "hp slope",
+                                              "hp freq", "hp type", "lp slope"};
+    QTest::newRow("keypad Enter") << "hp freq" << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
+                                  << QStringList{"hp slope"};
+    QTest::newRow("Shift+keypad Enter")
+            << "lp freq" << int(Qt::Key_Enter) << int(Qt::KeypadModifier | Qt::ShiftModifier)
+            << QStringList{"lp type"};
+}
+
+// The focus runs down each side as the editor lays it out: type, frequency,
+// slope, the high-pass side first, and from the last control back to the
+// first.
+void TestFilter::tabRunsDownEachSide()
+{
+    QFETCH(QString, start);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QStringList, path);
+    FilterFixture f;
+    QVERIFY(f.ok);
+    const QMap<QString, QWidget *> controls{{"hp type", f.hpType}, {"hp freq", f.hpFreq},
+                                            {"hp slope", f.hpOct}, {"lp type", f.lpType},
+                                            {"lp freq", f.lpFreq}, {"lp slope", f.lpOct}};
+    controls.value(start)->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int i = 0; i < path.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        reached << controls.key(QApplication::focusWidget(), QStringLiteral("another widget"));
+    }
+    QCOMPARE(reached, path);
 }
 
 void TestFilter::layout()

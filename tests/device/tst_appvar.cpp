@@ -2,10 +2,11 @@
 #include "groupsrecord.h"
 #include "modelflags.h"
 
-#include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <QtTest>
 
 class TestAppVar : public QObject
 {
@@ -30,6 +31,8 @@ private slots:
     void storedNames();
     void namesStoredAgain_data();
     void namesStoredAgain();
+    void anyStoredBytesStoreBack_data();
+    void anyStoredBytesStoreBack();
 };
 
 // Writes a marker through a named field and checks where it lands in the bytes.
@@ -452,6 +455,20 @@ void TestAppVar::namesStoredAgain_data()
             << QByteArray("Musique pr\xE9\x66\xE9r\xE9\x65 \xE9t");
     QTest::newRow("UTF-8 name") << QByteArray("\xE4\xBD\x8E\xE9\x9F\xB3") << 10
                                 << QByteArray("\xE4\xBD\x8E\xE9\x9F\xB3");
+    // Control bytes are characters of the name as it shows, and stored again.
+    QTest::newRow("control byte, not UTF-8")
+            << QByteArray("\x01\xE9") << 10 << QByteArray("\x01\xE9");
+    QTest::newRow("control byte, not UTF-8, scene name")
+            << QByteArray("\x01Musique pr\xE9\x66\xE9r\xE9\x65 \xE9") << 19
+            << QByteArray("\x01Musique pr\xE9\x66\xE9r\xE9\x65 \xE9");
+    QTest::newRow("C1 control byte, not UTF-8")
+            << QByteArray("\x85\x43\x61\x66\xE9") << 10 << QByteArray("\x85\x43\x61\x66\xE9");
+    QTest::newRow("control byte in UTF-8")
+            << QByteArray("A\x01\xE4\xBD\x8E") << 10 << QByteArray("A\x01\xE4\xBD\x8E");
+    QTest::newRow("control bytes in UTF-8, scene name")
+            << QByteArray("\x1B[\xE4\xBD\x8E\x7F\t") << 19 << QByteArray("\x1B[\xE4\xBD\x8E\x7F\t");
+    QTest::newRow("control byte and ASCII")
+            << QByteArray("\x01\x41\x42") << 10 << QByteArray("\x01\x41\x42");
 }
 
 void TestAppVar::namesStoredAgain()
@@ -469,6 +486,76 @@ void TestAppVar::namesStoredAgain()
     QCOMPARE(fieldText(refit.constData(), width), kept);
     if (width == AppVarLimits::SceneNameText)
         QCOMPARE(sceneNameField(read), again + '\0');
+}
+
+// Any stored bytes, read as a view shows them and stored again as an
+// unchanged name is: what a field holds whole keeps its text (a U+FEFF
+// aside, which no name takes), and the worker's refit gives its bytes back,
+// as does the store wherever no other bytes read as the same text (the
+// UTF-8 and the Latin-1 bytes of a name of Latin-1 letters both read as it)
+// and wherever an earlier version's bytes hold a control byte or more than
+// UTF-8 fits.  What the store gives, and what the refit changes (cut, or
+// without a U+FEFF), stored again stays as it is.  All strings of one to three bytes over an
+// alphabet of ASCII, control, UTF-8 lead and continuation bytes, behind a lead.
+void TestAppVar::anyStoredBytesStoreBack_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QByteArray>("lead");
+    const int channel = AppVarLimits::ChannelNameSize;
+    const int scene = AppVarLimits::SceneNameText;
+    QTest::newRow("channel name") << channel << QByteArray();
+    QTest::newRow("channel name at its limit") << channel << QByteArray(7, 'a');
+    QTest::newRow("scene name") << scene << QByteArray();
+    QTest::newRow("scene name at its limit") << scene << QByteArray(16, 'a');
+    QTest::newRow("channel name cut, behind a control and a letter")
+            << channel << QByteArray("\x01\xC3\xA9\x61\x61\x61\x61\x61");
+    QTest::newRow("channel name behind a U+FEFF") << channel << QByteArray("\xEF\xBB\xBF");
+}
+
+void TestAppVar::anyStoredBytesStoreBack()
+{
+    QFETCH(int, width);
+    QFETCH(QByteArray, lead);
+    const QByteArray alphabet("\x01\x41\x7F\x80\x85\xBB\xBD\xBF\xC3\xE4\xE9\xEF\xF0\x9F");
+    const auto text = [](const QByteArray &b) { return fieldText(b.constData(), b.size()); };
+    const auto storedAgain
+            = [&](const QByteArray &field) { return nameField(text(field), width) == field; };
+    QVector<QByteArray> tails{QByteArray()};
+    for (int from = 0, length = 1; length <= 3; ++length) {
+        const int to = tails.size();
+        for (int i = from; i < to; ++i)
+            for (char c : alphabet)
+                tails << tails[i] + c;
+        from = to;
+    }
+    for (const QByteArray &tail : tails) {
+        const QByteArray stored = lead + tail;
+        const QByteArray padded = stored.leftJustified(width, '\0');
+        const QString shown = text(stored);
+        const QByteArray again = nameField(shown, width);
+        const QByteArray refit = refitField(stored.constData(), stored.size(), width);
+        const QString what = QString(stored.toHex(' ')) + QStringLiteral(" stored again as ")
+                + QString(again.toHex(' ')) + QStringLiteral(", refitted as ")
+                + QString(refit.toHex(' '));
+        QVERIFY2(storedAgain(again), qPrintable(what));
+        QVERIFY2(refit == padded || storedAgain(refit), qPrintable(what));
+        if (stored.size() > width)
+            continue;
+        const QString noMark = QString(shown).remove(QChar(0xFEFF));
+        QVERIFY2(text(again) == noMark && text(refit) == noMark, qPrintable(what));
+        if (noMark != shown)
+            continue;
+        const QByteArray latin1 = shown.toLatin1();
+        const QByteArray utf8 = shown.toUtf8();
+        const bool twoReadings = latin1 != utf8 && text(latin1) == shown && text(utf8) == shown;
+        const bool earlierBytes = utf8 != stored;
+        const bool controlByte = std::any_of(stored.cbegin(), stored.cend(), [](char c) {
+            return quint8(c) < 0x20 || quint8(c) == 0x7F;
+        });
+        QVERIFY2(refit == padded, qPrintable(what));
+        if (!twoReadings || (earlierBytes && (controlByte || utf8.size() > width)))
+            QVERIFY2(again == padded, qPrintable(what));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestAppVar)

@@ -48,7 +48,7 @@ public:
                 int chunk = -1, TransferState kind = TransferState::Reading)
     {
         state = kind;
-        expected.append({type, command, selector, in, out, chunk, QByteArray()});
+        requests.append({type, command, selector, in, out, chunk, QByteArray()});
     }
     void expectChunk(int p, int in, int out, int chunk)
     {

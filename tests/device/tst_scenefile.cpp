@@ -267,8 +267,9 @@ void TestSceneFile::namesAreUtf8_data()
     QTest::newRow("three-byte characters cut")
             << "场景文件型号错误加载失败" << QString("场景文件型号").toUtf8() << "低音炮左声道"
             << QString("低音炮").toUtf8();
-    // A zero (or any control character) never enters a name: the text read
-    // back is the text stored.
+    // A zero or a lone surrogate never enters a name, nor with them any
+    // control character: no stored bytes read as such a text, which is
+    // taken as typed.  The text read back is the text stored.
     QTest::newRow("a zero is left out")
             << QStringLiteral("AB") + QChar(0) + QStringLiteral("CD") << QByteArray("ABCD")
             << QStringLiteral("C") + QChar(0) + QStringLiteral("D") << QByteArray("CD");
@@ -338,6 +339,15 @@ void TestSceneFile::storedNamesInFiles_data()
     QTest::newRow("Latin-1 that no UTF-8 name field fits")
             << QByteArray(10, '\xE9') << QString(10, QChar(0xE9)) << QByteArray(10, '\xE9')
             << QString(10, QChar(0xE9)) << QByteArray(10, '\xE9');
+    // Control bytes are characters of the name, in the file as well.
+    const QString controlLatin1 = QChar(1) + QStringLiteral("\u00E9");
+    QTest::newRow("control byte, not UTF-8")
+            << QByteArray("\x01\xE9") << controlLatin1 << QByteArray("\x01\xE9") << controlLatin1
+            << QByteArray("\x01\xE9");
+    const QString controlUtf8 = QStringLiteral("A") + QChar(1) + QStringLiteral("\u4F4E");
+    QTest::newRow("control byte in UTF-8")
+            << QByteArray("A\x01\xE4\xBD\x8E") << controlUtf8 << QByteArray("A\x01\xE4\xBD\x8E")
+            << controlUtf8 << QByteArray("A\x01\xE4\xBD\x8E");
 }
 
 void TestSceneFile::storedNamesInFiles()

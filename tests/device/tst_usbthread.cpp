@@ -15,6 +15,7 @@
 #include <memory>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QSet>
 #include <QSignalSpy>
 #include <QThread>
 #include <QTimer>
@@ -55,6 +56,8 @@ private slots:
     void handedValuesNotGlobals_data();
     void handedValuesNotGlobals();
     void heldWriteBlocksNoOwnerCall();
+    void releasedWriteKeepsThePeriod_data();
+    void releasedWriteKeepsThePeriod();
     void stoppedWorkerRunsNothingQueued();
     void stoppedWorkerTellsNothing();
     void deliveryGoesOnPastLostAnswers_data();
@@ -987,6 +990,82 @@ void TestUsbThread::heldWriteBlocksNoOwnerCall()
     QVERIFY2(h.amp->violations().isEmpty(), h.amp.violationText());
 }
 
+void TestUsbThread::releasedWriteKeepsThePeriod_data()
+{
+    QTest::addColumn<int>("periodMs");
+    QTest::addColumn<int>("nextMs"); // the owner's next tick after the release
+    for (int period : {10, 18}) {
+        QTest::addRow("%d ms, the next tick at once", period) << period << 0;
+        QTest::addRow("%d ms, the next tick 1 ms later", period) << period << 1;
+        QTest::addRow("%d ms, the next tick half a period later", period) << period << period / 2;
+    }
+}
+
+// A write held for seconds in the device, the owner's timer ticking
+// meanwhile: once the write returns, the tick that waited for it runs, and the
+// owner's next one comes close behind.  The device still gets at most one
+// report per tick period on the clock, and every report once.
+void TestUsbThread::releasedWriteKeepsThePeriod()
+{
+    QFETCH(int, periodMs);
+    QFETCH(int, nextMs);
+    constexpr int Edits = 8;
+    EmulatorFixture amp(Model::F5);
+    amp->setManualClock(true);
+    auto *worker = new UsbThread;
+    worker->setClock([&amp] { return amp->now(); });
+    worker->setTickPeriod(periodMs);
+    QCOMPARE(worker->UsbInit(), 0);
+    // Past the link-up read and its answer.
+    for (int i = 0; i < 60; ++i) {
+        worker->UsbReadAnd();
+        amp->advanceClock(periodMs);
+    }
+    pushDistinct(*worker, Edits);
+    const int from = amp->received().size();
+    QThread *thread = WorkerHost::start(worker);
+    const WorkerWatch watch(worker);
+    const auto tick = [worker] { worker->queueTick(&UsbThread::UsbReadAnd); };
+    const auto caughtUp = [worker] {
+        QMetaObject::invokeMethod(
+                worker, [] {}, Qt::BlockingQueuedConnection);
+    };
+    {
+        HeldWrites held(amp.amp());
+        amp->advanceClock(periodMs);
+        tick();
+        QVERIFY(QTest::qWaitFor([&amp] { return amp->heldWrites() == 1; }));
+        for (int i = 0; i < 5000 / periodMs; ++i) {
+            amp->advanceClock(periodMs);
+            tick();
+        }
+    }
+    caughtUp();
+    amp->advanceClock(nextMs);
+    tick();
+    caughtUp();
+    for (int i = 0; i < 5 * Edits && amp.requests(Cmd::Eq).size() < Edits; ++i) {
+        amp->advanceClock(periodMs);
+        tick();
+        caughtUp();
+    }
+    WorkerHost::stop(thread, worker);
+    QVERIFY(QTest::qWaitFor([&watch] { return watch.gone(); }));
+
+    const QVector<AmpRequest> written = amp->received().mid(from);
+    for (int i = 1; i < written.size(); ++i)
+        QVERIFY2(written[i].time - written[i - 1].time >= periodMs,
+                 qPrintable(QStringLiteral("report %1 %2 ms after the one before")
+                                    .arg(i)
+                                    .arg(written[i].time - written[i - 1].time)));
+    QSet<QByteArray> edits;
+    for (const AmpRequest &r : amp.requests(Cmd::Eq))
+        edits.insert(r.report);
+    QCOMPARE(amp.requests(Cmd::Eq).size(), Edits);
+    QCOMPARE(edits.size(), Edits);
+    QVERIFY2(amp->violations().isEmpty(), amp.violationText());
+}
+
 // What was queued behind a held call when the stop came runs no more: once
 // the write returns, nothing else reaches the device.
 void TestUsbThread::stoppedWorkerRunsNothingQueued()
@@ -1032,8 +1111,8 @@ void TestUsbThread::stoppedWorkerTellsNothing()
     HeldWorker h;
     int told = 0;
     QObject receiver;
-    for (const auto signal : {&UsbThread::requestWritten, &UsbThread::readData})
-        connect(h.worker, signal, &receiver, [&told] { ++told; });
+    connect(h.worker, &UsbThread::requestWritten, &receiver, [&told] { ++told; });
+    connect(h.worker, &UsbThread::readData, &receiver, [&told] { ++told; });
     connect(h.worker, &UsbThread::usbError, &receiver, [&told] { ++told; });
     QVERIFY(h.hold([&h] {
         for (int i = 0; i < 3; ++i)

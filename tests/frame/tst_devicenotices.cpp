@@ -4,6 +4,8 @@
 #include "ccsavefinishbox.h"
 #include "dspcommunicator.h"
 #include "emulatorcodec.h"
+#include "focusmark.h"
+#include "focusringcheck.h"
 #include "protocol.h"
 #include "report.h"
 
@@ -23,6 +25,8 @@ private slots:
     void finishBoxesOpenAfterTheDispatcher();
     void failuresAndRefusedFiles();
     void sameFailureOpensOneBox();
+    void noticeButtonsShowAMark_data();
+    void noticeButtonsShowAMark();
 };
 
 static void feed(DSPCommunicator &c, quint8 type, quint8 command, const char *payloadHex)
@@ -101,6 +105,38 @@ void TestDeviceNotices::sameFailureOpensOneBox()
     auto *again = qobject_cast<CCNoticeBox *>(notices.openBoxes().last());
     QVERIFY(again);
     QCOMPARE(again->textLabel()->text(), QStringLiteral("ring full"));
+}
+
+void TestDeviceNotices::noticeButtonsShowAMark_data()
+{
+    QTest::addColumn<QString>("notice");
+    QTest::newRow("failed transfer") << "failed";
+    QTest::newRow("refused scene file") << "refused";
+}
+
+// The button of a notice the device link opens, reached by Tab, shows it has
+// the focus in the box's pixels.
+void TestDeviceNotices::noticeButtonsShowAMark()
+{
+    QFETCH(QString, notice);
+    FocusMark::follow();
+    DSPCommunicator comm(10, 8);
+    CCDeviceNotices notices(&comm);
+    if (notice == "failed")
+        emit comm.transferFailed(QStringLiteral("no answer"));
+    else
+        emit comm.sceneFileRejected(QStringLiteral("wrong model"));
+    QDialog *box = notices.openBoxes().value(0);
+    QVERIFY(box);
+    QApplication::setActiveWindow(box);
+    QVERIFY(QTest::qWaitForWindowActive(box));
+    QPushButton *button = nullptr;
+    for (QPushButton *b : box->findChildren<QPushButton *>())
+        if (b->focusPolicy() != Qt::NoFocus)
+            button = b;
+    QVERIFY(button);
+    const QString fault = FocusRingCheck::tabbedMarkFault(button);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(TestDeviceNotices)

@@ -10,6 +10,8 @@
 #include "ccsavesinglescenetomachine.h"
 #include "cctitlebar.h"
 #include "deviceinfo.h"
+#include "focusmark.h"
+#include "focusringcheck.h"
 #include "modaldriver.h"
 #include "modelflags.h"
 #include "namedchild.h"
@@ -101,6 +103,9 @@ private slots:
     void windowButtons();
     void titleBarButtonsTakeTheirClicks_data();
     void titleBarButtonsTakeTheirClicks();
+    void windowButtonsFromTheKeyboard_data();
+    void windowButtonsFromTheKeyboard();
+    void windowButtonsFollowTheRow();
 
     void requests_data();
     void requests();
@@ -402,6 +407,78 @@ void TstFrameless::titleBarButtonsTakeTheirClicks()
 }
 
 // Every dialog action, driven as a user would, and what leaves the frame.
+void TstFrameless::windowButtonsFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("settings") << "settingsButton";
+    QTest::newRow("minimise") << "minButton";
+    QTest::newRow("maximise") << "maxButton";
+    QTest::newRow("close") << "closeButton";
+}
+
+// The title bar's window buttons are Tab stops that show the focus mark and
+// are pressed by Space; the settings dialog they open marks its own
+// controls.
+void TstFrameless::windowButtonsFromTheKeyboard()
+{
+    QFETCH(QString, button);
+    FocusMark::follow();
+    QApplication::setActiveWindow(win);
+    QVERIFY(QTest::qWaitForWindowActive(win));
+    CCTitleBar *bar = win->bar();
+    auto *b = child<CCButton>(bar, qPrintable(button));
+    QString fault = FocusRingCheck::tabbedMarkFault(b);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    QSignalSpy closes(win, &CCFrameless::windowClose);
+    bool opened = false;
+    if (button == "settingsButton") {
+        whenModal<CCG9Config>([&](CCG9Config *d) {
+            opened = true;
+            QApplication::setActiveWindow(d);
+            if (QTest::qWaitForWindowActive(d)) {
+                // Leaving the mix edit would finish its entry and resend it.
+                const QSignalBlocker quiet(child<QLineEdit>(d, "mixEdit"));
+                fault = FocusRingCheck::tabbedMarkFault(child<QPushButton>(d, "aboutButton"));
+            } else {
+                fault = QStringLiteral("the settings dialog is not active");
+            }
+            d->reject();
+        });
+    }
+    QTest::keyClick(b, Qt::Key_Space);
+    if (button == "settingsButton") {
+        QVERIFY(opened);
+        QVERIFY2(fault.isEmpty(), qPrintable("settings dialog: " + fault));
+    }
+    QCOMPARE(win->isMinimized(), button == "minButton");
+    QCOMPARE(win->isMaximized(), button == "maxButton");
+    QCOMPARE(b->isChecked(), true);
+    QCOMPARE(closes.count(), button == "closeButton" ? 1 : 0);
+}
+
+// In a window's Tab order the title bar's window buttons come after its
+// row, as they stand, and before the window's other controls: a window
+// opens with the focus on the row.
+void TstFrameless::windowButtonsFollowTheRow()
+{
+    QApplication::setActiveWindow(win);
+    QVERIFY(QTest::qWaitForWindowActive(win));
+    auto *after = new QLineEdit(win);
+    after->setObjectName(QStringLiteral("after"));
+    after->show();
+    child<QWidget>(win->bar(), "sceneButton")->setFocus(Qt::TabFocusReason);
+    QStringList reached;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached,
+             (QStringList{"settingsButton", "minButton", "maxButton", "closeButton", "after"}));
+    QTest::keyClick(after, Qt::Key_Tab);
+    QVERIFY(!qobject_cast<CCButton *>(QApplication::focusWidget()));
+}
+
 void TstFrameless::requests_data()
 {
     QTest::addColumn<QString>("action");

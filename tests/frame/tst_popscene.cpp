@@ -12,6 +12,7 @@
 #include "modaldriver.h"
 #include "namedchild.h"
 #include "settingsstore.h"
+#include "testevents.h"
 
 #include <cstring>
 #include <QCheckBox>
@@ -44,6 +45,8 @@ private slots:
     void saveToDevice_data();
     void saveToDevice();
     void renameInPlace();
+    void editorEditsTheNameAsStored_data();
+    void editorEditsTheNameAsStored();
     void loadFromDevice_data();
     void loadFromDevice();
     void namesFollowWhileOpen_data();
@@ -259,6 +262,81 @@ void TstPopScene::renameInPlace()
     emit editor->editingFinished();
     QCOMPARE(row(&list, 2)->nameText(), QString("Hall"));
     QCOMPARE(list.selectedScene(), 3);
+}
+
+// The save list's editor opens with the row's name as the list shows it,
+// selected: typing replaces it, an arrow key keeps it, and an edit changes
+// only what it edits, in the bytes the device is given.  `steps` (keys or
+// text typed, editText) are followed by Return and OK.
+void TstPopScene::editorEditsTheNameAsStored_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // the slot's name as the device holds it
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QByteArray>("field"); // before the zero fill
+
+    const QByteArray latin1("Musique pr\xE9\x66\xE9r\xE9\x65 \xE9t");
+    QTest::newRow("Latin-1 name confirmed") << latin1 << QStringList() << latin1;
+    QTest::newRow("Latin-1 name, last letter deleted")
+            << latin1 << QStringList{"<End>", "<Backspace>"} << latin1.left(18);
+    QTest::newRow("Latin-1 name, last letter typed anew")
+            << latin1 << QStringList{"<End>", "<Backspace>", QString::fromUtf8("ä")}
+            << latin1.left(18) + "\xE4";
+    QTest::newRow("Latin-1 name replaced by typing")
+            << latin1 << QStringList{QString::fromUtf8("Hall ÄÖ")}
+            << QByteArray("Hall \xC3\x84\xC3\x96");
+    QTest::newRow("device's name replaced by typing")
+            << QByteArray("Preset 3") << QStringList{QString::fromUtf8("Front 3way ÄÖ")}
+            << QByteArray("Front 3way \xC3\x84\xC3\x96");
+    QTest::newRow("arrow key keeps the name, one letter mended")
+            << latin1 << QStringList{"<Left>", "<Backspace>", "e"}
+            << QByteArray("Musique pr\xE9\x66\xE9r\xE9\x65 et");
+    // Control bytes are characters of the name: kept, and stored as they were.
+    QTest::newRow("control byte, not UTF-8, confirmed")
+            << QByteArray("\x01\xE9") << QStringList() << QByteArray("\x01\xE9");
+    QTest::newRow("control byte, not UTF-8, letter added")
+            << QByteArray("\x01\xE9") << QStringList{"<End>", "x"} << QByteArray("\x01\xE9x");
+    QTest::newRow("control byte in UTF-8, confirmed")
+            << QByteArray("A\x01\xE4\xBD\x8E") << QStringList() << QByteArray("A\x01\xE4\xBD\x8E");
+    QTest::newRow("control byte in UTF-8, letter added")
+            << QByteArray("A\x01\xE4\xBD\x8E") << QStringList{"<End>", "B"}
+            << QByteArray("A\x01\xE4\xBD\x8E\x42");
+}
+
+void TstPopScene::editorEditsTheNameAsStored()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QStringList, steps);
+    QFETCH(QByteArray, field);
+    const int slot = 3;
+    CCPopScene dlg;
+    giveNames(dlg);
+    dlg.setSceneName(slot, fieldText(stored.constData(), stored.size()));
+    QByteArray emitted;
+    connect(&dlg, &CCPopScene::setSingleScenName, this, [&](const QByteArray &n, int s) {
+        emitted = s == slot ? n : QByteArray("other slot");
+    });
+
+    QString listed;
+    QString opened;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<CCSaveSingleSceneToMachine>([&](CCSaveSingleSceneToMachine *l) {
+            auto *list = child<QListWidget>(l, "sceneList");
+            const QPoint at = list->visualItemRect(list->item(slot - 1)).center();
+            listed = row(l, slot - 1)->nameText();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            auto *editor = child<QLineEdit>(l, "nameEditor");
+            opened = editor->text();
+            editText(editor, steps);
+            QTest::keyClick(editor, Qt::Key_Return);
+            child<QPushButton>(l, "okButton")->click();
+        });
+        child<QPushButton>(d, "saveSceneButton")->click();
+    });
+    dlg.exec();
+
+    QCOMPARE(opened, listed);
+    QCOMPARE(emitted, field.leftJustified(AppVarLimits::SceneNameSize, '\0'));
 }
 
 void TstPopScene::loadFromDevice_data()

@@ -10,6 +10,8 @@
 #include "ccreseteq.h"
 #include "ccsavefinishbox.h"
 #include "ccusbloading.h"
+#include "focusmark.h"
+#include "focusringcheck.h"
 #include "messagecatcher.h"
 #include "modalrun.h"
 #include "testevents.h"
@@ -28,9 +30,10 @@
 
 namespace {
 
-QPushButton *buttonWithText(QWidget *w, const QString &text)
+// A push button of `w` (or a check box, for QAbstractButton) by its text.
+template<class Button = QPushButton> Button *buttonWithText(QWidget *w, const QString &text)
 {
-    for (QPushButton *b : w->findChildren<QPushButton *>())
+    for (Button *b : w->findChildren<Button *>())
         if (b->text() == text)
             return b;
     return nullptr;
@@ -98,6 +101,10 @@ private slots:
     void loadingProgress_data();
     void loadingProgress();
     void loadingSlotFromSignal();
+    void focusedControlsShowAMark_data();
+    void focusedControlsShowAMark();
+    void markFollowsTheKeyboard_data();
+    void markFollowsTheKeyboard();
 };
 
 void TestPopups::baseWindow()
@@ -636,6 +643,105 @@ void TestPopups::loadingSlotFromSignal()
     feeder.start(0);
     QCOMPARE(box.exec(), int(QDialog::Accepted));
     QCOMPARE(step, 99);
+}
+
+namespace {
+
+// Shows `d` as the active window, as a box the user is to answer is.
+bool shownActive(QDialog &d)
+{
+    d.show();
+    QApplication::setActiveWindow(&d);
+    return QTest::qWaitForWindowActive(&d);
+}
+
+} // namespace
+
+void TestPopups::focusedControlsShowAMark_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("control");
+    const QList<QPair<QString, QStringList>> rows{
+            {"CCAbout", {"退出"}},
+            {"CCBridgeBox", {"确定", "取消"}},
+            {"CCDelectFinishBox", {"确定"}},
+            {"CCMsgBoxChnName", {"确定", "取消"}},
+            {"CCResetEq", {"重置所选通道的EQ", "重置所有通道的EQ", "确定", "取消"}},
+            {"CCUsbLoading", {"取消"}},
+    };
+    for (const auto &row : rows)
+        for (const QString &control : row.second)
+            QTest::newRow(qPrintable(row.first + ": " + control)) << row.first << control;
+}
+
+// Each control of the message boxes, reached by Tab, shows it has the focus
+// in the box's pixels.
+void TestPopups::focusedControlsShowAMark()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, control);
+    FocusMark::follow();
+    std::unique_ptr<QDialog> d(factories().value(box)());
+    QVERIFY(shownActive(*d));
+    QWidget *c = buttonWithText<QAbstractButton>(d.get(), control);
+    QVERIFY(c);
+    const QString fault = FocusRingCheck::tabbedMarkFault(c);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestPopups::markFollowsTheKeyboard_data()
+{
+    // What is done to a box's "OK" in turn, and whether it shows the mark after each.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<bool>>("marked");
+    QTest::newRow("a press takes it away, a key brings it back")
+            << QStringList{"Tab", "press", "key"} << QList<bool>{true, false, true};
+    QTest::newRow("a modifier alone brings nothing back")
+            << QStringList{"Tab", "press", "Shift"} << QList<bool>{true, false, false};
+    QTest::newRow("focus given by the program follows the keyboard")
+            << QStringList{"Tab", "other focus", "press", "other focus"}
+            << QList<bool>{true, true, false, false};
+}
+
+// The mark shows from a key press or a Tab move until the next mouse press,
+// so the mouse's look is what it was.
+void TestPopups::markFollowsTheKeyboard()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QList<bool>, marked);
+    FocusMark::follow();
+    CCBridgeBox d(QStringLiteral("Bridge CH1 and CH2?"));
+    QVERIFY(shownActive(d));
+    QWidget *ok = buttonWithText(&d, QStringLiteral("确定"));
+    QWidget *cancel = buttonWithText(&d, QStringLiteral("取消"));
+    // Presses land on the box's body, clear of its buttons.
+    const QPoint body(20, d.height() - 20);
+    cancel->setFocus(Qt::OtherFocusReason);
+    QTest::mouseClick(&d, Qt::LeftButton, Qt::NoModifier, body);
+    cancel->clearFocus();
+    const QImage plain = FocusRingCheck::grabOf(ok);
+    for (int i = 0; i < steps.size(); ++i) {
+        const QString &step = steps[i];
+        if (step == "Tab") {
+            cancel->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(cancel, Qt::Key_Tab);
+        } else if (step == "press") {
+            QTest::mouseClick(&d, Qt::LeftButton, Qt::NoModifier, body);
+        } else if (step == "key") {
+            QTest::keyClick(ok, Qt::Key_A);
+        } else if (step == "Shift") {
+            QTest::keyPress(ok, Qt::Key_Shift);
+            QTest::keyRelease(ok, Qt::Key_Shift);
+        } else if (step == "other focus") {
+            cancel->setFocus(Qt::OtherFocusReason);
+            ok->setFocus(Qt::OtherFocusReason);
+        }
+        QCOMPARE(QApplication::focusWidget(), ok);
+        const QString fault = FocusRingCheck::ringFault(plain, FocusRingCheck::grabOf(ok));
+        QVERIFY2(fault.isEmpty() == marked[i],
+                 qPrintable(QStringLiteral("after %1: %2")
+                                    .arg(step, fault.isEmpty() ? "marked" : fault)));
+    }
 }
 
 QTEST_MAIN(TestPopups)

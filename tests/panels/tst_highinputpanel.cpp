@@ -475,11 +475,11 @@ void TestHighInputPanel::through()
     QCOMPARE(inputsOf(liveAppVar, 4), bands);
 }
 
-// The inputs' EQ through on, then a band of input 1 edited on its page or
-// the EQ reset: each band keeps its own bypass bit on the amplifier (the
-// reset clears it), which bypasses every band by its one flag, and every row
-// and curve still shows bypassed; through off again, the pages and the chart
-// show the amplifier's bands.
+// The inputs' EQ through on, then a band of input 1 edited on its page, the
+// page's bands taken at once or the EQ reset: each band keeps its own bypass
+// bit on the amplifier (the reset clears it), which bypasses every band by
+// its one flag, and every row and curve still shows bypassed; through off
+// again, the pages and the chart show the amplifier's bands.
 void TestHighInputPanel::throughKeepsTheBandsOwnBypass_data()
 {
     QTest::addColumn<QString>("road");
@@ -487,6 +487,7 @@ void TestHighInputPanel::throughKeepsTheBandsOwnBypass_data()
     QTest::newRow("gain typed into an active band") << "gain" << 2;
     QTest::newRow("bypass tick of an active band") << "tick" << 2;
     QTest::newRow("bypass tick of a bypassed band") << "tick" << 3;
+    QTest::newRow("the page's bands at once, one gain changed") << "whole" << 2;
     QTest::newRow("reset of the selected input") << "reset" << 1;
     QTest::newRow("reset of all inputs") << "reset" << 2;
 }
@@ -527,6 +528,14 @@ void TestHighInputPanel::throughKeepsTheBandsOwnBypass()
     } else if (road == "gain") {
         commit(r.row(0, band)->gainEdit(), "4.5");
         expected.in[0].bands[band].gain = 150 - 45;
+    } else if (road == "whole") {
+        // The bands as the rows show them, every one bypassed.
+        EqParams bands[10];
+        for (int b = 0; b < 10; ++b)
+            bands[b] = r.row(0, b)->eqParams();
+        bands[band].gain = 6.0;
+        r.dialog->pages().at(0)->onEqAllParam(0, bands);
+        expected.in[0].bands[band].gain = 150 - 60;
     } else {
         whenModal<CCResetEq>([band](CCResetEq *box) {
             if (band == 2)

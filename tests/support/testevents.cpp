@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMap>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -43,6 +44,21 @@ void typeText(QWidget *target, const QString &text)
             commit.setCommitString(c);
             QCoreApplication::sendEvent(target, &commit);
         }
+    }
+}
+
+void editText(QWidget *target, const QStringList &steps)
+{
+    const QMap<QString, Qt::Key> keys{{QStringLiteral("<End>"), Qt::Key_End},
+                                      {QStringLiteral("<Home>"), Qt::Key_Home},
+                                      {QStringLiteral("<Left>"), Qt::Key_Left},
+                                      {QStringLiteral("<Right>"), Qt::Key_Right},
+                                      {QStringLiteral("<Backspace>"), Qt::Key_Backspace}};
+    for (const QString &step : steps) {
+        if (keys.contains(step))
+            QTest::keyClick(target, keys.value(step));
+        else
+            typeText(target, step);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 class QLineEdit;
 class QWidget;
@@ -17,6 +18,9 @@ void wheelAt(QWidget *window, bool up, const QPoint &pos);
 // Types `text` into `target` a character at a time: ASCII as key clicks,
 // other scripts as an input method commits them (a surrogate pair at once).
 void typeText(QWidget *target, const QString &text);
+// Edits `target` step by step: "<End>", "<Home>", "<Left>", "<Right>" and
+// "<Backspace>" press that key, any other step is typed (typeText).
+void editText(QWidget *target, const QStringList &steps);
 
 // A user's `clicks` presses on the middle of the field's text, each moving
 // the pointer `drift` pixels to the left before its release, as a hand's

@@ -1,5 +1,8 @@
+#include "../frame/focusringcheck.h"
 #include "../frame/modaldriver.h"
 #include "ccchnbtn.h"
+#include "cccombox.h"
+#include "ccdelayunitbtn.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
 #include "eqbandrow.h"
@@ -45,6 +48,14 @@ private slots:
     void backgroundPressesStayInTheWindow();
     void gainTypedAfterADoubleClickReachesTheAmplifier();
     void unknownG9VariantIsG9();
+    void focusedControlsShowAMark_data();
+    void focusedControlsShowAMark();
+    void init();
+    void cleanupTestCase();
+
+private:
+    // The window the focus-mark rows share, while they run.
+    std::unique_ptr<WindowRun> m_marked;
 };
 
 void TestModelWindow::constructs_data()
@@ -551,6 +562,115 @@ void TestModelWindow::unknownG9VariantIsG9()
         QVERIFY(w.chnPanel()->pair(2)->isBridgeable());
         w.onWindowClose();
     }
+}
+
+void TestModelWindow::init()
+{
+    if (m_marked && QLatin1String(QTest::currentTestFunction()) != "focusedControlsShowAMark")
+        cleanupTestCase();
+}
+
+void TestModelWindow::cleanupTestCase()
+{
+    if (m_marked && m_marked->window)
+        m_marked->window->setFocus();
+    m_marked.reset();
+}
+
+namespace {
+
+using Locate = std::function<QWidget *(ModelWindow *)>;
+
+// Every kind of focusable control of a window, by where it sits.
+const QMap<QString, Locate> &focusableControls()
+{
+    auto strip = [](ModelWindow *w) { return stripOf(w, 3); };
+    auto filter = [](ModelWindow *w) { return w->filter(w->currentChannel()); };
+    auto band = [](ModelWindow *w) { return w->eqPanel(w->currentChannel())->table()->row(4); };
+    static const QMap<QString, Locate> map{
+            {"title bar: high-level mix",
+             [](ModelWindow *w) { return w->findChild<QWidget *>("hlMixCheck"); }},
+            {"title bar: scenes",
+             [](ModelWindow *w) { return w->findChild<QWidget *>("sceneButton"); }},
+            {"title bar: music source", [](ModelWindow *w) { return w->musicSrcCombo(); }},
+            {"pair: bridge", [](ModelWindow *w) { return w->chnPanel()->pair(1)->bridgeButton(); }},
+            {"strip: channel name", [=](ModelWindow *w) { return strip(w)->channelButton(); }},
+            {"strip: source", [=](ModelWindow *w) { return strip(w)->sourceBoxes().first(); }},
+            {"strip: level", [=](ModelWindow *w) { return strip(w)->levelEdit(); }},
+            {"strip: mute", [=](ModelWindow *w) { return strip(w)->muteButton(); }},
+            {"strip: phase", [=](ModelWindow *w) { return strip(w)->phaseButton(); }},
+            {"strip: link", [=](ModelWindow *w) { return strip(w)->linkButton(); }},
+            {"strip: delay", [=](ModelWindow *w) { return strip(w)->delayEdit(); }},
+            {"strip: delay unit", [=](ModelWindow *w) { return strip(w)->unitButton(); }},
+            {"button row: first",
+             [](ModelWindow *w) {
+                 for (QPushButton *b : w->sceneMiscPanel()->findChildren<QPushButton *>())
+                     if (b->isVisible())
+                         return b;
+                 return static_cast<QPushButton *>(nullptr);
+             }},
+            {"master volume: level",
+             [](ModelWindow *w) { return w->totalVolPanel()->levelField(); }},
+            {"master volume: mute",
+             [](ModelWindow *w) { return w->totalVolPanel()->muteButton(); }},
+            {"EQ mode",
+             [](ModelWindow *w) {
+                 return w->equilibrium()->findChildren<QPushButton *>().value(0);
+             }},
+            {"chart: channel shown",
+             [](ModelWindow *w) {
+                 return w->splinePanel()->channelButtons.value(w->currentChannel());
+             }},
+            {"chart: channel hidden",
+             [](ModelWindow *w) {
+                 return w->splinePanel()->channelButtons.value(w->currentChannel() + 5);
+             }},
+            {"EQ table: frequency", [=](ModelWindow *w) { return band(w)->freqEdit(); }},
+            {"EQ table: Q", [=](ModelWindow *w) { return band(w)->qEdit(); }},
+            {"EQ table: gain", [=](ModelWindow *w) { return band(w)->gainEdit(); }},
+            {"crossover: high-pass type",
+             [=](ModelWindow *w) { return filter(w)->typeSelector(false); }},
+            {"crossover: high-pass frequency",
+             [=](ModelWindow *w) { return filter(w)->freqField(false); }},
+            {"crossover: high-pass slope",
+             [=](ModelWindow *w) { return filter(w)->slopeSelector(false); }},
+            {"crossover: low-pass type",
+             [=](ModelWindow *w) { return filter(w)->typeSelector(true); }},
+            {"crossover: low-pass frequency",
+             [=](ModelWindow *w) { return filter(w)->freqField(true); }},
+            {"crossover: low-pass slope",
+             [=](ModelWindow *w) { return filter(w)->slopeSelector(true); }},
+    };
+    return map;
+}
+
+} // namespace
+
+void TestModelWindow::focusedControlsShowAMark_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const QString &control : focusableControls().keys())
+        QTest::newRow(qPrintable(control)) << control;
+}
+
+// Each kind of control of a J35 window, reached by Tab, shows it has the
+// focus in its own pixels.
+void TestModelWindow::focusedControlsShowAMark()
+{
+    QFETCH(QString, control);
+    if (!m_marked) {
+        m_marked = std::make_unique<WindowRun>(Model::J35);
+        m_marked->seed();
+        m_marked->open();
+        QVERIFY(m_marked->linkUp());
+    }
+    ModelWindow *w = m_marked->window;
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QWidget *c = focusableControls().value(control)(w);
+    QVERIFY(c && c->isVisible());
+    const QString fault = FocusRingCheck::tabbedMarkFault(c);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(TestModelWindow)

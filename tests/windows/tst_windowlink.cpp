@@ -48,6 +48,8 @@ private slots:
     void dialogOpenBeforeTheLinkUpBoxIsHeld_data();
     void dialogOpenBeforeTheLinkUpBoxIsHeld();
     void ticksAfterAHeldWriteKeepThePace();
+    void tickRightAfterAHeldWriteWaits_data();
+    void tickRightAfterAHeldWriteWaits();
     void stalledDeviceIsTold_data();
     void stalledDeviceIsTold();
     void lostLinkEndsItsTransferQuietly();
@@ -574,6 +576,53 @@ void TestWindowLink::ticksAfterAHeldWriteKeepThePace()
         QVERIFY(run.amp().received().size() - sent <= 1);
     }
     QCOMPARE(bandsReached(run.amp(), stored), stored.size());
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowLink::tickRightAfterAHeldWriteWaits_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::newRow("W47, 10 ms ticks") << quint32(Model::W47);
+    QTest::newRow("J35, 18 ms ticks") << quint32(Model::J35);
+}
+
+// Released after three seconds, a held write is followed by the tick that
+// waited for it and by the timer's next one close behind: neither writes, as
+// both come within a tick period of the held write's return; the next tick a
+// period later does.
+void TestWindowLink::tickRightAfterAHeldWriteWaits()
+{
+    WindowRun run(rowModel());
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    w->tickTimer()->setInterval(3600 * 1000);
+    // From here on the worker's clock moves with the driven ticks alone: the
+    // ticks below come back to back however slow the machine.
+    const qint64 at = drivenClock()() - drivenMs();
+    w->usbThread()->setClock([at] { return at + drivenMs(); });
+    HeldWrites held(run.amp());
+    QVERIFY(waitFor([&] { return run.amp().heldWrites() == 1; }));
+    const QVector<EqBandRecord> stored = editBands(w, 10);
+    for (int i = 0; i < 3000 / w->profile().tickMs; ++i) {
+        drivenMs() += w->profile().tickMs;
+        w->onTimerOut();
+    }
+    const int before = run.amp().received().size();
+    held.release();
+    UsbThread *worker = w->usbThread();
+    const auto caughtUp = [worker] {
+        QMetaObject::invokeMethod(
+                worker, [] {}, Qt::BlockingQueuedConnection);
+    };
+    caughtUp();
+    QCoreApplication::processEvents();
+    w->onTimerOut();
+    caughtUp();
+    QCOMPARE(run.amp().received().size() - before, 1);
+    driveTick();
+    caughtUp();
+    QCOMPARE(run.amp().received().size() - before, 2);
+    TICK_COMPARE(bandsReached(run.amp(), stored), stored.size());
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 

@@ -1,4 +1,8 @@
+#include "ccchnbtn.h"
+#include "cccombox.h"
 #include "windowroads.h"
+
+#include <QAbstractItemView>
 
 // The parameter roads end to end, table-driven over the model windows: the
 // seeded amplifier, a user's edit on the real widgets (or the widget's own
@@ -27,6 +31,8 @@ private slots:
     void eqResetSendsOneRequestPerChannel();
     void crossoverEditsFollowTheEditedChannel_data() { addWindowRows(); }
     void crossoverEditsFollowTheEditedChannel();
+    void crossoverSetFromTheKeyboard_data();
+    void crossoverSetFromTheKeyboard();
     void withoutBridgesTheNeighbourStays_data();
     void withoutBridgesTheNeighbourStays();
 };
@@ -292,6 +298,128 @@ void TestWindowRoads::crossoverEditsFollowTheEditedChannel()
              val((QStringList{lowPass(0, liveAppVar.out[0]), lowPass(1, liveAppVar.out[1])})));
     QCOMPARE(val(liveAppVar.out[1].lpFreq), quint16(5000));
     QCOMPARE(filterFields(w->filter(1)).at(1)->text(), QStringLiteral("5000"));
+}
+
+void TestWindowRoads::crossoverSetFromTheKeyboard_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::newRow("J35") << quint32(Model::J35);
+    QTest::newRow("W47") << quint32(Model::W47);
+}
+
+// A crossover set with the keyboard alone, from the high-pass frequency
+// field on: Tab and Shift+Tab move through the editor, the arrows, Home and
+// End step the selectors, F4, Alt+Down and Space open their lists, Return
+// chooses and Escape leaves the choice as it was.  Channel 3 has no partner
+// or link group in the seed: each change is one write.
+void TestWindowRoads::crossoverSetFromTheKeyboard()
+{
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    const int c = 3;
+    const OutChannelRecord seeded = run.amp().image(0).out[c];
+    QCOMPARE(int(seeded.hpType), 0);
+    QCOMPARE(int(seeded.hpSlope), 4);
+    QCOMPARE(int(seeded.lpType), 1);
+    QCOMPARE(int(seeded.lpSlope), 5);
+
+    // The channel's name button is a Tab stop; Space selects the channel.
+    CCChnBtn *name = run.strip(c)->channelButton();
+    name->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(name, Qt::Key_Space);
+    QCOMPARE(w->currentChannel(), c);
+    CCFilter *f = w->filter(c);
+    QVERIFY(f->isVisible());
+    QCOMPARE(run.sent(), QStringList());
+
+    // The offscreen platform hands the activation to a list as it opens and
+    // leaves it there once the list has closed, where a desktop gives it
+    // back to the window: a key after a closing one goes to the window.
+    auto key = [w](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QCoreApplication::processEvents();
+        if (!QApplication::activePopupWidget() && QApplication::activeWindow() != w)
+            QApplication::setActiveWindow(w);
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+    };
+    auto focused = [] { return QApplication::focusWidget(); };
+    auto listShown = [](CCCombox *combo) { return combo->view()->isVisible(); };
+    const QString hpFreq = QString::number(seeded.hpFreq);
+    const QString lpFreq = QString::number(seeded.lpFreq);
+    auto hp = [&](int type, int slope) {
+        return write(Cmd::HighPass, 0, 0, c + 1,
+                     QString::asprintf("%02x", type) + le16(seeded.hpFreq)
+                             + QString::asprintf("%02x", slope));
+    };
+    auto lp = [&](int type, int slope) {
+        return write(Cmd::LowPass, 0, 0, c + 1,
+                     QString::asprintf("%02x", type) + le16(seeded.lpFreq)
+                             + QString::asprintf("%02x", slope));
+    };
+
+    QTest::mouseClick(f->freqField(false), Qt::LeftButton);
+    QCOMPARE(focused(), f->freqField(false));
+    key(Qt::Key_Backtab);
+    QCOMPARE(focused(), f->typeSelector(false));
+    key(Qt::Key_Down); // Bessel
+    key(Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(listShown(f->typeSelector(false)));
+    key(Qt::Key_Down);
+    key(Qt::Key_Return); // Linkwitz, which keeps the even slope
+    QVERIFY(!listShown(f->typeSelector(false)));
+    QCOMPARE(focused(), f->typeSelector(false));
+    QCOMPARE(run.sent(), (QStringList{hp(1, 4), hp(2, 4)}));
+
+    key(Qt::Key_Tab);
+    QCOMPARE(focused(), f->freqField(false));
+    key(Qt::Key_Tab);
+    QCOMPARE(focused(), f->slopeSelector(false));
+    key(Qt::Key_End); // 48 dB
+    key(Qt::Key_Up); // 36 dB: Linkwitz has no 42 dB
+    key(Qt::Key_F4);
+    QVERIFY(listShown(f->slopeSelector(false)));
+    key(Qt::Key_Up);
+    key(Qt::Key_Return); // 24 dB
+    key(Qt::Key_Space);
+    QVERIFY(listShown(f->slopeSelector(false)));
+    key(Qt::Key_Down);
+    key(Qt::Key_Escape);
+    QVERIFY(!listShown(f->slopeSelector(false)));
+    QCOMPARE(run.sent(), (QStringList{hp(2, 8), hp(2, 6), hp(2, 4)}));
+
+    key(Qt::Key_Tab);
+    QCOMPARE(focused(), f->typeSelector(true));
+    key(Qt::Key_Up); // Butterworth
+    key(Qt::Key_F4);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return); // Linkwitz: the odd slope turns off
+    key(Qt::Key_Tab);
+    QCOMPARE(focused(), f->freqField(true));
+    key(Qt::Key_Tab);
+    QCOMPARE(focused(), f->slopeSelector(true));
+    key(Qt::Key_End);
+    key(Qt::Key_Up);
+    key(Qt::Key_Down, Qt::AltModifier);
+    key(Qt::Key_Up);
+    key(Qt::Key_Return);
+    key(Qt::Key_Home); // off
+    QCOMPARE(run.sent(), (QStringList{lp(0, 5), lp(2, 0), lp(2, 8), lp(2, 6), lp(2, 4), lp(2, 0)}));
+
+    const OutChannelRecord &device = run.amp().image(0).out[c];
+    QCOMPARE(int(device.hpType), 2);
+    QCOMPARE(int(device.hpSlope), 4);
+    QCOMPARE(int(device.hpFreq), int(seeded.hpFreq));
+    QCOMPARE(int(device.lpType), 2);
+    QCOMPARE(int(device.lpSlope), 0);
+    QCOMPARE(f->typeSelector(false)->currentText(), QStringLiteral("宁克"));
+    QCOMPARE(f->slopeSelector(false)->currentText(), QStringLiteral("24dB/Oct"));
+    QCOMPARE(f->slopeSelector(true)->currentText(), QStringLiteral("OFF"));
+    QCOMPARE(f->freqField(false)->text(), hpFreq);
+    QCOMPARE(f->freqField(true)->text(), lpFreq);
+    f->freqField(true)->clearFocus();
 }
 
 void TestWindowRoads::withoutBridgesTheNeighbourStays_data()

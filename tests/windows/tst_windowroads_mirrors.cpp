@@ -1,7 +1,12 @@
 #include "cccombox.h"
 #include "ccdelayunitbtn.h"
+#include "cceqgainshootthrough.h"
+#include "cceqpanel_input10.h"
 #include "ccequilibriumbtns.h"
 #include "ccmixinputvolslider.h"
+#include "ccreseteq.h"
+#include "ccsplinechart_input10.h"
+#include "ccsplineeqpanel_input10.h"
 #include "cctitlebar.h"
 #include "delaycalcdialog.h"
 #include "inputvoldialog.h"
@@ -10,6 +15,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <QRadioButton>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -57,6 +63,10 @@ private slots:
     void eqThroughLastsOverRoadsAndReloads();
     void eqResetOfAllKeepsTheThroughMode_data();
     void eqResetOfAllKeepsTheThroughMode();
+    void allGainsAtZeroAreNoEqThrough_data();
+    void allGainsAtZeroAreNoEqThrough();
+    void inputEqThroughLastsOverRoadsAndReloads_data();
+    void inputEqThroughLastsOverRoadsAndReloads();
     void chartHandlesStandAtTheReloadedCrossovers_data();
     void chartHandlesStandAtTheReloadedCrossovers();
     void subwoofersTakeTheLowestOnesLevelPartnerIncluded_data();
@@ -252,6 +262,104 @@ bool loadSceneFile(RoadRun &run, const QString &path, const AppVar &image)
     QSignalSpy single(run.window, &CCFrameless::saveMultiSceneToPcFrames);
     run.window->onLoadSingleSceneInPc(path);
     return waitFor([&] { return !single.isEmpty() && single.last().at(0).toInt() == 100; });
+}
+
+// Runs `act` in the input settings opened from the window's button row, once
+// they have loaded, and closes them; false if they never loaded.
+bool inInputSettings(ModelWindow *w, const std::function<void(HighInputPanel *)> &act)
+{
+    bool ran = false;
+    whenModal<HighInputPanel>([&](HighInputPanel *panel) {
+        if (waitFor([panel] { return panel->pages().size() == panel->inputCount(); })) {
+            act(panel);
+            ran = true;
+        }
+        panel->reject();
+    });
+    emit w->sceneMiscPanel()->showInputDetail();
+    return ran;
+}
+
+// Inputs whose bands differ from input to input and from the defaults, some
+// bypassed by their own bits; the inputs' EQ runs.
+void seedInputs(AppVar &img, int inputs)
+{
+    for (int i = 0; i < inputs; ++i) {
+        for (int b = 0; b < AppVarLimits::InputBands; ++b) {
+            const bool bypassed = (b + i) % 4 == 0;
+            img.in[i].bands[b] = {quint8(b % 3 | (bypassed ? 0x80 : 0)),
+                                  quint16(InputBandCentres[b] + (b < 5 ? i : -i)),
+                                  qint16(150 - 10 * ((b + i) % 9 - 4)), quint16(60 + 8 * b)};
+        }
+    }
+    img.flags &= quint8(~AppVarFlags::InputEqThrough);
+}
+
+QByteArray inputBands(const AppVar &img, int inputs)
+{
+    QByteArray out;
+    for (int i = 0; i < inputs; ++i)
+        out += QByteArray(reinterpret_cast<const char *>(img.in[i].bands),
+                          int(sizeof img.in[i].bands));
+    return out;
+}
+
+// Where curve `ch` of `chart` lies otherwise than the curve a chart of the
+// same size draws of `bands` (bands at 0 dB, a flat curve, when null).
+QString curveOtherwise(const ResponseChart *chart, int ch, const EqParams *bands)
+{
+    EqParams flat[AppVarLimits::InputBands];
+    for (int b = 0; b < AppVarLimits::InputBands; ++b)
+        flat[b].freq = int(InputBandCentres[b]);
+    CCSPlineChart_input10 reference(chart->channelCount());
+    reference.resize(chart->size());
+    reference.onEqChAllFromUsb(ch, const_cast<EqParams *>(bands ? bands : flat));
+    const QPainterPath &drawn = chart->paths[ch];
+    const QPainterPath &meant = reference.paths[ch];
+    if (drawn.elementCount() < 2 || drawn.elementCount() != meant.elementCount())
+        return QStringLiteral("curve of %1 points, %2 meant")
+                .arg(drawn.elementCount())
+                .arg(meant.elementCount());
+    for (int k = 0; k < drawn.elementCount(); ++k) {
+        const QPointF at = drawn.elementAt(k);
+        if (QLineF(at, meant.elementAt(k)).length() > 0.01)
+            return QStringLiteral("curve at x %1").arg(at.x());
+    }
+    return QString();
+}
+
+// Where the input settings show otherwise than the device's inputs: the
+// through button, each row's fields and bypass box, each input's curve.
+// Under the device's inputs' EQ through every box shows bypassed and every
+// curve lies flat at 0 dB.
+QString inputsShownOtherwise(RoadRun &run, HighInputPanel *panel)
+{
+    const AppVar device = run.amp().image(0);
+    const bool through = device.flags & AppVarFlags::InputEqThrough;
+    if (panel->throughButton()->text() != (through ? QString("恢复均衡") : QString("直通均衡")))
+        return QStringLiteral("through button");
+    for (int i = 0; i < panel->inputCount(); ++i) {
+        EqParams own[AppVarLimits::InputBands];
+        for (int b = 0; b < AppVarLimits::InputBands; ++b) {
+            const QString at = QStringLiteral("input %1 band %2: ").arg(i).arg(b);
+            const EqBandRecord &d = device.in[i].bands[b];
+            if (std::memcmp(&liveAppVar.in[i].bands[b], &d, sizeof d) != 0)
+                return at + QStringLiteral("liveAppVar");
+            EqBandRow *row = panel->pages().at(i)->row(b);
+            const EqParams &e = row->eqParams();
+            if (e.kind != (d.kind & 0x7F) || freqToCode(e.freq) != d.freq
+                || gainToCode(e.gain) != d.gain || qToCode(e.q) != d.q)
+                return at + QStringLiteral("row");
+            if (row->bypassButton()->isBypassed() != (through || (d.kind & 0x80)))
+                return at + QStringLiteral("bypass box");
+            own[b] = EqParams{d.kind & 0x7F, d.freq, codeToQ(d.q), codeToGain(d.gain),
+                              bool(d.kind & 0x80)};
+        }
+        const QString curve = curveOtherwise(panel->chart()->chart, i, through ? nullptr : own);
+        if (!curve.isEmpty())
+            return QStringLiteral("input %1: ").arg(i) + curve;
+    }
+    return QString();
 }
 
 // Where any channel's views show otherwise than the device's image, or the
@@ -1379,6 +1487,160 @@ void TestWindowMirrorRoads::eqResetOfAllKeepsTheThroughMode()
     QVERIFY(run.amp().image(0).flags & AppVarFlags::OutputEqThrough);
     QCOMPARE(w->equilibrium()->buttons->isThroughOn(), true);
     shown = viewsOtherwise(run);
+    QVERIFY2(shown.isEmpty(), qPrintable(shown));
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+// Every EQ table, or every page of the input settings, reporting all its
+// gains at zero while the EQ runs: the through toggle still shows the EQ
+// running, and its next click switches the device's EQ through on.
+void TestWindowMirrorRoads::allGainsAtZeroAreNoEqThrough_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("inputs");
+    QTest::newRow("F5 outputs") << quint32(Model::F5) << false;
+    QTest::newRow("F5 inputs") << quint32(Model::F5) << true;
+}
+
+void TestWindowMirrorRoads::allGainsAtZeroAreNoEqThrough()
+{
+    QFETCH(bool, inputs);
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    if (!inputs) {
+        for (int c = 0; c < run.n(); ++c)
+            emit w->eqPanel(c)->eqAllGainIsZero(true);
+        QPushButton *button = w->equilibrium()->buttons->throughButton;
+        QCOMPARE(button->text(), QString("直通均衡"));
+        button->click();
+        QCOMPARE(run.sent(), QStringList{write(Cmd::EqBypass, 0, 0, 255, le16(0))});
+        QVERIFY(run.amp().image(0).flags & AppVarFlags::OutputEqThrough);
+        QCOMPARE(button->text(), QString("恢复均衡"));
+        return;
+    }
+    QString text;
+    QStringList sent;
+    QVERIFY(inInputSettings(w, [&](HighInputPanel *panel) {
+        for (CCEqPanel_input10 *page : panel->pages())
+            emit page->eqAllGainIsZero(true);
+        text = panel->throughButton()->text();
+        QTest::mouseClick(panel->throughButton(), Qt::LeftButton);
+        sent = run.sent();
+    }));
+    QCOMPARE(text, QString("直通均衡"));
+    QCOMPARE(sent, QStringList{write(Cmd::EqBypass, 0, 255, 0, le16(0))});
+    QVERIFY(run.amp().image(0).flags & AppVarFlags::InputEqThrough);
+}
+
+// The inputs' EQ through switched on in the input settings, then one road or
+// reload: every input's rows and curve show every band bypassed while the
+// device's input bands keep their own bypass bits; through switched off
+// again, each band shows its own state.  The edits are made with the
+// settings open; a reload comes between closing and opening them again.
+void TestWindowMirrorRoads::inputEqThroughLastsOverRoadsAndReloads_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QString>("step");
+    for (const auto &[name, model] : {std::pair<const char *, quint32>{"F5", quint32(Model::F5)},
+                                      std::pair<const char *, quint32>{"J35", quint32(Model::J35)}})
+        for (const char *step :
+             {"band edit", "bypass tick", "reset of the input", "reset of all inputs", "recall",
+              "single-scene load", "link-up read"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, step)))
+                    << model << QString::fromLatin1(step);
+}
+
+void TestWindowMirrorRoads::inputEqThroughLastsOverRoadsAndReloads()
+{
+    QFETCH(QString, step);
+    const int m = WindowProfiles::forModel(rowModel())->inputs;
+    RoadRun run(rowModel());
+    QVERIFY(run.start([m](AppVar &img) { seedInputs(img, m); }));
+    ModelWindow *w = run.window;
+    const QString throughOn = write(Cmd::EqBypass, 0, 255, 0, le16(0));
+    const QString throughOff = write(Cmd::EqBypass, 0, 255, 0, le16(1));
+    // Input 1's bands of a scene or file, with other bypass bits than the seed's.
+    auto otherBypass = [](AppVar &img) {
+        for (int b = 0; b < 5; ++b)
+            img.in[1].bands[b].kind ^= 0x80;
+    };
+    QStringList sent;
+    QString shown;
+    AppVar expected;
+    // Through switched off again, the device's bands as `expected` has them.
+    auto throughOffShowsOwnBands = [&](HighInputPanel *panel) {
+        QTest::mouseClick(panel->throughButton(), Qt::LeftButton);
+        sent = run.sent();
+        shown = inputsShownOtherwise(run, panel);
+    };
+
+    const bool reload = step == QLatin1String("recall")
+            || step == QLatin1String("single-scene load") || step == QLatin1String("link-up read");
+    QString shownThrough;
+    QVERIFY(inInputSettings(w, [&](HighInputPanel *panel) {
+        QTest::mouseClick(panel->throughButton(), Qt::LeftButton);
+        sent = run.sent();
+        expected = run.amp().image(0);
+        if (reload)
+            return;
+        if (step == QLatin1String("band edit")) {
+            typeInto(panel->pages().at(0)->row(2)->gainEdit(), QStringLiteral("4.5"));
+            expected.in[0].bands[2].gain = gainToCode(4.5);
+        } else if (step == QLatin1String("bypass tick")) {
+            // Band 2 of input 0 runs by its own bit, band 0 is bypassed by it.
+            for (int b : {2, 0})
+                QTest::mouseClick(panel->pages().at(0)->row(b)->bypassButton()->radioButton(),
+                                  Qt::LeftButton);
+        } else {
+            const bool all = step == QLatin1String("reset of all inputs");
+            whenModal<CCResetEq>([all](CCResetEq *box) {
+                if (all)
+                    box->allChannelsBox()->setChecked(true);
+                box->okButton()->click();
+            });
+            QTest::mouseClick(panel->resetButton(), Qt::LeftButton);
+            for (int i = 0; i < (all ? m : 1); ++i)
+                for (int b = 0; b < AppVarLimits::InputBands; ++b)
+                    expected.in[i].bands[b] = {0, quint16(InputBandCentres[b]), 150, 432};
+        }
+        run.sent();
+        shownThrough = inputsShownOtherwise(run, panel);
+        throughOffShowsOwnBands(panel);
+    }));
+    if (!reload) {
+        QVERIFY2(shownThrough.isEmpty(), qPrintable(shownThrough));
+    } else {
+        QCOMPARE(sent, QStringList{throughOn});
+        if (step == QLatin1String("recall")) {
+            // A scene the device keeps with its flags, saved under through.
+            AppVar scene = expected;
+            otherBypass(scene);
+            QVERIFY(recall(run, 2, scene));
+            expected = scene;
+        } else if (step == QLatin1String("single-scene load")) {
+            // A file carries no through flag: the device keeps its own.
+            AppVar changed = liveAppVar;
+            otherBypass(changed);
+            QVERIFY(loadSceneFile(run, dir.filePath(QStringLiteral("inputs.txt")), changed));
+            otherBypass(expected);
+        } else {
+            delete run.window.data();
+            w = run.open();
+            QVERIFY(run.linkUp());
+            w->usbThread()->setMergeSuperseded(false);
+        }
+        run.sent();
+        QVERIFY(run.amp().image(0).flags & AppVarFlags::InputEqThrough);
+        QVERIFY(inInputSettings(w, [&](HighInputPanel *panel) {
+            shownThrough = inputsShownOtherwise(run, panel);
+            throughOffShowsOwnBands(panel);
+        }));
+        QVERIFY2(shownThrough.isEmpty(), qPrintable(shownThrough));
+    }
+    QCOMPARE(sent, QStringList{throughOff});
+    QVERIFY(!(run.amp().image(0).flags & AppVarFlags::InputEqThrough));
+    QCOMPARE(inputBands(run.amp().image(0), m).toHex(' '), inputBands(expected, m).toHex(' '));
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }

@@ -69,6 +69,8 @@ private slots:
     void namesKeepWhatTheEntryHeld();
     void namesConfirmedUnchangedStayAsStored_data();
     void namesConfirmedUnchangedStayAsStored();
+    void sceneEditorEditsWhatTheListShows_data();
+    void sceneEditorEditsWhatTheListShows();
 
 private:
     QTemporaryDir dir;
@@ -1198,38 +1200,50 @@ void TestWindowScenes::namesKeepWhatTheEntryHeld()
 void TestWindowScenes::namesConfirmedUnchangedStayAsStored_data()
 {
     QTest::addColumn<QString>("language"); // empty: the source texts
-    QTest::newRow("cn") << QString();
-    QTest::newRow("fr") << QStringLiteral("fr");
+    QTest::addColumn<QByteArray>("channel"); // an output's and an input's name
+    QTest::addColumn<QByteArray>("scene"); // scene 2's
+    // An earlier version's Latin-1: nine bytes, eleven in UTF-8; 19, 23 in UTF-8.
+    const QByteArray latin1("Entr\xE9\x65 G\xE9");
+    const QByteArray latin1Scene("Musique pr\xE9\x66\xE9r\xE9\x65 \xE9t");
+    QTest::newRow("cn") << QString() << latin1 << latin1Scene;
+    QTest::newRow("fr") << QStringLiteral("fr") << latin1 << latin1Scene;
+    // Control bytes, in bytes that are not UTF-8 and in UTF-8.
+    QTest::newRow("control byte, not UTF-8")
+            << QString() << QByteArray("\x01\xE9")
+            << QByteArray("\x01Musique pr\xE9\x66\xE9r\xE9\x65 \xE9");
+    QTest::newRow("control bytes in UTF-8") << QString() << QByteArray("A\x01\xE4\xBD\x8E")
+                                            << QByteArray("\x1B[\xE4\xBD\x8E\x7F\t");
 }
 
 // Entries confirmed with the text they opened with rename nothing: a scene
 // slot the device names "Preset 1" (shown in the language's word) keeps the
-// device's name when saved, and an output and an input an earlier version
-// named in Latin-1 (nine bytes, eleven in UTF-8) get no write at all.  A
-// single-scene file saved and loaded again leaves those names' bytes too.
-// A scene slot named in Latin-1 (19 bytes, 23 in UTF-8) keeps its bytes
-// when saved without renaming and through an all-scenes file.
+// device's name when saved, and an output and an input named in bytes UTF-8
+// does not give back (an earlier version's Latin-1, control bytes) show them
+// as they read and get no write at all.  A single-scene file saved and
+// loaded again leaves those names' bytes too.  A scene slot so named keeps
+// its bytes when saved without renaming and through an all-scenes file.
 void TestWindowScenes::namesConfirmedUnchangedStayAsStored()
 {
     QFETCH(QString, language);
+    QFETCH(QByteArray, channel);
+    QFETCH(QByteArray, scene);
     QTranslator translator;
     QVERIFY(installLanguage(translator, language));
     const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
-    const QByteArray latin1("Entr\xE9\x65 G\xE9");
-    const QString letters = QString::fromLatin1(latin1);
+    const QString letters = fieldText(channel.constData(), channel.size());
     WindowRun run(Model::W47);
     AppVar image = run.seed();
     for (char *field : {image.out[2].name, image.in[1].name}) {
         std::memset(field, 0, AppVarLimits::ChannelNameSize);
-        std::memcpy(field, latin1.constData(), size_t(latin1.size()));
+        std::memcpy(field, channel.constData(), size_t(channel.size()));
     }
     run.amp().setImage(0, image);
     AppVar one = run.amp().image(1);
     std::memset(one.name, 0, sizeof one.name);
     std::strcpy(one.name, "Preset 1");
     run.amp().setImage(1, one);
-    const QByteArray latin1Scene("Musique pr\xE9\x66\xE9r\xE9\x65 \xE9t");
-    const QByteArray sceneField = latin1Scene.leftJustified(AppVarLimits::SceneNameSize, '\0');
+    const QString sceneLetters = fieldText(scene.constData(), scene.size());
+    const QByteArray sceneField = scene.leftJustified(AppVarLimits::SceneNameSize, '\0');
     AppVar two = run.amp().image(2);
     std::memcpy(two.name, sceneField.constData(), size_t(sceneField.size()));
     run.amp().setImage(2, two);
@@ -1250,7 +1264,7 @@ void TestWindowScenes::namesConfirmedUnchangedStayAsStored()
     QCOMPARE(QByteArray(run.amp().image(1).name, AppVarLimits::SceneNameSize),
              paddedUtf8(QStringLiteral("Preset 1"), AppVarLimits::SceneNameSize));
     QCOMPARE(savedListNames(w).value(0), presetShown);
-    QCOMPARE(saveToSlot(w, 1, [](QLineEdit *) {}), QString::fromLatin1(latin1Scene));
+    QCOMPARE(saveToSlot(w, 1, [](QLineEdit *) {}), sceneLetters);
     QVERIFY(waitFor([&] {
         const QList<QDialog *> boxes = w->notices()->openBoxes();
         return !boxes.isEmpty() && qobject_cast<CCSaveFinishBox *>(boxes.first());
@@ -1269,11 +1283,11 @@ void TestWindowScenes::namesConfirmedUnchangedStayAsStored()
         return QList<QByteArray>{QByteArray(img.out[2].name, AppVarLimits::ChannelNameSize),
                                  QByteArray(img.in[1].name, AppVarLimits::ChannelNameSize)};
     };
-    const QByteArray field = latin1.leftJustified(AppVarLimits::ChannelNameSize, '\0');
+    const QByteArray field = channel.leftJustified(AppVarLimits::ChannelNameSize, '\0');
     QCOMPARE(stored(), (QList<QByteArray>{field, field}));
     QCOMPARE(headerOf(w, 2), letters);
 
-    const QString file = dir.filePath(QStringLiteral("latin1-%1.txt").arg(QTest::currentDataTag()));
+    const QString file = dir.filePath(QStringLiteral("names-%1.txt").arg(QTest::currentDataTag()));
     QCOMPARE(noticeOf([&] { w->onSaveSingleSceneToPc(file); }),
              QCoreApplication::translate("ModelWindow", "保存成功！"));
     QSignalSpy single(w, &CCFrameless::saveMultiSceneToPcFrames);
@@ -1283,7 +1297,7 @@ void TestWindowScenes::namesConfirmedUnchangedStayAsStored()
     QCOMPARE(headerOf(w, 2), letters);
     QCOMPARE(inputNames(w, 2).value(1), letters);
 
-    const QString all = dir.filePath(QStringLiteral("latin1-%1.ini").arg(QTest::currentDataTag()));
+    const QString all = dir.filePath(QStringLiteral("names-%1.ini").arg(QTest::currentDataTag()));
     QSignalSpy fetched(w, &CCFrameless::loadMultiSceneInPcFrames);
     w->onSaveMultiSceneToPc(all);
     QVERIFY(waitFor([&] { return !fetched.isEmpty() && fetched.last().at(0).toInt() == 100; }));
@@ -1291,7 +1305,62 @@ void TestWindowScenes::namesConfirmedUnchangedStayAsStored()
     w->onLoadMultiSceneInPc(all);
     QVERIFY(waitFor([&] { return !uploaded.isEmpty() && uploaded.last().at(0).toInt() == 100; }));
     QCOMPARE(QByteArray(run.amp().image(2).name, AppVarLimits::SceneNameSize), sceneField);
-    QCOMPARE(savedListNames(w).value(1), QString::fromLatin1(latin1Scene));
+    QCOMPARE(savedListNames(w).value(1), sceneLetters);
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowScenes::sceneEditorEditsWhatTheListShows_data()
+{
+    QTest::addColumn<QString>("language"); // empty: the source texts
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QByteArray>("stored"); // the slot's name as the device holds it
+    QTest::addColumn<QStringList>("steps"); // keys or text typed (editText)
+    QTest::addColumn<QByteArray>("kept"); // what the device then stores
+    const QByteArray latin1("Musique pr\xE9\x66\xE9r\xE9\x65 \xE9t");
+    QTest::newRow("Latin-1 name, last letter deleted")
+            << QString() << 1 << latin1 << QStringList{"<End>", "<Backspace>"} << latin1.left(18);
+    QTest::newRow("device's Preset 3 renamed")
+            << QStringLiteral("en") << 2 << QByteArray("Preset 3")
+            << QStringList{QString::fromUtf8("Front 3way ÄÖ")}
+            << QByteArray("Front 3way \xC3\x84\xC3\x96");
+    QTest::newRow("control byte kept, letter added")
+            << QString() << 3 << QByteArray("\x01\xE9") << QStringList{"<End>", "x"}
+            << QByteArray("\x01\xE9x");
+}
+
+// W47, scenes, save to the device: a double click on a row opens its editor
+// with the name the list shows, selected; typing replaces it, and a key
+// that moves the cursor keeps it, so that an edit changes only what it
+// edits.  The device stores the name so edited, and the row shows it.
+void TestWindowScenes::sceneEditorEditsWhatTheListShows()
+{
+    QFETCH(QString, language);
+    QFETCH(int, row);
+    QFETCH(QByteArray, stored);
+    QFETCH(QStringList, steps);
+    QFETCH(QByteArray, kept);
+    QTranslator translator;
+    QVERIFY(installLanguage(translator, language));
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    WindowRun run(Model::W47);
+    run.seed();
+    AppVar slot = run.amp().image(row + 1);
+    std::memset(slot.name, 0, sizeof slot.name);
+    std::memcpy(slot.name, stored.constData(), size_t(stored.size()));
+    run.amp().setImage(row + 1, slot);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+
+    const QString listed = savedListNames(w).value(row);
+    QString opened;
+    const QString shown = saveToSlot(w, row, [&](QLineEdit *editor) {
+        opened = editor->text();
+        editText(editor, steps);
+    });
+    QCOMPARE(opened, listed);
+    const QByteArray field = kept.leftJustified(AppVarLimits::SceneNameSize, '\0');
+    TICK_COMPARE(QByteArray(run.amp().image(row + 1).name, AppVarLimits::SceneNameSize), field);
+    QCOMPARE(shown, fieldText(kept.constData(), kept.size()));
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 

@@ -19,6 +19,7 @@
 #include "dspcommunicator.h"
 #include "emulatorfixture.h"
 #include "eqbandtable.h"
+#include "focusmark.h"
 #include "highinputpanel.h"
 #include "modelwindow.h"
 #include "outputstrip.h"
@@ -307,6 +308,8 @@ public:
         WindowServices services;
         services.exitEventLoop = [this](int code) { exitCodes.append(code); };
         ModelWindow::setServices(services);
+        // The program marks the focused control from its start.
+        FocusMark::follow();
     }
     ~WindowRun()
     {

@@ -157,7 +157,6 @@ HighInputPanel::HighInputPanel(DSPCommunicator *comm, int inputs, QWidget *paren
     connect(m_okBtn, &QPushButton::clicked, this, &HighInputPanel::onApplyButtonClicked);
     connect(this, &HighInputPanel::resetChnEq, this, &HighInputPanel::onResetChnEq);
     connect(m_chart, &ResponseChartPanel::eqReset, this, &HighInputPanel::resetChnEq);
-    connect(this, &HighInputPanel::eqAllGainIsZero, this, &HighInputPanel::onChnAllEqGain);
 
     m_stripArea = new QScrollArea(this);
     m_stripArea->setStyleSheet(QStringLiteral("border: none;"));
@@ -236,21 +235,19 @@ void HighInputPanel::highInputCreateEq(int i)
     connect(page, &EqBandTable::allEqGain, m_chart, &ResponseChartPanel::allEqGain);
 }
 
-// Fills pages, chart and strips from liveAppVar; nothing is stored or sent.
+// Fills pages, chart and strips from liveAppVar, the through toggle from the
+// device's through flag; nothing is stored or sent.
 void HighInputPanel::loadEq()
 {
     for (int i = int(m_pages.size()); i < m_inputs; ++i)
         highInputCreateEq(i);
     for (CCEqPanel_input10 *page : qAsConst(m_pages))
         page->installEventFilter(this);
+    m_through = inputThrough();
+    showThroughText();
     for (int ch = 0; ch < m_inputs; ++ch) {
         const InChannelRecord &rec = liveAppVar.in[ch];
-        EqParams bands[AppVarLimits::InputBands];
-        for (int j = 0; j < AppVarLimits::InputBands; ++j) {
-            const EqParams &b = bands[j] = eqParamsOf(rec.bands[j]);
-            emit eqFromUsb(ch, j, b.kind, b.freq, b.gain, b.q, b.bypass);
-        }
-        emit eqChAllFromUsb(ch, bands);
+        showInput(ch, true);
         G9InputChn *strip = m_strips.at(ch);
         strip->setName(fieldText(rec.name, AppVarLimits::ChannelNameSize));
         strip->setPhaseFlags(rec.phaseDelayWord & LevelWord::FlagBit ? 1 << ch : 0);
@@ -258,9 +255,45 @@ void HighInputPanel::loadEq()
         strip->setVolume(codeToLevel(rec.levelWord));
     }
     m_chart->setActiveChannels(liveAppVar.inChDisplaySet);
-    // The pages keep the through state in the image; the dialog shows it again.
-    if (liveAppVar.flags & AppVarFlags::InputEqThrough)
-        onBypassButtonByUsb(true);
+}
+
+bool HighInputPanel::inputThrough() const
+{
+    return liveAppVar.flags & AppVarFlags::InputEqThrough;
+}
+
+EqParams HighInputPanel::shownBandOf(int ch, int b) const
+{
+    return shownBand(liveAppVar.in[ch].bands[b], inputThrough());
+}
+
+void HighInputPanel::showInput(int ch, bool whole)
+{
+    if (ch < 0 || ch >= m_inputs)
+        return;
+    CCEqPanel_input10 *page = m_pages.value(ch);
+    const ResponseChart *chart = m_chart->chart;
+    // Compared as the codes the image holds; the chart as drawn.
+    bool curveShown = !whole && (ch != chart->currentChannel || m_chart->handlesShowData());
+    EqParams bands[AppVarLimits::InputBands];
+    for (int b = 0; b < AppVarLimits::InputBands; ++b) {
+        const EqParams &p = bands[b] = shownBandOf(ch, b);
+        if (EqBandRow *row = page ? page->row(b) : nullptr) {
+            // What EQ through off puts back: the band's own bypass.
+            row->setSavedBypass(liveAppVar.in[ch].bands[b].kind & 0x80);
+            if (whole || !sameBandCodes(row->eqParams(), p))
+                emit eqFromUsb(ch, b, p.kind, p.freq, p.gain, p.q, p.bypass);
+        }
+        curveShown = curveShown && sameBandCodes(chart->bands[size_t(ch)][size_t(b)], p);
+    }
+    if (!curveShown)
+        emit eqChAllFromUsb(ch, bands);
+}
+
+void HighInputPanel::showInputs()
+{
+    for (int ch = 0; ch < m_inputs; ++ch)
+        showInput(ch);
 }
 
 void HighInputPanel::onChannelChange(int chn)
@@ -345,31 +378,31 @@ void HighInputPanel::onEqChange(int index, int kind, double freq, double q, doub
     const int d = int(m_pages.indexOf(qobject_cast<CCEqPanel_input10 *>(sender())));
     if (d < 0)
         return;
-    // Under the inputs' EQ through every row shows its band bypassed while
-    // the device bypasses by its one flag: the band keeps its own bypass
-    // bit, and a row a click showed otherwise shows the mode again.
-    bool own = bypass;
-    if ((liveAppVar.flags & AppVarFlags::InputEqThrough) && index >= 0
-        && index < AppVarLimits::InputBands) {
-        own = liveAppVar.in[d].bands[index].kind & 0x80;
-        if (!bypass)
-            m_pages.at(d)->row(index)->emitBypassChange(true);
-        bypass = true;
-    }
-    emit eqChange(d, index, kind, freq, q, gain, bypass);
+    // Under the inputs' EQ through a row shows its band bypassed whatever
+    // the band's own bypass bit, which the band keeps: the device bypasses
+    // by its one flag.  The chart follows the band as it is meant to show it.
+    const bool stored = framed() && index >= 0 && index < AppVarLimits::InputBands;
+    const bool own = stored && inputThrough() ? liveAppVar.in[d].bands[index].kind & 0x80 : bypass;
     usbEqParams(d, index, kind, freq, q, gain, own);
+    emit eqChange(d, index, kind, freq, q, gain, stored ? shownBandOf(d, index).bypass : bypass);
+    if (stored)
+        showInput(d);
 }
 
 void HighInputPanel::onEqDragFreqAndGain(int index, double freq, double gain)
 {
     emit eqDragFreqAndGain(m_current, index, int(freq), gain);
     usbEqParams(m_current, index, freq, gain);
+    if (framed())
+        showInput(m_current);
 }
 
 void HighInputPanel::onEqDragQVal(int index, double qval)
 {
     emit eqDragQVal(m_current, index, qval);
     usbEqParams(m_current, index, qval);
+    if (framed())
+        showInput(m_current);
 }
 
 void HighInputPanel::usbEqParams(int ch, int index, int kind, double freq, double q, double gain,
@@ -448,10 +481,14 @@ void HighInputPanel::onEqAllParamForUsbAndBuf(int chn, void *p)
         return;
     }
     const auto *bands = static_cast<const EqParams *>(p);
+    // Under the inputs' EQ through the rows show the mode, not the bands'
+    // own bypass bits, which the bands keep.
     for (int i = 0; i < AppVarLimits::InputBands; ++i) {
         const EqParams &b = bands[i];
-        storeBand(chn, i, BandUpdate::whole(b.kind, b.freq, b.q, b.gain, b.bypass));
+        const bool own = inputThrough() ? liveAppVar.in[chn].bands[i].kind & 0x80 : b.bypass;
+        storeBand(chn, i, BandUpdate::whole(b.kind, b.freq, b.q, b.gain, own));
     }
+    showInput(chn);
 }
 
 void HighInputPanel::resetEqBuffer(int index)
@@ -481,7 +518,7 @@ void HighInputPanel::onResetButtonClicked()
 }
 
 // 1: the current input, 2: every input.  The chart returns to the defaults
-// as the pages do.
+// as the pages do.  The reset leaves the device's EQ through as it runs.
 void HighInputPanel::onResetChnEq(int flgs)
 {
     if (flgs == CCResetEq::CurrentChannel) {
@@ -491,8 +528,8 @@ void HighInputPanel::onResetChnEq(int flgs)
         if (framed()) {
             resetEqBuffer(m_current);
             m_comm->dsp_send_eq_reset_para(m_current + 1, 0);
+            showInput(m_current);
         }
-        showThroughOverReset(m_current);
     } else if (flgs == CCResetEq::AllChannels) {
         for (int i = 0; i < m_inputs; ++i)
             emit eqReset(i);
@@ -501,28 +538,10 @@ void HighInputPanel::onResetChnEq(int flgs)
         if (framed()) {
             resetEqBuffer(AllInputs);
             m_comm->dsp_send_eq_reset_para(EveryChannel, 0);
+            showInputs();
         }
         m_allGainsZero = (1 << m_inputs) - 1;
-        for (int i = 0; i < m_inputs; ++i)
-            showThroughOverReset(i);
     }
-}
-
-// The reset leaves the device's EQ through as it runs: under it the reset
-// bands still show bypassed, rows and curve, and through off puts back their
-// own state, not bypassed.
-void HighInputPanel::showThroughOverReset(int ch)
-{
-    if (!(liveAppVar.flags & AppVarFlags::InputEqThrough) || ch >= m_pages.size())
-        return;
-    bool bypassed[AppVarLimits::InputBands] = {};
-    CCEqPanel_input10 *page = m_pages.at(ch);
-    for (int b = 0; b < page->bandCount() && b < AppVarLimits::InputBands; ++b) {
-        page->row(b)->setSavedBypass(false);
-        page->row(b)->emitBypassChange(true);
-        bypassed[b] = true;
-    }
-    m_chart->chart->onAllEqGain(ch, bypassed);
 }
 
 // Sent whatever the link type; the band records stay as they are.
@@ -538,12 +557,14 @@ void HighInputPanel::onBypassButtonByUsb(bool flag)
 }
 
 // On: every page keeps its bands' bypass flags and bypasses them all; off:
-// the kept flags come back.
+// the kept flags come back.  The pages set the through flag in liveAppVar.
 void HighInputPanel::switchThrough(bool on)
 {
     m_through = on;
     emit saveRestoreAllGain(!on);
     showThroughText();
+    if (framed())
+        showInputs();
 }
 
 void HighInputPanel::showThroughText()
@@ -566,6 +587,7 @@ void HighInputPanel::fitButtonFont(QPushButton *button)
         button->setStyleSheet(sheet);
 }
 
+// All gains at zero is no EQ through: the through toggle is not told.
 void HighInputPanel::onEqAllGainIsZero(bool flg)
 {
     const int i = int(m_pages.indexOf(qobject_cast<CCEqPanel_input10 *>(sender())));
@@ -576,12 +598,6 @@ void HighInputPanel::onEqAllGainIsZero(bool flg)
     else
         m_allGainsZero &= ~(1 << i);
     emit eqAllGainIsZero(m_allGainsZero == (1 << m_inputs) - 1);
-}
-
-void HighInputPanel::onChnAllEqGain(bool flg)
-{
-    m_through = flg;
-    showThroughText();
 }
 
 // The OK button stays hidden: every change is applied at once.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ccpopupframeless.h"
+#include "eqtypes.h"
 
 #include <QByteArray>
 #include <QList>
@@ -81,7 +82,6 @@ public slots:
     void onPhaseChangeForUsb(int ch, int flags);
     void onSplineActivedChnForUsb(int splineFlags);
     void onChMutechangeForUsb(int ch, int flags);
-    void onChnAllEqGain(bool flg);
     void loadEq();
 
 protected:
@@ -95,9 +95,20 @@ private:
     void updateBand(int ch, int index, const BandUpdate &update);
     void storeBand(int ch, int index, const BandUpdate &update);
     void switchThrough(bool on);
-    // Under the inputs' EQ through, input ch's page and curve after a reset.
-    void showThroughOverReset(int ch);
     void showThroughText();
+    // The inputs' EQ through is on (the flag the pages set in liveAppVar,
+    // which the device holds): every band shows bypassed while each band's
+    // record keeps its own bypass bit.
+    bool inputThrough() const;
+    // Band b of input ch as its row and the chart are meant to show it.
+    EqParams shownBandOf(int ch, int b) const;
+    // The one place the pages and the chart meet liveAppVar: input ch's rows
+    // and curve (its handles with it when it is the chart's current input)
+    // are shown what shownBandOf gives where they show anything else, or
+    // wholly when `whole`.  Every road on a framed link ends here; nothing
+    // is stored or sent.
+    void showInput(int ch, bool whole = false);
+    void showInputs();
     bool moveLevelFocus(int direction);
 
     QList<G9InputChn *> m_strips;

@@ -1,0 +1,17 @@
+#ifndef FOCUSMARK_H
+#define FOCUSMARK_H
+
+// The keyboard focus mark every window and popup shares: a ring drawn over
+// the box of the control that holds the focus, a light line outside a dark
+// one so that one of them stands out on any fill.  It shows while the user
+// works from the keyboard (from a key press or a Tab move until the next
+// mouse press), so what a mouse user sees is unchanged.
+namespace FocusMark {
+
+// Starts marking the focused control in every window of the application;
+// a second call does nothing.
+void follow();
+
+} // namespace FocusMark
+
+#endif // FOCUSMARK_H
