@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QPalette>
 #include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -52,13 +53,23 @@ ContentScroller::ContentScroller(QWidget *host, QWidget *title)
     // No stop of the tab order: the focus moves between the controls, and
     // the view follows it.
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(QStringLiteral("QAbstractScrollArea{background:transparent;}"
-                                 "QAbstractScrollArea::corner{background:#333333;}")
-                  + QLatin1String(BarSheet));
+    // The sheet goes on the bars alone: on the scroller it would cascade into
+    // the content and restyle its widgets.
+    for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()})
+        bar->setStyleSheet(QLatin1String(BarSheet));
+    auto *corner = new QWidget(this);
+    QPalette cornerPalette = corner->palette();
+    cornerPalette.setColor(QPalette::Window, QColor(0x33, 0x33, 0x33));
+    corner->setPalette(cornerPalette);
+    corner->setAutoFillBackground(true);
+    setCornerWidget(corner);
     // The host paints the ground; presses and moves the content leaves reach
     // it, as they did before the content moved here (only widgets that track
     // the mouse pass moves without a button on).
     viewport()->setAutoFillBackground(false);
+    // The view's Base role would pass down to the content: panels that fill
+    // their ground from their palette's window colour would fill it white.
+    viewport()->setBackgroundRole(QPalette::Window);
     for (QWidget *w : {static_cast<QWidget *>(this), viewport(), m_canvas})
         w->setMouseTracking(true);
     horizontalScrollBar()->setSingleStep(20);

@@ -28,6 +28,8 @@ private slots:
     void frameContentSqueezesThenScrolls_data();
     void frameContentSqueezesThenScrolls();
     void bareContentResizesTheFrame();
+    void contentKeepsItsGround_data();
+    void contentKeepsItsGround();
 };
 
 namespace {
@@ -256,6 +258,35 @@ void TestContentScroller::bareContentResizesTheFrame()
     QTest::mouseMove(window, edge - QPoint(100, 0));
     QTest::mouseRelease(window, Qt::LeftButton, {}, edge - QPoint(100, 0));
     QCOMPARE(frame.width(), edge.x() - 100 + 1);
+}
+
+void TestContentScroller::contentKeepsItsGround_data()
+{
+    QTest::addColumn<QRect>("room");
+    QTest::newRow("room for it all") << QRect(0, 0, 1280, 1024);
+    QTest::newRow("smaller") << QRect(0, 0, 960, 540);
+}
+
+// A panel that fills its ground from its palette's window colour (as the EQ
+// mode buttons' does) shows that colour on the scroller's canvas.
+void TestContentScroller::contentKeepsItsGround()
+{
+    QFETCH(QRect, room);
+    const ScreenRoom screen(room);
+    MarkedFrame frame;
+    const QColor ground(0x33, 0x33, 0x33);
+    auto *panel = new QWidget(&frame);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, ground);
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+    panel->setGeometry(100, frame.titleBarHeight() + 50, 200, 100);
+    frame.setMinimumContentSize(QSize(1000, 700));
+    frame.resize(1100, 800);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QVERIFY(showsOnPixels(&frame, panel, ground));
+    QVERIFY(showsOnPixels(&frame, frame.first, Qt::red));
 }
 
 QTEST_MAIN(TestContentScroller)
