@@ -307,8 +307,10 @@ void ModelSelectionPanel::onAutoLaunch()
 {
     if (!autoPicture->isHidden())
         return;
-    resize(1080, 720);
+    // Moved before it grows, so that one larger than its screen is placed
+    // back within it as it grows (CCPopupFrameless).
     move(pos() + QPoint(-240, -160));
+    resize(1080, 720);
     autoPicture->show();
     autoPicture->raise();
 }

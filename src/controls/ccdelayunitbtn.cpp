@@ -92,7 +92,8 @@ QRect CCDelayUnitBtn::box() const
 
 int CCDelayUnitBtn::textRoom() const
 {
-    return (box() & rect()).width() - 2 * PopupStyle::TextMargin;
+    // Inside the box's 1 px border.
+    return (box() & rect()).width() - 2 * (PopupStyle::TextMargin + 1);
 }
 
 int CCDelayUnitBtn::fittingWidth()

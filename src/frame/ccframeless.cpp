@@ -1,14 +1,13 @@
 #include "ccframeless.h"
 
 #include "cctitlebar.h"
+#include "contentscroller.h"
 #include "logging.h"
 #include "popuphost.h"
 
 #include <QComboBox>
 #include <QDebug>
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QScreen>
 
 namespace {
 constexpr int Edge = 6;
@@ -73,24 +72,31 @@ void CCFrameless::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+void CCFrameless::setMinimumContentSize(const QSize &size)
+{
+    if (!m_scroller)
+        m_scroller = new ContentScroller(this, titleBar);
+    m_scroller->setMinimumContentSize(size);
+    m_scroller->adoptContent();
+}
+
+QSize CCFrameless::contentSize() const
+{
+    return m_scroller ? m_scroller->contentSize() : size();
+}
+
 // A window opens within its screen's available area, so that its title bar
 // and buttons are on the screen: the model windows' minimum sizes, scaled
 // for the screen's dpi, exceed a small screen (1366 x 768 at 100 dpi).  Where
-// the screen has room, the window keeps its size and its placement.  The
-// offscreen platform's screen is a fixed stand-in that nobody sees: windows
-// rendered there keep their own sizes.
+// the screen has room, the window keeps its size and its placement.
 void CCFrameless::fitScreen()
 {
-    const QScreen *s = screen();
-    if (!s || QGuiApplication::platformName() == QLatin1String("offscreen"))
+    if (m_scroller)
+        m_scroller->adoptContent();
+    if (!ContentScroller::bounding())
         return;
-    const QRect room = s->availableGeometry();
-    setMinimumSize(minimumSize().boundedTo(room.size()));
-    resize(size().boundedTo(room.size()));
-    const QPoint at(qBound(room.left(), x(), room.right() + 1 - width()),
-                    qBound(room.top(), y(), room.bottom() + 1 - height()));
-    if (at != pos())
-        move(at);
+    ContentScroller::boundToRoom(this, m_scroller);
+    ContentScroller::placeInRoom(this);
 }
 
 int CCFrameless::titleBarHeight() const

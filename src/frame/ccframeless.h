@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class CCTitleBar;
+class ContentScroller;
 
 // Base of every model main window: frameless, with the title bar across the
 // top, dragged by any area that does not take the press and resized from the
@@ -23,6 +24,13 @@ public:
     int titleBarHeight() const;
     // A window about to open is first fitted to its screen (see fitScreen).
     void setVisible(bool visible) override;
+    // The content below the title bar is laid out at no less than `size`
+    // (the window's, title bar included) and scrolls where the window is
+    // smaller; null until a minimum is set.
+    void setMinimumContentSize(const QSize &size);
+    ContentScroller *contentScroller() const { return m_scroller; }
+    // The size the content is laid out at, in the window's coordinates.
+    QSize contentSize() const;
     void setModel(const QString &text);
     void setMusicSrcList(const QStringList &names);
     void setMusicSrcNames(const QStringList &names);
@@ -99,6 +107,8 @@ protected:
 private:
     void endResize(QEvent *event);
     void fitScreen();
+
+    ContentScroller *m_scroller = nullptr;
 };
 
 #endif // CCFRAMELESS_H

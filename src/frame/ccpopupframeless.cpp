@@ -1,12 +1,13 @@
 #include "ccpopupframeless.h"
 #include "ccpopupframelesstitlebar.h"
+#include "contentscroller.h"
 #include "logging.h"
 
 #include <QDebug>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QShowEvent>
 
 CCPopupFrameless::CCPopupFrameless(QWidget *parent)
@@ -55,19 +56,57 @@ bool CCPopupFrameless::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+void CCPopupFrameless::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        ensurePolished();
+        if (QLayout *l = layout())
+            l->activate();
+        fitScreen(m_scroller ? m_scroller->minimumContentSize() : size().expandedTo(minimumSize()));
+    }
+    QDialog::setVisible(visible);
+}
+
+// A popup larger than its room (the input volumes of the larger models on
+// 1366 x 768) keeps the size it was given as its content's and takes what
+// of it the room holds, with its bars; its content scrolls.  One that fits
+// is left as it is.
+void CCPopupFrameless::fitScreen(const QSize &natural)
+{
+    const QSize room = ContentScroller::room(this).size();
+    if (!ContentScroller::bounding() || room.isEmpty())
+        return;
+    if (!m_scroller && natural.width() <= room.width() && natural.height() <= room.height())
+        return;
+    if (!m_scroller)
+        m_scroller = new ContentScroller(this, popupTitleBar);
+    m_scroller->setMinimumContentSize(natural);
+    m_scroller->adoptContent();
+    setFixedSize(m_scroller->sizeWithin(natural, room));
+}
+
 void CCPopupFrameless::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // The toolkit keeps a dialog's top left on its screen; one wider than the
-    // screen (the input volumes of the larger models on 1366 x 768) keeps its
-    // title strip's close button there too, and drags to show the rest.
-    const QScreen *s = screen();
-    if (event->spontaneous() || !s)
+    // The toolkit keeps a dialog's top left on its screen; one wider than
+    // the screen where nothing bounds it keeps its title strip's close
+    // button there too.
+    if (!event->spontaneous())
+        ContentScroller::placeInRoom(this);
+}
+
+void CCPopupFrameless::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    // Made larger than its room while it shows (the model selection turning
+    // to its automatic mode): that is its content's size from now on.
+    if (!isVisible() || !ContentScroller::bounding())
         return;
-    const QRect room = s->availableGeometry();
-    const QRect shown = frameGeometry();
-    if (shown.width() > room.width() && shown.right() > room.right())
-        move(pos() - QPoint(shown.right() - room.right(), 0));
+    const QSize room = ContentScroller::room(this).size();
+    if (room.isEmpty() || (width() <= room.width() && height() <= room.height()))
+        return;
+    fitScreen(size());
+    ContentScroller::placeInRoom(this);
 }
 
 void CCPopupFrameless::mousePressEvent(QMouseEvent *event)

@@ -7,6 +7,7 @@
 #include <QString>
 
 class CCPopupFramelessTitleBar;
+class ContentScroller;
 
 // Base of every dialog and popup panel: a frameless tool window with its own
 // title strip. It drags with the left button from anywhere that does not take
@@ -26,6 +27,10 @@ public:
     void setTitleTextColor(const QColor &color);
 
     CCPopupFramelessTitleBar *titleBar() const { return popupTitleBar; }
+    // A popup larger than its screen's available area opens bounded by it,
+    // its content scrolling below the title strip (null for one that fits).
+    ContentScroller *contentScroller() const { return m_scroller; }
+    void setVisible(bool visible) override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -37,6 +42,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -44,8 +50,13 @@ protected:
     CCPopupFramelessTitleBar *popupTitleBar;
 
 private:
+    // Bounds the popup by its room; a popup larger than its room keeps
+    // `natural` as its content's size, and the content scrolls.
+    void fitScreen(const QSize &natural);
+
     QPoint dragWindowPos;
     QPoint dragPressPos;
+    ContentScroller *m_scroller = nullptr;
 };
 
 #endif // CCPOPUPFRAMELESS_H

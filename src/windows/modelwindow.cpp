@@ -112,6 +112,8 @@ void ModelWindow::construct()
     m_musicSrc = 0;
     groupsCopy = GroupsRecord();
     m_chnPanel->setActiveChannel(m_currentCh);
+    // Everything but the title bar, from here on laid out on the scroller's canvas.
+    setMinimumContentSize(m_profile.contentMinimum);
     if (m_profile.has(WindowProfile::LogConstruction))
         qCDebug(lcWindow) << "model" << m_profile.className << "Init End" << QTime::currentTime();
 }

@@ -1,5 +1,7 @@
 // The window core's painting, layout and retranslation.  The window keeps no
-// layout object: every paint places every child from the window's size.
+// layout object: every paint places every child from the content's size,
+// which is the window's unless the window is smaller than the content's
+// minimum (its content then scrolls, see ContentScroller).
 
 #include "logging.h"
 #include "modelwindow.h"
@@ -36,8 +38,6 @@ bool ModelWindow::eventFilter(QObject *watched, QEvent *event)
 
 void ModelWindow::paintEvent(QPaintEvent *event)
 {
-    const int w = width();
-    const int h = height();
     const int t = titleBarHeight();
 
     QPainter painter(this);
@@ -45,7 +45,11 @@ void ModelWindow::paintEvent(QPaintEvent *event)
     const QColor background(QLatin1String(m_profile.background));
     painter.setPen(QPen(background, 1, Qt::SolidLine));
     painter.setBrush(QBrush(background, Qt::SolidPattern));
-    painter.drawRect(0, t, w, h - t);
+    painter.drawRect(0, t, width(), height() - t);
+
+    const QSize content = contentSize();
+    const int w = content.width();
+    const int h = content.height();
 
     CCEqPanel *eq = m_eqPanels.value(m_currentCh);
     CCFilter *filter = m_filters.value(m_currentCh);

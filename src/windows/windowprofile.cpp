@@ -76,34 +76,39 @@ template<size_t n> constexpr int count(const MusicSource (&)[n])
 const QSize Standard(1366, 768);
 const QSize Wide(1396, 768);
 const QSize Large(1416, 806);
+// The smallest sizes at which every text of a window fits with its margin in
+// every language, as the text-fit table finds them (in steps of 8 px), which
+// holds them: the crossover editor's Korean slope names set the width of the
+// smaller models', the strips that of the larger ones.
+const QSize Compact(1293, 704);
 const char Dark[] = "#222222";
 
 // In the model order of modelTable().
 const WindowProfile Rows[] = {
-        {"R3Window", Model::R3, 6, 4, 2, 4, 600, R3Sources, count(R3Sources), Standard, 0.37, 10,
-         Dark, 0, 0},
-        {"G9Window", Model::R3Plus, 8, 6, 2, 6, 1000, G9Sources, count(G9Sources), Standard, 0.37,
-         10, Dark, 4000, 0},
-        {"G9Window", Model::G9, 8, 6, 3, 6, 1000, G9Sources, count(G9Sources), Standard, 0.37, 10,
-         Dark, 4000, 0},
-        {"F5Window", Model::F5, 10, 8, 4, 8, 1000, F5Sources, count(F5Sources), Standard, 0.37, 10,
-         Dark, 0, WindowProfile::LogConstruction},
-        {"G9Window", Model::QLX71, 8, 6, 0, 6, 1000, G9Sources, count(G9Sources), Standard, 0.37,
-         10, Dark, 4000, 0},
-        {"Orbi59Window", Model::ORBI59, 12, 8, 0, 6, 1000, Orbi59Sources, count(Orbi59Sources),
-         Wide, 0.37, 10, Dark, 0, 0},
-        {"W47Window", Model::W47, 16, 12, 6, 12, 1000, W47Sources, count(W47Sources), Large, 0.40,
-         10, Dark, 0, WindowProfile::LogChangeEvent},
-        {"g9awindow", Model::G9Ace, 10, 6, 3, 8, 1000, G9ASources, count(G9ASources), Standard,
+        {"R3Window", Model::R3, 6, 4, 2, 4, 600, R3Sources, count(R3Sources), Standard, Compact,
          0.37, 10, Dark, 0, 0},
-        {"J35Window", Model::J35, 14, 10, 5, 10, 1000, J35Sources, count(J35Sources), Large, 0.40,
-         18, Dark, 0, WindowProfile::LogChangeEvent},
-        {"H2Window", Model::H2, 12, 8, 4, 8, 1000, H2Sources, count(H2Sources), Wide, 0.37, 10,
-         Dark, 0, 0},
-        {"V7Window", Model::V7, 9, 4, 2, 8, 1000, V7Sources, count(V7Sources), Standard, 0.37, 10,
-         Dark, 0, 0},
-        {"R3LWindow", Model::R3Lite, 8, 4, 2, 4, 500, R3LSources, count(R3LSources), Standard, 0.37,
-         10, "#262525", 0, 0},
+        {"G9Window", Model::R3Plus, 8, 6, 2, 6, 1000, G9Sources, count(G9Sources), Standard,
+         Compact, 0.37, 10, Dark, 4000, 0},
+        {"G9Window", Model::G9, 8, 6, 3, 6, 1000, G9Sources, count(G9Sources), Standard, Compact,
+         0.37, 10, Dark, 4000, 0},
+        {"F5Window", Model::F5, 10, 8, 4, 8, 1000, F5Sources, count(F5Sources), Standard, Compact,
+         0.37, 10, Dark, 0, WindowProfile::LogConstruction},
+        {"G9Window", Model::QLX71, 8, 6, 0, 6, 1000, G9Sources, count(G9Sources), Standard, Compact,
+         0.37, 10, Dark, 4000, 0},
+        {"Orbi59Window", Model::ORBI59, 12, 8, 0, 6, 1000, Orbi59Sources, count(Orbi59Sources),
+         Wide, QSize(1396, 728), 0.37, 10, Dark, 0, 0},
+        {"W47Window", Model::W47, 16, 12, 6, 12, 1000, W47Sources, count(W47Sources), Large,
+         QSize(1328, 769), 0.40, 10, Dark, 0, WindowProfile::LogChangeEvent},
+        {"g9awindow", Model::G9Ace, 10, 6, 3, 8, 1000, G9ASources, count(G9ASources), Standard,
+         QSize(1366, 704), 0.37, 10, Dark, 0, 0},
+        {"J35Window", Model::J35, 14, 10, 5, 10, 1000, J35Sources, count(J35Sources), Large,
+         QSize(1294, 728), 0.40, 18, Dark, 0, WindowProfile::LogChangeEvent},
+        {"H2Window", Model::H2, 12, 8, 4, 8, 1000, H2Sources, count(H2Sources), Wide,
+         QSize(1371, 712), 0.37, 10, Dark, 0, 0},
+        {"V7Window", Model::V7, 9, 4, 2, 8, 1000, V7Sources, count(V7Sources), Standard, Compact,
+         0.37, 10, Dark, 0, 0},
+        {"R3LWindow", Model::R3Lite, 8, 4, 2, 4, 500, R3LSources, count(R3LSources), Standard,
+         Compact, 0.37, 10, "#262525", 0, 0},
 };
 static_assert(sizeof Rows / sizeof Rows[0] == Model::Count, "one row per model");
 

@@ -34,6 +34,9 @@ struct MusicSource
 //   V7Window      V7              9  4  2   8  1000  high Aux BT opt         1366x768  0.37  10
 //   R3LWindow     R3Lite          8  4  2   4   500  high/low Aux BT         1366x768  0.37  10
 // The ground below the title bar is #222222, R3Lite's #262525.
+// The content minimum (contentMinimum) is 1293x704 for R3, R3+, G9, QLX71,
+// F5, V7 and R3Lite, 1366x704 for G9Ace, 1396x728 for ORBI59, 1371x712 for
+// H2, 1294x728 for J35 and 1328x769 for W47.
 //
 // N outputs, M inputs, P bridgeable pairs (channels 0 .. 2P-1), sync = the
 // channels whose EQ table and crossover editor take bridgeSync, delay = the
@@ -59,6 +62,10 @@ struct WindowProfile
     const MusicSource *sources;
     int sourceCount;
     QSize minimumSize;
+    // The smallest size at which every text of the window fits with its
+    // margin: on a smaller screen the content is laid out at this size and
+    // scrolls.
+    QSize contentMinimum;
     double panelShare; // height of the output section, a fraction of the window's
     int tickMs;
     const char *background;

@@ -1,15 +1,18 @@
 #include "ccmodelbutton.h"
 #include "ccmodelbuttonok.h"
+#include "ccpopupframelesstitlebar.h"
 #include "deviceinfo.h"
 #include "emulatorcodec.h"
 #include "emulatorfixture.h"
 #include "heldwrites.h"
 #include "modelselectionpanel.h"
+#include "smallscreens.h"
 #include "usbthread.h"
 #include "windowfactory.h"
 
 #include <memory>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -29,6 +32,8 @@ private slots:
     void manualChoice();
     void tickingIsRadioLike();
     void amplifierPluggedLater();
+    void autoLookWithinASmallScreen_data();
+    void autoLookWithinASmallScreen();
     void stopWhileWriteHeld();
 };
 
@@ -282,6 +287,51 @@ void TestModelSelection::amplifierPluggedLater()
 // The panel's stop, its worker held in a device call, waits for nothing and
 // the event loop runs on; once the write returns the worker, its thread and
 // the handle go.
+void TestModelSelection::autoLookWithinASmallScreen_data()
+{
+    QTest::addColumn<bool>("pluggedLater");
+    QTest::newRow("found at the start") << false;
+    QTest::newRow("plugged in later") << true;
+}
+
+// On 1920 x 1080 at 200 % the automatic look (1080 x 720), taken before the
+// panel shows or while it shows, stays within the screen with its close
+// button whole, and the bars bring the rest of it into view.
+void TestModelSelection::autoLookWithinASmallScreen()
+{
+    QFETCH(bool, pluggedLater);
+    const QRect room = laptopScreens().last().room;
+    const ScreenRoom screen(room);
+    EmulatorFixture emu(Model::J35);
+    if (pluggedLater)
+        emu->unplug();
+    ModelSelectionPanel panel;
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    if (pluggedLater) {
+        QVERIFY(!panel.autoLook());
+        emu->replug();
+        for (int i = 0; i < 12 && !panel.autoLook(); ++i)
+            panel.onTimerOut();
+    }
+    QVERIFY(panel.autoLook());
+    panel.repaint();
+    QVERIFY2(room.contains(panel.frameGeometry()),
+             qPrintable(QStringLiteral("at %1,%2 %3x%4")
+                                .arg(panel.x())
+                                .arg(panel.y())
+                                .arg(panel.width())
+                                .arg(panel.height())));
+    QVERIFY(reachableIn(&panel, panel.titleBar()->closeButton(), panel.rect()));
+    ContentScroller *scroller = panel.contentScroller();
+    QVERIFY(scroller);
+    // Its far corner, the picture's, comes into view at the bars' ends.
+    const QRect shown = showView(&panel, scroller,
+                                 QPoint(scroller->horizontalScrollBar()->maximum(),
+                                        scroller->verticalScrollBar()->maximum()));
+    QCOMPARE(scroller->canvas()->mapTo(&panel, QPoint(1079, 719)), shown.bottomRight());
+}
+
 void TestModelSelection::stopWhileWriteHeld()
 {
     EmulatorFixture emu(Model::F5);

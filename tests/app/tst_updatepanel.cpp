@@ -1,4 +1,5 @@
 #include "../frame/modaldriver.h"
+#include "ccpopupframelesstitlebar.h"
 #include "ccupdatemodelbutton.h"
 #include "ccupdatemodelbuttonok.h"
 #include "ccusbloading.h"
@@ -8,10 +9,12 @@
 #include "protocol.h"
 #include "report.h"
 #include "reportbytes.h"
+#include "smallscreens.h"
 #include "updatepanel.h"
 #include "usbthreadupdate.h"
 
 #include <memory>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,6 +37,7 @@ private slots:
     void destroyingClosesTheDevice();
     void stopWhileWriteHeld();
     void modelButtons();
+    void withinASmallScreen();
 
 private:
     QString writeImage(int size);
@@ -372,6 +376,30 @@ void TestUpdatePanel::modelButtons()
     QCOMPARE(panel.modelButton(Model::H2)->pos(), QPoint(320, 372));
     QCOMPARE(panel.modelButton(Model::R3Lite)->pos(), QPoint(480, 372));
     QCOMPARE(panel.okButton()->pos(), QPoint(320, 432));
+}
+
+// On 1920 x 1080 at 200 % the panel (800 x 600) opens within the screen,
+// its close button whole, and the bars bring every button and the logo into
+// view, their texts whole on the pixels.
+void TestUpdatePanel::withinASmallScreen()
+{
+    const QRect room = laptopScreens().last().room;
+    const ScreenRoom screen(room);
+    EmulatorFixture emu(Model::F5);
+    UpdatePanel panel(writeImage(100));
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    panel.repaint();
+    QVERIFY(room.contains(panel.frameGeometry()));
+    QVERIFY(reachableIn(&panel, panel.titleBar()->closeButton(), panel.rect()));
+    ContentScroller *scroller = panel.contentScroller();
+    QVERIFY(scroller);
+    const QList<QWidget *> leaves = leavesToReach(&panel, scroller);
+    QVERIFY(leaves.contains(panel.okButton()));
+    const QStringList faults = viewFaults(&panel, scroller, leaves, [](QWidget *w) {
+        return QLatin1String(w->metaObject()->className());
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 // The panel's stop, its worker held in a device call, waits for nothing and

@@ -15,6 +15,7 @@
 #include "ccnoticebox.h"
 #include "ccpasswordinputbox.h"
 #include "ccpopscene.h"
+#include "ccpopupframelesstitlebar.h"
 #include "ccreseteq.h"
 #include "ccsavefinishbox.h"
 #include "ccsavesinglescenetomachine.h"
@@ -22,18 +23,21 @@
 #include "cctitlebar.h"
 #include "ccusbloading.h"
 #include "delaycalcdialog.h"
+#include "delaygroupdialog.h"
 #include "dspcommunicator.h"
 #include "highinputpanel.h"
 #include "inputvoldialog.h"
 #include "orbi59chn.h"
 #include "paintedtextfaults.h"
 #include "popupstyle.h"
+#include "smallscreens.h"
 
 #include <functional>
 #include <memory>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QRawFont>
 #include <QStyle>
 #include <QTextLayout>
@@ -53,6 +57,8 @@ private slots:
     void initTestCase();
     void textsFit_data();
     void textsFit();
+    void popupsOnSmallScreens_data();
+    void popupsOnSmallScreens();
     void cjkGlyphsResolve_data();
     void cjkGlyphsResolve();
     void wordsAndLettersStandApart_data();
@@ -76,6 +82,51 @@ QRect labelText(const QWidget *w)
     const QRect r = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
                                         size.boundedTo(QSize(size.width(), box.height())), box);
     return r.adjusted(-Clearance, 0, Clearance, 0).translated(l->pos());
+}
+
+// A widget told by its class and its text.
+QString nameOf(const QWidget *w)
+{
+    return QStringLiteral("%1 \"%2\"")
+            .arg(QLatin1String(w->metaObject()->className()),
+                 qobject_cast<const QLabel *>(w) ? qobject_cast<const QLabel *>(w)->text()
+                         : qobject_cast<const QAbstractButton *>(w)
+                         ? qobject_cast<const QAbstractButton *>(w)->text()
+                         : qobject_cast<const QComboBox *>(w)
+                         ? qobject_cast<const QComboBox *>(w)->currentText()
+                         : w->objectName());
+}
+
+// What is wrong with the texts of `window` apart from their margins, which
+// need its pixels.
+QStringList textFaults(QWidget *window)
+{
+    // A popup larger than its screen holds its content on its scroller.
+    auto *popup = qobject_cast<CCPopupFrameless *>(window);
+    QWidget *content
+            = popup && popup->contentScroller() ? popup->contentScroller()->canvas() : window;
+    QStringList cut;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window))
+            continue;
+        const QString name = nameOf(w);
+        if (const int missing = PopupStyle::textShortfall(w))
+            cut << name + QStringLiteral(" lacks %1 px").arg(missing);
+        cut << paintedTextFaults(w, name);
+        if (w->parentWidget() == content && !content->rect().contains(w->geometry()))
+            cut << name + QStringLiteral(" lies outside its window");
+        const QRect text = labelText(w);
+        for (QWidget *s :
+             w->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            // Backdrops hold the label; labels side by side are told apart by
+            // their own boxes.
+            if (s != w && s->isVisibleTo(window) && !s->isWindow() && !qobject_cast<QLabel *>(s)
+                && !s->geometry().contains(w->geometry()) && text.intersects(s->geometry()))
+                cut << name + QStringLiteral(" runs into ")
+                                + QLatin1String(s->metaObject()->className());
+        }
+    }
+    return cut;
 }
 
 QWidget *notice(const char *context, const char *text)
@@ -189,40 +240,94 @@ void TestTextFit::textsFit()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->repaint(); // places the children
-    const auto nameOf = [](const QWidget *w) {
-        return QStringLiteral("%1 \"%2\"")
-                .arg(QLatin1String(w->metaObject()->className()),
-                     qobject_cast<const QLabel *>(w) ? qobject_cast<const QLabel *>(w)->text()
-                             : qobject_cast<const QAbstractButton *>(w)
-                             ? qobject_cast<const QAbstractButton *>(w)->text()
-                             : qobject_cast<const QComboBox *>(w)
-                             ? qobject_cast<const QComboBox *>(w)->currentText()
-                             : w->objectName());
-    };
-    QStringList cut;
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(window.get()))
-            continue;
-        const QString name = nameOf(w);
-        if (const int missing = PopupStyle::textShortfall(w))
-            cut << name + QStringLiteral(" lacks %1 px").arg(missing);
-        cut << paintedTextFaults(w, name);
-        if (w->parentWidget() == window.get() && !window->rect().contains(w->geometry()))
-            cut << name + QStringLiteral(" lies outside its window");
-        const QRect text = labelText(w);
-        for (QWidget *s :
-             w->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-            // Backdrops hold the label; labels side by side are told apart by
-            // their own boxes.
-            if (s != w && s->isVisibleTo(window.get()) && !s->isWindow()
-                && !qobject_cast<QLabel *>(s) && !s->geometry().contains(w->geometry())
-                && text.intersects(s->geometry()))
-                cut << name + QStringLiteral(" runs into ")
-                                + QLatin1String(s->metaObject()->className());
-        }
-    }
+    QStringList cut = textFaults(window.get());
     cut << marginFaults(window.get(), nameOf);
     QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+}
+
+// The popups larger than one of a laptop's screens: the input volumes and
+// the delay groups of the larger models, and the input settings of each
+// number of inputs, each row in another of the seven languages.
+void TestTextFit::popupsOnSmallScreens_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<QRect>("room");
+    QList<std::tuple<QByteArray, QSize, Build>> popups;
+    const QList<QPair<const char *, DialogModel>> models{
+            {"G9", DialogModel::G9},         {"F5", DialogModel::F5},
+            {"ORBI59", DialogModel::Orbi59}, {"W47", DialogModel::W47},
+            {"G9Ace", DialogModel::G9Ace},   {"J35", DialogModel::J35},
+            {"H2", DialogModel::H2},         {"V7", DialogModel::V7},
+    };
+    for (const auto &m : models) {
+        const DialogModel model = m.second;
+        popups.append({QByteArray("input volume ") + m.first, DialogProfiles::inputVol(model).size,
+                       [model] { return new InputVolDialog(DialogProfiles::inputVol(model), 0); }});
+        popups.append({QByteArray("delay groups ") + m.first,
+                       DialogProfiles::delayGroup(model).size, [model] {
+                           return new DelayGroupDialog(DialogProfiles::delayGroup(model),
+                                                       DelayGroupMasks{});
+                       }});
+    }
+    for (int inputs : {4, 6, 8, 10, 12}) {
+        QSize size;
+        {
+            DSPCommunicator comm(16, 16);
+            size = HighInputPanel(&comm, inputs).size();
+        }
+        popups.append(
+                {QByteArray("input settings of ") + QByteArray::number(inputs), size, [inputs] {
+                     static DSPCommunicator comm(16, 16);
+                     return new HighInputPanel(&comm, inputs);
+                 }});
+    }
+    const char *const codes[] = {"cn", "en", "de", "fr", "it", "sp", "kr"};
+    int row = 0;
+    for (const auto &[name, size, build] : popups) {
+        for (const SmallScreen &screen : laptopScreens()) {
+            if (size.width() <= screen.room.width() && size.height() <= screen.room.height())
+                continue;
+            const char *code = codes[row++ % 7];
+            QTest::addRow("%s on %s, %s", name.constData(), screen.name, code)
+                    << QString::fromLatin1(code) << build << screen.room;
+        }
+    }
+}
+
+// Within the screen's available area with its close button whole; from view
+// to view of its scroll bars every control and label shows whole where a
+// click reaches it, every text whole on its pixels.
+void TestTextFit::popupsOnSmallScreens()
+{
+    QFETCH(QString, language);
+    QFETCH(Build, build);
+    QFETCH(QRect, room);
+    const ScreenRoom screen(room);
+    QTranslator translator;
+    QVERIFY(translator.load(translationFile(language)));
+    QCoreApplication::installTranslator(&translator);
+    std::unique_ptr<CCPopupFrameless> popup(qobject_cast<CCPopupFrameless *>(build()));
+    QVERIFY(popup);
+    popup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(popup.get()));
+    popup->repaint(); // places the children
+    QStringList cut;
+    if (!room.contains(popup->frameGeometry()))
+        cut << QStringLiteral("the popup at %1,%2 %3x%4")
+                        .arg(popup->x())
+                        .arg(popup->y())
+                        .arg(popup->width())
+                        .arg(popup->height());
+    QPushButton *close = popup->titleBar()->closeButton();
+    if (!reachableIn(popup.get(), close, popup->rect()))
+        cut << QStringLiteral("the close button is not whole");
+    ContentScroller *scroller = popup->contentScroller();
+    cut << viewFaults(popup.get(), scroller, leavesToReach(popup.get(), scroller), nameOf);
+    cut << textFaults(popup.get());
+    QCoreApplication::removeTranslator(&translator);
+    cut.removeDuplicates();
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
 }
 

@@ -86,7 +86,9 @@ constexpr qreal MarginBlur = 0.1;
 // delay-unit buttons that stand closer than MarginPixels to the side of their
 // box, an arrow, an indicator or another control or text, each told with
 // `describe`: measured on the window's pixels, the unit buttons in each unit.
-inline QStringList marginFaults(QWidget *window, const std::function<QString(QWidget *)> &describe)
+// Only the widgets `measured` picks are measured (all when it is empty).
+inline QStringList marginFaults(QWidget *window, const std::function<QString(QWidget *)> &describe,
+                                const std::function<bool(QWidget *)> &measured = {})
 {
     QStringList faults;
     const auto measure = [&](QWidget *w, const QImage &shot, const QPoint &corner) {
@@ -100,15 +102,16 @@ inline QStringList marginFaults(QWidget *window, const std::function<QString(QWi
         }
     };
     const QImage shot = window->grab().toImage();
+    const auto picked = [&](QWidget *w) { return !measured || measured(w); };
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (w->isVisibleTo(window) && !w->isWindow()
+        if (w->isVisibleTo(window) && !w->isWindow() && picked(w)
             && (qobject_cast<CCDelayUnitBtn *>(w) || qobject_cast<QLabel *>(w)
                 || qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)))
             measure(w, shot, QPoint());
     }
     // A unit button's other units, on a picture of it and what stands beside it.
     for (CCDelayUnitBtn *unit : window->findChildren<CCDelayUnitBtn *>()) {
-        if (!unit->isVisibleTo(window))
+        if (!unit->isVisibleTo(window) || !picked(unit))
             continue;
         const int shown = unit->unit();
         const QRect around = QRect(unit->mapTo(window, QPoint()), unit->size())

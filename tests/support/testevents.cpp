@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 
 void sendWheel(QWidget *target, bool up, const QPointF &pos)
@@ -14,6 +15,20 @@ void sendWheel(QWidget *target, bool up, const QPointF &pos)
     QWheelEvent e(pos, target->mapToGlobal(pos.toPoint()), QPoint(), QPoint(0, up ? 120 : -120),
                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(target, &e);
+}
+
+void wheelAt(QWidget *window, bool up, const QPoint &pos)
+{
+    QWidget *target = window->childAt(pos);
+    if (!target)
+        target = window;
+    const QPoint local = target->mapFrom(window, pos);
+    QWheelEvent e(local, window->mapToGlobal(pos), QPoint(), QPoint(0, up ? 120 : -120),
+                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Only the window system's own events go on to the parents; sendEvent
+    // would make it the program's.
+    QSpontaneKeyEvent::setSpontaneous(&e);
+    qApp->notify(target, &e);
 }
 
 void typeText(QWidget *target, const QString &text)

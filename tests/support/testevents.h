@@ -10,6 +10,10 @@ class QWidget;
 // One wheel notch straight to `target`, at `pos` in its coordinates; no
 // window needs to be shown or active.
 void sendWheel(QWidget *target, bool up, const QPointF &pos = QPointF(2, 2));
+// One wheel notch as the window system delivers it: to the widget under
+// `pos` of the shown top-level `window`, and on to its parents as far as
+// none takes it.
+void wheelAt(QWidget *window, bool up, const QPoint &pos);
 
 // Types `text` into `target` a character at a time: ASCII as key clicks,
 // other scripts as an input method commits them (a surrogate pair at once).

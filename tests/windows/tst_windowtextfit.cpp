@@ -1,13 +1,19 @@
 #include "appfonts.h"
 #include "apptranslator.h"
 #include "appvar.h"
+#include "ccchnbtn.h"
+#include "ccchnvolslider.h"
+#include "ccdelayunitbtn.h"
 #include "ccfilter.h"
+#include "cctitlebar.h"
 #include "ccvolsliderbase.h"
 #include "deviceinfo.h"
 #include "modelflags.h"
 #include "modelwindow.h"
+#include "outputstrip.h"
 #include "paintedtextfaults.h"
 #include "popupstyle.h"
+#include "smallscreens.h"
 #include "windowfactory.h"
 
 #include <memory>
@@ -15,7 +21,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLoggingCategory>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOption>
@@ -23,12 +31,16 @@
 #include <QTranslator>
 #include <QtTest>
 
-// Every model's window at its minimum size, in each of the seven languages
+// Every model's window at its minimum size and at its content's minimum, in
+// each of the seven languages
 // (ORBI59 under each of its music sources, which rename its source boxes):
 // every label's, button's, check box's and combo box item's text fits its
 // widget's contents and its parent, keeps a margin from what stands beside
 // it, no two sibling texts overlap, and no text runs under a control stacked
-// over it; the crossover titles keep their row's size.
+// over it; the crossover titles keep their row's size.  And every model's
+// window on each of a laptop's small screens: within the screen, every
+// control of its strips and crossover editor brought into view by the
+// scroll bars, every text whole on the window's pixels.
 class TestWindowTextFit : public QObject
 {
     Q_OBJECT
@@ -36,6 +48,8 @@ private slots:
     void initTestCase();
     void textsFit_data();
     void textsFit();
+    void smallScreens_data();
+    void smallScreens();
 };
 
 namespace {
@@ -131,6 +145,105 @@ QStringList textsUnderSiblings(QWidget *w)
     return faults;
 }
 
+// What is wrong with the texts of `window` apart from their margins, which
+// need its pixels: texts cut or short of their room, running out of their
+// parent, overlapping or under a control; scales' labels short of theirs.
+void textFaults(QWidget *window, QStringList *faults, QStringList *scaleFaults)
+{
+    QHash<QWidget *, QList<QPair<QRect, QWidget *>>> texts;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->isWindow())
+            continue;
+        if (const int missing = PopupStyle::textShortfall(w))
+            *faults << describe(w) + QStringLiteral(" lacks %1 px").arg(missing);
+        *faults << paintedTextFaults(w, describe(w));
+        *faults << textsUnderSiblings(w);
+        if (auto *scale = qobject_cast<CCVolSliderBase *>(w); scale && scale->scaleRoom() > 0) {
+            // The scale paints its labels itself, in the room beside its marks.
+            QFont font(QStringLiteral("Roboto "));
+            font.setPixelSize(scale->scalePixelSize());
+            for (const QString &label : CCVolSliderBase::scaleLabels()) {
+                const int missing
+                        = QFontMetrics(PopupStyle::drawnFont(font)).horizontalAdvance(label)
+                        - scale->scaleRoom();
+                if (missing > 0)
+                    *scaleFaults << describe(w)
+                                    + QStringLiteral(" paints \"%1\" %2 px short")
+                                              .arg(label)
+                                              .arg(missing);
+            }
+        }
+        const QRect r = textRect(w);
+        if (r.isEmpty())
+            continue;
+        if (!w->parentWidget()->rect().contains(r))
+            *faults << describe(w) + QStringLiteral(" runs out of its parent");
+        texts[w->parentWidget()].append({r, w});
+    }
+    for (const auto &siblings : qAsConst(texts)) {
+        for (int i = 0; i < siblings.size(); ++i) {
+            for (int j = i + 1; j < siblings.size(); ++j) {
+                if (siblings[i].first.intersects(siblings[j].first))
+                    *faults << describe(siblings[i].second) + QStringLiteral(" overlaps ")
+                                    + describe(siblings[j].second);
+            }
+        }
+    }
+    // The crossover titles are drawn at 12 px, as in Chinese, in every language.
+    const QStringList titles{QCoreApplication::translate("CCFilter", "高通滤波"),
+                             QCoreApplication::translate("CCFilter", "低通滤波")};
+    for (CCFilter *filter : window->findChildren<CCFilter *>()) {
+        if (!filter->isVisibleTo(window))
+            continue;
+        for (const PaintedText &t : paintedTexts(filter)) {
+            if (titles.contains(t.text) && QFontInfo(t.font).pixelSize() != 12)
+                *faults << QStringLiteral("the crossover title \"%1\" is drawn at %2 px")
+                                   .arg(t.text)
+                                   .arg(QFontInfo(t.font).pixelSize());
+        }
+    }
+}
+
+// Strips and pairs repeat their faults: each is told once, with its count.
+void verifyNoFaults(const QStringList &faults, QStringList scaleFaults)
+{
+    QStringList told;
+    for (const QString &fault : qAsConst(faults)) {
+        if (!told.contains(fault))
+            told << fault;
+    }
+    for (QString &fault : told) {
+        if (const int n = faults.count(fault); n > 1)
+            fault += QStringLiteral(" (%1 times)").arg(n);
+        qWarning().noquote() << fault;
+    }
+    scaleFaults.removeDuplicates();
+    for (const QString &fault : qAsConst(scaleFaults))
+        qWarning().noquote() << fault;
+    QVERIFY2(scaleFaults.isEmpty(), qPrintable(scaleFaults.value(0)));
+    QVERIFY2(told.isEmpty(),
+             qPrintable(QStringLiteral("%1 faults, the first: %2")
+                                .arg(told.size())
+                                .arg(told.value(0))));
+}
+
+// The model's window shown as the factory shows it (at its minimum size
+// when `atMinimum`), without a device: it stays as it opens, before its
+// first tick.
+std::unique_ptr<ModelWindow> openWindow(quint32 model, bool atMinimum)
+{
+    selectedModel = Select(model);
+    const ModelWindowEntry *entry = modelWindowEntry(Select(model));
+    std::unique_ptr<ModelWindow> window(qobject_cast<ModelWindow *>(entry->create(*entry)));
+    window->tickTimer()->stop();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (atMinimum)
+        window->resize(window->minimumSize());
+    window->show();
+    window->setModel(QString::fromLatin1(modelInfo(Select(model))->display));
+    return window;
+}
+
 } // namespace
 
 void TestWindowTextFit::initTestCase()
@@ -164,16 +277,7 @@ void TestWindowTextFit::textsFit()
     QTranslator translator;
     QVERIFY(translator.load(translationFile(language)));
     QCoreApplication::installTranslator(&translator);
-    selectedModel = Select(model);
-    const ModelWindowEntry *entry = modelWindowEntry(Select(model));
-    std::unique_ptr<ModelWindow> window(qobject_cast<ModelWindow *>(entry->create(*entry)));
-    QVERIFY(window);
-    // No device: the window stays as it opens, before its first tick.
-    window->tickTimer()->stop();
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
-    window->resize(window->minimumSize());
-    window->show();
-    window->setModel(QString::fromLatin1(modelInfo(Select(model))->display));
+    std::unique_ptr<ModelWindow> window = openWindow(model, true);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const quint8 playing = liveAppVar.inputSource;
     if (source > 0) {
@@ -181,85 +285,129 @@ void TestWindowTextFit::textsFit()
         window->musicSrcCombo()->setCurrentIndex(source);
     }
     liveAppVar.inputSource = playing;
-    window->grab(); // places the children that lay themselves out when painted
-    window->grab();
 
     QStringList faults;
     QStringList scaleFaults;
-    QHash<QWidget *, QList<QPair<QRect, QWidget *>>> texts;
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(window.get()) || w->isWindow())
-            continue;
-        if (const int missing = PopupStyle::textShortfall(w))
-            faults << describe(w) + QStringLiteral(" lacks %1 px").arg(missing);
-        faults << paintedTextFaults(w, describe(w));
-        faults << textsUnderSiblings(w);
-        if (auto *scale = qobject_cast<CCVolSliderBase *>(w); scale && scale->scaleRoom() > 0) {
-            // The scale paints its labels itself, in the room beside its marks.
-            QFont font(QStringLiteral("Roboto "));
-            font.setPixelSize(scale->scalePixelSize());
-            for (const QString &label : CCVolSliderBase::scaleLabels()) {
-                const int missing
-                        = QFontMetrics(PopupStyle::drawnFont(font)).horizontalAdvance(label)
-                        - scale->scaleRoom();
-                if (missing > 0)
-                    scaleFaults << describe(w)
-                                    + QStringLiteral(" paints \"%1\" %2 px short")
-                                              .arg(label)
-                                              .arg(missing);
-            }
-        }
-        const QRect r = textRect(w);
-        if (r.isEmpty())
-            continue;
-        if (!w->parentWidget()->rect().contains(r))
-            faults << describe(w) + QStringLiteral(" runs out of its parent");
-        texts[w->parentWidget()].append({r, w});
-    }
-    for (const auto &siblings : qAsConst(texts)) {
-        for (int i = 0; i < siblings.size(); ++i) {
-            for (int j = i + 1; j < siblings.size(); ++j) {
-                if (siblings[i].first.intersects(siblings[j].first))
-                    faults << describe(siblings[i].second) + QStringLiteral(" overlaps ")
-                                    + describe(siblings[j].second);
-            }
-        }
-    }
-    faults << marginFaults(window.get(), describe);
-    // The crossover titles are drawn at 12 px, as in Chinese, in every language.
-    const QStringList titles{QCoreApplication::translate("CCFilter", "高通滤波"),
-                             QCoreApplication::translate("CCFilter", "低通滤波")};
-    for (CCFilter *filter : window->findChildren<CCFilter *>()) {
-        if (!filter->isVisibleTo(window.get()))
-            continue;
-        for (const PaintedText &t : paintedTexts(filter)) {
-            if (titles.contains(t.text) && QFontInfo(t.font).pixelSize() != 12)
-                faults << QStringLiteral("the crossover title \"%1\" is drawn at %2 px")
-                                  .arg(t.text)
-                                  .arg(QFontInfo(t.font).pixelSize());
-        }
+    // At the window's minimum, then at its content's where that is smaller
+    // (on a smaller screen the content is laid out there and scrolls).
+    QList<QSize> sizes{window->minimumSize()};
+    if (window->profile().contentMinimum != sizes.first())
+        sizes << window->profile().contentMinimum;
+    for (const QSize &size : qAsConst(sizes)) {
+        window->setMinimumSize(window->minimumSize().boundedTo(size));
+        window->resize(size);
+        window->grab(); // places the children that lay themselves out when painted
+        window->grab();
+        QStringList at;
+        textFaults(window.get(), &at, &scaleFaults);
+        at << marginFaults(window.get(), describe);
+        for (QString &fault : at)
+            fault += QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        faults << at;
     }
     window.reset();
     QCoreApplication::removeTranslator(&translator);
-    // Strips and pairs repeat their faults: each is told once, with its count.
-    QStringList told;
-    for (const QString &fault : qAsConst(faults)) {
-        if (!told.contains(fault))
-            told << fault;
+    verifyNoFaults(faults, scaleFaults);
+}
+
+// Each row in another of the seven languages, so that the table goes through
+// all of them.
+void TestWindowTextFit::smallScreens_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QRect>("room");
+    const char *const codes[] = {"cn", "en", "de", "fr", "it", "sp", "kr"};
+    const ModelWindowEntry *table = modelWindowTable();
+    int row = 0;
+    for (int m = 0; m < Model::Count; ++m) {
+        for (const SmallScreen &screen : laptopScreens()) {
+            const char *code = codes[row++ % 7];
+            QTest::addRow("%s on %s, %s", modelInfo(table[m].flag)->label, screen.name, code)
+                    << QString::fromLatin1(code) << quint32(table[m].flag) << screen.room;
+        }
     }
-    for (QString &fault : told) {
-        if (const int n = faults.count(fault); n > 1)
-            fault += QStringLiteral(" (%1 times)").arg(n);
-        qWarning().noquote() << fault;
+}
+
+// The window opens within the screen's available area with its title bar
+// and its buttons whole; from view to view of the scroll bars every control
+// of every strip and of the crossover editor shows whole where a click
+// reaches it, and every text is whole, its margins measured on the window's
+// pixels in a view that shows it whole.
+void TestWindowTextFit::smallScreens()
+{
+    QFETCH(QString, language);
+    QFETCH(quint32, model);
+    QFETCH(QRect, room);
+    const ScreenRoom screen(room);
+    QTranslator translator;
+    QVERIFY(translator.load(translationFile(language)));
+    QCoreApplication::installTranslator(&translator);
+    std::unique_ptr<ModelWindow> window = openWindow(model, false);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->grab();
+    window->grab();
+
+    QStringList faults;
+    if (!room.contains(window->frameGeometry()))
+        faults << QStringLiteral("the window at %1,%2 %3x%4")
+                          .arg(window->x())
+                          .arg(window->y())
+                          .arg(window->width())
+                          .arg(window->height());
+    auto *bar = window->findChild<CCTitleBar *>();
+    QVERIFY(bar);
+    if (bar->geometry() != QRect(0, 0, window->width(), window->titleBarHeight()))
+        faults << QStringLiteral("the title bar is not whole");
+    for (QAbstractButton *b : bar->findChildren<QAbstractButton *>()) {
+        if (b->isVisibleTo(window.get()) && !reachableIn(window.get(), b, bar->geometry()))
+            faults << describe(b) + QStringLiteral(" is not whole on the title bar");
     }
-    scaleFaults.removeDuplicates();
-    for (const QString &fault : qAsConst(scaleFaults))
-        qWarning().noquote() << fault;
-    QVERIFY2(scaleFaults.isEmpty(), qPrintable(scaleFaults.value(0)));
-    QVERIFY2(told.isEmpty(),
-             qPrintable(QStringLiteral("%1 texts do not fit, the first: %2")
-                                .arg(told.size())
-                                .arg(told.value(0))));
+
+    // What a user must reach: every control of every strip, and the
+    // crossover editor with its controls.
+    QList<QWidget *> controls;
+    for (OutputStrip *s : window->findChildren<OutputStrip *>()) {
+        if (!s->isVisibleTo(window.get()))
+            continue;
+        controls << s->channelButton() << s->levelEdit() << s->levelSlider() << s->muteButton()
+                 << s->phaseButton() << s->linkButton() << s->unitButton() << s->delayEdit();
+        for (QCheckBox *box : s->sourceBoxes())
+            controls << box;
+    }
+    CCFilter *filter = window->filter(window->currentChannel());
+    controls << filter;
+    for (QWidget *w : filter->findChildren<QWidget *>()) {
+        if (qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w)
+            || qobject_cast<QLineEdit *>(w))
+            controls << w;
+    }
+    QList<QWidget *> shown;
+    for (QWidget *w : qAsConst(controls)) {
+        if (w->isVisibleTo(window.get()))
+            shown << w;
+    }
+    faults << viewFaults(window.get(), window->contentScroller(), shown, describe);
+    // From the first view, the keyboard's focus on the last channel's delay
+    // field brings it into view.
+    ContentScroller *scroller = window->contentScroller();
+    showView(window.get(), scroller, QPoint());
+    OutputStrip *last = nullptr;
+    for (OutputStrip *s : window->findChildren<OutputStrip *>()) {
+        if (s->isVisibleTo(window.get()) && (!last || s->channel() > last->channel()))
+            last = s;
+    }
+    last->delayEdit()->setFocus(Qt::TabFocusReason);
+    if (!reachableIn(window.get(), last->delayEdit(),
+                     QRect(scroller->viewport()->mapTo(window.get(), QPoint()),
+                           scroller->viewport()->size())))
+        faults << describe(last->delayEdit())
+                        + QStringLiteral(" does not come into view with the focus");
+    QStringList scaleFaults;
+    textFaults(window.get(), &faults, &scaleFaults);
+    window.reset();
+    QCoreApplication::removeTranslator(&translator);
+    verifyNoFaults(faults, scaleFaults);
 }
 
 QTEST_MAIN(TestWindowTextFit)

@@ -1,0 +1,272 @@
+#include "contentscroller.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QPalette>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+std::optional<QRect> &givenRoom()
+{
+    static std::optional<QRect> room;
+    return room;
+}
+
+// Dark bars in the tool's colours, of a fixed extent on every style.
+const char BarSheet[]
+        = "QScrollBar:vertical{background:#333333;width:12px;margin:0px;}"
+          "QScrollBar:horizontal{background:#333333;height:12px;margin:0px;}"
+          "QScrollBar::handle{background:#888888;border-radius:4px;margin:2px;}"
+          "QScrollBar::handle:vertical{min-height:24px;}"
+          "QScrollBar::handle:horizontal{min-width:24px;}"
+          "QScrollBar::add-line,QScrollBar::sub-line{width:0px;height:0px;border:none;"
+          "background:none;}"
+          "QScrollBar::add-page,QScrollBar::sub-page{background:none;}";
+
+// The value an axis scrolls to so that the span [start, start + length)
+// shows within a view of `view` pixels that begins at `origin` while the
+// value is 0, moving as little as it can; a span larger than the view shows
+// its start.
+int scrolledTo(int value, int start, int length, int origin, int view)
+{
+    const int first = start - origin;
+    const int last = start + length - view - origin;
+    if (length > view || value > first)
+        return first;
+    return qMax(value, last);
+}
+
+} // namespace
+
+ContentScroller::ContentScroller(QWidget *host, QWidget *title)
+    : QAbstractScrollArea(host)
+    , m_host(host)
+    , m_title(title)
+    , m_canvas(new QWidget(viewport()))
+{
+    setFrameShape(QFrame::NoFrame);
+    // No stop of the tab order: the focus moves between the controls, and
+    // the view follows it.
+    setFocusPolicy(Qt::NoFocus);
+    // The sheet goes on the bars alone: on the scroller it would cascade into
+    // the content and restyle its widgets.
+    for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()})
+        bar->setStyleSheet(QLatin1String(BarSheet));
+    auto *corner = new QWidget(this);
+    QPalette cornerPalette = corner->palette();
+    cornerPalette.setColor(QPalette::Window, QColor(0x33, 0x33, 0x33));
+    corner->setPalette(cornerPalette);
+    corner->setAutoFillBackground(true);
+    setCornerWidget(corner);
+    // The host paints the ground; presses and moves the content leaves reach
+    // it, as they did before the content moved here (only widgets that track
+    // the mouse pass moves without a button on).
+    viewport()->setAutoFillBackground(false);
+    // The view's Base role would pass down to the content: panels that fill
+    // their ground from their palette's window colour would fill it white.
+    viewport()->setBackgroundRole(QPalette::Window);
+    for (QWidget *w : {static_cast<QWidget *>(this), viewport(), m_canvas})
+        w->setMouseTracking(true);
+    horizontalScrollBar()->setSingleStep(20);
+    verticalScrollBar()->setSingleStep(20);
+
+    m_host->installEventFilter(this);
+    if (m_title)
+        m_title->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &ContentScroller::onFocusChanged);
+    updateGeometries();
+    // Made while the host shows, it would stay hidden.
+    show();
+}
+
+ContentScroller::~ContentScroller() = default;
+
+void ContentScroller::setMinimumContentSize(const QSize &size)
+{
+    m_minimum = size;
+    updateGeometries();
+}
+
+QSize ContentScroller::sizeWithin(const QSize &size, const QSize &room) const
+{
+    QSize within = size;
+    if (size.width() > room.width())
+        within.rheight() += horizontalScrollBar()->sizeHint().height();
+    if (size.height() > room.height())
+        within.rwidth() += verticalScrollBar()->sizeHint().width();
+    return within.boundedTo(room);
+}
+
+QSize ContentScroller::contentSize() const
+{
+    return m_canvas->size();
+}
+
+void ContentScroller::adoptContent()
+{
+    const QObjectList children = m_host->children();
+    for (QObject *o : children) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w == this || w == m_title || w->isWindow())
+            continue;
+        const bool hidden = w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        w->setParent(m_canvas);
+        w->setVisible(!hidden);
+    }
+    // Its widgets come along with it.
+    if (QLayout *layout = m_host->layout())
+        m_canvas->setLayout(layout);
+    updateGeometries();
+}
+
+void ContentScroller::bringIntoView(const QWidget *w)
+{
+    if (!w || !m_canvas->isAncestorOf(w))
+        return;
+    const QRect r(w->mapTo(m_canvas, QPoint()), w->size());
+    // At 0 the view begins below the band under the title strip.
+    const int top = m_title ? m_title->height() : 0;
+    const QSize view = viewport()->size();
+    QScrollBar *h = horizontalScrollBar();
+    QScrollBar *v = verticalScrollBar();
+    h->setValue(scrolledTo(h->value(), r.x(), r.width(), 0, view.width()));
+    v->setValue(scrolledTo(v->value(), r.y(), r.height(), top, view.height()));
+}
+
+bool ContentScroller::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == m_host || watched == m_title) && event->type() == QEvent::Resize)
+        updateGeometries();
+    return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+void ContentScroller::scrollContentsBy(int, int)
+{
+    placeCanvas();
+}
+
+void ContentScroller::wheelEvent(QWheelEvent *event)
+{
+    // Content that only runs out sideways scrolls sideways by the wheel.
+    QScrollBar *v = verticalScrollBar();
+    QScrollBar *h = horizontalScrollBar();
+    if (v->maximum() == v->minimum() && h->maximum() > h->minimum()) {
+        QCoreApplication::sendEvent(h, event);
+        return;
+    }
+    QAbstractScrollArea::wheelEvent(event);
+}
+
+bool ContentScroller::viewportEvent(QEvent *event)
+{
+    // The canvas follows the view's size, not the other way round.
+    if (event->type() == QEvent::Resize)
+        updateGeometries();
+    return QAbstractScrollArea::viewportEvent(event);
+}
+
+void ContentScroller::updateGeometries()
+{
+    if (m_updating)
+        return;
+    m_updating = true;
+    const int t = m_title ? m_title->height() : 0;
+    const QRect area(0, t, m_host->width(), qMax(0, m_host->height() - t));
+    if (geometry() != area)
+        setGeometry(area);
+    const QSize full = area.size();
+    const QSize need(m_minimum.width(), qMax(0, m_minimum.height() - t));
+    const int across = verticalScrollBar()->sizeHint().width();
+    const int down = horizontalScrollBar()->sizeHint().height();
+    bool wide = need.width() > full.width();
+    bool tall = need.height() > full.height();
+    if (wide && !tall)
+        tall = need.height() > full.height() - down;
+    if (tall && !wide)
+        wide = need.width() > full.width() - across;
+    const QSize view(qMax(0, full.width() - (tall ? across : 0)),
+                     qMax(0, full.height() - (wide ? down : 0)));
+    const QSize canvas(qMax(need.width(), view.width()), qMax(need.height(), view.height()) + t);
+    if (m_canvas->size() != canvas)
+        m_canvas->resize(canvas);
+    // Shown as decided here, at once: the toolkit's own decision follows a
+    // range change only at the next turn of the event loop.
+    setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(tall ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    QScrollBar *h = horizontalScrollBar();
+    QScrollBar *v = verticalScrollBar();
+    h->setPageStep(qMax(1, view.width()));
+    v->setPageStep(qMax(1, view.height()));
+    h->setRange(0, canvas.width() - view.width());
+    v->setRange(0, canvas.height() - t - view.height());
+    placeCanvas();
+    m_updating = false;
+}
+
+void ContentScroller::placeCanvas()
+{
+    const int t = m_title ? m_title->height() : 0;
+    const QPoint at(-horizontalScrollBar()->value(), -t - verticalScrollBar()->value());
+    if (m_canvas->pos() != at)
+        m_canvas->move(at);
+}
+
+void ContentScroller::onFocusChanged(QWidget *, QWidget *now)
+{
+    if (now && m_canvas->isAncestorOf(now))
+        bringIntoView(now);
+}
+
+QRect ContentScroller::room(const QWidget *window)
+{
+    if (givenRoom())
+        return *givenRoom();
+    const QScreen *s = window ? window->screen() : nullptr;
+    if (!s)
+        s = QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+bool ContentScroller::bounding()
+{
+    return givenRoom().has_value() || QGuiApplication::platformName() != QLatin1String("offscreen");
+}
+
+void ContentScroller::setRoomForTests(std::optional<QRect> room)
+{
+    givenRoom() = room;
+}
+
+void ContentScroller::boundToRoom(QWidget *window, const ContentScroller *scroller)
+{
+    const QSize room = ContentScroller::room(window).size();
+    if (!bounding() || room.isEmpty())
+        return;
+    window->setMinimumSize(window->minimumSize().boundedTo(room));
+    window->resize(scroller ? scroller->sizeWithin(window->size(), room)
+                            : window->size().boundedTo(room));
+}
+
+void ContentScroller::placeInRoom(QWidget *window)
+{
+    const QRect room = ContentScroller::room(window);
+    if (room.isEmpty())
+        return;
+    const QRect shown = window->frameGeometry();
+    QPoint at = shown.topLeft();
+    if (shown.width() <= room.width())
+        at.setX(qBound(room.left(), at.x(), room.right() + 1 - shown.width()));
+    else if (shown.right() > room.right())
+        at.rx() -= shown.right() - room.right();
+    if (shown.height() <= room.height())
+        at.setY(qBound(room.top(), at.y(), room.bottom() + 1 - shown.height()));
+    else
+        at.setY(qMax(at.y(), room.top()));
+    if (at != shown.topLeft())
+        window->move(window->pos() + (at - shown.topLeft()));
+}

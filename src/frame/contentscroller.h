@@ -1,0 +1,86 @@
+#ifndef CONTENTSCROLLER_H
+#define CONTENTSCROLLER_H
+
+#include <optional>
+#include <QAbstractScrollArea>
+#include <QPointer>
+#include <QRect>
+#include <QSize>
+
+// Keeps a frameless window or popup within its screen and every control of
+// it within reach.  The window is never larger than the screen's available
+// area (its room); below its title strip, which stays whole, its content is
+// laid out at no less than the smallest size at which its texts fit (its
+// minimum content size), and where the window is smaller than that the
+// content scrolls: by scroll bars, the wheel, and keyboard focus moves,
+// which bring the focused control into view.
+//
+// The scroller lies over the host below the title strip and holds a canvas
+// with the host's content.  The canvas's origin is the host's while nothing
+// is scrolled, its top band lying under the title strip, so children keep
+// the coordinates the host gives them; the host lays its content out at
+// contentSize() instead of its own size.  The host paints its own
+// background, which shows through wherever the content leaves it bare.
+// Presses and moves the content does not take reach the host as before.
+class ContentScroller : public QAbstractScrollArea
+{
+    Q_OBJECT
+public:
+    ContentScroller(QWidget *host, QWidget *title);
+    ~ContentScroller() override;
+
+    // The host's size, title strip included, below which the content is not
+    // laid out.
+    void setMinimumContentSize(const QSize &size);
+    QSize minimumContentSize() const { return m_minimum; }
+    // What of a host of `size` fits `room`: where `size` runs out of the room
+    // one way, the bar that way needs is added across it, as far as the
+    // room goes, so that it need not scroll the other way too.
+    QSize sizeWithin(const QSize &size, const QSize &room) const;
+    // The size the content is laid out at, in the host's coordinates: the
+    // host's own while that is no smaller than the minimum content size.
+    QSize contentSize() const;
+    QWidget *canvas() const { return m_canvas; }
+    // Moves the host's children (but the title strip, the scroller and other
+    // windows) and the host's layout onto the canvas, keeping their order.
+    void adoptContent();
+    // Scrolls as little as brings `w` (on the canvas) whole into view, or
+    // its top left where it is larger than the view.
+    void bringIntoView(const QWidget *w);
+
+    // The screen's available area a top-level widget keeps within.
+    static QRect room(const QWidget *window);
+    // Whether windows are bounded by their room: everywhere but on the
+    // offscreen platform, whose fixed screen is a stand-in nobody sees,
+    // unless a test gives a room.
+    static bool bounding();
+    // Tests give the room of every window here; nullopt gives back the
+    // screens'.
+    static void setRoomForTests(std::optional<QRect> room);
+    // Bounds the size of `window` (and its minimum) by its room, with the
+    // bars `scroller` needs there (see sizeWithin).
+    static void boundToRoom(QWidget *window, const ContentScroller *scroller = nullptr);
+    // Moves `window` into its room as far as it fits there; one wider than
+    // its room keeps its right end, where its close button is, on it.
+    static void placeInRoom(QWidget *window);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void wheelEvent(QWheelEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
+
+private:
+    void follow();
+    void updateGeometries();
+    void placeCanvas();
+    void onFocusChanged(QWidget *old, QWidget *now);
+
+    QWidget *m_host;
+    QPointer<QWidget> m_title;
+    QWidget *m_canvas;
+    QSize m_minimum;
+    bool m_updating = false;
+};
+
+#endif // CONTENTSCROLLER_H

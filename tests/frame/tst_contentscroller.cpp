@@ -1,0 +1,293 @@
+#include "ccframeless.h"
+#include "ccpopupframeless.h"
+#include "ccpopupframelesstitlebar.h"
+#include "contentscroller.h"
+#include "smallscreens.h"
+#include "testevents.h"
+
+#include <memory>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+// Windows and popups on a screen smaller than they are: each stays within
+// the screen's available area with its title strip whole, its content is
+// laid out at no less than its minimum and scrolls, and every control can be
+// brought into view by the keyboard, the wheel or the bars, judged on the
+// window's pixels.
+class TestContentScroller : public QObject
+{
+    Q_OBJECT
+private slots:
+    void popupWithinItsRoom_data();
+    void popupWithinItsRoom();
+    void wheelScrollsTheContent_data();
+    void wheelScrollsTheContent();
+    void frameContentSqueezesThenScrolls_data();
+    void frameContentSqueezesThenScrolls();
+    void bareContentResizesTheFrame();
+    void contentKeepsItsGround_data();
+    void contentKeepsItsGround();
+};
+
+namespace {
+
+const QColor Body(0x22, 0x22, 0x22);
+
+// A field whose whole box shows one colour.
+QLineEdit *field(QWidget *owner, const QColor &colour, const QRect &at)
+{
+    auto *f = new QLineEdit(owner);
+    f->setStyleSheet(QStringLiteral("QLineEdit{background:%1;border:none;}").arg(colour.name()));
+    f->setGeometry(at);
+    return f;
+}
+
+// A popup of a fixed size with a field at each corner of its body, in the
+// way the tool's popups place their children: below the title strip, from
+// the popup's own size.
+class CornerPopup : public CCPopupFrameless
+{
+public:
+    explicit CornerPopup(const QSize &size)
+    {
+        setFixedSize(size);
+        const QSize f(100, 30);
+        const int t = titleBarHeight();
+        const QRect body(0, t, size.width(), size.height() - t);
+        fields = {
+                field(this, Qt::red, QRect(body.topLeft() + QPoint(10, 10), f)),
+                field(this, Qt::green, QRect(body.topRight() + QPoint(-10 - f.width() + 1, 10), f)),
+                field(this, Qt::blue,
+                      QRect(body.bottomLeft() + QPoint(10, -10 - f.height() + 1), f)),
+                field(this, Qt::yellow,
+                      QRect(body.bottomRight() - QPoint(10 + f.width() - 1, 10 + f.height() - 1),
+                            f))};
+    }
+
+    QList<QLineEdit *> fields;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect().adjusted(0, titleBarHeight(), 0, 0), Body);
+    }
+};
+
+// Whether `w` shows on `window`'s pixels: the colour of its box at its
+// middle, where it lies whole in what the window shows of its content.
+bool showsOnPixels(QWidget *window, QWidget *w, const QColor &colour)
+{
+    const QImage shot = window->grab().toImage();
+    const QPoint middle = w->mapTo(window, w->rect().center());
+    return shot.rect().contains(middle) && QColor(shot.pixel(middle)) == colour;
+}
+
+// A frame laid out as the model windows are: a marker at the top left and
+// at the bottom right of the content, placed at every paint.
+class MarkedFrame : public CCFrameless
+{
+public:
+    MarkedFrame()
+    {
+        first = field(this, Qt::red, QRect(0, 0, 60, 30));
+        last = field(this, Qt::blue, QRect(0, 0, 60, 30));
+    }
+
+    QLineEdit *first;
+    QLineEdit *last;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect().adjusted(0, titleBarHeight(), 0, 0), Body);
+        const QSize s = contentSize();
+        first->move(3, titleBarHeight() + 3);
+        last->move(s.width() - last->width() - 3, s.height() - last->height() - 3);
+    }
+};
+
+} // namespace
+
+void TestContentScroller::popupWithinItsRoom_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("room");
+    const QRect room(0, 0, 960, 540);
+    QTest::newRow("fits") << QSize(700, 400) << room;
+    QTest::newRow("wider") << QSize(1460, 400) << room;
+    QTest::newRow("taller") << QSize(444, 644) << room;
+    QTest::newRow("wider and taller") << QSize(1590, 790) << room;
+    QTest::newRow("off the screen's origin") << QSize(1590, 790) << QRect(200, 100, 960, 540);
+}
+
+// The popup and its close button stay within the room, and Tab from field
+// to field brings each into view, whole and on the pixels.
+void TestContentScroller::popupWithinItsRoom()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRect, room);
+    const ScreenRoom screen(room);
+    CornerPopup popup(size);
+    popup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    QVERIFY2(room.contains(popup.frameGeometry()),
+             qPrintable(QStringLiteral("at %1,%2 %3x%4")
+                                .arg(popup.x())
+                                .arg(popup.y())
+                                .arg(popup.width())
+                                .arg(popup.height())));
+    // Content that fits across (or down) shows whole that way, beside the
+    // bar it needs the other way.
+    if (size.width() < room.width() - 20)
+        QVERIFY(showsOnPixels(&popup, popup.fields[0], Qt::red)
+                && showsOnPixels(&popup, popup.fields[1], Qt::green));
+    if (size.height() < room.height() - 20)
+        QVERIFY(showsOnPixels(&popup, popup.fields[0], Qt::red)
+                && showsOnPixels(&popup, popup.fields[2], Qt::blue));
+    QPushButton *close = popup.titleBar()->closeButton();
+    popup.grab(); // the title strip follows the popup's width when painted
+    QVERIFY(room.contains(QRect(close->mapToGlobal(QPoint()), close->size())));
+    QCOMPARE(popup.childAt(close->mapTo(&popup, close->rect().center())), close);
+
+    const QList<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow};
+    popup.fields[0]->setFocus();
+    for (int i = 0; i < popup.fields.size(); ++i) {
+        QLineEdit *f = popup.fields[i];
+        if (i > 0)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f);
+        const QRect shown = popup.contentScroller()
+                ? QRect(popup.contentScroller()->viewport()->mapTo(&popup, QPoint()),
+                        popup.contentScroller()->viewport()->size())
+                : popup.rect();
+        QVERIFY2(reachableIn(&popup, f, shown), qPrintable(QStringLiteral("field %1").arg(i)));
+        QVERIFY2(showsOnPixels(&popup, f, colours[i]),
+                 qPrintable(QStringLiteral("field %1").arg(i)));
+    }
+    // The scroller is no stop of its own between them.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() == close || QApplication::focusWidget() == popup.fields[0]);
+}
+
+void TestContentScroller::wheelScrollsTheContent_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("last"); // the field the wheel brings in: the far corner
+    QTest::newRow("taller") << QSize(444, 900) << 3;
+    // Content that only runs out sideways goes sideways by the wheel.
+    QTest::newRow("wider") << QSize(1800, 400) << 3;
+}
+
+void TestContentScroller::wheelScrollsTheContent()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, last);
+    const ScreenRoom screen(QRect(0, 0, 960, 540));
+    CornerPopup popup(size);
+    popup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    QVERIFY(popup.contentScroller());
+    QVERIFY(!showsOnPixels(&popup, popup.fields[last], Qt::yellow));
+    // A notch over the bare content at a time, as far as it goes.
+    for (int notch = 0; notch < 200 && !showsOnPixels(&popup, popup.fields[last], Qt::yellow);
+         ++notch)
+        wheelAt(&popup, false, QPoint(300, 200));
+    QVERIFY(showsOnPixels(&popup, popup.fields[last], Qt::yellow));
+    QVERIFY(!showsOnPixels(&popup, popup.fields[0], Qt::red));
+}
+
+void TestContentScroller::frameContentSqueezesThenScrolls_data()
+{
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<bool>("scrolls");
+    // The content's minimum is 1000 x 700; the frame asks for 1100 x 800.
+    QTest::newRow("room for it all") << QRect(0, 0, 1280, 1024) << false;
+    QTest::newRow("room for the minimum") << QRect(0, 0, 1000, 700) << false;
+    QTest::newRow("narrower") << QRect(0, 0, 960, 1024) << true;
+    QTest::newRow("lower") << QRect(0, 0, 1280, 540) << true;
+    QTest::newRow("smaller") << QRect(0, 0, 960, 540) << true;
+}
+
+// Above its minimum the content takes the frame's size (its last marker at
+// the frame's bottom right); below it, it keeps the minimum, and the bars
+// bring the last marker into view at the bottom right of what shows.
+void TestContentScroller::frameContentSqueezesThenScrolls()
+{
+    QFETCH(QRect, room);
+    QFETCH(bool, scrolls);
+    const ScreenRoom screen(room);
+    MarkedFrame frame;
+    frame.setMinimumContentSize(QSize(1000, 700));
+    frame.resize(1100, 800);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QVERIFY(room.contains(frame.frameGeometry()));
+    ContentScroller *s = frame.contentScroller();
+    QVERIFY(showsOnPixels(&frame, frame.first, Qt::red));
+    QCOMPARE(showsOnPixels(&frame, frame.last, Qt::blue), !scrolls);
+    if (scrolls) {
+        s->horizontalScrollBar()->setValue(s->horizontalScrollBar()->maximum());
+        s->verticalScrollBar()->setValue(s->verticalScrollBar()->maximum());
+        QVERIFY(showsOnPixels(&frame, frame.last, Qt::blue));
+    }
+    const QRect shown(s->viewport()->mapTo(&frame, QPoint()), s->viewport()->size());
+    // 3 px from the bottom right of what shows, in the frame's own pixels.
+    const QRect marker(frame.last->mapTo(&frame, QPoint()), frame.last->size());
+    QCOMPARE(marker.bottomRight(), shown.bottomRight() - QPoint(3, 3));
+}
+
+// The frame still resizes from its right edge where bare content lies there:
+// moves and presses the content does not take reach the frame.
+void TestContentScroller::bareContentResizesTheFrame()
+{
+    MarkedFrame frame;
+    frame.setMinimumContentSize(QSize(600, 400));
+    frame.setMinimumSize(600, 400);
+    frame.resize(800, 600);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QWindow *window = frame.windowHandle();
+    const QPoint edge(797, 300);
+    QCOMPARE(frame.childAt(edge), frame.contentScroller()->canvas());
+    QTest::mouseMove(window, edge);
+    QCOMPARE(frame.cursor().shape(), Qt::SizeHorCursor);
+    QTest::mousePress(window, Qt::LeftButton, {}, edge);
+    QTest::mouseMove(window, edge - QPoint(100, 0));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, edge - QPoint(100, 0));
+    QCOMPARE(frame.width(), edge.x() - 100 + 1);
+}
+
+void TestContentScroller::contentKeepsItsGround_data()
+{
+    QTest::addColumn<QRect>("room");
+    QTest::newRow("room for it all") << QRect(0, 0, 1280, 1024);
+    QTest::newRow("smaller") << QRect(0, 0, 960, 540);
+}
+
+// A panel that fills its ground from its palette's window colour (as the EQ
+// mode buttons' does) shows that colour on the scroller's canvas.
+void TestContentScroller::contentKeepsItsGround()
+{
+    QFETCH(QRect, room);
+    const ScreenRoom screen(room);
+    MarkedFrame frame;
+    const QColor ground(0x33, 0x33, 0x33);
+    auto *panel = new QWidget(&frame);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, ground);
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+    panel->setGeometry(100, frame.titleBarHeight() + 50, 200, 100);
+    frame.setMinimumContentSize(QSize(1000, 700));
+    frame.resize(1100, 800);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QVERIFY(showsOnPixels(&frame, panel, ground));
+    QVERIFY(showsOnPixels(&frame, frame.first, Qt::red));
+}
+
+QTEST_MAIN(TestContentScroller)
+#include "tst_contentscroller.moc"
