@@ -11,6 +11,7 @@
 #include "scenefile.h"
 #include "testevents.h"
 #include "windowfixture.h"
+#include "windowroads.h"
 
 #include <QJsonArray>
 #include <QMouseEvent>
@@ -50,6 +51,8 @@ private slots:
     void unknownG9VariantIsG9();
     void focusedControlsShowAMark_data();
     void focusedControlsShowAMark();
+    void markFollowsTheUser_data();
+    void markFollowsTheUser();
     void init();
     void cleanupTestCase();
 
@@ -671,6 +674,64 @@ void TestModelWindow::focusedControlsShowAMark()
     QVERIFY(c && c->isVisible());
     const QString fault = FocusRingCheck::tabbedMarkFault(c);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestModelWindow::markFollowsTheUser_data()
+{
+    QTest::addColumn<quint32>("model");
+    // "clicks:<field>": a mouse user shows channel 4, clicks one of its
+    // fields, then channel 7's name, and the editor holding the focus hides;
+    // "minimise": Tab to a crossover selector, minimise, restore.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("J35 clicks: crossover field, another channel")
+            << quint32(Model::J35) << "clicks:crossover" << false;
+    QTest::newRow("F5 clicks: EQ field, another channel")
+            << quint32(Model::F5) << "clicks:eq" << false;
+    QTest::newRow("J35 Tab, minimise, restore") << quint32(Model::J35) << "minimise" << true;
+}
+
+// The mark shows after a key press, never from clicks alone, and comes back
+// with a restored window; judged by the focused control's pixels against its
+// pixels without the focus.
+void TestModelWindow::markFollowsTheUser()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, marked);
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    if (steps.startsWith("clicks:")) {
+        emit w->chnPanel()->channelChange(4);
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, w->height() - 5));
+        QLineEdit *field = steps.endsWith("crossover") ? w->filter(3)->freqField(false)
+                                                       : w->eqPanel(3)->table()->row(4)->freqEdit();
+        QTest::mouseClick(field, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTest::mouseClick(run.strip(6)->channelButton(), Qt::LeftButton);
+        QCOMPARE(w->currentChannel(), 6);
+        QVERIFY(!field->isVisible());
+    } else {
+        QWidget *type = w->filter(w->currentChannel())->typeSelector(false);
+        QVERIFY(FocusRingCheck::tabbedMarkFault(type).isEmpty());
+        w->setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        w->setWindowState(Qt::WindowNoState);
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(QApplication::focusWidget(), type);
+    }
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused && focused->window() == w);
+    const QImage with = FocusRingCheck::grabOf(focused);
+    focused->clearFocus();
+    const QString fault = FocusRingCheck::ringFault(FocusRingCheck::grabOf(focused), with);
+    QVERIFY2(fault.isEmpty() == marked,
+             qPrintable(QStringLiteral("%1 %2").arg(
+                     QLatin1String(focused->metaObject()->className()),
+                     fault.isEmpty() ? QStringLiteral("marked") : fault)));
 }
 
 QTEST_MAIN(TestModelWindow)
