@@ -216,7 +216,7 @@ QLineEdit *CCG9Config::makeEdit(const char *name, const QString &text)
     auto *e = new QLineEdit(text, this);
     e->setObjectName(QLatin1String(name));
     e->setAlignment(Qt::AlignCenter);
-    NumericField::keepPressesWhole(e);
+    NumericField::setUp(e);
     return e;
 }
 

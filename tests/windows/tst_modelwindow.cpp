@@ -13,6 +13,7 @@
 #include "windowfixture.h"
 #include "windowroads.h"
 
+#include <cstring>
 #include <QJsonArray>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -53,6 +54,8 @@ private slots:
     void focusedControlsShowAMark();
     void markFollowsTheUser_data();
     void markFollowsTheUser();
+    void leavingAnUneditedFieldSendsNothing_data();
+    void leavingAnUneditedFieldSendsNothing();
     void init();
     void cleanupTestCase();
 
@@ -732,6 +735,71 @@ void TestModelWindow::markFollowsTheUser()
              qPrintable(QStringLiteral("%1 %2").arg(
                      QLatin1String(focused->metaObject()->className()),
                      fault.isEmpty() ? QStringLiteral("marked") : fault)));
+}
+
+namespace {
+
+using LocateField = std::function<QLineEdit *(ModelWindow *)>;
+
+const QMap<QString, LocateField> &numericFields()
+{
+    static const QMap<QString, LocateField> map{
+            {"level", [](ModelWindow *w) { return stripOf(w, 0)->levelEdit(); }},
+            {"delay", [](ModelWindow *w) { return stripOf(w, 0)->delayEdit(); }},
+            {"master level", [](ModelWindow *w) { return w->totalVolPanel()->levelField(); }},
+    };
+    return map;
+}
+
+} // namespace
+
+void TestModelWindow::leavingAnUneditedFieldSendsNothing_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QString>("field");
+    // Typed and confirmed by Return before the field is left; none: nothing.
+    QTest::addColumn<QString>("confirmed");
+    // F5's level and delay reach a subwoofer group and a bridged pair.
+    for (const char *field : {"level", "delay"})
+        QTest::addRow("F5 %s", field) << quint32(Model::F5) << QString(field) << QString();
+    for (const QString &field : numericFields().keys())
+        QTest::newRow(qPrintable("J35 " + field)) << quint32(Model::J35) << field << QString();
+    QTest::newRow("J35 level after a Return") << quint32(Model::J35) << "level"
+                                              << "-3";
+    QTest::newRow("J35 delay after a Return") << quint32(Model::J35) << "delay"
+                                              << "1";
+}
+
+// Tab out of a numeric field whose text was not edited: the amplifier
+// receives nothing, and neither its image nor the window's state changes.
+void TestModelWindow::leavingAnUneditedFieldSendsNothing()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, confirmed);
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QLineEdit *e = numericFields().value(field)(w);
+    QVERIFY(e && e->isVisible());
+    e->setFocus(Qt::TabFocusReason);
+    if (!confirmed.isEmpty()) {
+        e->selectAll();
+        QTest::keyClicks(e, confirmed);
+        QTest::keyClick(e, Qt::Key_Return);
+        QVERIFY(!run.sent().isEmpty());
+    }
+    const QString shown = e->text();
+    const AppVar device = run.amp().image(0);
+    const AppVar window = liveAppVar;
+    QTest::keyClick(e, Qt::Key_Tab);
+    QVERIFY(!e->hasFocus());
+    QCOMPARE(run.sent(), QStringList());
+    QCOMPARE(e->text(), shown);
+    const AppVar after = run.amp().image(0);
+    QVERIFY2(std::memcmp(&after, &device, sizeof(AppVar)) == 0, "the amplifier's image changed");
+    QVERIFY2(std::memcmp(&liveAppVar, &window, sizeof(AppVar)) == 0, "the window's image changed");
 }
 
 QTEST_MAIN(TestModelWindow)
