@@ -204,7 +204,7 @@ void CCFilter::buildSide(Side &side)
     side.freq->setAlignment(Qt::AlignCenter);
     side.freq->setStyleSheet(fieldStyle(low));
     side.freq->installEventFilter(this);
-    NumericField::keepPressesWhole(side.freq);
+    NumericField::setUp(side.freq);
     side.freq->setText(QString::number(side.freqValue));
     side.oct->setCurrentIndex(side.octValue);
     side.type->setCurrentIndex(side.typeValue);

@@ -45,7 +45,7 @@ CCMixInputVolSlider::CCMixInputVolSlider(QWidget *parent)
     connect(m_field, &QLineEdit::editingFinished, this, &CCMixInputVolSlider::leDbChange);
 
     m_field->installEventFilter(this);
-    NumericField::keepPressesWhole(m_field);
+    NumericField::setUp(m_field);
     m_ruler->installEventFilter(this);
 }
 

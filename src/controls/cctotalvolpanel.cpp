@@ -75,7 +75,7 @@ CCTotalVolPanel::CCTotalVolPanel(QWidget *parent)
     connect(this, &CCTotalVolPanel::dBChange, m_slider, &CCTotalVolSlider::ondBchange);
 
     m_field->installEventFilter(this);
-    NumericField::keepPressesWhole(m_field);
+    NumericField::setUp(m_field);
     m_slider->installEventFilter(this);
     m_mute->installEventFilter(this);
 }

@@ -141,7 +141,7 @@ void EqBandRow::build()
                              static_cast<QObject *>(m_gainEdit), static_cast<QObject *>(m_slider)})
         watched->installEventFilter(this);
     for (QLineEdit *field : {m_freqEdit, m_qEdit, m_gainEdit})
-        NumericField::keepPressesWhole(field);
+        NumericField::setUp(field);
 
     connect(m_slider, &CCEQVolSlider::scaleChangedSend, m_bypassButton,
             &CCEQGainShootThrough::onScaleChange);

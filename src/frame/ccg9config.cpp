@@ -216,7 +216,7 @@ QLineEdit *CCG9Config::makeEdit(const char *name, const QString &text)
     auto *e = new QLineEdit(text, this);
     e->setObjectName(QLatin1String(name));
     e->setAlignment(Qt::AlignCenter);
-    NumericField::keepPressesWhole(e);
+    NumericField::setUp(e);
     return e;
 }
 
@@ -474,9 +474,11 @@ bool CCG9Config::filterPowerEdit(QEvent *event)
             stepPowerTime(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 ? 1 : -1);
         return true;
     case QEvent::KeyPress: {
-        if (powerEdit->isReadOnly())
-            return true;
         const int key = static_cast<QKeyEvent *>(event)->key();
+        // A locked edit takes no key, but the keyboard still moves on from
+        // it and closes the dialog from it.
+        if (powerEdit->isReadOnly())
+            return key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Escape;
         if (key != Qt::Key_Up && key != Qt::Key_Down)
             return false;
         stepPowerTime(key == Qt::Key_Up ? 1 : -1);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -137,7 +136,8 @@ bool takesMark(const QWidget *w)
 }
 
 // Watches every event of the application for key presses, mouse presses and
-// focus moves, and keeps the one ring on the focused control.
+// focus moves, and keeps the one ring on the focused control.  The ring's
+// target outlives a hide of its window, so that the ring comes back with it.
 class FocusFollower : public QObject
 {
 public:
@@ -164,15 +164,12 @@ public:
                 place(nullptr);
             }
             break;
-        case QEvent::FocusIn: {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-                || reason == Qt::ShortcutFocusReason)
-                keyboard = true;
+        case QEvent::FocusIn:
+            // The reason tells nothing of the user: a control that hides
+            // after a click hands the focus on as Tab would.
             if (watched->isWidgetType() && watched == QApplication::focusWidget())
                 place(static_cast<QWidget *>(watched));
             break;
-        }
         case QEvent::FocusOut:
             if (ring && watched == ring->target())
                 place(nullptr);
@@ -185,6 +182,11 @@ public:
         case QEvent::Hide:
             if (ring && watched == ring->target())
                 ring->hide();
+            break;
+        case QEvent::Show:
+            // Back from a minimised or hidden window with the focus kept.
+            if (ring && watched == ring->target() && watched == QApplication::focusWidget())
+                place(ring->target());
             break;
         default:
             break;

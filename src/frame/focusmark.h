@@ -4,8 +4,8 @@
 // The keyboard focus mark every window and popup shares: a ring drawn over
 // the box of the control that holds the focus, a light line outside a dark
 // one so that one of them stands out on any fill.  It shows while the user
-// works from the keyboard (from a key press or a Tab move until the next
-// mouse press), so what a mouse user sees is unchanged.
+// works from the keyboard (from a key press until the next mouse press), so
+// what a mouse user sees is unchanged.
 namespace FocusMark {
 
 // Starts marking the focused control in every window of the application;

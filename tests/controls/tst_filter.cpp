@@ -383,10 +383,11 @@ void TestFilter::fieldKeysAndPress()
     QVERIFY(f.lpFreq->hasFocus());
     QCOMPARE(f.lpFreq->selectedText(), QStringLiteral("20000"));
 
-    // Keypad Enter moves on (committing the field), as Tab does.
+    // Keypad Enter moves on (committing the typed value), as Tab does.
+    QTest::keyClicks(f.lpFreq, "15000");
     QTest::keyClick(f.lpFreq, Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(!f.lpFreq->hasFocus());
-    QVERIFY(log.lines.contains("lp 3 0 20000 0"));
+    QVERIFY(log.lines.contains("lp 3 0 15000 0"));
 }
 
 void TestFilter::tabRunsDownEachSide_data()

@@ -494,9 +494,8 @@ void TstFrameless::requests_data()
     QTest::newRow("threshold clamped") << "settings:hl:-130" << L{"HLThresDb(100)"};
     QTest::newRow("auto-mute 7s") << "settings:mute7" << L{"powerAndMute(077880)"};
     QTest::newRow("power-save off") << "settings:poweroff" << L{"powerAndMute(0a7800)"};
-    // Leaving the power-save edit (the dialog closes) finishes the entry again.
-    QTest::newRow("power time down")
-            << "settings:powerdown" << L{"powerAndMute(0a7780)", "powerAndMute(0a7780)"};
+    // Leaving the stepped power-save edit (the dialog closes) sends nothing more.
+    QTest::newRow("power time down") << "settings:powerdown" << L{"powerAndMute(0a7780)"};
     QTest::newRow("factory reset") << "settings:reset" << L{"resetDSP()"};
     QTest::newRow("firmware image") << "settings:firmware" << L{"updateFire(%F)"};
     QTest::newRow("load device scene") << "scene:load:3" << L{"onLoadSingleSceneOnDsp(4)"};

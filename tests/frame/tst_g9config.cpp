@@ -14,12 +14,14 @@
 #include "protocol.h"
 #include "settingsstore.h"
 
+#include <algorithm>
 #include <cstring>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -54,6 +56,8 @@ private slots:
     void firmwareImage();
     void firmwareDialogBeforeAnyFolder_data();
     void firmwareDialogBeforeAnyFolder();
+    void keyboardReachesEveryControl_data();
+    void keyboardReachesEveryControl();
 
 private:
     QTemporaryDir tmp;
@@ -71,6 +75,28 @@ void activate(QWidget &w)
     w.show();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
+QStringList names(const QList<QWidget *> &widgets)
+{
+    QStringList out;
+    for (const QWidget *w : widgets)
+        out << (w ? w->objectName() : QStringLiteral("<none>"));
+    return out;
+}
+
+// The focus stops met by pressing `key` from the focused control until the
+// focus comes back to it (or once more than `most` stops), that control first.
+QList<QWidget *> walk(Qt::Key key, int most)
+{
+    QList<QWidget *> stops{QApplication::focusWidget()};
+    while (stops.size() <= most) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        if (QApplication::focusWidget() == stops.first())
+            break;
+        stops << QApplication::focusWidget();
+    }
+    return stops;
 }
 
 QList<QByteArray> records(const QSignalSpy &spy)
@@ -620,6 +646,53 @@ void TstG9Config::firmwareDialogBeforeAnyFolder()
     dlg.exec();
     QCOMPARE(QDir(startDir), QDir(home.firstFolder()));
     QVERIFY2(cutShort.isEmpty(), qPrintable(cutShort.join(QStringLiteral("; "))));
+}
+
+void TstG9Config::keyboardReachesEveryControl_data()
+{
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<int>("powerWord");
+    QTest::newRow("linked, power save on") << true << 0x8078;
+    QTest::newRow("linked, power save off (edit locked)") << true << 0x0078;
+    QTest::newRow("unlinked, power save off (edit locked)") << false << 0x0078;
+}
+
+// Tab runs once through every control a user can reach and back to the first,
+// Shift+Tab runs the same way back, and Escape closes the dialog from each.
+void TstG9Config::keyboardReachesEveryControl()
+{
+    QFETCH(bool, linked);
+    QFETCH(int, powerWord);
+    CCG9Config dlg(nullptr, linked);
+    dlg.setPowerSave(powerWord);
+    activate(dlg);
+    QWidget *first = QApplication::focusWidget();
+    QVERIFY(first && first->window() == &dlg);
+
+    QStringList reachable;
+    for (QWidget *c : dlg.findChildren<QWidget *>()) {
+        if ((c->focusPolicy() & Qt::TabFocus) && c->isEnabled() && c->isVisibleTo(&dlg)
+            && !c->focusProxy())
+            reachable << c->objectName();
+    }
+    reachable.sort();
+    const QList<QWidget *> forward = walk(Qt::Key_Tab, reachable.size());
+    QStringList met = names(forward);
+    met.sort();
+    QCOMPARE(met, reachable);
+    QCOMPARE(QApplication::focusWidget(), first);
+
+    QList<QWidget *> backward = walk(Qt::Key_Backtab, reachable.size());
+    std::reverse(backward.begin() + 1, backward.end());
+    QCOMPARE(names(backward), names(forward));
+
+    for (QWidget *stop : forward) {
+        activate(dlg);
+        stop->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(stop, Qt::Key_Escape);
+        QVERIFY2(!dlg.isVisible(), qPrintable(stop->objectName()));
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+    }
 }
 
 QTEST_MAIN(TstG9Config)

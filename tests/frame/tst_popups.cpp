@@ -705,10 +705,21 @@ void TestPopups::markFollowsTheKeyboard_data()
     QTest::newRow("focus given by the program follows the keyboard")
             << QStringList{"Tab", "other focus", "press", "other focus"}
             << QList<bool>{true, true, false, false};
+    // A control that hides after a click hands the focus on as Tab would.
+    QTest::newRow("focus handed on as by Tab after a press shows nothing")
+            << QStringList{"Tab", "press", "handed on", "key"}
+            << QList<bool>{true, false, false, true};
+    QTest::newRow("minimised and restored, the mark comes back")
+            << QStringList{"Tab", "minimise and restore"} << QList<bool>{true, true};
+    QTest::newRow("hidden and shown, the mark comes back")
+            << QStringList{"Tab", "hide and show"} << QList<bool>{true, true};
+    QTest::newRow("minimised after a press, no mark comes")
+            << QStringList{"Tab", "press", "minimise and restore"}
+            << QList<bool>{true, false, false};
 }
 
-// The mark shows from a key press or a Tab move until the next mouse press,
-// so the mouse's look is what it was.
+// The mark shows from a key press until the next mouse press, whatever the
+// reason of a focus move, so the mouse's look is what it was.
 void TestPopups::markFollowsTheKeyboard()
 {
     QFETCH(QStringList, steps);
@@ -739,6 +750,18 @@ void TestPopups::markFollowsTheKeyboard()
         } else if (step == "other focus") {
             cancel->setFocus(Qt::OtherFocusReason);
             ok->setFocus(Qt::OtherFocusReason);
+        } else if (step == "handed on") {
+            cancel->setFocus(Qt::OtherFocusReason);
+            ok->setFocus(Qt::TabFocusReason);
+        } else if (step == "minimise and restore") {
+            d.setWindowState(Qt::WindowMinimized);
+            QCoreApplication::processEvents();
+            d.setWindowState(Qt::WindowNoState);
+            QVERIFY(shownActive(d));
+        } else if (step == "hide and show") {
+            d.hide();
+            QCoreApplication::processEvents();
+            QVERIFY(shownActive(d));
         }
         QCOMPARE(QApplication::focusWidget(), ok);
         const QString fault = FocusRingCheck::ringFault(plain, FocusRingCheck::grabOf(ok));

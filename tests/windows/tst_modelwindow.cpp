@@ -13,8 +13,10 @@
 #include "reportbytes.h"
 #include "scenefile.h"
 #include "testevents.h"
+#include "windowfixture.h"
 #include "windowroads.h"
 
+#include <cstring>
 #include <QJsonArray>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -57,6 +59,10 @@ private slots:
     void tabReachesEveryControl();
     void bandSetFromTheKeyboard_data();
     void bandSetFromTheKeyboard();
+    void markFollowsTheUser_data();
+    void markFollowsTheUser();
+    void leavingAnUneditedFieldSendsNothing_data();
+    void leavingAnUneditedFieldSendsNothing();
     void init();
     void cleanupTestCase();
 
@@ -813,6 +819,127 @@ void TestModelWindow::bandSetFromTheKeyboard()
     QVERIFY(shownBypass);
     const AppVar device = run.amp().image(0);
     QCOMPARE(int((inputs ? device.in[c].bands[b] : device.out[c].bands[b]).kind), 0x84);
+void TestModelWindow::markFollowsTheUser_data()
+{
+    QTest::addColumn<quint32>("model");
+    // "clicks:<field>": a mouse user shows channel 4, clicks one of its
+    // fields, then channel 7's name, and the editor holding the focus hides;
+    // "minimise": Tab to a crossover selector, minimise, restore.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("J35 clicks: crossover field, another channel")
+            << quint32(Model::J35) << "clicks:crossover" << false;
+    QTest::newRow("F5 clicks: EQ field, another channel")
+            << quint32(Model::F5) << "clicks:eq" << false;
+    QTest::newRow("J35 Tab, minimise, restore") << quint32(Model::J35) << "minimise" << true;
+}
+
+// The mark shows after a key press, never from clicks alone, and comes back
+// with a restored window; judged by the focused control's pixels against its
+// pixels without the focus.
+void TestModelWindow::markFollowsTheUser()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, marked);
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    if (steps.startsWith("clicks:")) {
+        emit w->chnPanel()->channelChange(4);
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, w->height() - 5));
+        QLineEdit *field = steps.endsWith("crossover") ? w->filter(3)->freqField(false)
+                                                       : w->eqPanel(3)->table()->row(4)->freqEdit();
+        QTest::mouseClick(field, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTest::mouseClick(run.strip(6)->channelButton(), Qt::LeftButton);
+        QCOMPARE(w->currentChannel(), 6);
+        QVERIFY(!field->isVisible());
+    } else {
+        QWidget *type = w->filter(w->currentChannel())->typeSelector(false);
+        QVERIFY(FocusRingCheck::tabbedMarkFault(type).isEmpty());
+        w->setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        w->setWindowState(Qt::WindowNoState);
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(QApplication::focusWidget(), type);
+    }
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused && focused->window() == w);
+    const QImage with = FocusRingCheck::grabOf(focused);
+    focused->clearFocus();
+    const QString fault = FocusRingCheck::ringFault(FocusRingCheck::grabOf(focused), with);
+    QVERIFY2(fault.isEmpty() == marked,
+             qPrintable(QStringLiteral("%1 %2").arg(
+                     QLatin1String(focused->metaObject()->className()),
+                     fault.isEmpty() ? QStringLiteral("marked") : fault)));
+}
+
+namespace {
+
+using LocateField = std::function<QLineEdit *(ModelWindow *)>;
+
+const QMap<QString, LocateField> &numericFields()
+{
+    static const QMap<QString, LocateField> map{
+            {"level", [](ModelWindow *w) { return stripOf(w, 0)->levelEdit(); }},
+            {"delay", [](ModelWindow *w) { return stripOf(w, 0)->delayEdit(); }},
+            {"master level", [](ModelWindow *w) { return w->totalVolPanel()->levelField(); }},
+    };
+    return map;
+}
+
+} // namespace
+
+void TestModelWindow::leavingAnUneditedFieldSendsNothing_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QString>("field");
+    // Typed and confirmed by Return before the field is left; none: nothing.
+    QTest::addColumn<QString>("confirmed");
+    // F5's level and delay reach a subwoofer group and a bridged pair.
+    for (const char *field : {"level", "delay"})
+        QTest::addRow("F5 %s", field) << quint32(Model::F5) << QString(field) << QString();
+    for (const QString &field : numericFields().keys())
+        QTest::newRow(qPrintable("J35 " + field)) << quint32(Model::J35) << field << QString();
+    QTest::newRow("J35 level after a Return") << quint32(Model::J35) << "level"
+                                              << "-3";
+    QTest::newRow("J35 delay after a Return") << quint32(Model::J35) << "delay"
+                                              << "1";
+}
+
+// Tab out of a numeric field whose text was not edited: the amplifier
+// receives nothing, and neither its image nor the window's state changes.
+void TestModelWindow::leavingAnUneditedFieldSendsNothing()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, confirmed);
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QLineEdit *e = numericFields().value(field)(w);
+    QVERIFY(e && e->isVisible());
+    e->setFocus(Qt::TabFocusReason);
+    if (!confirmed.isEmpty()) {
+        e->selectAll();
+        QTest::keyClicks(e, confirmed);
+        QTest::keyClick(e, Qt::Key_Return);
+        QVERIFY(!run.sent().isEmpty());
+    }
+    const QString shown = e->text();
+    const AppVar device = run.amp().image(0);
+    const AppVar window = liveAppVar;
+    QTest::keyClick(e, Qt::Key_Tab);
+    QVERIFY(!e->hasFocus());
+    QCOMPARE(run.sent(), QStringList());
+    QCOMPARE(e->text(), shown);
+    const AppVar after = run.amp().image(0);
+    QVERIFY2(std::memcmp(&after, &device, sizeof(AppVar)) == 0, "the amplifier's image changed");
+    QVERIFY2(std::memcmp(&liveAppVar, &window, sizeof(AppVar)) == 0, "the window's image changed");
 }
 
 QTEST_MAIN(TestModelWindow)

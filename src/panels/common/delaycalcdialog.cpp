@@ -68,7 +68,7 @@ DelayCalcDialog::DelayCalcDialog(const DelayCalcProfile &profile, const QString 
 
     for (QLineEdit *field : qAsConst(m_fields)) {
         field->installEventFilter(this);
-        NumericField::keepPressesWhole(field);
+        NumericField::setUp(field);
     }
     for (QWidget *w : {static_cast<QWidget *>(m_unitButton), static_cast<QWidget *>(m_caption),
                        static_cast<QWidget *>(m_reset), static_cast<QWidget *>(m_calculate)})

@@ -167,8 +167,8 @@ OutputStrip::OutputStrip(const OutputSectionProfile &profile, QWidget *parent)
 
     m_levelEdit->installEventFilter(this);
     m_delayEdit->installEventFilter(this);
-    NumericField::keepPressesWhole(m_levelEdit);
-    NumericField::keepPressesWhole(m_delayEdit);
+    NumericField::setUp(m_levelEdit);
+    NumericField::setUp(m_delayEdit);
     m_slider->installEventFilter(this);
 }
 

@@ -103,7 +103,7 @@ G9InputChn::G9InputChn(QWidget *parent)
             [this](const QString &name) { emit chNameEdit(channelNameField(name)); });
 
     m_levelEdit->installEventFilter(this);
-    NumericField::keepPressesWhole(m_levelEdit);
+    NumericField::setUp(m_levelEdit);
     m_slider->installEventFilter(this);
 }
 
