@@ -305,17 +305,13 @@ bool holdsControl(const QString &text)
                        [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-// Whether `name` is stored in the form of `origin`'s: Latin-1 where those
-// bytes are (not UTF-8: an earlier version's name) and the name is an edit
-// of what they read as, keeping its start or its end.  A name that keeps
-// nothing of it is a new one.
-bool latin1Form(const QString &name, const QByteArray &origin)
+// Whether a name stored over `origin` goes into Latin-1: those bytes are an
+// earlier version's name (not UTF-8).  The form is the field's, whatever
+// the edit, so that every step of an edit stores alike.
+bool latin1Form(const QByteArray &origin)
 {
     QString text;
-    if (origin.isEmpty() || utf8Text(origin, &text) || name.isEmpty())
-        return false;
-    text = QString::fromLatin1(origin);
-    return name.front() == text.front() || name.back() == text.back();
+    return !origin.isEmpty() && !utf8Text(origin, &text);
 }
 
 // `name`'s bytes in the form of a name read as Latin-1 (`latin1`): its
@@ -381,13 +377,13 @@ QByteArray nameField(const QString &name, int width, const QByteArray &stored)
     const QByteArray origin = fieldBytes(stored.constData(), stored.size());
     if (!origin.isEmpty() && name == fieldText(origin.constData(), origin.size()))
         return refitField(origin.constData(), origin.size(), width);
-    return formCut(storedText(name), width, latin1Form(name, origin));
+    return formCut(storedText(name), width, latin1Form(origin));
 }
 
 bool nameFits(const QString &name, int width, const QByteArray &stored)
 {
     const QByteArray origin = fieldBytes(stored.constData(), stored.size());
-    return formBytes(storedText(name), latin1Form(name, origin)).size() <= width;
+    return formBytes(storedText(name), latin1Form(origin)).size() <= width;
 }
 
 QString nameFitting(const QString &name, int width, const QByteArray &stored)
@@ -399,13 +395,13 @@ QString nameFitting(const QString &name, int width, const QByteArray &stored)
 QByteArray fileNameField(const QString &text, int width, const QByteArray &present)
 {
     const QByteArray field = fieldBytes(present.constData(), present.size());
-    const bool readFromPresent
-            = !field.isEmpty() && text == fieldText(field.constData(), field.size());
+    if (!field.isEmpty() && text == fieldText(field.constData(), field.size()))
+        return nameField(text, width, field);
     // Where UTF-8 would not hold it as it reads, the text stands for the
     // Latin-1 bytes it reads from.
-    const bool earlierLatin1 = !readFromPresent && latin1Reading(text)
-            && (holdsControl(text) || text.toUtf8().size() > width);
-    return nameField(text, width, earlierLatin1 ? text.toLatin1() : present);
+    const bool earlierLatin1
+            = latin1Reading(text) && (holdsControl(text) || text.toUtf8().size() > width);
+    return nameField(text, width, earlierLatin1 ? text.toLatin1() : QByteArray());
 }
 
 QByteArray refitField(const char *field, int size, int width)

@@ -199,8 +199,7 @@ QString fieldText(const char *field, int width);
 // fresh entry's).  A name as `stored` read (fieldText) goes back into those
 // bytes, as refitField keeps them.  An edit of it keeps their form: bytes
 // read as Latin-1 (an earlier version's, not UTF-8) stay Latin-1 while the
-// name's Latin-1 bytes read back as it, where the name keeps the start or
-// the end of what they read as; any other name is UTF-8; cut at
+// name's Latin-1 bytes read back as it; any other name is UTF-8; cut at
 // whole visible characters where it does not fit, its control characters
 // kept, a U+FEFF never stored (a scene file's reader drops a leading one).
 // A text that no bytes read as (a zero, a lone surrogate) is taken as typed
@@ -213,11 +212,11 @@ bool nameFits(const QString &name, int width, const QByteArray &stored);
 // What nameField stores of `name`, read back.
 QString nameFitting(const QString &name, int width, const QByteArray &stored);
 // A name a scene file carries, stored into a field whose bytes are now
-// `present`: by nameField over them, so a file loaded back onto the names it
-// came from rewrites none of them; but a text that is not what they read as,
-// and that reads as an earlier version's Latin-1 bytes that UTF-8 would not
-// give back as they read (too long for the field, or holding a control
-// character), goes into those Latin-1 bytes.
+// `present`: a text that is what they read as keeps them, so a file loaded
+// back onto the names it came from rewrites none of them.  Any other text is
+// a name from nowhere (UTF-8), but one that reads as an earlier version's
+// Latin-1 bytes that UTF-8 would not give back as they read (too long for
+// the field, or holding a control character) goes into those Latin-1 bytes.
 QByteArray fileNameField(const QString &text, int width, const QByteArray &present);
 // The name of `size` stored bytes in a field of `width`: the bytes as
 // given where the field holds them (control characters kept), but for a

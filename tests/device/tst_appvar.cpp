@@ -33,6 +33,8 @@ private slots:
     void namesStoredAgain();
     void editedNamesKeepTheirForm_data();
     void editedNamesKeepTheirForm();
+    void fileNamesOverPresentNames_data();
+    void fileNamesOverPresentNames();
     void anyStoredBytesStoreBack_data();
     void anyStoredBytesStoreBack();
 };
@@ -509,8 +511,14 @@ void TestAppVar::editedNamesKeepTheirForm_data()
     QTest::newRow("Latin-1, a letter Latin-1 lacks")
             << QByteArray("Caf\xE9") << QString::fromUtf8("Café€") << 10
             << QByteArray("Caf\xC3\xA9\xE2\x82\xAC");
-    QTest::newRow("Latin-1, replaced by a new name")
-            << musique << QString::fromUtf8("Hall ÄÖ") << 19 << QByteArray("Hall \xC3\x84\xC3\x96");
+    QTest::newRow("Latin-1, replaced by typing")
+            << musique << QString::fromUtf8("Hall ÄÖ") << 19 << QByteArray("Hall \xC4\xD6");
+    const QByteArray musique19 = musique + " \xE9t";
+    QTest::newRow("Latin-1 filling the field, both ends deleted")
+            << musique19 << QString::fromLatin1(musique19.mid(1, 17)) << 19 << musique19.mid(1, 17);
+    QTest::newRow("Latin-1 filling the field, both ends deleted, a letter typed")
+            << musique19 << QString::fromLatin1(musique19.mid(1, 17) + "x") << 19
+            << musique19.mid(1, 17) + "x";
     QTest::newRow("UTF-8 with a control byte, Latin-1 letter added")
             << QByteArray("\x01\x41\x42") << QString::fromUtf8("\x01\x41\x42é") << 10
             << QByteArray("\x01\x41\x42\xC3\xA9");
@@ -527,6 +535,35 @@ void TestAppVar::editedNamesKeepTheirForm()
     QCOMPARE(nameField(name, width, stored), field.leftJustified(width, '\0'));
     QCOMPARE(nameFits(name, width, stored), fieldText(field.constData(), field.size()) == name);
     QCOMPARE(nameFitting(name, width, stored), fieldText(field.constData(), field.size()));
+}
+
+// A scene file's name stored over the field's present bytes: the name they
+// read as keeps them; another is a name from nowhere, UTF-8, unless only an
+// earlier version's Latin-1 bytes give it back whole.
+void TestAppVar::fileNamesOverPresentNames_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("present");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QByteArray>("field"); // before the zero padding
+    const QByteArray musique19("Musique pr\xE9\x66\xE9r\xE9\x65 \xE9t");
+    QTest::newRow("its own Latin-1 bytes")
+            << QStringLiteral("Café") << QByteArray("Caf\xE9") << 10 << QByteArray("Caf\xE9");
+    QTest::newRow("over another Latin-1 name")
+            << QStringLiteral("Café") << QByteArray("C\xF4te") << 10 << QByteArray("Caf\xC3\xA9");
+    QTest::newRow("over an empty field")
+            << QStringLiteral("Café") << QByteArray() << 10 << QByteArray("Caf\xC3\xA9");
+    QTest::newRow("Latin-1 reading UTF-8 would cut")
+            << QString::fromLatin1(musique19) << QByteArray("Preset 3") << 19 << musique19;
+}
+
+void TestAppVar::fileNamesOverPresentNames()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, present);
+    QFETCH(int, width);
+    QFETCH(QByteArray, field);
+    QCOMPARE(fileNameField(text, width, present), field.leftJustified(width, '\0'));
 }
 
 // Any stored bytes, read as a view shows them and stored again over them as

@@ -293,8 +293,13 @@ void TstPopScene::editorEditsTheNameAsStored_data()
             << latin1 << QStringList{"<End>", "<Backspace>", QString::fromUtf8("ä")}
             << latin1.left(18) + "\xE4";
     QTest::newRow("Latin-1 name replaced by typing")
-            << latin1 << QStringList{QString::fromUtf8("Hall ÄÖ")}
-            << QByteArray("Hall \xC3\x84\xC3\x96");
+            << latin1 << QStringList{QString::fromUtf8("Hall ÄÖ")} << QByteArray("Hall \xC4\xD6");
+    QTest::newRow("Latin-1 name, first and last letters deleted")
+            << latin1 << QStringList{"<Home>", "<Delete>", "<End>", "<Backspace>"}
+            << latin1.mid(1, 17);
+    QTest::newRow("Latin-1 name, last letter deleted, one typed first")
+            << latin1 << QStringList{"<End>", "<Backspace>", "<Home>", QString::fromUtf8("ä")}
+            << "\xE4" + latin1.left(18);
     QTest::newRow("device's name replaced by typing")
             << QByteArray("Preset 3") << QStringList{QString::fromUtf8("Front 3way ÄÖ")}
             << QByteArray("Front 3way \xC3\x84\xC3\x96");

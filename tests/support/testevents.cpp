@@ -55,6 +55,7 @@ void editText(QWidget *target, const QStringList &steps)
             {QStringLiteral("<Left>"), {Qt::Key_Left, Qt::NoModifier}},
             {QStringLiteral("<Right>"), {Qt::Key_Right, Qt::NoModifier}},
             {QStringLiteral("<Backspace>"), {Qt::Key_Backspace, Qt::NoModifier}},
+            {QStringLiteral("<Delete>"), {Qt::Key_Delete, Qt::NoModifier}},
             {QStringLiteral("<SelectAll>"), {Qt::Key_A, Qt::ControlModifier}},
             {QStringLiteral("<Cut>"), {Qt::Key_X, Qt::ControlModifier}},
             {QStringLiteral("<Paste>"), {Qt::Key_V, Qt::ControlModifier}},
