@@ -819,6 +819,8 @@ void TestModelWindow::bandSetFromTheKeyboard()
     QVERIFY(shownBypass);
     const AppVar device = run.amp().image(0);
     QCOMPARE(int((inputs ? device.in[c].bands[b] : device.out[c].bands[b]).kind), 0x84);
+}
+
 void TestModelWindow::markFollowsTheUser_data()
 {
     QTest::addColumn<quint32>("model");
