@@ -17,12 +17,18 @@ class FieldGuard : public QObject
 public:
     using QObject::QObject;
 
+    // Whether the user changed the text (typing, a paste, an undo) since the
+    // last finished entry; the owner's own texts are no edit.  The field's
+    // modified flag would not do: it compares places in the undo history,
+    // and an undo then as many keys typed anew come back to the same place.
+    bool edited = false;
+
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::FocusOut) {
             // Null while the field is destroyed: its focus goes as a widget's.
             auto *field = qobject_cast<QLineEdit *>(watched);
-            if (!field || field->isModified())
+            if (!field || edited)
                 return false;
             const QSignalBlocker quiet(field);
             static_cast<QObject *>(field)->event(event);
@@ -47,11 +53,12 @@ namespace NumericField {
 
 void setUp(QLineEdit *field)
 {
-    field->installEventFilter(new FieldGuard(field));
+    auto *guard = new FieldGuard(field);
+    field->installEventFilter(guard);
+    QObject::connect(field, &QLineEdit::textEdited, guard, [guard] { guard->edited = true; });
     // A finished entry is the new unedited state: leaving after a Return
     // sends nothing again.
-    QObject::connect(field, &QLineEdit::editingFinished, field,
-                     [field] { field->setModified(false); });
+    QObject::connect(field, &QLineEdit::editingFinished, guard, [guard] { guard->edited = false; });
 }
 
 } // namespace NumericField

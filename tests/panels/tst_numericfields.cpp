@@ -10,6 +10,7 @@
 #include <memory>
 #include <QApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QtTest>
 
 // The numeric fields of every kind the tool has whose texts are more than
@@ -26,6 +27,8 @@ private slots:
     void doubleClickSelectsTheWholeValue();
     void movedClickSelectsTheWholeValue_data();
     void movedClickSelectsTheWholeValue();
+    void leavingFinishesOnlyAnEdit_data();
+    void leavingFinishesOnlyAnEdit();
 
 private:
     // The table of field kinds, and a value typed after `clicks` clicks.
@@ -156,6 +159,52 @@ void TestNumericFields::movedClickSelectsTheWholeValue()
 {
     QFETCH(int, clicks);
     typeAfter(clicks, 3);
+}
+
+void TestNumericFields::leavingFinishesOnlyAnEdit_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    // Typed as the field shows them, so that the owner's rewrite of the
+    // text at Return leaves its undo history.
+    QTest::newRow("EQ gain") << EqGain << "7.0"
+                             << "3.0";
+    QTest::newRow("EQ Q") << EqQ << "2.00"
+                          << "3.00";
+    QTest::newRow("output level") << OutputLevel << "-6.0dB"
+                                  << "-9.0dB";
+    QTest::newRow("output delay") << OutputDelay << "2.000"
+                                  << "3.000";
+    QTest::newRow("master level") << MasterLevel << "-20dB"
+                                  << "-30dB";
+}
+
+// Leaving a field finishes its entry only where the user edited it since the
+// last one: not when nothing was typed, but after an entry, an undo and a
+// value typed anew (of as many keys) it does.
+void TestNumericFields::leavingFinishesOnlyAnEdit()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    Owner o(kind);
+    QVERIFY(o.field);
+    QSignalSpy finished(o.field, &QLineEdit::editingFinished);
+    auto enter = [&o](const QString &typed, Qt::Key end) {
+        o.field->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(o.field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(o.field, typed);
+        QTest::keyClick(o.field, end);
+    };
+    o.field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(o.field, Qt::Key_Tab);
+    QCOMPARE(finished.size(), 0);
+    enter(first, Qt::Key_Return);
+    QCOMPARE(finished.size(), 1);
+    QTest::keyClick(o.field, Qt::Key_Z, Qt::ControlModifier);
+    enter(second, Qt::Key_Tab);
+    QCOMPARE(finished.size(), 2);
 }
 
 void TestNumericFields::fields(const QVector<int> &clickCounts)
