@@ -425,8 +425,10 @@ bool CCFilter::eventFilter(QObject *watched, QEvent *event)
     Side &side = sideOf(watched);
     switch (event->type()) {
     case QEvent::Wheel:
-        if (side.freq->hasFocus())
+        if (side.freq->hasFocus()) {
             stepFreq(side, static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 ? 1 : -1);
+            event->accept();
+        }
         return true;
     case QEvent::MouseButtonPress:
         side.freq->setFocus(Qt::OtherFocusReason);

@@ -123,6 +123,7 @@ bool CCMixInputVolSlider::eventFilter(QObject *watched, QEvent *event)
                 return false;
             step(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0);
             m_field->selectAll();
+            event->accept();
             return true;
         }
         if (type == QEvent::KeyPress) {
@@ -136,8 +137,10 @@ bool CCMixInputVolSlider::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     } else if (watched == m_ruler && type == QEvent::Wheel) {
-        if (!m_field->isReadOnly())
+        if (!m_field->isReadOnly()) {
             step(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0);
+            event->accept();
+        }
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -171,6 +171,7 @@ bool CCTotalVolPanel::eventFilter(QObject *watched, QEvent *event)
         if (type == QEvent::Wheel) {
             step(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0);
             m_field->selectAll();
+            event->accept();
             return true;
         }
         if (type == QEvent::KeyPress) {
@@ -185,6 +186,7 @@ bool CCTotalVolPanel::eventFilter(QObject *watched, QEvent *event)
         if (type == QEvent::Wheel) {
             qCDebug(lcControl) << "slider wheel";
             step(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0);
+            event->accept();
             return true;
         }
     } else if (watched == m_mute) {

@@ -491,8 +491,10 @@ bool EqBandRow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_slider) {
         if (event->type() != QEvent::Wheel)
             return QWidget::eventFilter(watched, event);
-        if (!m_gainEdit->isReadOnly() || m_profile.stepReadOnlyFields)
+        if (!m_gainEdit->isReadOnly() || m_profile.stepReadOnlyFields) {
             step(GainField, stepDirection(static_cast<QWheelEvent *>(event)), false);
+            event->accept();
+        }
         return true;
     }
 
@@ -511,8 +513,10 @@ bool EqBandRow::eventFilter(QObject *watched, QEvent *event)
 
     switch (event->type()) {
     case QEvent::Wheel:
-        if (stepAllowed(f, true))
+        if (stepAllowed(f, true)) {
             step(f, stepDirection(static_cast<QWheelEvent *>(event)), true);
+            event->accept();
+        }
         return true;
     case QEvent::MouseButtonPress:
         edit->selectAll();

@@ -74,8 +74,10 @@ void CCFrameless::setVisible(bool visible)
 
 void CCFrameless::setMinimumContentSize(const QSize &size)
 {
-    if (!m_scroller)
+    if (!m_scroller) {
         m_scroller = new ContentScroller(this, titleBar);
+        m_scroller->setResizeEdge(Edge);
+    }
     m_scroller->setMinimumContentSize(size);
     m_scroller->adoptContent();
 }

@@ -470,8 +470,10 @@ bool CCG9Config::filterPowerEdit(QEvent *event)
             powerEdit->selectAll();
         return true;
     case QEvent::Wheel:
-        if (powerEdit->hasFocus() && !powerEdit->isReadOnly())
+        if (powerEdit->hasFocus() && !powerEdit->isReadOnly()) {
             stepPowerTime(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 ? 1 : -1);
+            event->accept();
+        }
         return true;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
@@ -506,9 +508,11 @@ bool CCG9Config::eventFilter(QObject *watched, QEvent *event)
         edit->selectAll();
         return true;
     case QEvent::Wheel:
-        if (edit->hasFocus())
+        if (edit->hasFocus()) {
             stepDbField(DbField(field),
                         static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 ? 1 : -1);
+            event->accept();
+        }
         return true;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QScreen>
 #include <QScrollBar>
@@ -75,6 +76,9 @@ ContentScroller::ContentScroller(QWidget *host, QWidget *title)
     horizontalScrollBar()->setSingleStep(20);
     verticalScrollBar()->setSingleStep(20);
 
+    for (QWidget *w : {static_cast<QWidget *>(horizontalScrollBar()),
+                       static_cast<QWidget *>(verticalScrollBar()), corner})
+        w->installEventFilter(this);
     m_host->installEventFilter(this);
     if (m_title)
         m_title->installEventFilter(this);
@@ -138,11 +142,49 @@ void ContentScroller::bringIntoView(const QWidget *w)
     v->setValue(scrolledTo(v->value(), r.y(), r.height(), top, view.height()));
 }
 
+void ContentScroller::setResizeEdge(int px)
+{
+    m_edge = px;
+    for (QWidget *w : {static_cast<QWidget *>(horizontalScrollBar()),
+                       static_cast<QWidget *>(verticalScrollBar()), cornerWidget()})
+        w->setMouseTracking(px > 0);
+}
+
 bool ContentScroller::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == m_host || watched == m_title) && event->type() == QEvent::Resize)
         updateGeometries();
+    if (watched == horizontalScrollBar() || watched == verticalScrollBar()
+        || watched == cornerWidget())
+        return passToHost(static_cast<QWidget *>(watched), event);
     return QAbstractScrollArea::eventFilter(watched, event);
+}
+
+// The bars lie along the host's right and bottom sides, over its resize
+// border: moves there tell the host where the pointer is (its cursor shows
+// through the bars), and a press on the border resizes the host.
+bool ContentScroller::passToHost(QWidget *bar, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (m_edge <= 0
+        || (type != QEvent::MouseMove && type != QEvent::MouseButtonPress
+            && type != QEvent::MouseButtonRelease))
+        return false;
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    const QPoint at = bar->mapTo(m_host, mouse->pos());
+    const bool onEdge = at.x() + m_edge > m_host->width() || at.y() + m_edge > m_host->height();
+    const bool hover = type == QEvent::MouseMove && mouse->buttons() == Qt::NoButton;
+    if (!hover && !m_passing && !(type == QEvent::MouseButtonPress && onEdge))
+        return false;
+    QMouseEvent passed(type, at, mouse->windowPos(), mouse->screenPos(), mouse->button(),
+                       mouse->buttons(), mouse->modifiers());
+    QCoreApplication::sendEvent(m_host, &passed);
+    if (type == QEvent::MouseButtonPress)
+        m_passing = true;
+    else if (type == QEvent::MouseButtonRelease)
+        m_passing = false;
+    // A hover off the border is the bar's as well.
+    return !hover || onEdge;
 }
 
 void ContentScroller::scrollContentsBy(int, int)
@@ -218,8 +260,20 @@ void ContentScroller::placeCanvas()
 
 void ContentScroller::onFocusChanged(QWidget *, QWidget *now)
 {
-    if (now && m_canvas->isAncestorOf(now))
+    if (!now || !m_canvas->isAncestorOf(now))
+        return;
+    // A host may place a panel's children when the panel paints: a control
+    // of one never in view yet takes its place once the view has reached it
+    // and painted it, and is brought into view again from there.
+    for (int pass = 0; pass < 3; ++pass) {
+        const QRect was(now->mapTo(m_canvas, QPoint()), now->size());
         bringIntoView(now);
+        if (horizontalScrollBar()->maximum() == 0 && verticalScrollBar()->maximum() == 0)
+            return;
+        viewport()->repaint();
+        if (QRect(now->mapTo(m_canvas, QPoint()), now->size()) == was)
+            return;
+    }
 }
 
 QRect ContentScroller::room(const QWidget *window)

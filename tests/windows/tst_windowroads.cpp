@@ -1,5 +1,9 @@
 #include "ccchnbtn.h"
+#include "ccchnvolslider.h"
 #include "cccombox.h"
+#include "contentscroller.h"
+#include "smallscreens.h"
+#include "testevents.h"
 #include "windowroads.h"
 
 #include <QAbstractItemView>
@@ -33,6 +37,12 @@ private slots:
     void crossoverEditsFollowTheEditedChannel();
     void crossoverSetFromTheKeyboard_data();
     void crossoverSetFromTheKeyboard();
+    void smallScreenWheel_data();
+    void smallScreenWheel();
+    void smallScreenTabKeepsTheFocusInView_data();
+    void smallScreenTabKeepsTheFocusInView();
+    void smallScreenResizeEdges_data();
+    void smallScreenResizeEdges();
     void withoutBridgesTheNeighbourStays_data();
     void withoutBridgesTheNeighbourStays();
 };
@@ -420,6 +430,149 @@ void TestWindowRoads::crossoverSetFromTheKeyboard()
     QCOMPARE(f->freqField(false)->text(), hpFreq);
     QCOMPARE(f->freqField(true)->text(), lpFreq);
     f->freqField(true)->clearFocus();
+}
+
+void TestWindowRoads::smallScreenWheel_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QString>("over");
+    for (const char *over : {"level slider", "ground"})
+        QTest::addRow("J35, %s", over) << quint32(Model::J35) << QString::fromLatin1(over);
+    QTest::addRow("W47, level slider") << quint32(Model::W47) << QStringLiteral("level slider");
+}
+
+// On a screen of 960 x 540, scrolled to its far end: a wheel notch over a
+// control that steps by the wheel steps it and leaves the view where it is;
+// over the bare ground it scrolls.
+void TestWindowRoads::smallScreenWheel()
+{
+    QFETCH(quint32, model);
+    QFETCH(QString, over);
+    const ScreenRoom screen(QRect(0, 0, 960, 540));
+    RoadRun run{Select(model)};
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    ContentScroller *s = w->contentScroller();
+    QScrollBar *h = s->horizontalScrollBar();
+    QScrollBar *v = s->verticalScrollBar();
+    QVERIFY(h->maximum() > 0 && v->maximum() > 0);
+    h->setValue(h->maximum());
+    v->setValue(v->maximum());
+    w->grab();
+    const int c = run.n() - 1;
+    QPoint at;
+    if (over == QLatin1String("level slider")) {
+        QWidget *slider = run.strip(c)->levelSlider();
+        at = slider->mapTo(w, QPoint(3, slider->height() / 2));
+    } else {
+        // Between the last strip and the one before it.
+        const QWidget *last = run.strip(c);
+        at = last->mapTo(w, QPoint(-2, last->height() / 2));
+    }
+    const QRect view(s->viewport()->mapTo(w, QPoint()), s->viewport()->size());
+    QVERIFY2(view.contains(at), "the point is in view");
+    const int hBefore = h->value();
+    const int vBefore = v->value();
+    wheelAt(w, true, at);
+    const QStringList sent = run.sent();
+    if (over == QLatin1String("ground")) {
+        QCOMPARE(sent, QStringList());
+        QVERIFY(v->value() < vBefore);
+    } else {
+        QVERIFY(!sent.isEmpty());
+        QCOMPARE(h->value(), hBefore);
+        QCOMPARE(v->value(), vBefore);
+    }
+}
+
+void TestWindowRoads::smallScreenTabKeepsTheFocusInView_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::newRow("J35") << quint32(Model::J35);
+    QTest::newRow("W47") << quint32(Model::W47);
+}
+
+// On a screen of 960 x 540, Tab from the first strip's level field to the
+// last strip's delay field: every control the focus reaches shows whole in
+// the view, those of strips never in view before included.
+void TestWindowRoads::smallScreenTabKeepsTheFocusInView()
+{
+    const ScreenRoom screen(QRect(0, 0, 960, 540));
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    ContentScroller *s = w->contentScroller();
+    QWidget *last = run.strip(run.n() - 1)->delayEdit();
+    run.strip(0)->levelEdit()->setFocus(Qt::TabFocusReason);
+    QStringList faults;
+    for (int i = 0; i < 600 && QApplication::focusWidget() != last; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        const QWidget *f = QApplication::focusWidget();
+        if (!f || !s->canvas()->isAncestorOf(f))
+            continue;
+        const QRect view(s->viewport()->mapTo(w, QPoint()), s->viewport()->size());
+        const QRect r(f->mapTo(w, QPoint()), f->size());
+        if (r.width() <= view.width() && r.height() <= view.height() && !view.contains(r))
+            faults << QStringLiteral("%1 at %2,%3 out of the view")
+                              .arg(QLatin1String(f->metaObject()->className()))
+                              .arg(r.x())
+                              .arg(r.y());
+    }
+    QCOMPARE(QApplication::focusWidget(), last);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestWindowRoads::smallScreenResizeEdges_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QRect>("room");
+    QTest::newRow("J35 on 1280 x 720") << quint32(Model::J35) << QRect(0, 0, 1280, 720);
+    QTest::newRow("R3 on 960 x 540") << quint32(Model::R3) << QRect(0, 0, 960, 540);
+}
+
+// Where the bars lie along the window's right and bottom sides, the resize
+// border still shows its cursor and a drag on it resizes the window.
+void TestWindowRoads::smallScreenResizeEdges()
+{
+    QFETCH(quint32, model);
+    QFETCH(QRect, room);
+    const ScreenRoom screen(room);
+    RoadRun run{Select(model)};
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    // Shrunk, so that it can grow again within the room.
+    w->resize(w->width() - 60, w->height() - 60);
+    QCoreApplication::processEvents();
+    QVERIFY(w->contentScroller()->horizontalScrollBar()->isVisible());
+    QVERIFY(w->contentScroller()->verticalScrollBar()->isVisible());
+    struct Side
+    {
+        QPoint at;
+        Qt::CursorShape shape;
+        QPoint drag;
+    };
+    const Side sides[] = {
+            {QPoint(w->width() - 2, w->height() / 2), Qt::SizeHorCursor, QPoint(30, 0)},
+            {QPoint(w->width() / 2, w->height() - 2), Qt::SizeVerCursor, QPoint(0, 30)},
+    };
+    for (const Side &side : sides) {
+        const QSize before = w->size();
+        QTest::mouseMove(w->windowHandle(), side.at);
+        QCOMPARE(w->cursor().shape(), side.shape);
+        QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, side.at);
+        QTest::mouseMove(w->windowHandle(), side.at + side.drag);
+        QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, side.at + side.drag);
+        QCoreApplication::processEvents();
+        const QSize grown = w->size() - before;
+        QVERIFY(side.drag.x() ? grown.width() > 0 : grown.height() > 0);
+        w->resize(before);
+        QCoreApplication::processEvents();
+    }
 }
 
 void TestWindowRoads::withoutBridgesTheNeighbourStays_data()

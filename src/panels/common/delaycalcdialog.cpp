@@ -233,6 +233,7 @@ bool DelayCalcDialog::eventFilter(QObject *watched, QEvent *event)
         if (delta != 0) {
             step(k, delta > 0);
             field->selectAll();
+            event->accept();
         }
         return true;
     }

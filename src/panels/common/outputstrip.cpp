@@ -685,6 +685,7 @@ bool OutputStrip::levelEvent(QEvent *event)
             return true;
         stepLevel(dy > 0 ? Step::Up : Step::Down);
         m_levelEdit->selectAll();
+        event->accept();
         return true;
     }
     case QEvent::KeyPress: {
@@ -711,9 +712,11 @@ bool OutputStrip::delayEvent(QEvent *event)
         if (!m_delayEdit->hasFocus())
             return true;
         const int dy = static_cast<QWheelEvent *>(event)->angleDelta().y();
-        if (dy != 0)
-            stepDelay(dy > 0 ? Step::Up : Step::Down);
-        return false; // the edit still sees the wheel
+        if (dy == 0)
+            return false;
+        stepDelay(dy > 0 ? Step::Up : Step::Down);
+        event->accept();
+        return true;
     }
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
@@ -737,8 +740,10 @@ bool OutputStrip::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_slider && event->type() == QEvent::Wheel) {
         // The slider steps the level whether or not anything has the focus.
         const int dy = static_cast<QWheelEvent *>(event)->angleDelta().y();
-        if (dy != 0)
+        if (dy != 0) {
             stepLevel(dy > 0 ? Step::Up : Step::Down);
+            event->accept();
+        }
         return true;
     }
     return QWidget::eventFilter(watched, event);

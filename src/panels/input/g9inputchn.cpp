@@ -259,6 +259,7 @@ bool G9InputChn::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_slider && event->type() == QEvent::Wheel) {
         step(wheelDirection(event), false);
+        event->accept();
         return true;
     }
     if (watched != m_levelEdit)
@@ -268,8 +269,10 @@ bool G9InputChn::eventFilter(QObject *watched, QEvent *event)
         m_levelEdit->selectAll();
         return true;
     case QEvent::Wheel:
-        if (m_levelEdit->hasFocus())
+        if (m_levelEdit->hasFocus()) {
             step(wheelDirection(event), true);
+            event->accept();
+        }
         return true;
     case QEvent::KeyPress:
         switch (static_cast<QKeyEvent *>(event)->key()) {
