@@ -1,5 +1,6 @@
 #include "numericfield.h"
 
+#include <optional>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -17,18 +18,26 @@ class FieldGuard : public QObject
 public:
     using QObject::QObject;
 
-    // Whether the user changed the text (typing, a paste, an undo) since the
-    // last finished entry; the owner's own texts are no edit.  The field's
-    // modified flag would not do: it compares places in the undo history,
-    // and an undo then as many keys typed anew come back to the same place.
-    bool edited = false;
+    // The text the user last made (typing, a paste, an undo) and the one of
+    // the last finished entry.  The field holds an edit while it shows the
+    // user's text and that differs from the entry's: a text the owner set
+    // since (a step it sent, a reload) is none.  The field's modified flag
+    // would not do: it compares places in the undo history, and an undo then
+    // as many keys typed anew come back to the same place.
+    std::optional<QString> typed;
+    QString finished;
+
+    bool edited(const QLineEdit *field) const
+    {
+        return typed && field->text() == *typed && *typed != finished;
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::FocusOut) {
             // Null while the field is destroyed: its focus goes as a widget's.
             auto *field = qobject_cast<QLineEdit *>(watched);
-            if (!field || edited)
+            if (!field || edited(field))
                 return false;
             const QSignalBlocker quiet(field);
             static_cast<QObject *>(field)->event(event);
@@ -55,10 +64,15 @@ void setUp(QLineEdit *field)
 {
     auto *guard = new FieldGuard(field);
     field->installEventFilter(guard);
-    QObject::connect(field, &QLineEdit::textEdited, guard, [guard] { guard->edited = true; });
+    guard->finished = field->text();
+    QObject::connect(field, &QLineEdit::textEdited, guard,
+                     [guard](const QString &text) { guard->typed = text; });
     // A finished entry is the new unedited state: leaving after a Return
     // sends nothing again.
-    QObject::connect(field, &QLineEdit::editingFinished, guard, [guard] { guard->edited = false; });
+    QObject::connect(field, &QLineEdit::editingFinished, guard, [guard, field] {
+        guard->typed.reset();
+        guard->finished = field->text();
+    });
 }
 
 } // namespace NumericField

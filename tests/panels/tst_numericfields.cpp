@@ -205,6 +205,18 @@ void TestNumericFields::leavingFinishesOnlyAnEdit()
     QTest::keyClick(o.field, Qt::Key_Z, Qt::ControlModifier);
     enter(second, Qt::Key_Tab);
     QCOMPARE(finished.size(), 2);
+
+    // A value the owner stepped (and sent) after typing is no edit left to
+    // finish; nor is an entry undone and redone.
+    enter(first, Qt::Key_Up);
+    QTest::keyClick(o.field, Qt::Key_Tab);
+    QCOMPARE(finished.size(), 2);
+    enter(second, Qt::Key_Return);
+    QCOMPARE(finished.size(), 3);
+    QTest::keyClick(o.field, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(o.field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(o.field, Qt::Key_Tab);
+    QCOMPARE(finished.size(), 3);
 }
 
 void TestNumericFields::fields(const QVector<int> &clickCounts)
