@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 namespace {
@@ -40,6 +42,29 @@ int scrolledTo(int value, int start, int length, int origin, int view)
     if (length > view || value > first)
         return first;
     return qMax(value, last);
+}
+
+// Whether `at` lies on the handle of `bar`, where it is a scroll bar.
+bool onHandle(QWidget *bar, const QPoint &at)
+{
+    auto *scrollBar = qobject_cast<QScrollBar *>(bar);
+    if (!scrollBar)
+        return false;
+    QStyleOptionSlider option;
+    option.initFrom(scrollBar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = scrollBar->orientation();
+    if (option.orientation == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = scrollBar->minimum();
+    option.maximum = scrollBar->maximum();
+    option.sliderPosition = scrollBar->sliderPosition();
+    option.sliderValue = scrollBar->value();
+    option.singleStep = scrollBar->singleStep();
+    option.pageStep = scrollBar->pageStep();
+    option.upsideDown = scrollBar->invertedAppearance();
+    return scrollBar->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, at, scrollBar)
+            == QStyle::SC_ScrollBarSlider;
 }
 
 } // namespace
@@ -172,8 +197,14 @@ bool ContentScroller::passToHost(QWidget *bar, QEvent *event)
         return false;
     auto *mouse = static_cast<QMouseEvent *>(event);
     const QPoint at = bar->mapTo(m_host, mouse->pos());
-    const bool onEdge = at.x() + m_edge > m_host->width() || at.y() + m_edge > m_host->height();
     const bool hover = type == QEvent::MouseMove && mouse->buttons() == Qt::NoButton;
+    // A bar's handle is the bar's to drag, on the border too.
+    if (!m_passing && onHandle(bar, mouse->pos())) {
+        bar->setCursor(Qt::ArrowCursor);
+        return false;
+    }
+    bar->unsetCursor();
+    const bool onEdge = at.x() + m_edge > m_host->width() || at.y() + m_edge > m_host->height();
     if (!hover && !m_passing && !(type == QEvent::MouseButtonPress && onEdge))
         return false;
     QMouseEvent passed(type, at, mouse->windowPos(), mouse->screenPos(), mouse->button(),

@@ -536,7 +536,8 @@ void TestWindowRoads::smallScreenResizeEdges_data()
 }
 
 // Where the bars lie along the window's right and bottom sides, the resize
-// border still shows its cursor and a drag on it resizes the window.
+// border still shows its cursor and a drag on it resizes the window; a drag
+// of a bar's handle there still scrolls.
 void TestWindowRoads::smallScreenResizeEdges()
 {
     QFETCH(quint32, model);
@@ -556,9 +557,16 @@ void TestWindowRoads::smallScreenResizeEdges()
         Qt::CursorShape shape;
         QPoint drag;
     };
+    // On each bar's track, off its handle (each at its start).
+    QScrollBar *h = w->contentScroller()->horizontalScrollBar();
+    QScrollBar *v = w->contentScroller()->verticalScrollBar();
+    h->setValue(0);
+    v->setValue(0);
     const Side sides[] = {
-            {QPoint(w->width() - 2, w->height() / 2), Qt::SizeHorCursor, QPoint(30, 0)},
-            {QPoint(w->width() / 2, w->height() - 2), Qt::SizeVerCursor, QPoint(0, 30)},
+            {v->mapTo(w, QPoint(v->width() - 2, v->height() - 4)), Qt::SizeHorCursor,
+             QPoint(30, 0)},
+            {h->mapTo(w, QPoint(h->width() - 4, h->height() - 2)), Qt::SizeVerCursor,
+             QPoint(0, 30)},
     };
     for (const Side &side : sides) {
         const QSize before = w->size();
@@ -573,6 +581,17 @@ void TestWindowRoads::smallScreenResizeEdges()
         w->resize(before);
         QCoreApplication::processEvents();
     }
+    // The bars' handles are still the bars' on the border.
+    v->setValue(0);
+    const QSize before = w->size();
+    const QPoint handle = v->mapTo(w, QPoint(v->width() - 2, 6));
+    QTest::mouseMove(w->windowHandle(), handle);
+    QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, handle);
+    QTest::mouseMove(w->windowHandle(), handle + QPoint(0, 30));
+    QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, handle + QPoint(0, 30));
+    QCoreApplication::processEvents();
+    QVERIFY(v->value() > 0);
+    QCOMPARE(w->size(), before);
 }
 
 void TestWindowRoads::withoutBridgesTheNeighbourStays_data()
