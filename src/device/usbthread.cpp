@@ -110,7 +110,7 @@ void UsbThread::resetLinkState()
     answerWait = 0;
     ring.clear();
     writeWindow = false;
-    heldCallReturnedAt.reset();
+    heldWriteReturnedAt.reset();
     settling = false;
     awaitedRingWrite = false;
 }
@@ -308,17 +308,17 @@ bool UsbThread::tooSoonLocked() const
 {
     // A quarter of the period short: the owner's timer and the clock's whole
     // milliseconds put some ticks a little early.
-    return tickPeriod > 0 && framedLink() && heldCallReturnedAt
-            && clock() - *heldCallReturnedAt < tickPeriod - tickPeriod / 4;
+    return tickPeriod > 0 && framedLink() && heldWriteReturnedAt
+            && clock() - *heldWriteReturnedAt < tickPeriod - tickPeriod / 4;
 }
 
-void UsbThread::noteCallLocked(qint64 startedAt)
+void UsbThread::noteWriteLocked(qint64 startedAt)
 {
-    // Only a call that outlasted a period kept the owner's ticks waiting;
+    // Only a write that outlasted a period kept the owner's ticks waiting;
     // a shorter one leaves the timer's next tick on its grid.
     const qint64 now = clock();
     if (tickPeriod > 0 && now - startedAt >= tickPeriod)
-        heldCallReturnedAt = now;
+        heldWriteReturnedAt = now;
 }
 
 bool UsbThread::pushFramed(const QByteArray &report64, quint32 token)
@@ -357,7 +357,7 @@ int UsbThread::writeSlot(const uint8_t *slot65)
         return 0;
     const qint64 startedAt = clock();
     const int written = deviceWrite(slot65, SlotSize);
-    noteCallLocked(startedAt);
+    noteWriteLocked(startedAt);
     return written;
 }
 
@@ -372,9 +372,9 @@ void UsbThread::UsbReadAnd()
             return;
         writeWindow = false;
         std::memset(buffer, 0, sizeof buffer);
-        const qint64 startedAt = clock();
+        // Reads do not block (the device is opened non-blocking): a slow one
+        // is the machine's, not the device's, and holds no write back.
         const int result = deviceRead(buffer, Report::Size);
-        noteCallLocked(startedAt);
         if (result < 0) {
             awaitingAnswer = 0;
             failed = true;

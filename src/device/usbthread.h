@@ -30,7 +30,7 @@
 // written yet (so a chain of requests, each sent on the answer to the one
 // before, costs one tick per request).  With the owner's tick period given
 // (setTickPeriod), the period holds on the clock after a long device call as
-// well: a call that held the worker for a whole period or more is followed
+// well: a write that held the worker for a whole period or more is followed
 // by no write until about a period after it returned, however close the ticks
 // then come (the one that waited for the call, the owner's next one right
 // after it).  What waits, and how a newer report merges into a waiting one,
@@ -170,7 +170,7 @@ private:
     // A device call that held the worker returned less than a tick period ago.
     bool tooSoonLocked() const;
     // After a device call begun at `startedAt` (the clock's reading).
-    void noteCallLocked(qint64 startedAt);
+    void noteWriteLocked(qint64 startedAt);
     void sessionEnded() override;
     bool framedLink() const;
     // Legacy scene selector byte of the recall and job-1 requests.
@@ -195,7 +195,7 @@ private:
     // The period since the last tick may still write one report.
     bool writeWindow = false;
     int tickPeriod = 0;
-    std::optional<qint64> heldCallReturnedAt;
+    std::optional<qint64> heldWriteReturnedAt;
     bool settling = false;
     qint64 eqResetWrittenAt = 0;
     // Raised under the lock, emitted once the slot's session ended.

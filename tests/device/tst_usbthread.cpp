@@ -1116,11 +1116,13 @@ void TestUsbThread::shortCallsKeepARequestATick_data()
         QTest::addRow("%d ms, writes of a third", period) << period << 0 << period / 3;
         QTest::addRow("%d ms, both a little under half", period)
                 << period << period / 2 - 1 << period / 2 - 1;
+        QTest::addRow("%d ms, reads longer than a period", period) << period << period + 1 << 0;
     }
 }
 
-// Device calls of a few milliseconds, the owner's timer on its grid: a chain
-// of writes still costs one tick a write.
+// Device calls of a few milliseconds, or reads slower than a period (a
+// loaded machine), the owner's timer on its grid: a chain of writes still
+// costs one tick a write.
 void TestUsbThread::shortCallsKeepARequestATick()
 {
     QFETCH(int, periodMs);
