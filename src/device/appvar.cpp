@@ -305,42 +305,59 @@ bool holdsControl(const QString &text)
                        [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
-// Whether a name stored over `origin` goes into Latin-1: those bytes are an
-// earlier version's name (not UTF-8).  The form is the field's, whatever
-// the edit, so that every step of an edit stores alike.
-bool latin1Form(const QByteArray &origin)
-{
-    QString text;
-    return !origin.isEmpty() && !utf8Text(origin, &text);
-}
+// The forms a name is stored in.
+enum class NameForm { Utf8, Latin1 };
 
-// `name`'s bytes in the form of a name read as Latin-1 (`latin1`): its
-// Latin-1 bytes where they read back as it; else, and in any other name, its
+// `name`'s bytes in `form`: Latin-1 while every character is Latin-1, else
 // UTF-8.
-QByteArray formBytes(const QString &name, bool latin1)
+QByteArray formBytes(const QString &name, NameForm form)
 {
-    if (latin1) {
-        const QByteArray bytes = name.toLatin1();
-        if (fieldText(bytes.constData(), bytes.size()) == name)
-            return bytes;
-    }
-    return name.toUtf8();
+    const bool latin1 = form == NameForm::Latin1
+            && std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    return latin1 ? name.toLatin1() : name.toUtf8();
 }
 
-// A field of `width` bytes holding `name` in that form, cut at whole visible
-// characters where it does not fit.
-QByteArray formCut(const QString &name, int width, bool latin1)
+// A field of `width` bytes holding the longest start of `name`, cut at whole
+// visible characters, whose bytes (by `bytesOf`) it holds.
+QByteArray cutField(const QString &name, int width,
+                    const std::function<QByteArray(const QString &)> &bytesOf)
 {
     QByteArray field(qMax(width, 0), '\0');
-    const auto fits
-            = [&](int end) { return formBytes(name.left(end), latin1).size() <= field.size(); };
-    // A cut's Latin-1 bytes may read anew as UTF-8, so a shorter start can
-    // take more bytes than the whole name: the whole is asked first.
-    const bool whole = fits(name.size());
-    const int cut = nameCut(name, 0, name.size(), [&](int end) { return whole || fits(end); });
-    const QByteArray bytes = formBytes(name.left(cut), latin1);
+    const int cut = nameCut(name, 0, name.size(), [&](int end) {
+        return bytesOf(name.left(end)).size() <= field.size();
+    });
+    const QByteArray bytes = bytesOf(name.left(cut));
     field.replace(0, bytes.size(), bytes);
     return field;
+}
+
+// `name` in a field of `width` bytes in that form, cut where it does not fit.
+QByteArray formCut(const QString &name, int width, NameForm form)
+{
+    return cutField(name, width, [form](const QString &start) { return formBytes(start, form); });
+}
+
+// Where stored Latin-1 letters are cut and their start's bytes would read
+// anew (as UTF-8): the letters as shown, each start in the bytes that read
+// as it, its Latin-1 ones where they do.
+QByteArray shownCut(const QString &letters, int width)
+{
+    return cutField(letters, width, [](const QString &start) {
+        const QByteArray latin1 = start.toLatin1();
+        return fieldText(latin1.constData(), latin1.size()) == start ? latin1 : start.toUtf8();
+    });
+}
+
+// The one decision of a name's form, taken from the bytes a field shows
+// when it opens (refitField's of `origin`): Latin-1 where those are an
+// earlier version's name (not UTF-8), else, and for a name from nowhere,
+// UTF-8.  Every edit of the field keeps it.
+NameForm openedForm(const QByteArray &origin, int width)
+{
+    const QByteArray field = refitField(origin.constData(), origin.size(), width);
+    const QByteArray shown = fieldBytes(field.constData(), field.size());
+    QString text;
+    return !shown.isEmpty() && !utf8Text(shown, &text) ? NameForm::Latin1 : NameForm::Utf8;
 }
 
 // What nameField takes of a name: a text no bytes read as (a zero, a lone
@@ -362,7 +379,7 @@ bool latin1Reading(const QString &text)
 
 QByteArray utf8Field(const QString &text, int width)
 {
-    return formCut(storableName(text), width, false);
+    return formCut(storableName(text), width, NameForm::Utf8);
 }
 
 QString fieldText(const char *field, int width)
@@ -377,13 +394,13 @@ QByteArray nameField(const QString &name, int width, const QByteArray &stored)
     const QByteArray origin = fieldBytes(stored.constData(), stored.size());
     if (!origin.isEmpty() && name == fieldText(origin.constData(), origin.size()))
         return refitField(origin.constData(), origin.size(), width);
-    return formCut(storedText(name), width, latin1Form(origin));
+    return formCut(storedText(name), width, openedForm(origin, width));
 }
 
 bool nameFits(const QString &name, int width, const QByteArray &stored)
 {
     const QByteArray origin = fieldBytes(stored.constData(), stored.size());
-    return formBytes(storedText(name), latin1Form(origin)).size() <= width;
+    return formBytes(storedText(name), openedForm(origin, width)).size() <= width;
 }
 
 QString nameFitting(const QString &name, int width, const QByteArray &stored)
@@ -409,13 +426,12 @@ QByteArray refitField(const char *field, int size, int width)
     const QByteArray bytes = fieldBytes(field, size);
     QString text;
     if (utf8Text(bytes, &text))
-        return formCut(withoutMarks(text), width, false);
+        return formCut(withoutMarks(text), width, NameForm::Utf8);
     text = QString::fromLatin1(bytes);
     const QByteArray kept = bytes.left(qMax(width, 0));
     if (fieldText(kept.constData(), kept.size()) == text.left(kept.size()))
         return kept.leftJustified(width, '\0');
-    // Bytes whose start reads anew (as UTF-8) once cut: their letters as shown.
-    return formCut(text, width, true);
+    return shownCut(text, width);
 }
 
 QByteArray channelNameField(const QString &name)

@@ -197,11 +197,14 @@ QString fieldText(const char *field, int width);
 // zero-padded, holding `name` as an entry or a file gives it, where `stored`
 // are the bytes of the field it goes to (empty: a name from nowhere, a
 // fresh entry's).  A name as `stored` read (fieldText) goes back into those
-// bytes, as refitField keeps them.  An edit of it keeps their form: bytes
-// read as Latin-1 (an earlier version's, not UTF-8) stay Latin-1 while the
-// name's Latin-1 bytes read back as it; any other name is UTF-8; cut at
-// whole visible characters where it does not fit, its control characters
-// kept, a U+FEFF never stored (a scene file's reader drops a leading one).
+// bytes, as refitField keeps them.  Any other name (an edit of it) keeps
+// the form of the bytes the field shows (refitField's of `stored`), decided
+// once for the field: where those are an earlier version's Latin-1 (not
+// UTF-8), its Latin-1 bytes while every character is Latin-1, even where
+// they then read as UTF-8, so that an edit changes no other letter's bytes;
+// else, and from nowhere, UTF-8.  Cut at whole visible characters where it
+// does not fit, its control characters kept, a U+FEFF never stored (a scene
+// file's reader drops a leading one).
 // A text that no bytes read as (a zero, a lone surrogate) is taken as typed
 // (utf8Field's).
 QByteArray nameField(const QString &name, int width, const QByteArray &stored);

@@ -148,9 +148,7 @@ void CCPopScene::onBtnSaveSingeScene()
                                  QMessageBox::Ok);
         } else {
             qCDebug(lcFrame) << "CCPopScene::onBtnSaveSingeScene" << slot;
-            emit setSingleScenName(
-                    sceneNameField(name, QByteArray(sceneNames[slot], AppVarLimits::SceneNameSize)),
-                    slot);
+            emit setSingleScenName(dlg->currentSceneField(), slot);
             emit saveSingleScenToDsp(slot);
         }
     }

@@ -56,6 +56,19 @@ QString CCSaveSingleSceneToMachine::currentSceneName() const
     return renamedRows & (1 << row) ? w->nameText() : sceneName(row + 1);
 }
 
+QByteArray CCSaveSingleSceneToMachine::currentSceneField() const
+{
+    const int row = list->currentRow();
+    return rowWidget(row) ? sceneNameField(currentSceneName(), rowField(row)) : QByteArray();
+}
+
+QByteArray CCSaveSingleSceneToMachine::rowField(int row) const
+{
+    // The device's scene name table holds the slot's.
+    return renamedRows & (1 << row) ? renamedFields[row]
+                                    : QByteArray(sceneNames[row + 1], AppVarLimits::SceneNameSize);
+}
+
 void CCSaveSingleSceneToMachine::showSceneName(int row, const QString &name)
 {
     if (!(renamedRows & (1 << row)))
@@ -86,13 +99,11 @@ void CCSaveSingleSceneToMachine::onSceneDoubClicked(QListWidgetItem *item)
     editingDone = false;
     const int bit = 1 << list->row(item);
     editedRenamed = renamedRows & bit;
+    editorOrigin = rowField(list->row(item));
     renamedRows |= bit;
     const QRect r = list->visualItemRect(item);
     nameEditor->setGeometry(r.x() + 20, r.y(), r.width() - 20, r.height());
-    // The name goes into the slot's: the device's scene name table holds it.
-    const int slot = list->row(item) + 1;
-    nameValidator->open(nameEditor, w->nameText(),
-                        QByteArray(sceneNames[slot], AppVarLimits::SceneNameSize));
+    nameValidator->open(nameEditor, w->nameText(), editorOrigin);
     w->setNameText(QString());
     editorOpenedWith = nameEditor->text();
     nameEditor->show();
@@ -114,6 +125,9 @@ void CCSaveSingleSceneToMachine::onSceneEditFinished()
             CCSceneListDialog::showSceneName(row,
                                              SceneNameText::shown(sceneName(row + 1), row + 1));
         } else {
+            // Stored as edited: its text read back need not store the same
+            // bytes (an earlier version's Latin-1 letters that read as UTF-8).
+            renamedFields[row] = sceneNameField(nameEditor->text(), editorOrigin);
             w->setNameText(nameValidator->fitting(nameEditor->text()));
             renamedRows |= 1 << row;
         }

@@ -11,8 +11,9 @@ class QListWidgetItem;
 // renames the row in place, in an editor that opens with the row's name
 // selected and takes no more than the device's name field holds.
 // Renaming changes only the row's label, which the caller reads back with
-// currentSceneName() (a row not renamed gives the name the device gave it,
-// and an editor confirmed with the text it opened with renames nothing);
+// currentSceneName() and, in the bytes to store, currentSceneField() (a row
+// not renamed gives the name the device gave it, and an editor confirmed
+// with the text it opened with renames nothing);
 // names given later leave a renamed row as the user left it.
 class CCSaveSingleSceneToMachine : public CCSceneListDialog
 {
@@ -24,6 +25,9 @@ public:
     int selectedScene() const { return chosenScene; }
     // Empty when the list has no current row.
     QString currentSceneName() const;
+    // That name in the chosen slot's 20-byte field, as the device is to
+    // store it: a renamed row's as its edit made it.
+    QByteArray currentSceneField() const;
 
 public slots:
     void onBtnOk();
@@ -36,6 +40,9 @@ protected:
     void showSceneName(int row, const QString &name) override;
 
 private:
+    // The bytes row `row`'s name stands for: a renamed row's, else its slot's.
+    QByteArray rowField(int row) const;
+
     QLineEdit *nameEditor;
     NameFieldValidator *nameValidator;
     int renamedRows = 0; // bit r: row r renamed in this run
@@ -43,6 +50,8 @@ private:
     // renamed then: confirmed unchanged, the editor renames nothing.
     QString editorOpenedWith;
     bool editedRenamed = false;
+    QByteArray editorOrigin; // the bytes the edited name stands for
+    QByteArray renamedFields[SlotCount];
     int chosenScene = 1;
     bool editingDone = true;
 };

@@ -33,6 +33,8 @@ private slots:
     void namesStoredAgain();
     void editedNamesKeepTheirForm_data();
     void editedNamesKeepTheirForm();
+    void editsStoreOnlyTheEdit_data();
+    void editsStoreOnlyTheEdit();
     void fileNamesOverPresentNames_data();
     void fileNamesOverPresentNames();
     void anyStoredBytesStoreBack_data();
@@ -535,6 +537,47 @@ void TestAppVar::editedNamesKeepTheirForm()
     QCOMPARE(nameField(name, width, stored), field.leftJustified(width, '\0'));
     QCOMPARE(nameFits(name, width, stored), fieldText(field.constData(), field.size()) == name);
     QCOMPARE(nameFitting(name, width, stored), fieldText(field.constData(), field.size()));
+}
+
+// A single deletion or insertion in an earlier version's Latin-1 name stores
+// the edited letters' Latin-1 bytes, whole, even where those then read as
+// UTF-8: nothing but the edit changes, and the views show what they read as.
+void TestAppVar::editsStoreOnlyTheEdit_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("at"); // the byte deleted, or where `typed` goes
+    QTest::addColumn<QString>("typed"); // empty: a deletion
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QByteArray>("field"); // before the zero padding
+    QTest::newRow("scene name, second letter deleted")
+            << QByteArray("\xCC\x81\xA0\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA") << 1 << QString() << 19
+            << QByteArray("\xCC\xA0\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA");
+    QTest::newRow("channel name, a letter deleted")
+            << QByteArray("\xC4\x85\x4D\x1B\x01\xC4\x85\xA0\x4D") << 7 << QString() << 10
+            << QByteArray("\xC4\x85\x4D\x1B\x01\xC4\x85\x4D");
+    QTest::newRow("channel name, a letter typed")
+            << QByteArray("Caf\xC3 x") << 4 << QString::fromUtf8("©") << 10
+            << QByteArray("Caf\xC3\xA9 x");
+}
+
+void TestAppVar::editsStoreOnlyTheEdit()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, at);
+    QFETCH(QString, typed);
+    QFETCH(int, width);
+    QFETCH(QByteArray, field);
+    QString name = QString::fromLatin1(stored);
+    if (typed.isEmpty())
+        name.remove(at, 1);
+    else
+        name.insert(at, typed);
+    // As the device's field holds it: a scene name's with its terminator.
+    const int size = width == AppVarLimits::SceneNameText ? AppVarLimits::SceneNameSize : width;
+    const QByteArray padded = stored.leftJustified(size, '\0');
+    QCOMPARE(nameField(name, width, padded), field.leftJustified(width, '\0'));
+    QVERIFY(nameFits(name, width, padded));
+    QCOMPARE(nameFitting(name, width, padded), fieldText(field.constData(), field.size()));
 }
 
 // A scene file's name stored over the field's present bytes: the name they

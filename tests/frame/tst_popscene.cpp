@@ -343,6 +343,16 @@ void TstPopScene::editorEditsTheNameAsStored_data()
     const QByteArray short16("Musique pr\xE9\x66\xE9r\xE9\x65");
     QTest::newRow("Latin-1 name, letters added as Latin-1")
             << short16 << QStringList{"<End>", QString::fromUtf8(" é")} << short16 + " \xE9";
+    // Only the edited letter changes, though the bytes then read as UTF-8 (a
+    // flag, "é"): no other letter is cut or stored anew.
+    QTest::newRow("Latin-1 name, a letter deleted, the rest reads as UTF-8")
+            << QByteArray("\xCC\x81\xA0\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA")
+            << QStringList{"<Home>", "<Right>", "<Right>", "<Backspace>"}
+            << QByteArray("\xCC\xA0\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA");
+    QTest::newRow("Latin-1 name, a letter typed, the name reads as UTF-8")
+            << QByteArray("Caf\xC3 x")
+            << QStringList{"<End>", "<Left>", "<Left>", QString::fromUtf8("©")}
+            << QByteArray("Caf\xC3\xA9 x");
 }
 
 void TstPopScene::editorEditsTheNameAsStored()

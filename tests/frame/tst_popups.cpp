@@ -15,6 +15,7 @@
 #include "focusringcheck.h"
 #include "messagecatcher.h"
 #include "modalrun.h"
+#include "namefieldvalidator.h"
 #include "tabchaincheck.h"
 #include "testevents.h"
 
@@ -25,8 +26,10 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTextCodec>
 #include <QTimer>
 #include <QtTest>
 
@@ -73,6 +76,76 @@ bool hasColourOtherThan(const QImage &img, const QRect &area, QRgb colour)
     return false;
 }
 
+// A stored name by its characters, each with the bytes it is stored as.
+struct StoredName
+{
+    QStringList chars;
+    QByteArrayList bytes;
+
+    QString text() const { return chars.join(QString()); }
+    QByteArray field() const { return bytes.join(); }
+    int size() const { return int(field().size()); }
+};
+
+bool isUtf8(const QByteArray &bytes)
+{
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    return state.invalidChars == 0 && state.remainingChars == 0;
+}
+
+// A character of every UTF-8 length, marks, flags' letters and (where
+// `controls`) control characters among them; never a U+FEFF or a joiner,
+// which no stored name ends with.
+QString randomChar(QRandomGenerator &rng, bool controls)
+{
+    static const QVector<QPair<char32_t, char32_t>> ranges{
+            {0x20, 0x7E},       {0xA0, 0xFF},     {0x100, 0x17F},   {0x391, 0x3C9},
+            {0x300, 0x36F},     {0x4E00, 0x4FFF}, {0x20AC, 0x20AC}, {0x1F1E6, 0x1F1FF},
+            {0x1F600, 0x1F64F}, {0x01, 0x1F},     {0x7F, 0x9F}};
+    const auto [from, to] = ranges.at(int(rng.bounded(ranges.size() - (controls ? 0 : 2))));
+    const char32_t c = from + char32_t(rng.bounded(quint32(to - from + 1)));
+    return QString::fromUcs4(&c, 1);
+}
+
+// A UTF-8 name of 1 to `width` bytes.
+StoredName utf8Name(QRandomGenerator &rng, int width)
+{
+    StoredName name;
+    const int target = 1 + int(rng.bounded(width));
+    while (name.size() < target) {
+        const QString c = randomChar(rng, true);
+        if (name.size() + c.toUtf8().size() > width)
+            break;
+        name.chars << c;
+        name.bytes << c.toUtf8();
+    }
+    return name;
+}
+
+// An earlier version's Latin-1 name of 1 to `width` bytes, not UTF-8: stray
+// bytes among characters' UTF-8 bytes, so that one letter less or more
+// often leaves bytes that read as UTF-8.
+StoredName latin1Name(QRandomGenerator &rng, int width)
+{
+    for (;;) {
+        QByteArray bytes;
+        const int target = 1 + int(rng.bounded(width));
+        while (bytes.size() < target)
+            bytes += rng.bounded(3) == 0 ? QByteArray(1, char(1 + rng.bounded(255)))
+                                         : randomChar(rng, true).toUtf8();
+        bytes.truncate(target);
+        if (isUtf8(bytes))
+            continue;
+        StoredName name;
+        for (char b : bytes) {
+            name.chars << QString(QChar(uchar(b)));
+            name.bytes << QByteArray(1, b);
+        }
+        return name;
+    }
+}
+
 } // namespace
 
 class TestPopups : public QObject
@@ -98,6 +171,8 @@ private slots:
     void chnNameFitsTheField_data();
     void chnNameFitsTheField();
     void returnInNameFieldKeepsBoxOpen();
+    void nameEditsKeepTheOpenedForm_data();
+    void nameEditsKeepTheOpenedForm();
     void resetFlags_data();
     void resetFlags();
     void loadingProgress_data();
@@ -563,6 +638,84 @@ void TestPopups::returnInNameFieldKeepsBoxOpen()
     QCOMPARE(result, StillOpen);
     QCOMPARE(ok.count(), 0);
     QCOMPARE(box.chnName(), QString("Door"));
+}
+
+// Any stored name, an earlier version's Latin-1 or UTF-8 (control
+// characters, marks and four-byte characters among its letters), opened in
+// a name entry over its field: each single deletion (Backspace behind a
+// letter) and each letter typed that the name's form holds (a Latin-1 one
+// into a Latin-1 name) is stored with exactly the edited letter's bytes
+// gone or added, in the form the name was opened in, even where those bytes
+// then read as UTF-8; a letter the field has no room for is refused whole.
+// Random names by fixed seeds, of a scene's and a channel's field.
+void TestPopups::nameEditsKeepTheOpenedForm_data()
+{
+    QTest::addColumn<int>("width"); // the bytes a name takes
+    QTest::addColumn<int>("size"); // the field's
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("scene name") << int(AppVarLimits::SceneNameText)
+                                << int(AppVarLimits::SceneNameSize) << 0x5CE7Eu;
+    QTest::newRow("channel name") << int(AppVarLimits::ChannelNameSize)
+                                  << int(AppVarLimits::ChannelNameSize) << 0xC4A77u;
+}
+
+void TestPopups::nameEditsKeepTheOpenedForm()
+{
+    QFETCH(int, width);
+    QFETCH(int, size);
+    QFETCH(quint32, seed);
+    QRandomGenerator rng(seed);
+    QLineEdit entry;
+    auto *validator = new NameFieldValidator(NameField{width}, &entry);
+    entry.setValidator(validator);
+    for (int n = 0; n < 80; ++n) {
+        const bool latin1 = n % 2 == 0;
+        const StoredName name = latin1 ? latin1Name(rng, width) : utf8Name(rng, width);
+        const QByteArray stored = name.field().leftJustified(size, '\0');
+        const QString shown = fieldText(stored.constData(), size);
+        QCOMPARE(shown, name.text());
+        // What is wrong with the entry after an edit that should give `edited`.
+        const auto fault = [&](const StoredName &edited) {
+            const QByteArray field = nameField(entry.text(), width, stored);
+            const QByteArray kept = edited.field();
+            if (entry.text() == edited.text() && field == kept.leftJustified(width, '\0')
+                && validator->fitting(entry.text()) == fieldText(kept.constData(), kept.size()))
+                return QString();
+            return QStringLiteral(" over %1: entry \"%2\", stored %3, not %4")
+                    .arg(QString(name.field().toHex(' ')), entry.text(), QString(field.toHex(' ')),
+                         QString(kept.toHex(' ')));
+        };
+        int offset = 0;
+        for (int k = 0; k <= name.chars.size(); ++k) {
+            if (k < name.chars.size()) {
+                StoredName edited = name;
+                edited.chars.removeAt(k);
+                edited.bytes.removeAt(k);
+                validator->open(&entry, shown, stored);
+                entry.setCursorPosition(offset + name.chars.at(k).size());
+                QTest::keyClick(&entry, Qt::Key_Backspace);
+                const QString wrong = fault(edited);
+                if (!wrong.isEmpty())
+                    QFAIL(qPrintable(QStringLiteral("letter %1 deleted").arg(k) + wrong));
+            }
+            const int letter = rng.bounded(2) ? 0x20 + rng.bounded(0x5F) : 0xA0 + rng.bounded(0x60);
+            const QString typed = latin1 ? QString(QChar(letter)) : randomChar(rng, false);
+            const QByteArray typedBytes = latin1 ? typed.toLatin1() : typed.toUtf8();
+            StoredName edited = name;
+            if (name.size() + typedBytes.size() <= width) {
+                edited.chars.insert(k, typed);
+                edited.bytes.insert(k, typedBytes);
+            }
+            validator->open(&entry, shown, stored);
+            entry.setCursorPosition(offset);
+            typeText(&entry, typed);
+            const QString wrong = fault(edited);
+            if (!wrong.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("%1 typed at %2").arg(typed).arg(k) + wrong));
+            if (k < name.chars.size())
+                offset += name.chars.at(k).size();
+        }
+    }
 }
 
 // Clicks on "current" (c) and "all" (a) in order, then OK.

@@ -1348,6 +1348,15 @@ void TestWindowScenes::sceneEditorEditsWhatTheListShows_data()
     QTest::newRow("Latin-1 name of 16 bytes, letters added")
             << QString() << 2 << short16 << QStringList{"<End>", QString::fromUtf8(" é")}
             << short16 + " \xE9";
+    // Only the edited letter changes, though the bytes then read as UTF-8.
+    QTest::newRow("Latin-1 name, a letter deleted, the rest reads as UTF-8")
+            << QString() << 2 << QByteArray("\xCC\x81\xA0\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA")
+            << QStringList{"<Home>", "<Right>", "<Right>", "<Backspace>"}
+            << QByteArray("\xCC\xA0\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA");
+    QTest::newRow("Latin-1 name, a letter typed, the name reads as UTF-8")
+            << QString() << 4 << QByteArray("Caf\xC3 x")
+            << QStringList{"<End>", "<Left>", "<Left>", QString::fromUtf8("©")}
+            << QByteArray("Caf\xC3\xA9 x");
 }
 
 // W47, scenes, save to the device: a double click on a row opens its editor
