@@ -1,4 +1,5 @@
 #include "contentscroller.h"
+#include "wheellatch.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -108,6 +109,9 @@ ContentScroller::ContentScroller(QWidget *host, QWidget *title)
     if (m_title)
         m_title->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &ContentScroller::onFocusChanged);
+    // A spin of the wheel that scrolls the content is not taken over by the
+    // controls it brings under the pointer.
+    new WheelLatch(this, m_host);
     updateGeometries();
     // Made while the host shows, it would stay hidden.
     show();

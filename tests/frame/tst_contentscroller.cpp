@@ -6,10 +6,12 @@
 #include "testevents.h"
 
 #include <memory>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSlider>
 #include <QtTest>
 
 // Windows and popups on a screen smaller than they are: each stays within
@@ -25,6 +27,8 @@ private slots:
     void popupWithinItsRoom();
     void wheelScrollsTheContent_data();
     void wheelScrollsTheContent();
+    void wheelSpinBelongsToWhatItBeganOver_data();
+    void wheelSpinBelongsToWhatItBeganOver();
     void frameContentSqueezesThenScrolls_data();
     void frameContentSqueezesThenScrolls();
     void bareContentResizesTheFrame();
@@ -108,6 +112,80 @@ protected:
         last->move(s.width() - last->width() - 3, s.height() - last->height() - 3);
     }
 };
+
+// A popup of a fixed size whose body is a grid of cells on bare ground, each
+// with a vertical slider or a combo box, both of which the wheel steps.
+class ControlGrid : public CCPopupFrameless
+{
+public:
+    explicit ControlGrid(const QSize &size)
+    {
+        setFixedSize(size);
+        const int t = titleBarHeight();
+        for (int y = t + 20; y + 110 < size.height(); y += 110) {
+            for (int x = 20; x + 160 < size.width(); x += 160) {
+                if ((x / 160 + y / 110) % 2) {
+                    auto *slider = new QSlider(Qt::Vertical, this);
+                    slider->setRange(0, 100);
+                    slider->setValue(50);
+                    slider->setGeometry(x + 10, y + 10, 24, 90);
+                    controls << slider;
+                } else {
+                    auto *combo = new QComboBox(this);
+                    combo->addItems({"a", "b", "c", "d", "e"});
+                    combo->setCurrentIndex(2);
+                    combo->setGeometry(x + 10, y + 40, 110, 26);
+                    controls << combo;
+                }
+            }
+        }
+    }
+
+    // What each control shows.
+    QList<int> values() const
+    {
+        QList<int> v;
+        for (QWidget *c : controls) {
+            if (auto *slider = qobject_cast<QSlider *>(c))
+                v << slider->value();
+            else
+                v << static_cast<QComboBox *>(c)->currentIndex();
+        }
+        return v;
+    }
+
+    QList<QWidget *> controls;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter(this).fillRect(rect().adjusted(0, titleBarHeight(), 0, 0), Body);
+    }
+};
+
+// A point of what `window`'s view shows where the pointer reaches a control
+// of `kind` ("slider" or "combo box") other than `other`, and that control;
+// for "ground", a point of the bare content.
+std::pair<QPoint, QWidget *> spotOf(ControlGrid *window, const QString &kind,
+                                    const QWidget *other = nullptr)
+{
+    const ContentScroller *s = window->contentScroller();
+    const QRect view(s->viewport()->mapTo(window, QPoint()), s->viewport()->size());
+    for (int y = view.top() + 2; y < view.bottom(); y += 4) {
+        for (int x = view.left() + 2; x < view.right(); x += 4) {
+            QWidget *hit = window->childAt(QPoint(x, y));
+            const bool ground = hit == s->canvas();
+            const bool slider = qobject_cast<QSlider *>(hit);
+            const bool combo = qobject_cast<QComboBox *>(hit);
+            const bool match = kind == QLatin1String("ground")
+                    ? ground
+                    : (kind == QLatin1String("slider") ? slider : combo);
+            if (match && hit != other)
+                return {QPoint(x, y), ground ? nullptr : hit};
+        }
+    }
+    return {};
+}
 
 } // namespace
 
@@ -197,6 +275,105 @@ void TestContentScroller::wheelScrollsTheContent()
         wheelAt(&popup, false, QPoint(300, 200));
     QVERIFY(showsOnPixels(&popup, popup.fields[last], Qt::yellow));
     QVERIFY(!showsOnPixels(&popup, popup.fields[0], Qt::red));
+}
+
+void TestContentScroller::wheelSpinBelongsToWhatItBeganOver_data()
+{
+    QTest::addColumn<QString>("begin");
+    QTest::addColumn<QPoint>("angle");
+    QTest::addColumn<bool>("fromEnd"); // the view at its end the spin's way
+    QTest::addColumn<int>("gap"); // ms to the notch after the spin; < 0: the clock went back
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("newSpin");
+    const QPoint down(0, -120);
+    const QPoint up(0, 120);
+    const QPoint right(-120, 0); // the tilt wheel
+    QTest::newRow("down from the ground, rest, over a slider")
+            << "ground" << down << false << 2000 << "slider" << true;
+    QTest::newRow("down from the ground, pause, over a slider")
+            << "ground" << down << false << 150 << "slider" << false;
+    QTest::newRow("tilt from the ground, rest, over a slider")
+            << "ground" << right << false << 2000 << "slider" << true;
+    QTest::newRow("down from the ground at the view's end, pause, over a combo box")
+            << "ground" << down << true << 150 << "combo" << false;
+    QTest::newRow("tilt from the ground at the view's end, pause, over a slider")
+            << "ground" << right << true << 150 << "slider" << false;
+    QTest::newRow("down from a slider, rest, over the ground")
+            << "slider" << down << false << 2000 << "ground" << true;
+    QTest::newRow("tilt from a slider, pause, over the ground")
+            << "slider" << right << false << 150 << "ground" << false;
+    QTest::newRow("up from a combo box, clock set back, over a slider")
+            << "combo" << up << false << -5000 << "slider" << true;
+}
+
+// A spin is a run of notches 30 ms apart, the pointer passing over sliders,
+// combo boxes and the ground as the content moves under it: one begun over
+// the ground scrolls the view alone, at its end too; one begun over a control
+// steps that control alone.  After a rest (or a clock that went back), the
+// next notch begins a spin of its own.
+void TestContentScroller::wheelSpinBelongsToWhatItBeganOver()
+{
+    QFETCH(QString, begin);
+    QFETCH(QPoint, angle);
+    QFETCH(bool, fromEnd);
+    QFETCH(int, gap);
+    QFETCH(QString, then);
+    QFETCH(bool, newSpin);
+    const ScreenRoom screen(QRect(0, 0, 960, 540));
+    ControlGrid popup(QSize(1590, 790));
+    popup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    ContentScroller *s = popup.contentScroller();
+    QVERIFY(s);
+    QScrollBar *bar = angle.x() ? s->horizontalScrollBar() : s->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    // Down and right are towards the bar's maximum.
+    const int end = angle.x() < 0 || angle.y() < 0 ? bar->maximum() : bar->minimum();
+    if (fromEnd)
+        bar->setValue(end);
+    const auto scroll = [&] {
+        return QPoint(s->horizontalScrollBar()->value(), s->verticalScrollBar()->value());
+    };
+    const auto atEnd = [&] { return bar->value() == end; };
+
+    unsigned long time = 100000;
+    const QList<int> before = popup.values();
+    const auto [start, owner] = spotOf(&popup, begin);
+    QVERIFY2(owner || begin == QLatin1String("ground"), "the spin's control is in view");
+    const QPoint beganAt = scroll();
+    wheelAt(&popup, angle, start, time);
+    for (const char *over : {"slider", "combo", "ground", "slider", "combo", "ground", "slider"}) {
+        const auto [at, control] = spotOf(&popup, QLatin1String(over), owner);
+        QVERIFY2(!at.isNull(), over);
+        wheelAt(&popup, angle, at, time += 30);
+    }
+    const QList<int> after = popup.values();
+    for (int i = 0; i < popup.controls.size(); ++i)
+        QVERIFY2((after[i] != before[i]) == (popup.controls[i] == owner),
+                 qPrintable(QStringLiteral("control %1: %2 to %3")
+                                    .arg(i)
+                                    .arg(before[i])
+                                    .arg(after[i])));
+    QCOMPARE(scroll() != beganAt, !owner && !fromEnd);
+
+    // The next notch: its own spin's, or the first spin's.
+    time = gap < 0 ? time - ulong(-gap) : time + ulong(gap);
+    const auto [at, control] = spotOf(&popup, then, owner);
+    QVERIFY(!at.isNull());
+    const QPoint scrolled = scroll();
+    wheelAt(&popup, angle, at, time);
+    const QList<int> last = popup.values();
+    QWidget *takes = newSpin ? control : owner;
+    for (int i = 0; i < popup.controls.size(); ++i)
+        QVERIFY2((last[i] != after[i]) == (popup.controls[i] == takes),
+                 qPrintable(QStringLiteral("control %1 by the next notch: %2 to %3")
+                                    .arg(i)
+                                    .arg(after[i])
+                                    .arg(last[i])));
+    if (takes)
+        QCOMPARE(scroll(), scrolled);
+    else
+        QVERIFY(scroll() != scrolled || atEnd());
 }
 
 void TestContentScroller::frameContentSqueezesThenScrolls_data()

@@ -19,12 +19,19 @@ void sendWheel(QWidget *target, bool up, const QPointF &pos)
 
 void wheelAt(QWidget *window, bool up, const QPoint &pos)
 {
+    wheelAt(window, QPoint(0, up ? 120 : -120), pos, 0);
+}
+
+void wheelAt(QWidget *window, const QPoint &angle, const QPoint &pos, unsigned long time,
+             Qt::ScrollPhase phase)
+{
     QWidget *target = window->childAt(pos);
     if (!target)
         target = window;
     const QPoint local = target->mapFrom(window, pos);
-    QWheelEvent e(local, window->mapToGlobal(pos), QPoint(), QPoint(0, up ? 120 : -120),
-                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent e(local, window->mapToGlobal(pos), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+                  phase, false);
+    e.setTimestamp(time);
     // Only the window system's own events go on to the parents; sendEvent
     // would make it the program's.
     QSpontaneKeyEvent::setSpontaneous(&e);

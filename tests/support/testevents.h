@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,10 @@ void sendWheel(QWidget *target, bool up, const QPointF &pos = QPointF(2, 2));
 // `pos` of the shown top-level `window`, and on to its parents as far as
 // none takes it.
 void wheelAt(QWidget *window, bool up, const QPoint &pos);
+// The same for a turn of `angle` (in eighths of a degree, x for the tilt
+// wheel) at `time`, in the window system's milliseconds, with `phase`.
+void wheelAt(QWidget *window, const QPoint &angle, const QPoint &pos, unsigned long time,
+             Qt::ScrollPhase phase = Qt::NoScrollPhase);
 
 // Types `text` into `target` a character at a time: ASCII as key clicks,
 // other scripts as an input method commits them (a surrogate pair at once).

@@ -1,11 +1,13 @@
 #include "ccchnbtn.h"
 #include "ccchnvolslider.h"
 #include "cccombox.h"
+#include "cceqvolslider.h"
 #include "contentscroller.h"
 #include "smallscreens.h"
 #include "testevents.h"
 #include "windowroads.h"
 
+#include <cstring>
 #include <QAbstractItemView>
 
 // The parameter roads end to end, table-driven over the model windows: the
@@ -39,6 +41,8 @@ private slots:
     void crossoverSetFromTheKeyboard();
     void smallScreenWheel_data();
     void smallScreenWheel();
+    void smallScreenSpinBelongsToWhatItBeganOver_data();
+    void smallScreenSpinBelongsToWhatItBeganOver();
     void smallScreenTabKeepsTheFocusInView_data();
     void smallScreenTabKeepsTheFocusInView();
     void smallScreenResizeEdges_data();
@@ -432,6 +436,116 @@ void TestWindowRoads::crossoverSetFromTheKeyboard()
     f->freqField(true)->clearFocus();
 }
 
+namespace {
+
+// Starts the run with its window active, for the pointer's and the keys' events.
+bool startActive(RoadRun &run)
+{
+    if (!run.start())
+        return false;
+    QApplication::setActiveWindow(run.window);
+    return QTest::qWaitForWindowActive(run.window);
+}
+
+// The kinds of control the wheel steps in a model window, each told by what
+// the pointer is over; the focused field is the band gain field the spin's
+// test gives the focus.
+struct WheelKind
+{
+    const char *name;
+    std::function<bool(const ModelWindow *, const QWidget *)> is;
+};
+
+template<typename T> const T *ancestorOf(const QWidget *w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (auto *t = qobject_cast<const T *>(w))
+            return t;
+    }
+    return nullptr;
+}
+
+const QList<WheelKind> &wheelKinds()
+{
+    static const QList<WheelKind> kinds{
+            {"band fader", [](auto, auto w) { return w->inherits("CCEQVolSlider"); }},
+            {"band kind selector",
+             [](auto, auto w) { return w->inherits("QComboBox") && ancestorOf<EqBandRow>(w); }},
+            {"crossover selector",
+             [](auto, auto w) { return w->inherits("QComboBox") && ancestorOf<CCFilter>(w); }},
+            {"strip level slider", [](auto, auto w) { return w->inherits("CCChnVolSlider"); }},
+            {"strip level field",
+             [](auto, auto w) {
+                 const OutputStrip *s = ancestorOf<OutputStrip>(w);
+                 return s && w == s->levelEdit();
+             }},
+            {"master slider", [](auto, auto w) { return w->inherits("CCTotalVolSlider"); }},
+            {"master field",
+             [](const ModelWindow *window, auto w) {
+                 return w == window->totalVolPanel()->levelField();
+             }},
+            {"field with the focus", [](auto, auto w) { return w == QApplication::focusWidget(); }},
+    };
+    return kinds;
+}
+
+// The widget of `kind` the pointer reaches at `hit`, or null.
+const QWidget *kindAt(const ModelWindow *w, const WheelKind &kind, const QWidget *hit)
+{
+    for (; hit && hit != w; hit = hit->parentWidget()) {
+        if (kind.is(w, hit))
+            return hit;
+    }
+    return nullptr;
+}
+
+bool takesTheWheel(const ModelWindow *w, const QWidget *hit)
+{
+    for (const WheelKind &kind : wheelKinds()) {
+        if (kindAt(w, kind, hit))
+            return true;
+    }
+    return false;
+}
+
+// A point the view shows where the pointer reaches what `over` accepts.
+QPoint spotIn(ModelWindow *w, const std::function<bool(const QWidget *)> &over)
+{
+    const ContentScroller *s = w->contentScroller();
+    const QRect view(s->viewport()->mapTo(w, QPoint()), s->viewport()->size());
+    for (int y = view.top() + 3; y < view.bottom() - 2; y += 5) {
+        for (int x = view.left() + 3; x < view.right() - 2; x += 5) {
+            const QWidget *hit = w->childAt(QPoint(x, y));
+            if (hit && over(hit))
+                return QPoint(x, y);
+        }
+    }
+    return QPoint();
+}
+
+// A point over a control of `kind`, brought into view where none shows.
+QPoint spotOfKind(ModelWindow *w, const WheelKind &kind)
+{
+    const auto over = [&](const QWidget *hit) { return kindAt(w, kind, hit) != nullptr; };
+    QPoint at = spotIn(w, over);
+    if (!at.isNull())
+        return at;
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        if (!c->isVisible() || !kind.is(w, c))
+            continue;
+        // Panels place their children when painted.
+        w->contentScroller()->bringIntoView(c);
+        w->contentScroller()->viewport()->repaint();
+        w->contentScroller()->bringIntoView(c);
+        at = spotIn(w, over);
+        if (!at.isNull())
+            return at;
+    }
+    return QPoint();
+}
+
+} // namespace
+
 void TestWindowRoads::smallScreenWheel_data()
 {
     QTest::addColumn<quint32>("model");
@@ -450,10 +564,8 @@ void TestWindowRoads::smallScreenWheel()
     QFETCH(QString, over);
     const ScreenRoom screen(QRect(0, 0, 960, 540));
     RoadRun run{Select(model)};
-    QVERIFY(run.start());
+    QVERIFY(startActive(run));
     ModelWindow *w = run.window;
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
     ContentScroller *s = w->contentScroller();
     QScrollBar *h = s->horizontalScrollBar();
     QScrollBar *v = s->verticalScrollBar();
@@ -487,6 +599,139 @@ void TestWindowRoads::smallScreenWheel()
     }
 }
 
+void TestWindowRoads::smallScreenSpinBelongsToWhatItBeganOver_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<QPoint>("angle");
+    for (const SmallScreen &screen : laptopScreens().mid(1)) {
+        for (quint32 model : {quint32(Model::J35), quint32(Model::W47)}) {
+            const char *name = model == quint32(Model::J35) ? "J35" : "W47";
+            QTest::addRow("%s, %s, wheel", name, screen.name)
+                    << model << screen.room << QPoint(0, -120);
+            QTest::addRow("%s, %s, tilt wheel", name, screen.name)
+                    << model << screen.room << QPoint(-120, 0);
+        }
+    }
+}
+
+// Spins of the wheel on a window that scrolls, 40 ms a notch, each after
+// the wheel rested: one begun over the chart, the ground or a strip scrolls
+// the view, and the pointer passes over every kind of control the wheel
+// steps, both ways, without a change on the amplifier; one begun over a
+// band's fader steps that band by every notch, wherever the pointer goes,
+// and scrolls nothing; a notch over the ground after it scrolls again.
+void TestWindowRoads::smallScreenSpinBelongsToWhatItBeganOver()
+{
+    QFETCH(quint32, model);
+    QFETCH(QRect, room);
+    QFETCH(QPoint, angle);
+    const ScreenRoom screen(room);
+    RoadRun run{Select(model)};
+    QVERIFY(startActive(run));
+    ModelWindow *w = run.window;
+    ContentScroller *s = w->contentScroller();
+    QScrollBar *bar = angle.x() ? s->horizontalScrollBar() : s->verticalScrollBar();
+    QVERIFY(s->horizontalScrollBar()->maximum() > 0 || s->verticalScrollBar()->maximum() > 0);
+    const auto scroll = [&] {
+        return QPoint(s->horizontalScrollBar()->value(), s->verticalScrollBar()->value());
+    };
+    const int ch = w->currentChannel();
+    EqBandTable *table = w->eqPanel(ch)->table();
+    const AppVar seeded = run.amp().image(0);
+    unsigned long time = 100000;
+    const auto notch = [&](const QPoint &at, const QPoint &turn) {
+        if (!at.isNull())
+            wheelAt(w, turn, at, time += 40);
+        return !at.isNull();
+    };
+
+    const auto bare = [&](const QWidget *hit) { return !takesTheWheel(w, hit); };
+    struct Begin
+    {
+        const char *name;
+        QWidget *area;
+    };
+    const QList<Begin> begins{
+            {"chart", w->splinePanel()}, {"ground", nullptr}, {"strip", run.strip(run.n() - 1)}};
+    for (const Begin &begin : begins) {
+        // A band's gain field has the focus, which the wheel steps.
+        for (int b = 0; b < table->bandCount(); ++b) {
+            if (!table->row(b)->gainEdit()->isReadOnly()) {
+                table->row(b)->gainEdit()->setFocus(Qt::MouseFocusReason);
+                break;
+            }
+        }
+        s->horizontalScrollBar()->setValue(0);
+        s->verticalScrollBar()->setValue(0);
+        if (begin.area)
+            s->bringIntoView(begin.area);
+        const QPoint start = spotIn(w, [&](const QWidget *hit) {
+            if (!bare(hit))
+                return false;
+            if (begin.area)
+                return hit == begin.area || begin.area->isAncestorOf(hit);
+            return !ancestorOf<OutputStrip>(hit) && !w->splinePanel()->isAncestorOf(hit)
+                    && !qobject_cast<const QAbstractButton *>(hit);
+        });
+        QVERIFY2(!start.isNull(), begin.name);
+        time += 2000;
+        const QPoint before = scroll();
+        notch(start, angle);
+        QVERIFY2(bar->maximum() == 0 || scroll() != before, begin.name);
+        for (const QPoint &turn : {angle, -angle}) {
+            for (const WheelKind &kind : wheelKinds())
+                QVERIFY2(notch(spotOfKind(w, kind), turn), kind.name);
+        }
+        for (int i = 0; i < 3; ++i)
+            notch(start, angle);
+        QVERIFY2(run.sent().isEmpty(), begin.name);
+        const AppVar now = run.amp().image(0);
+        QVERIFY2(std::memcmp(&now, &seeded, sizeof(AppVar)) == 0, begin.name);
+    }
+
+    // Over a band's fader, then over the ground and other controls.
+    int b = 0;
+    QPoint fader;
+    for (; b < table->bandCount() && fader.isNull(); ++b) {
+        EqBandRow *row = table->row(b);
+        if (row->gainEdit()->isReadOnly())
+            continue;
+        s->bringIntoView(row->gainSlider());
+        fader = spotIn(w, [&](const QWidget *hit) {
+            return row->gainSlider() == hit || row->gainSlider()->isAncestorOf(hit);
+        });
+    }
+    --b;
+    QVERIFY(!fader.isNull());
+    time += 2000;
+    const QPoint before = scroll();
+    QVERIFY(notch(fader, angle));
+    QVERIFY(notch(spotIn(w, bare), angle));
+    QVERIFY(notch(spotOfKind(w, wheelKinds()[3]), angle));
+    QVERIFY(notch(spotOfKind(w, wheelKinds()[1]), angle));
+    QCOMPARE(scroll(), before);
+    const QStringList sent = run.sent();
+    QVERIFY(!sent.isEmpty());
+    for (const AmpRequest &r : run.amp().received()) {
+        if (r.framed && r.direction == Report::DirWrite && r.command != Cmd::KeepAlive)
+            QVERIFY2(r.command == Cmd::Eq && r.data.size() > 0 && r.data.at(0) == b,
+                     qPrintable(RoadBytes::brief(r)));
+    }
+    // Four steps down, the tilt wheel's too.
+    QCOMPARE(int(run.amp().image(0).out[ch].bands[b].gain), seeded.out[ch].bands[b].gain + 4);
+
+    // After a rest, a notch over the ground scrolls the view again.
+    if (bar->maximum() > 0) {
+        time += 2000;
+        const QPoint at = spotIn(w, bare);
+        const QPoint was = scroll();
+        QVERIFY(notch(at, bar->value() == bar->maximum() ? -angle : angle));
+        QVERIFY(scroll() != was);
+        QVERIFY(run.sent().isEmpty());
+    }
+}
+
 void TestWindowRoads::smallScreenTabKeepsTheFocusInView_data()
 {
     QTest::addColumn<quint32>("model");
@@ -501,10 +746,8 @@ void TestWindowRoads::smallScreenTabKeepsTheFocusInView()
 {
     const ScreenRoom screen(QRect(0, 0, 960, 540));
     RoadRun run(rowModel());
-    QVERIFY(run.start());
+    QVERIFY(startActive(run));
     ModelWindow *w = run.window;
-    QApplication::setActiveWindow(w);
-    QVERIFY(QTest::qWaitForWindowActive(w));
     ContentScroller *s = w->contentScroller();
     QWidget *last = run.strip(run.n() - 1)->delayEdit();
     run.strip(0)->levelEdit()->setFocus(Qt::TabFocusReason);
