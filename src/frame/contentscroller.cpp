@@ -1,5 +1,6 @@
 #include "contentscroller.h"
 
+#include <cmath>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
@@ -39,6 +40,25 @@ int scrolledTo(int value, int start, int length, int origin, int view)
     if (length > view || value > first)
         return first;
     return qMax(value, last);
+}
+
+// The toolkit gives a screen's extents in logical pixels as its device
+// pixels divided by the screen's ratio, rounded: the fewest device pixels
+// `logical` of them stand for.
+int fewestDevicePixels(int logical, qreal ratio)
+{
+    return int(std::ceil((logical - 0.5) * ratio));
+}
+
+// The largest logical extent that the toolkit maps (rounding the extent times
+// the ratio) onto no more than `device` device pixels: a window as large as
+// the screen's logical extent can be a device pixel larger than the screen.
+int largestWithin(int device, qreal ratio)
+{
+    int logical = int(device / ratio) + 1;
+    while (logical > 0 && qRound(logical * ratio) > device)
+        --logical;
+    return logical;
 }
 
 } // namespace
@@ -236,12 +256,16 @@ void ContentScroller::onFocusChanged(QWidget *, QWidget *now)
 
 QRect ContentScroller::room(const QWidget *window)
 {
-    if (givenRoom())
-        return *givenRoom();
     const QScreen *s = window ? window->screen() : nullptr;
     if (!s)
         s = QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect();
+    const QRect area = givenRoom() ? *givenRoom() : s ? s->availableGeometry() : QRect();
+    const qreal ratio = s ? s->devicePixelRatio() : 1.0;
+    if (area.isEmpty() || ratio <= 0)
+        return area;
+    return QRect(area.topLeft(),
+                 QSize(largestWithin(fewestDevicePixels(area.width(), ratio), ratio),
+                       largestWithin(fewestDevicePixels(area.height(), ratio), ratio)));
 }
 
 bool ContentScroller::bounding()

@@ -48,7 +48,8 @@ public:
     // its top left where it is larger than the view.
     void bringIntoView(const QWidget *w);
 
-    // The screen's available area a top-level widget keeps within.
+    // The screen's available area a top-level widget keeps within: as large
+    // as keeps the window's device pixels within the screen's.
     static QRect room(const QWidget *window);
     // Whether windows are bounded by their room: everywhere but on the
     // offscreen platform, whose fixed screen is a stand-in nobody sees,
