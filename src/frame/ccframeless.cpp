@@ -8,13 +8,69 @@
 #include <QComboBox>
 #include <QDebug>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QWindow>
 
 namespace {
 constexpr int Edge = 6;
+// Over a scroll bar's handle the border is its outer columns alone: the rest
+// of the handle stays the bar's to drag.
+constexpr int EdgeOverHandle = 3;
+
+// Whether `at` (in `bar`'s coordinates) lies on the handle of `bar`.
+bool onHandle(const QScrollBar *bar, const QPoint &at)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    if (option.orientation == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    return bar->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, at, bar)
+            == QStyle::SC_ScrollBarSlider;
+}
+
+bool isMouse(QEvent::Type type)
+{
+    return type == QEvent::MouseMove || type == QEvent::MouseButtonPress
+            || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
+}
 } // namespace
+
+// Watches the window's events for the frame: an object of its own, so that a
+// window's own event filter, whatever it takes, never stands in its way.
+class ResizeBorder : public QObject
+{
+public:
+    explicit ResizeBorder(CCFrameless *frame)
+        : QObject(frame)
+        , m_frame(frame)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        return watched == m_frame->windowHandle() && isMouse(event->type())
+                && m_frame->borderEvent(static_cast<QMouseEvent *>(event));
+    }
+
+private:
+    CCFrameless *m_frame;
+};
 
 CCFrameless::CCFrameless(QWidget *parent)
     : QWidget(parent)
+    , m_border(new ResizeBorder(this))
 {
     setWindowFlag(Qt::FramelessWindowHint, true);
     titleBar = new CCTitleBar(this);
@@ -70,14 +126,15 @@ void CCFrameless::setVisible(bool visible)
     if (visible && isWindow() && !isVisible())
         fitScreen();
     QWidget::setVisible(visible);
+    // Installed again on a window made anew; a second install moves it only.
+    if (visible && windowHandle())
+        windowHandle()->installEventFilter(m_border);
 }
 
 void CCFrameless::setMinimumContentSize(const QSize &size)
 {
-    if (!m_scroller) {
+    if (!m_scroller)
         m_scroller = new ContentScroller(this, titleBar);
-        m_scroller->setResizeEdge(Edge);
-    }
     m_scroller->setMinimumContentSize(size);
     m_scroller->adoptContent();
 }
@@ -261,22 +318,71 @@ void CCFrameless::onSetSingleSceneName(QByteArray name, int scene)
             << "CCFrameless::onSetSingleSceneName - Should not enter base class implementation";
 }
 
+int CCFrameless::borderAt(const QPoint &at) const
+{
+    if (at.y() <= titleBar->height() || !rect().contains(at))
+        return 0;
+    const auto mode = [&](int edge) {
+        const bool nearSide = at.x() < edge || at.x() + edge > width();
+        const bool nearBottom = at.y() + edge > height();
+        return nearSide && nearBottom ? 3 : nearBottom ? 2 : nearSide ? 1 : 0;
+    };
+    if (mode(Edge) == 0)
+        return 0;
+    // The child a press there would reach, found as the window system finds it.
+    auto *bar = qobject_cast<const QScrollBar *>(childAt(at));
+    return bar && onHandle(bar, bar->mapFrom(this, at)) ? mode(EdgeOverHandle) : mode(Edge);
+}
+
+Qt::CursorShape CCFrameless::borderCursor(const QPoint &at) const
+{
+    switch (borderAt(at)) {
+    case 1:
+        return Qt::SizeHorCursor;
+    case 2:
+        return Qt::SizeVerCursor;
+    case 3:
+        return at.x() < width() / 2 ? Qt::SizeBDiagCursor : Qt::SizeFDiagCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+// The window's own events, before any child has them: on the resize border a
+// hover shows the border's cursor and a press begins a resize, which takes
+// every mouse event until its release, whatever child lies there.
+bool CCFrameless::borderEvent(QMouseEvent *mouse)
+{
+    const QEvent::Type type = mouse->type();
+    const QPoint at = mouse->pos();
+    const bool hover = type == QEvent::MouseMove && mouse->buttons() == Qt::NoButton;
+    const bool press = (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+            && mouse->button() == Qt::LeftButton;
+    const bool onBorder = borderAt(at) != 0;
+    if (resizeMode == 0 && !((hover || press) && onBorder)) {
+        if (hover && m_onBorder) {
+            // Off the border: the cursor of what lies under the pointer again.
+            m_onBorder = false;
+            setCursor(Qt::ArrowCursor);
+        }
+        return false;
+    }
+    QMouseEvent own(type, mouse->localPos(), mouse->windowPos(), mouse->screenPos(),
+                    mouse->button(), mouse->buttons(), mouse->modifiers(), mouse->source());
+    QCoreApplication::sendEvent(this, &own);
+    if (hover) {
+        m_onBorder = true;
+        // Shown whatever child, with a cursor of its own, the pointer was last over.
+        windowHandle()->setCursor(cursor());
+    }
+    return true;
+}
+
 void CCFrameless::mouseMoveEvent(QMouseEvent *event)
 {
-    const int x = qRound(event->localPos().x());
-    const int y = qRound(event->localPos().y());
-    const int w = width();
-    const int h = height();
-    const int t = titleBar->height();
-
-    const bool nearSide = x < Edge || x + Edge > w;
-    const bool nearBottom = y + Edge > h;
-    Qt::CursorShape shape = Qt::ArrowCursor;
-    if (nearSide && nearBottom)
-        shape = x < Edge ? Qt::SizeBDiagCursor : Qt::SizeFDiagCursor;
-    else if (nearSide || nearBottom)
-        shape = y > t ? (nearSide ? Qt::SizeHorCursor : Qt::SizeVerCursor) : Qt::ArrowCursor;
-    setCursor(shape);
+    const QPoint at(qRound(event->localPos().x()), qRound(event->localPos().y()));
+    if (resizeMode == 0)
+        setCursor(borderCursor(at));
 
     if (!(event->buttons() & Qt::LeftButton))
         return;
@@ -316,26 +422,21 @@ void CCFrameless::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const Qt::CursorShape shape = cursor().shape();
-    if (shape == Qt::ArrowCursor) {
-        if (resizeMode == 0) {
-            pressWindowPos = pos();
-            pressGlobalPos = event->globalPos();
-        }
+    const QPoint at(qRound(event->localPos().x()), qRound(event->localPos().y()));
+    resizeMode = borderAt(at);
+    if (resizeMode == 0) {
+        pressWindowPos = pos();
+        pressGlobalPos = event->globalPos();
         return;
     }
-    pressPos = QPoint(qRound(event->localPos().x()), qRound(event->localPos().y()));
-    if (shape == Qt::SizeHorCursor)
-        resizeMode = 1;
-    else if (shape == Qt::SizeVerCursor)
-        resizeMode = 2;
-    else
-        resizeMode = 3;
+    pressPos = at;
+    setCursor(borderCursor(at));
 }
 
 void CCFrameless::endResize(QEvent *event)
 {
     resizeMode = 0;
+    m_onBorder = false;
     setCursor(Qt::ArrowCursor);
     event->accept();
 }

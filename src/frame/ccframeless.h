@@ -12,9 +12,11 @@ class ContentScroller;
 
 // Base of every model main window: frameless, with the title bar across the
 // top, dragged by any area that does not take the press and resized from the
-// left, right and bottom edges. It is the hub between the dialogs the title
-// bar opens and the model window: requests leave it as its signals or as calls
-// of its virtual slots, which the model window overrides.
+// left, right and bottom edges below the title bar, whatever lies over them:
+// the window sees the pointer on that border before its children do. It is
+// the hub between the dialogs the title bar opens and the model window:
+// requests leave it as its signals or as calls of its virtual slots, which
+// the model window overrides.
 class CCFrameless : public QWidget
 {
     Q_OBJECT
@@ -105,10 +107,20 @@ protected:
     QPoint pressGlobalPos;
 
 private:
+    friend class ResizeBorder;
+    // A mouse event of the window's before its children have it; true when
+    // the resize border takes it.
+    bool borderEvent(QMouseEvent *event);
+    // The resize mode a press at `at` (window coordinates) begins.
+    int borderAt(const QPoint &at) const;
+    Qt::CursorShape borderCursor(const QPoint &at) const;
     void endResize(QEvent *event);
     void fitScreen();
 
     ContentScroller *m_scroller = nullptr;
+    QObject *m_border = nullptr;
+    // The pointer was last seen on the resize border, its cursor showing.
+    bool m_onBorder = false;
 };
 
 #endif // CCFRAMELESS_H

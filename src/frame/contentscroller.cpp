@@ -1,16 +1,14 @@
 #include "contentscroller.h"
 #include "wheellatch.h"
 
+#include <cmath>
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
-#include <QMouseEvent>
 #include <QPalette>
 #include <QScreen>
 #include <QScrollBar>
-#include <QStyle>
-#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 namespace {
@@ -45,27 +43,23 @@ int scrolledTo(int value, int start, int length, int origin, int view)
     return qMax(value, last);
 }
 
-// Whether `at` lies on the handle of `bar`, where it is a scroll bar.
-bool onHandle(QWidget *bar, const QPoint &at)
+// The toolkit gives a screen's extents in logical pixels as its device
+// pixels divided by the screen's ratio, rounded: the fewest device pixels
+// `logical` of them stand for.
+int fewestDevicePixels(int logical, qreal ratio)
 {
-    auto *scrollBar = qobject_cast<QScrollBar *>(bar);
-    if (!scrollBar)
-        return false;
-    QStyleOptionSlider option;
-    option.initFrom(scrollBar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = scrollBar->orientation();
-    if (option.orientation == Qt::Horizontal)
-        option.state |= QStyle::State_Horizontal;
-    option.minimum = scrollBar->minimum();
-    option.maximum = scrollBar->maximum();
-    option.sliderPosition = scrollBar->sliderPosition();
-    option.sliderValue = scrollBar->value();
-    option.singleStep = scrollBar->singleStep();
-    option.pageStep = scrollBar->pageStep();
-    option.upsideDown = scrollBar->invertedAppearance();
-    return scrollBar->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, at, scrollBar)
-            == QStyle::SC_ScrollBarSlider;
+    return int(std::ceil((logical - 0.5) * ratio));
+}
+
+// The largest logical extent that the toolkit maps (rounding the extent times
+// the ratio) onto no more than `device` device pixels: a window as large as
+// the screen's logical extent can be a device pixel larger than the screen.
+int largestWithin(int device, qreal ratio)
+{
+    int logical = int(device / ratio) + 1;
+    while (logical > 0 && qRound(logical * ratio) > device)
+        --logical;
+    return logical;
 }
 
 } // namespace
@@ -102,9 +96,6 @@ ContentScroller::ContentScroller(QWidget *host, QWidget *title)
     horizontalScrollBar()->setSingleStep(20);
     verticalScrollBar()->setSingleStep(20);
 
-    for (QWidget *w : {static_cast<QWidget *>(horizontalScrollBar()),
-                       static_cast<QWidget *>(verticalScrollBar()), corner})
-        w->installEventFilter(this);
     m_host->installEventFilter(this);
     if (m_title)
         m_title->installEventFilter(this);
@@ -171,55 +162,11 @@ void ContentScroller::bringIntoView(const QWidget *w)
     v->setValue(scrolledTo(v->value(), r.y(), r.height(), top, view.height()));
 }
 
-void ContentScroller::setResizeEdge(int px)
-{
-    m_edge = px;
-    for (QWidget *w : {static_cast<QWidget *>(horizontalScrollBar()),
-                       static_cast<QWidget *>(verticalScrollBar()), cornerWidget()})
-        w->setMouseTracking(px > 0);
-}
-
 bool ContentScroller::eventFilter(QObject *watched, QEvent *event)
 {
     if ((watched == m_host || watched == m_title) && event->type() == QEvent::Resize)
         updateGeometries();
-    if (watched == horizontalScrollBar() || watched == verticalScrollBar()
-        || watched == cornerWidget())
-        return passToHost(static_cast<QWidget *>(watched), event);
     return QAbstractScrollArea::eventFilter(watched, event);
-}
-
-// The bars lie along the host's right and bottom sides, over its resize
-// border: moves there tell the host where the pointer is (its cursor shows
-// through the bars), and a press on the border resizes the host.
-bool ContentScroller::passToHost(QWidget *bar, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if (m_edge <= 0
-        || (type != QEvent::MouseMove && type != QEvent::MouseButtonPress
-            && type != QEvent::MouseButtonRelease))
-        return false;
-    auto *mouse = static_cast<QMouseEvent *>(event);
-    const QPoint at = bar->mapTo(m_host, mouse->pos());
-    const bool hover = type == QEvent::MouseMove && mouse->buttons() == Qt::NoButton;
-    // A bar's handle is the bar's to drag, on the border too.
-    if (!m_passing && onHandle(bar, mouse->pos())) {
-        bar->setCursor(Qt::ArrowCursor);
-        return false;
-    }
-    bar->unsetCursor();
-    const bool onEdge = at.x() + m_edge > m_host->width() || at.y() + m_edge > m_host->height();
-    if (!hover && !m_passing && !(type == QEvent::MouseButtonPress && onEdge))
-        return false;
-    QMouseEvent passed(type, at, mouse->windowPos(), mouse->screenPos(), mouse->button(),
-                       mouse->buttons(), mouse->modifiers());
-    QCoreApplication::sendEvent(m_host, &passed);
-    if (type == QEvent::MouseButtonPress)
-        m_passing = true;
-    else if (type == QEvent::MouseButtonRelease)
-        m_passing = false;
-    // A hover off the border is the bar's as well.
-    return !hover || onEdge;
 }
 
 void ContentScroller::scrollContentsBy(int, int)
@@ -313,12 +260,16 @@ void ContentScroller::onFocusChanged(QWidget *, QWidget *now)
 
 QRect ContentScroller::room(const QWidget *window)
 {
-    if (givenRoom())
-        return *givenRoom();
     const QScreen *s = window ? window->screen() : nullptr;
     if (!s)
         s = QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect();
+    const QRect area = givenRoom() ? *givenRoom() : s ? s->availableGeometry() : QRect();
+    const qreal ratio = s ? s->devicePixelRatio() : 1.0;
+    if (area.isEmpty() || ratio <= 0)
+        return area;
+    return QRect(area.topLeft(),
+                 QSize(largestWithin(fewestDevicePixels(area.width(), ratio), ratio),
+                       largestWithin(fewestDevicePixels(area.height(), ratio), ratio)));
 }
 
 bool ContentScroller::bounding()

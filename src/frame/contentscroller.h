@@ -49,12 +49,9 @@ public:
     // Scrolls as little as brings `w` (on the canvas) whole into view, or
     // its top left where it is larger than the view.
     void bringIntoView(const QWidget *w);
-    // The host's resize border, `px` wide along its right and bottom sides:
-    // mouse moves there reach the host through the bars, and a press there
-    // with what follows it goes to the host alone.
-    void setResizeEdge(int px);
 
-    // The screen's available area a top-level widget keeps within.
+    // The screen's available area a top-level widget keeps within: as large
+    // as keeps the window's device pixels within the screen's.
     static QRect room(const QWidget *window);
     // Whether windows are bounded by their room: everywhere but on the
     // offscreen platform, whose fixed screen is a stand-in nobody sees,
@@ -81,15 +78,12 @@ private:
     void updateGeometries();
     void placeCanvas();
     void onFocusChanged(QWidget *old, QWidget *now);
-    bool passToHost(QWidget *bar, QEvent *event);
 
     QWidget *m_host;
     QPointer<QWidget> m_title;
     QWidget *m_canvas;
     QSize m_minimum;
     bool m_updating = false;
-    int m_edge = 0;
-    bool m_passing = false;
 };
 
 #endif // CONTENTSCROLLER_H

@@ -8,6 +8,7 @@
 #include "windowroads.h"
 
 #include <cstring>
+#include <optional>
 #include <QAbstractItemView>
 
 // The parameter roads end to end, table-driven over the model windows: the
@@ -47,6 +48,8 @@ private slots:
     void smallScreenTabKeepsTheFocusInView();
     void smallScreenResizeEdges_data();
     void smallScreenResizeEdges();
+    void resizeBorderAlongEveryEdge_data();
+    void resizeBorderAlongEveryEdge();
     void withoutBridgesTheNeighbourStays_data();
     void withoutBridgesTheNeighbourStays();
 };
@@ -780,7 +783,7 @@ void TestWindowRoads::smallScreenResizeEdges_data()
 
 // Where the bars lie along the window's right and bottom sides, the resize
 // border still shows its cursor and a drag on it resizes the window; a drag
-// of a bar's handle there still scrolls.
+// of a bar's handle there, off the window's outer columns, still scrolls.
 void TestWindowRoads::smallScreenResizeEdges()
 {
     QFETCH(quint32, model);
@@ -827,7 +830,7 @@ void TestWindowRoads::smallScreenResizeEdges()
     // The bars' handles are still the bars' on the border.
     v->setValue(0);
     const QSize before = w->size();
-    const QPoint handle = v->mapTo(w, QPoint(v->width() - 2, 6));
+    const QPoint handle = v->mapTo(w, QPoint(v->width() - 4, 6));
     QTest::mouseMove(w->windowHandle(), handle);
     QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, handle);
     QTest::mouseMove(w->windowHandle(), handle + QPoint(0, 30));
@@ -835,6 +838,106 @@ void TestWindowRoads::smallScreenResizeEdges()
     QCoreApplication::processEvents();
     QVERIFY(v->value() > 0);
     QCOMPARE(w->size(), before);
+}
+
+void TestWindowRoads::resizeBorderAlongEveryEdge_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QRect>("room");
+    // An empty room leaves the window at its own size, with no bars.
+    QTest::newRow("J35") << quint32(Model::J35) << QRect();
+    QTest::newRow("W47 on 1280 x 720") << quint32(Model::W47) << QRect(0, 0, 1280, 720);
+    QTest::newRow("QLX71 on 960 x 540") << quint32(Model::QLX71) << QRect(0, 0, 960, 540);
+    QTest::newRow("G9Ace on 1311 x 737") << quint32(Model::G9Ace) << QRect(0, 0, 1311, 737);
+}
+
+// A hand's drag on the window's pixels: a hover beside the border, then on
+// it, a press, four moves and a release, each where the pointer is on the
+// window then. Along the whole length of the left, right and bottom sides
+// below the title bar and at both bottom corners, whatever lies there
+// (labels, strips, the scroll bars and their handles), the dragged side
+// follows the pointer to where it is released and the others stay, the
+// border's cursor showing on the hover.
+void TestWindowRoads::resizeBorderAlongEveryEdge()
+{
+    QFETCH(quint32, model);
+    QFETCH(QRect, room);
+    std::optional<ScreenRoom> screen;
+    if (!room.isEmpty())
+        screen.emplace(room);
+    RoadRun run{Select(model)};
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    QWindow *handle = w->windowHandle();
+    // Room to shrink, so that each drag goes inward and the pointer stays
+    // on the window.
+    w->setMinimumSize(w->size() - QSize(40, 40));
+    const int t = w->titleBarHeight();
+    const int width = w->width();
+    const int height = w->height();
+    struct Drag
+    {
+        QString where;
+        QPoint at;
+        QPoint by;
+        Qt::CursorShape shape;
+    };
+    QList<Drag> drags;
+    for (int i = 0; i <= 4; ++i) {
+        const int y = t + 2 + (height - t - 12) * i / 4;
+        drags << Drag{QStringLiteral("left at y %1").arg(y), QPoint(1, y), QPoint(20, 0),
+                      Qt::SizeHorCursor}
+              << Drag{QStringLiteral("right at y %1").arg(y), QPoint(width - 2, y), QPoint(-20, 0),
+                      Qt::SizeHorCursor};
+        const int x = 8 + (width - 16) * i / 4;
+        drags << Drag{QStringLiteral("bottom at x %1").arg(x), QPoint(x, height - 2),
+                      QPoint(0, -20), Qt::SizeVerCursor};
+    }
+    drags << Drag{QStringLiteral("bottom left corner"), QPoint(1, height - 2), QPoint(20, -20),
+                  Qt::SizeBDiagCursor}
+          << Drag{QStringLiteral("bottom right corner"), QPoint(width - 2, height - 2),
+                  QPoint(-20, -20), Qt::SizeFDiagCursor};
+
+    const QRect start = handle->geometry();
+    QStringList faults;
+    for (const Drag &drag : qAsConst(drags)) {
+        const QPoint from = handle->mapToGlobal(drag.at);
+        const QPoint end = from + drag.by;
+        const QPoint beside(drag.by.x() > 0           ? 8
+                                    : drag.by.x() < 0 ? -8
+                                                      : 0,
+                            drag.by.y() < 0 ? -8 : 0);
+        QTest::mouseMove(handle, drag.at + beside);
+        QTest::mouseMove(handle, drag.at);
+        // What the window system is told to show there.
+        if (handle->cursor().shape() != drag.shape)
+            faults << drag.where + QStringLiteral(": cursor %1").arg(handle->cursor().shape());
+        QTest::mousePress(handle, Qt::LeftButton, {}, drag.at);
+        for (int step = 1; step <= 4; ++step) {
+            QTest::mouseMove(handle, handle->mapFromGlobal(from + drag.by * step / 4));
+            QCoreApplication::processEvents();
+        }
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(end));
+        QCoreApplication::processEvents();
+        QRect expected = start;
+        if (drag.by.x() > 0)
+            expected.setLeft(end.x());
+        else if (drag.by.x() < 0)
+            expected.setRight(end.x());
+        if (drag.by.y())
+            expected.setBottom(end.y());
+        const QRect r = handle->geometry();
+        if (r != expected)
+            faults << QStringLiteral("%1: %2,%3 %4x%5")
+                              .arg(drag.where)
+                              .arg(r.x() - start.x())
+                              .arg(r.y() - start.y())
+                              .arg(r.width() - start.width())
+                              .arg(r.height() - start.height());
+        w->setGeometry(start);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void TestWindowRoads::withoutBridgesTheNeighbourStays_data()
