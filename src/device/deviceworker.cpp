@@ -165,17 +165,9 @@ void WorkerHost::stop(QThread *thread, DeviceWorker *worker, Drain drain)
     // Until the worker is destroyed its handle may be open.
     worker->counted = true;
     ++stoppedWorkers;
-    // Whoever sees the thread's end first deletes the worker.
-    const auto claimed = std::make_shared<std::atomic_bool>(false);
-    const auto release = [worker, claimed] {
-        if (!claimed->exchange(true))
-            delete worker;
-    };
-    QObject::connect(thread, &QThread::finished, thread, release, Qt::DirectConnection);
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    QList<QPointer<QThread>> &threads = stoppedThreads();
-    threads.removeAll(nullptr);
-    threads.append(thread);
+    // The worker is used only before its release is wired to the thread's
+    // end: the thread may end by itself at any moment, and its end deletes
+    // the worker.
     if (drain == Drain::Queued) {
         QMetaObject::invokeMethod(
                 worker,
@@ -191,8 +183,19 @@ void WorkerHost::stop(QThread *thread, DeviceWorker *worker, Drain drain)
         thread->requestInterruption();
         thread->quit();
     }
-    // A thread that had ended before the connections were made tells no
-    // one: its worker would stay counted, and the device closed to others.
+    // Whoever sees the thread's end first deletes the worker.
+    const auto claimed = std::make_shared<std::atomic_bool>(false);
+    const auto release = [worker, claimed] {
+        if (!claimed->exchange(true))
+            delete worker;
+    };
+    QObject::connect(thread, &QThread::finished, thread, release, Qt::DirectConnection);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    QList<QPointer<QThread>> &threads = stoppedThreads();
+    threads.removeAll(nullptr);
+    threads.append(thread);
+    // A thread that ended before the connections were made told no one: its
+    // worker would stay counted, and the device closed to others.
     if (thread->isFinished()) {
         thread->wait();
         release();

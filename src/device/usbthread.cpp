@@ -75,6 +75,7 @@ UsbThread::UsbThread(QObject *parent)
     : DeviceWorker(parent)
     , given(LinkValues::current())
 {
+    pace.setFramed(framedLink());
     qRegisterMetaType<QVector<int>>("QVector<int>");
     fixedSlots();
     monotonic.start();
@@ -89,11 +90,18 @@ void UsbThread::setLinkValues(const LinkValues &values)
     given = values;
     if (given.sceneNames.size() != int(sizeof sceneNames))
         given.sceneNames = QByteArray(int(sizeof sceneNames), '\0');
+    pace.setFramed(framedLink());
 }
 
 bool UsbThread::framedLink() const
 {
     return given.linkType == Report::LinkFramed;
+}
+
+QByteArray UsbThread::legacyKeepAlive() const
+{
+    return buildLegacyWrite(given.taggedLegacy ? QByteArray("\x01\x03", 2)
+                                               : QByteArray("\x01\x02", 2));
 }
 
 char UsbThread::legacyBank() const
@@ -105,14 +113,8 @@ void UsbThread::resetLinkState()
 {
     handshakeState = 0;
     tick = 0;
-    awaitingAnswer = 0;
-    keepAliveWait = 0;
-    answerWait = 0;
     ring.clear();
-    writeWindow = false;
-    heldWriteReturnedAt.reset();
-    settling = false;
-    awaitedRingWrite = false;
+    pace.reset();
 }
 
 void UsbThread::sessionEnded()
@@ -151,7 +153,7 @@ void UsbThread::setClock(std::function<qint64()> msNow)
 void UsbThread::setTickPeriod(int ms)
 {
     QMutexLocker locker(&lock);
-    tickPeriod = qMax(0, ms);
+    pace.setTickPeriod(ms);
 }
 
 int UsbThread::UsbInit()
@@ -201,13 +203,13 @@ int UsbThread::currentTick() const
 bool UsbThread::isAwaitingAnswer() const
 {
     QMutexLocker locker(&lock);
-    return awaitingAnswer != 0;
+    return pace.awaitingAnswer();
 }
 
 int UsbThread::answerWaitLeft() const
 {
     QMutexLocker locker(&lock);
-    return answerWait;
+    return pace.answerWaitLeft();
 }
 
 quint32 UsbThread::handshake() const
@@ -232,9 +234,9 @@ bool UsbThread::enqueueLocked(const uint8_t *slot65, quint32 token)
 {
     // A repeat of the request the worker waits for means its answer is given
     // up: the repeat takes its place instead of waiting out the wait.
-    if (awaitingAnswer && awaitedRingWrite && SendRing::mayRepeat(slot65)
+    if (pace.awaitingReport() && SendRing::mayRepeat(slot65)
         && std::memcmp(slot65, awaitedSlot, SlotSize) == 0)
-        awaitingAnswer = 0;
+        pace.answerGivenUp();
     const SendRing::Push pushed = ring.push(slot65, token);
     if (pushed == SendRing::Push::Refused || pushed == SendRing::Push::RefusedAgain) {
         // Nothing can wait here: the worker drains the ring on this very
@@ -245,27 +247,12 @@ bool UsbThread::enqueueLocked(const uint8_t *slot65, quint32 token)
             deferredRefusal = true;
         return false;
     }
-    // The window may outlive the link (closed by the owner, or by a re-open
-    // that failed): then the report waits for the next opening.
-    if (writeWindow && deviceIsOpen() && !awaitingAnswer && !settlingLocked() && !tooSoonLocked()
+    // The pace may allow it on a link that has gone (closed by the owner, or
+    // by a re-open that failed): then the report waits for the next opening.
+    if (deviceIsOpen() && pace.mayWriteNow(clock())
         && writeNextLocked(AnswerWaitTicks) == RingWrite::Failed)
         deferredError = true;
     return true;
-}
-
-UsbThread::RingWrite UsbThread::stepRingLocked(int answerWaitTicks, bool onTicks)
-{
-    if (ring.isEmpty())
-        return RingWrite::Nothing;
-    if (awaitingAnswer && framedLink()) {
-        answerWait = qMin(answerWait, answerWaitTicks);
-        if (--answerWait <= 0)
-            awaitingAnswer = 0;
-        return RingWrite::Nothing;
-    }
-    if (settlingLocked() || (onTicks && tooSoonLocked()))
-        return RingWrite::Nothing;
-    return writeNextLocked(answerWaitTicks);
 }
 
 UsbThread::RingWrite UsbThread::writeNextLocked(int answerWaitTicks)
@@ -274,10 +261,8 @@ UsbThread::RingWrite UsbThread::writeNextLocked(int answerWaitTicks)
     quint32 token = 0;
     if (!ring.takeNext(slot, &token))
         return RingWrite::Nothing;
-    writeWindow = false;
-    awaitingAnswer = framedLink() ? 1 : 0;
+    pace.reportGoing();
     std::memcpy(awaitedSlot, slot, SlotSize);
-    awaitedRingWrite = true;
     const int written = writeSlot(slot);
     if (written < 0)
         return RingWrite::Failed;
@@ -287,38 +272,8 @@ UsbThread::RingWrite UsbThread::writeNextLocked(int answerWaitTicks)
         deferredWritten = QByteArray(reinterpret_cast<const char *>(slot) + 1, Report::Size);
         deferredToken = token;
     }
-    answerWait = answerWaitTicks - 1;
-    if (SendRing::isFramedWrite(slot, Cmd::EqReset)) {
-        settling = true;
-        eqResetWrittenAt = clock();
-    }
+    pace.reportWritten(SendRing::isFramedWrite(slot, Cmd::EqReset), answerWaitTicks, clock());
     return RingWrite::Written;
-}
-
-bool UsbThread::settlingLocked()
-{
-    // Whole milliseconds: the full pause has passed only once the count
-    // exceeds it.
-    if (settling && clock() - eqResetWrittenAt > Cmd::EqResetSettleMs)
-        settling = false;
-    return settling;
-}
-
-bool UsbThread::tooSoonLocked() const
-{
-    // A quarter of the period short: the owner's timer and the clock's whole
-    // milliseconds put some ticks a little early.
-    return tickPeriod > 0 && framedLink() && heldWriteReturnedAt
-            && clock() - *heldWriteReturnedAt < tickPeriod - tickPeriod / 4;
-}
-
-void UsbThread::noteWriteLocked(qint64 startedAt)
-{
-    // Only a write that outlasted a period kept the owner's ticks waiting;
-    // a shorter one leaves the timer's next tick on its grid.
-    const qint64 now = clock();
-    if (tickPeriod > 0 && now - startedAt >= tickPeriod)
-        heldWriteReturnedAt = now;
 }
 
 bool UsbThread::pushFramed(const QByteArray &report64, quint32 token)
@@ -357,7 +312,7 @@ int UsbThread::writeSlot(const uint8_t *slot65)
         return 0;
     const qint64 startedAt = clock();
     const int written = deviceWrite(slot65, SlotSize);
-    noteWriteLocked(startedAt);
+    pace.writeTook(startedAt, clock());
     return written;
 }
 
@@ -370,18 +325,17 @@ void UsbThread::UsbReadAnd()
         const Session session(this);
         if (!deviceIsOpen())
             return;
-        writeWindow = false;
         std::memset(buffer, 0, sizeof buffer);
         // Reads do not block (the device is opened non-blocking): a slow one
         // is the machine's, not the device's, and holds no write back.
         const int result = deviceRead(buffer, Report::Size);
+        // Any report ends a wait, even one that fails its sum; so does a
+        // failed read.
+        pace.readReturned(result != 0);
         if (result < 0) {
-            awaitingAnswer = 0;
             failed = true;
         } else {
             if (result > 0) {
-                // Any report ends a wait, even one that fails its sum.
-                awaitingAnswer = 0;
                 received = isFramedCandidate(buffer) || legacyReportValid(buffer);
                 if (received && !isFramedCandidate(buffer)) {
                     const quint32 low = handshakeState & 0x7;
@@ -401,35 +355,30 @@ void UsbThread::UsbReadAnd()
                     }
                 }
             }
-            if (tick == 0) {
-                if (!framedLink()) {
-                    // The legacy keep-alive waits for nothing.
-                    const QByteArray ka
-                            = buildLegacyWrite(given.taggedLegacy ? QByteArray("\x01\x03", 2)
-                                                                  : QByteArray("\x01\x02", 2));
-                    if (writeSlot(reinterpret_cast<const uint8_t *>(ka.constData())) < 0)
-                        failed = true;
-                } else if (!awaitingAnswer && !settlingLocked() && !tooSoonLocked()) {
-                    if (writeSlot(fixedSlots().keepAlive) < 0) {
-                        failed = true;
-                    } else {
-                        awaitingAnswer = 1;
-                        awaitedRingWrite = false;
-                        keepAliveWait = KeepAliveWaitCycles;
-                    }
-                }
-                if (!failed && --keepAliveWait <= 0)
-                    awaitingAnswer = 0;
-            } else if (tick == 50) {
-                if (handshakeState == 0) {
-                    handshakeState = 4;
-                    queueLinkUpRead();
-                }
-            } else {
-                const RingWrite written = stepRingLocked(AnswerWaitTicks, true);
-                failed = written == RingWrite::Failed;
-                // A report pushed before the next tick may still go out now.
-                writeWindow = written == RingWrite::Nothing && framedLink() && !awaitingAnswer;
+            const WritePace::Tick kind = tick == 0 ? WritePace::Tick::KeepAlive
+                    : tick == 50                   ? WritePace::Tick::Quiet
+                                                   : WritePace::Tick::Report;
+            switch (pace.tick(kind, !ring.isEmpty(), clock())) {
+            case WritePace::Write::KeepAlive: {
+                const QByteArray legacy = framedLink() ? QByteArray() : legacyKeepAlive();
+                const uint8_t *slot = framedLink()
+                        ? fixedSlots().keepAlive
+                        : reinterpret_cast<const uint8_t *>(legacy.constData());
+                if (writeSlot(slot) < 0)
+                    failed = true;
+                else
+                    pace.keepAliveWritten();
+                break;
+            }
+            case WritePace::Write::Report:
+                failed = writeNextLocked(AnswerWaitTicks) == RingWrite::Failed;
+                break;
+            case WritePace::Write::None:
+                break;
+            }
+            if (tick == 50 && handshakeState == 0) {
+                handshakeState = 4;
+                queueLinkUpRead();
             }
             if (!failed && ++tick >= CycleTicks)
                 tick = 0;
@@ -462,10 +411,10 @@ void UsbThread::deliverRest()
             const int result = deviceRead(buffer, Report::Size);
             if (result < 0)
                 return;
-            if (result > 0)
-                awaitingAnswer = 0;
+            pace.readReturned(result > 0);
             // Paced by its own steps.
-            if (stepRingLocked(DrainAnswerSteps, false) == RingWrite::Failed)
+            if (pace.deliveryStep(!ring.isEmpty(), DrainAnswerSteps, clock())
+                && writeNextLocked(DrainAnswerSteps) == RingWrite::Failed)
                 return;
             more = !ring.isEmpty();
         }

@@ -5,10 +5,10 @@
 #include "modelflags.h"
 #include "report.h"
 #include "sendring.h"
+#include "writepace.h"
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QMutex>
@@ -24,17 +24,9 @@
 // the worker needs of the shared state it is handed as values
 // (setLinkValues): it reads no global the GUI thread writes.
 //
-// Pacing of the framed protocol: at most one write per tick period, none while
-// an answer is awaited and none within Cmd::EqResetSettleMs after an EQ reset.
-// A report pushed between two ticks goes out at once when the period has not
-// written yet (so a chain of requests, each sent on the answer to the one
-// before, costs one tick per request).  With the owner's tick period given
-// (setTickPeriod), the period holds on the clock after a long device call as
-// well: a write that held the worker for a whole period or more is followed
-// by no write until about a period after it returned, however close the ticks
-// then come (the one that waited for the call, the owner's next one right
-// after it).  What waits, and how a newer report merges into a waiting one,
-// is the SendRing's.
+// When it may write, and what, is its WritePace's: the worker tells it what
+// happened and asks it before each write.  What waits, and how a newer report
+// merges into a waiting one, is the SendRing's.
 class UsbThread : public DeviceWorker
 {
     Q_OBJECT
@@ -55,8 +47,8 @@ public:
     static constexpr int RingSlots = SendRing::Slots;
     static constexpr int SlotSize = SendRing::SlotSize;
     static constexpr int CycleTicks = 101;
-    static constexpr int KeepAliveWaitCycles = 10;
-    static constexpr int AnswerWaitTicks = 500;
+    static constexpr int KeepAliveWaitCycles = WritePace::KeepAliveWaitCycles;
+    static constexpr int AnswerWaitTicks = WritePace::AnswerWaitTicks;
     static constexpr int UpdateWriteAttempts = 50; // 20 ms apart: about a second
     // What a stop that delivers the rest (WorkerHost::Drain::Queued) gives
     // the device to take what waits in the ring, a write per step.
@@ -88,8 +80,8 @@ public:
     // Milliseconds of a monotonic clock, for the EQ-reset pause and the tick
     // period; tests set their own.  Call before the worker runs.
     void setClock(std::function<qint64()> msNow);
-    // The owner's tick period in ms; 0 (the default) paces by the ticks alone.
-    // Call before the worker runs.
+    // The owner's tick period in ms (WritePace::setTickPeriod).  Call before
+    // the worker runs.
     void setTickPeriod(int ms);
 
     // Introspection for tests and diagnostics; they return at once.
@@ -157,22 +149,13 @@ private:
     void deliverRest() override;
     void queueLinkUpRead(); // lock held
     bool enqueueLocked(const uint8_t *slot65, quint32 token = 0);
-    // One step of the ring's pacing, the ticks' and the delivery's: while an
-    // answer is awaited, counts down its wait (at most answerWaitTicks steps
-    // from here); otherwise writes the next report unless an EQ reset
-    // settles or, `onTicks`, a device call that held the worker returned
-    // less than a tick period ago.
-    RingWrite stepRingLocked(int answerWaitTicks, bool onTicks);
     // Pops the next report that is not void and writes it; its answer is
     // waited for answerWaitTicks steps.
     RingWrite writeNextLocked(int answerWaitTicks);
-    bool settlingLocked();
-    // A device call that held the worker returned less than a tick period ago.
-    bool tooSoonLocked() const;
-    // After a device call begun at `startedAt` (the clock's reading).
-    void noteWriteLocked(qint64 startedAt);
     void sessionEnded() override;
     bool framedLink() const;
+    // The legacy keep-alive, written form; it waits for no answer.
+    QByteArray legacyKeepAlive() const;
     // Legacy scene selector byte of the recall and job-1 requests.
     char legacyBank() const;
     bool pushFramed(const QByteArray &report64, quint32 token = 0);
@@ -187,17 +170,8 @@ private:
     LinkValues given;
     quint32 handshakeState = 0;
     int tick = 0;
-    int awaitingAnswer = 0;
-    int keepAliveWait = 0;
-    int answerWait = 0;
     SendRing ring;
-
-    // The period since the last tick may still write one report.
-    bool writeWindow = false;
-    int tickPeriod = 0;
-    std::optional<qint64> heldWriteReturnedAt;
-    bool settling = false;
-    qint64 eqResetWrittenAt = 0;
+    WritePace pace;
     // Raised under the lock, emitted once the slot's session ended.
     bool deferredError = false;
     bool deferredRefusal = false;
@@ -205,7 +179,6 @@ private:
     quint32 deferredToken = 0;
     // The ring report written last, while the wait after it runs.
     uint8_t awaitedSlot[SlotSize] = {};
-    bool awaitedRingWrite = false;
     QElapsedTimer monotonic;
     std::function<qint64()> clock;
     // Per scene, the 20-byte name given since its last save (empty: none).

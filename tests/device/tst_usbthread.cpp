@@ -14,8 +14,10 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <random>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSignalSpy>
 #include <QThread>
@@ -66,6 +68,8 @@ private slots:
     void deliveryGoesOnPastLostAnswers_data();
     void deliveryGoesOnPastLostAnswers();
     void stopOfAnEndedThread();
+    void stopWhileTheThreadEnds_data();
+    void stopWhileTheThreadEnds();
     void exitWaitIsBounded();
 };
 
@@ -1276,6 +1280,48 @@ void TestUsbThread::stopOfAnEndedThread()
     QCOMPARE(amp->openHandleCount(), 0);
     UsbThread next;
     QCOMPARE(next.UsbInit(), 0);
+}
+
+void TestUsbThread::stopWhileTheThreadEnds_data()
+{
+    QTest::addColumn<bool>("deliver");
+    QTest::newRow("what is queued dropped") << false;
+    QTest::newRow("what is queued delivered") << true;
+}
+
+// Threads that end by themselves (a queued call quits each) while their
+// owner stops them, at every moment of the stop: each worker goes once, and
+// nothing of it is used after (the sanitizer's judge).  The stop comes after
+// a random spin: not a wait for anything, a spread of the moments it meets.
+void TestUsbThread::stopWhileTheThreadEnds()
+{
+    QFETCH(bool, deliver);
+    constexpr int Workers = 400;
+    static std::atomic_int gone;
+    gone = 0;
+    class Counted : public DeviceWorker
+    {
+    public:
+        ~Counted() override { ++gone; }
+    };
+    const quint32 seed = QRandomGenerator::global()->generate();
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> spinNs(0, 300000);
+    for (int i = 0; i < Workers; ++i) {
+        auto *worker = new Counted;
+        QThread *thread = WorkerHost::start(worker);
+        QMetaObject::invokeMethod(
+                worker, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
+        QElapsedTimer spin;
+        spin.start();
+        const int ns = spinNs(random);
+        while (spin.nsecsElapsed() < ns) { }
+        WorkerHost::stop(thread, worker,
+                         deliver ? WorkerHost::Drain::Queued : WorkerHost::Drain::No);
+    }
+    QVERIFY2(WorkerHost::finish(WorkerHost::ExitWaitMs), qPrintable(QString::number(seed)));
+    QCOMPARE(gone.load(), Workers);
+    QCOMPARE(WorkerHost::lingering(), 0);
 }
 
 // At the program's end the stopped workers get a bounded time: a worker held

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <optional>
+#include <QtGlobal>
+
+// When the worker may write, and what: the pace of the framed protocol, on a
+// clock whose readings (ms) it is handed.  No device access and no lock of
+// its own: the worker tells it, under its own lock, what happened and asks it
+// before each write.
+//
+// - At most one report per tick; a report pushed between two ticks goes out
+//   at once while the tick before wrote nothing and may write.
+// - After a framed report nothing more goes out until some report was read,
+//   the report was pushed again, or the wait ran out: AnswerWaitTicks - 1
+//   ticks that found a report waiting (a delivery counts its own, shorter
+//   wait), or the keep-alive's wait below.
+// - The keep-alive goes on the cycle's keep-alive tick while nothing else
+//   holds writes back; otherwise the cycle has none.  Its wait, like any
+//   wait still running, ends once KeepAliveWaitCycles keep-alive ticks, its
+//   own included, have passed.
+// - Within EqResetSettleMs after an EQ reset, nothing goes out.
+// - With a tick period given, a write that held the worker for a whole period
+//   or more is followed by none until about a period after it returned,
+//   however close the ticks then come; shorter writes and reads hold nothing.
+// - A legacy link waits for no answer, writes nothing between ticks and its
+//   keep-alive on every keep-alive tick.
+class WritePace
+{
+public:
+    static constexpr int AnswerWaitTicks = 500;
+    static constexpr int KeepAliveWaitCycles = 10;
+
+    enum class Tick {
+        KeepAlive, // the cycle's keep-alive tick
+        Quiet, // a tick that writes nothing (the link-up read's)
+        Report, // any other: the ring's
+    };
+    enum class Write { None, Report, KeepAlive };
+
+    // 0 (the default) paces by the ticks alone.
+    void setTickPeriod(int ms) { period = qMax(0, ms); }
+    void setFramed(bool isFramed) { framed = isFramed; }
+    // A new link: nothing awaited, nothing held.
+    void reset();
+
+    // The read that begins each tick returned; `ended`: a report came, or
+    // the read failed, either of which ends an awaited answer.
+    void readReturned(bool ended);
+    // What the tick may write; `reportWaiting`: the ring is not empty.  A
+    // report tick that finds one waiting while an answer is awaited counts
+    // the wait down.
+    Write tick(Tick kind, bool reportWaiting, qint64 now);
+    // Between ticks: a report just pushed may go out now.
+    bool mayWriteNow(qint64 now);
+    // One step of a delivery that no tick paces: counts down a wait of at
+    // most `answerSteps` steps, or lets a waiting report go.
+    bool deliveryStep(bool reportWaiting, int answerSteps, qint64 now);
+
+    // A ring report is about to go out (it counts as awaited from now on).
+    void reportGoing();
+    // The write did not fail (a stopped worker's writes nothing and counts
+    // as written); its answer is awaited at most `answerSteps` - 1 steps.  A
+    // failed write tells nothing more: the link's error ends it.
+    void reportWritten(bool eqReset, int answerSteps, qint64 now);
+    // The keep-alive's write did not fail.
+    void keepAliveWritten();
+    // Any write returned: a long one keeps the period (setTickPeriod).
+    void writeTook(qint64 startedAt, qint64 returnedAt);
+    // The awaited report was pushed again: its answer is given up.
+    void answerGivenUp() { awaiting = false; }
+
+    bool awaitingAnswer() const { return awaiting; }
+    // The answer awaited is a ring report's, not the keep-alive's.
+    bool awaitingReport() const { return awaiting && awaitedReport; }
+    int answerWaitLeft() const { return answerLeft; }
+
+private:
+    bool idle(qint64 now) { return !awaiting && !settling(now) && !tooSoon(now); }
+    bool settling(qint64 now);
+    bool tooSoon(qint64 now) const;
+    void countAnswerDown(int steps);
+    void cycleEnded();
+
+    bool framed = true;
+    int period = 0;
+    bool awaiting = false;
+    bool awaitedReport = false;
+    int answerLeft = 0;
+    int keepAliveLeft = 0;
+    // The tick before wrote nothing and may still write a report pushed now.
+    bool window = false;
+    std::optional<qint64> eqResetAt;
+    std::optional<qint64> heldWriteReturnedAt;
+};
