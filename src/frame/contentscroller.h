@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <QAbstractScrollArea>
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -47,6 +48,10 @@ public:
     // Scrolls as little as brings `w` (on the canvas) whole into view, or
     // its top left where it is larger than the view.
     void bringIntoView(const QWidget *w);
+    // The bands along the view's sides that content held in place covers
+    // (a header row and a label column that stay in view): bringIntoView
+    // brings controls into the rest of the view.
+    void setViewInsets(const QMargins &insets) { m_insets = insets; }
     // The host's resize border, `px` wide along its right and bottom sides:
     // mouse moves there reach the host through the bars, and a press there
     // with what follows it goes to the host alone.
@@ -88,6 +93,7 @@ private:
     bool m_updating = false;
     int m_edge = 0;
     bool m_passing = false;
+    QMargins m_insets;
 };
 
 #endif // CONTENTSCROLLER_H
