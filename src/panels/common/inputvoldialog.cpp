@@ -74,20 +74,23 @@ InputVolDialog::InputVolDialog(const InputVolProfile &profile, int musicSrc, QWi
             m_sliders << s;
         }
     }
-    // Over the sliders, and the corner over both.
+    // Over the sliders, and the corner over both; shown, holding the labels,
+    // once the dialog scrolls.
     m_headerGround = new Ground(this);
     m_columnGround = new Ground(this);
     m_cornerGround = new Ground(this);
+    for (Ground *g : {m_headerGround, m_columnGround, m_cornerGround})
+        g->hide();
     for (int i = 0; i < m_profile.channels; ++i)
         m_channelLabels << DialogBody::caption(DialogBody::channelName(i),
-                                               QLatin1String(LabelStyle), m_headerGround);
+                                               QLatin1String(LabelStyle), this);
     const SourceRows *source = playing();
     for (int j = 0; j < m_profile.rows; ++j) {
         const char *name = m_profile.names[j];
         if (source && source->names && j >= source->firstRow && j < source->firstRow + source->rows)
             name = source->names[j - source->firstRow];
         const QString shown = InputNames::shown(name);
-        m_sourceLabels << DialogBody::caption(shown, QLatin1String(LabelStyle), m_columnGround);
+        m_sourceLabels << DialogBody::caption(shown, QLatin1String(LabelStyle), this);
         // A long source name steps its font down to keep clear of the sliders.
         QFont font(QStringLiteral("Roboto"));
         font.setPixelSize(LabelPixelSize);
@@ -209,6 +212,18 @@ void InputVolDialog::showEvent(QShowEvent *event)
                 QMargins(m_profile.slider.x(), m_profile.slider.y() - titleBarHeight(), 0, 0));
         for (QScrollBar *bar : {s->horizontalScrollBar(), s->verticalScrollBar()})
             connect(bar, &QScrollBar::valueChanged, this, &InputVolDialog::placeContent);
+        // The labels keep their places: a ground's origin is where the
+        // dialog's is while nothing is scrolled.
+        for (QLabel *l : qAsConst(m_channelLabels)) {
+            l->setParent(m_headerGround);
+            l->show();
+        }
+        for (QLabel *l : qAsConst(m_sourceLabels)) {
+            l->setParent(m_columnGround);
+            l->show();
+        }
+        for (Ground *g : {m_headerGround, m_columnGround, m_cornerGround})
+            g->show();
     }
     placeContent();
 }
