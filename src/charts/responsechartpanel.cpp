@@ -164,9 +164,24 @@ void ResponseChartPanel::placeQ(double q)
     b.q = q;
     const double d = 122 / (boundedBand(b).q + 1) + 20;
     const int sx = selectedHandle->x();
-    const int sy = selectedHandle->y();
-    qLeft->move(pixel(sx - d), sy);
-    qRight->move(pixel(sx + d), sy);
+    standQ(pixel(sx - d), pixel(sx + d), selectedHandle->y());
+}
+
+// A band at an edge of the plot has a Q handle beyond it (over the channel
+// buttons, or above the plot): each handle shows within the plot, while its
+// drag goes on from where it stands for.
+void ResponseChartPanel::standQ(int leftX, int rightX, int y)
+{
+    qLeftAt = QPoint(leftX, y);
+    qRightAt = QPoint(rightX, y);
+    for (auto [h, at] : {std::pair{qLeft, qLeftAt}, std::pair{qRight, qRightAt}}) {
+        if (chartHasArea()) {
+            const QRect plot = chart->geometry();
+            at.setX(std::max(plot.left(), std::min(at.x(), plot.right() + 1 - h->width())));
+            at.setY(std::max(plot.top(), std::min(at.y(), plot.bottom() + 1 - h->height())));
+        }
+        h->move(at);
+    }
 }
 
 void ResponseChartPanel::selectBand(int i)
@@ -336,11 +351,9 @@ void ResponseChartPanel::onEqReset(int flgs)
         takeKind(i, EqPeaking);
     }
     const int sx = selectedHandle->x();
-    const int sy = selectedHandle->y();
-    qLeft->move(pixel(sx - DefaultQOffset), sy);
-    qRight->move(pixel(sx + DefaultQOffset), sy);
-    qLeftOrigin = qLeft->pos();
-    qRightOrigin = qRight->pos();
+    standQ(pixel(sx - DefaultQOffset), pixel(sx + DefaultQOffset), selectedHandle->y());
+    qLeftOrigin = qLeftAt;
+    qRightOrigin = qRightAt;
 }
 
 void ResponseChartPanel::onMouseMoveDistance(QPointF dis)
@@ -363,8 +376,8 @@ void ResponseChartPanel::onMouseMoveDistance(QPointF dis)
     h->move(roundHalfUp(x), roundHalfUp(y));
 
     placeQ(chart->bands[size_t(chart->currentChannel)][size_t(i)].q);
-    qLeftOrigin = qLeft->pos();
-    qRightOrigin = qRight->pos();
+    qLeftOrigin = qLeftAt;
+    qRightOrigin = qRightAt;
 
     const double yc = h->y() + hh * 0.5 - y0;
     const double gain = 15 - (30.0 / ht) * yc;
@@ -386,8 +399,8 @@ void ResponseChartPanel::onMouseMoveDone()
     const int i = bandHandles.indexOf(static_cast<ChartBandHandle *>(sender()));
     if (i >= 0) {
         selectBand(i);
-        qLeftOrigin = qLeft->pos();
-        qRightOrigin = qRight->pos();
+        qLeftOrigin = qLeftAt;
+        qRightOrigin = qRightAt;
     }
     replaceHandles = true;
     update();
@@ -450,16 +463,14 @@ void ResponseChartPanel::onQMoveDistance(double disX)
             nx = sx - minOff;
         else if (nx - sx < -maxOff)
             nx = sx - maxOff;
-        qLeft->move(pixel(nx), qLeftOrigin.y());
-        qRight->move(sx + (sx - qLeft->x()), qLeftOrigin.y());
+        standQ(pixel(nx), sx + (sx - pixel(nx)), qLeftOrigin.y());
     } else {
         nx = qRightOrigin.x() + disX;
         if (nx - sx < minOff)
             nx = sx + minOff;
         else if (nx - sx > maxOff)
             nx = sx + maxOff;
-        qRight->move(pixel(nx), qRightOrigin.y());
-        qLeft->move(sx - (qRight->x() - sx), qRightOrigin.y());
+        standQ(sx - (pixel(nx) - sx), pixel(nx), qRightOrigin.y());
     }
     double q = 122 / (std::abs(nx - sx) - 20) - 1;
     q = q < 0.2 ? 0.2 : std::min(q, maxQ);
@@ -469,8 +480,8 @@ void ResponseChartPanel::onQMoveDistance(double disX)
 
 void ResponseChartPanel::onQMoveDone()
 {
-    qLeftOrigin = qLeft->pos();
-    qRightOrigin = qRight->pos();
+    qLeftOrigin = qLeftAt;
+    qRightOrigin = qRightAt;
 }
 
 void ResponseChartPanel::resizeEvent(QResizeEvent *event)
@@ -529,10 +540,9 @@ void ResponseChartPanel::placeDefaults()
     }
     selectBand(std::min(p.selectedBand, p.bands - 1));
     const int sx = selectedHandle->x();
-    qLeft->move(pixel(sx - DefaultQOffset), selectedHandle->y());
-    qRight->move(pixel(sx + DefaultQOffset), selectedHandle->y());
-    qLeftOrigin = qLeft->pos();
-    qRightOrigin = qRight->pos();
+    standQ(pixel(sx - DefaultQOffset), pixel(sx + DefaultQOffset), selectedHandle->y());
+    qLeftOrigin = qLeftAt;
+    qRightOrigin = qRightAt;
 }
 
 void ResponseChartPanel::placeFromData()
@@ -552,8 +562,8 @@ void ResponseChartPanel::placeFromData()
     }
     const int j = bandHandles.indexOf(selectedHandle);
     placeQ(bands[size_t(j)].q);
-    qLeftOrigin = qLeft->pos();
-    qRightOrigin = qRight->pos();
+    qLeftOrigin = qLeftAt;
+    qRightOrigin = qRightAt;
 }
 
 void ResponseChartPanel::paintEvent(QPaintEvent *event)

@@ -84,6 +84,10 @@ public:
     ChartQHandle *qRight;
     QPoint qLeftOrigin;
     QPoint qRightOrigin;
+    // Where the Q handles stand for, at their offset from the selected band;
+    // they show within the plot.
+    QPoint qLeftAt;
+    QPoint qRightAt;
     QVector<int> bandKinds;
 
 signals:
@@ -128,6 +132,7 @@ private:
     void placeBand(int i, double freq, double gain);
     void placeCorner(ChartPassHandle *handle, double freq);
     void placeQ(double q);
+    void standQ(int leftX, int rightX, int y);
     void takeKind(int i, int kind);
     void takeBand(int i, int kind, double freq, double gain);
     bool takeBands(const EqParams *bands);

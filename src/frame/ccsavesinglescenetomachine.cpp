@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 constexpr NameField SceneNameField{AppVarLimits::SceneNameText};
@@ -38,6 +39,15 @@ CCSaveSingleSceneToMachine::CCSaveSingleSceneToMachine(QWidget *parent)
             &CCSaveSingleSceneToMachine::onSceneDoubClicked);
     connect(nameEditor, &QLineEdit::editingFinished, this,
             &CCSaveSingleSceneToMachine::onSceneEditFinished);
+    // As in desktop lists, F2 and Return rename the current row; only while
+    // the list has the focus, so the Return that closes the editor does not
+    // open it again.
+    for (const QKeySequence &key :
+         {QKeySequence(Qt::Key_F2), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto *shortcut = new QShortcut(key, list, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this] { onSceneDoubClicked(list->currentItem()); });
+    }
 }
 
 CCSaveSingleSceneToMachine::~CCSaveSingleSceneToMachine()
@@ -132,6 +142,9 @@ void CCSaveSingleSceneToMachine::onSceneEditFinished()
             renamedRows |= 1 << row;
         }
     }
+    // A rename from the keyboard goes back to the list, as it came.
+    if (nameEditor->hasFocus())
+        list->setFocus(Qt::OtherFocusReason);
     nameEditor->clear();
     nameEditor->hide();
 }

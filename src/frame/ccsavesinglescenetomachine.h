@@ -7,9 +7,10 @@ class NameFieldValidator;
 class QLineEdit;
 class QListWidgetItem;
 
-// Picks the device slot to store the current settings into; a double click
-// renames the row in place, in an editor that opens with the row's name
-// selected and takes no more than the device's name field holds.
+// Picks the device slot to store the current settings into; a double click,
+// or F2 or Return on the current row, renames the row in place, in an editor
+// that opens with the row's name selected and takes no more than the
+// device's name field holds.
 // Renaming changes only the row's label, which the caller reads back with
 // currentSceneName() and, in the bytes to store, currentSceneField() (a row
 // not renamed gives the name the device gave it, and an editor confirmed

@@ -155,11 +155,12 @@ void ContentScroller::bringIntoView(const QWidget *w)
     const QRect r(w->mapTo(m_canvas, QPoint()), w->size());
     // At 0 the view begins below the band under the title strip.
     const int top = m_title ? m_title->height() : 0;
-    const QSize view = viewport()->size();
+    const QSize view = viewport()->size()
+            - QSize(m_insets.left() + m_insets.right(), m_insets.top() + m_insets.bottom());
     QScrollBar *h = horizontalScrollBar();
     QScrollBar *v = verticalScrollBar();
-    h->setValue(scrolledTo(h->value(), r.x(), r.width(), 0, view.width()));
-    v->setValue(scrolledTo(v->value(), r.y(), r.height(), top, view.height()));
+    h->setValue(scrolledTo(h->value(), r.x(), r.width(), m_insets.left(), view.width()));
+    v->setValue(scrolledTo(v->value(), r.y(), r.height(), top + m_insets.top(), view.height()));
 }
 
 bool ContentScroller::eventFilter(QObject *watched, QEvent *event)

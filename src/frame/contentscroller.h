@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <QAbstractScrollArea>
+#include <QMargins>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -49,6 +50,10 @@ public:
     // Scrolls as little as brings `w` (on the canvas) whole into view, or
     // its top left where it is larger than the view.
     void bringIntoView(const QWidget *w);
+    // The bands along the view's sides that content held in place covers
+    // (a header row and a label column that stay in view): bringIntoView
+    // brings controls into the rest of the view.
+    void setViewInsets(const QMargins &insets) { m_insets = insets; }
 
     // The screen's available area a top-level widget keeps within: as large
     // as keeps the window's device pixels within the screen's.
@@ -84,6 +89,7 @@ private:
     QWidget *m_canvas;
     QSize m_minimum;
     bool m_updating = false;
+    QMargins m_insets;
 };
 
 #endif // CONTENTSCROLLER_H

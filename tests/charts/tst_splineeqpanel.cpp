@@ -78,6 +78,8 @@ private slots:
     void graphicMode();
     void qDrag_data();
     void qDrag();
+    void qHandlesStayInThePlot_data();
+    void qHandlesStayInThePlot();
     void cornerDrag_data();
     void cornerDrag();
     void zeroSizeChartSendsNothing();
@@ -401,6 +403,88 @@ void TestSplineEqPanel::qDrag()
     QCOMPARE(h->y(), band(18)->y());
     QCOMPARE(panel->chart->bands[0][18].q, spy.last().at(1).toDouble());
     QCOMPARE(panel->qLeftOrigin, panel->qLeft->pos());
+}
+
+void TestSplineEqPanel::qHandlesStayInThePlot_data()
+{
+    QTest::addColumn<bool>("reload"); // a whole channel from the device, else one band's edit
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("freq");
+    QTest::addColumn<double>("gain");
+    QTest::addColumn<double>("q");
+    QTest::addColumn<int>("dragLeft"); // then a drag of the left or right Q handle by so much
+    QTest::addColumn<int>("dragRight");
+    QTest::addColumn<double>("qMin"); // the Q that drag gives
+    QTest::addColumn<double>("qMax");
+    QTest::newRow("reload, band 31 at 20 kHz")
+            << true << 30 << 20000 << 0.0 << 4.32 << 0 << 0 << 0.0 << 0.0;
+    QTest::newRow("reload, band 31 at 20 kHz, +15 dB, Q 0.2")
+            << true << 30 << 20000 << 15.0 << 0.2 << 0 << 0 << 0.0 << 0.0;
+    QTest::newRow("band 1 at 20 Hz, -15 dB, Q 0.2")
+            << false << 0 << 20 << -15.0 << 0.2 << 0 << 0 << 0.0 << 0.0;
+    // From 42 pixels out a step of two inward makes Q 5.1, not the 16 of the
+    // handle's place at the edge.
+    QTest::newRow("reload, band 31: the right handle two pixels in")
+            << true << 30 << 20000 << 0.0 << 4.32 << 0 << -2 << 4.8 << 5.4;
+    QTest::newRow("reload, band 31: the left handle 60 pixels out")
+            << true << 30 << 20000 << 0.0 << 4.32 << -60 << 0 << 0.3 << 0.6;
+}
+
+// Wherever the selected band stands, its Q handles show within the plot,
+// and a drag of one takes the Q on from the band's.
+void TestSplineEqPanel::qHandlesStayInThePlot()
+{
+    QFETCH(bool, reload);
+    QFETCH(int, index);
+    QFETCH(int, freq);
+    QFETCH(double, gain);
+    QFETCH(double, q);
+    QFETCH(int, dragLeft);
+    QFETCH(int, dragRight);
+    QFETCH(double, qMin);
+    QFETCH(double, qMax);
+    emit panel->graphOrParamEq(false); // shows the Q handles
+    if (reload) {
+        std::vector<EqParams> all(31);
+        for (int i = 0; i < 31; ++i)
+            all[size_t(i)] = EqParams{EqPeaking, int(IsoThirdOctaveCentres[i]), 4.32, 0.0, false};
+        all[size_t(index)] = EqParams{EqPeaking, freq, q, gain, false};
+        emit panel->eqChAllFromUsb(0, all.data());
+    } else {
+        emit panel->eqChange(0, index, EqPeaking, freq, q, gain, false);
+    }
+    paint();
+    QCOMPARE(panel->selectedBand, index);
+    const QRect plot = panel->chart->geometry();
+    const auto within = [&] {
+        QStringList out;
+        for (ChartQHandle *h : {panel->qLeft, panel->qRight}) {
+            if (!h->isVisible() || !plot.contains(h->geometry()))
+                out << QStringLiteral("%1 Q handle at %2,%3 %4x%5, the plot %6,%7 %8x%9")
+                                .arg(h->left ? "left" : "right")
+                                .arg(h->x())
+                                .arg(h->y())
+                                .arg(h->width())
+                                .arg(h->height())
+                                .arg(plot.x())
+                                .arg(plot.y())
+                                .arg(plot.width())
+                                .arg(plot.height());
+        }
+        return out.join(QStringLiteral("; "));
+    };
+    QVERIFY2(within().isEmpty(), qPrintable(within()));
+    if (!dragLeft && !dragRight)
+        return;
+    QSignalSpy spy(panel, &ResponseChartPanel::QValDrag);
+    Drag d(dragLeft ? panel->qLeft : panel->qRight);
+    d.moveBy(dragLeft + dragRight, 0);
+    QVERIFY2(within().isEmpty(), qPrintable(within()));
+    d.release();
+    QCOMPARE(spy.size(), 1);
+    const double dragged = spy.last().at(1).toDouble();
+    QVERIFY2(dragged >= qMin && dragged <= qMax, qPrintable(QString::number(dragged)));
+    QVERIFY2(within().isEmpty(), qPrintable(within()));
 }
 
 void TestSplineEqPanel::cornerDrag_data()

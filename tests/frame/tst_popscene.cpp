@@ -45,6 +45,8 @@ private slots:
     void saveToDevice_data();
     void saveToDevice();
     void renameInPlace();
+    void keysRenameTheCurrentRow_data();
+    void keysRenameTheCurrentRow();
     void editorEditsTheNameAsStored_data();
     void editorEditsTheNameAsStored();
     void loadFromDevice_data();
@@ -273,6 +275,51 @@ void TstPopScene::renameInPlace()
     emit editor->editingFinished();
     QCOMPARE(row(&list, 2)->nameText(), QString("Hall"));
     QCOMPARE(list.selectedScene(), 3);
+}
+
+void TstPopScene::keysRenameTheCurrentRow_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("F2") << int(Qt::Key_F2);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+// By the keyboard alone: on the list's current row the key opens the
+// editor there; typed and closed by Return, the row takes the name, the
+// focus is back on the list with the editor shut, and the key opens it again.
+void TstPopScene::keysRenameTheCurrentRow()
+{
+    QFETCH(int, key);
+    CCSaveSingleSceneToMachine list;
+    for (int i = 0; i < 7; ++i)
+        list.setSceneName(i, SevenNames[i]);
+    list.show();
+    QApplication::setActiveWindow(&list);
+    QVERIFY(QTest::qWaitForWindowActive(&list));
+    auto *view = child<QListWidget>(&list, "sceneList");
+    auto *editor = child<QLineEdit>(&list, "nameEditor");
+    view->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 6 && view->currentRow() != 2; ++i)
+        QTest::keyClick(view, Qt::Key_Down);
+    QCOMPARE(view->currentRow(), 2);
+
+    QTest::keyClick(view, Qt::Key(key));
+    QVERIFY(editor->isVisible());
+    QVERIFY(editor->hasFocus());
+    QCOMPARE(editor->text(), QString("Hall"));
+    QVERIFY(view->visualItemRect(view->item(2)).contains(editor->geometry().center()));
+    QTest::keyClicks(editor, "Disco");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QVERIFY(!editor->isVisible());
+    QVERIFY(view->hasFocus());
+    QCOMPARE(row(&list, 2)->nameText(), QString("Disco"));
+    QCOMPARE(list.currentSceneName(), QString("Disco"));
+    QCOMPARE(list.selectedScene(), 3);
+
+    QTest::keyClick(view, Qt::Key(key));
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->text(), QString("Disco"));
 }
 
 // The save list's editor opens with the row's name as the list shows it,

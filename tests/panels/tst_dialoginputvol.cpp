@@ -1,8 +1,10 @@
 #include "appvar.h"
 #include "ccmixinputvolslider.h"
+#include "smallscreens.h"
 #include "tst_dialogcases.h"
 
 #include <cstring>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -53,6 +55,8 @@ private slots:
     void unknownSenderReportsNothing();
     void layout_data();
     void layout();
+    void labelsStayWhileScrolled_data();
+    void labelsStayWhileScrolled();
 };
 
 void TestDialogInputVol::rows_data()
@@ -259,6 +263,106 @@ void TestDialogInputVol::layout()
     QCOMPARE(d->slider(1, 1)->pos(), slider11);
     QVERIFY(!d->slider(channels, 0));
     QVERIFY(!d->slider(0, rows));
+}
+
+namespace {
+
+// Whether a click at the middle of `w` reaches it (or what it holds) in `d`.
+bool onTop(QWidget *d, QWidget *w)
+{
+    QWidget *hit = d->childAt(w->mapTo(d, w->rect().center()));
+    return hit && (hit == w || w->isAncestorOf(hit));
+}
+
+QRect inDialog(QWidget *d, const QWidget *w)
+{
+    return QRect(w->mapTo(d, QPoint()), w->size());
+}
+
+} // namespace
+
+void TestDialogInputVol::labelsStayWhileScrolled_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QRect>("room");
+    QTest::newRow("J35 at 150 %") << "J35InputVol" << QRect(0, 0, 1280, 720);
+    QTest::newRow("J35 at 200 %") << "J35InputVol" << QRect(0, 0, 960, 540);
+    QTest::newRow("W47 at 200 %") << "W47InputVol" << QRect(0, 0, 960, 540);
+    QTest::newRow("V7 at 200 %") << "V7InputVol" << QRect(0, 0, 960, 540);
+    QTest::newRow("R3 on 640 x 360") << "R3InputVol" << QRect(0, 0, 640, 360);
+}
+
+// Scrolled anywhere, each row whose sliders show has its source label in view
+// beside them, and each such column its channel label above them; a level
+// field the focus reaches shows clear of the labels.
+void TestDialogInputVol::labelsStayWhileScrolled()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QRect, room);
+    const ScreenRoom screen(room);
+    auto d = DialogCases::make(DialogCases::inputVolumes(), dialog, 0);
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+    ContentScroller *s = d->contentScroller();
+    QVERIFY(s);
+    const int channels = d->profile().channels;
+    const int rows = d->profile().rows;
+    QStringList faults;
+    for (const QPoint &view : scrollViews(s)) {
+        const QRect shown = showView(d.get(), s, view);
+        const QString at = QStringLiteral(" scrolled to %1,%2").arg(view.x()).arg(view.y());
+        const auto check = [&](QLabel *label, const QRect &beside, bool across) {
+            const QRect r = inDialog(d.get(), label);
+            const int mid = across ? r.center().x() : r.center().y();
+            const int from = across ? beside.left() : beside.top();
+            const int to = across ? beside.right() : beside.bottom();
+            if (!shown.contains(r) || !onTop(d.get(), label))
+                faults << label->text() + QStringLiteral(" out of view") + at;
+            else if (mid < from || mid > to)
+                faults << label->text() + QStringLiteral(" not beside its sliders") + at;
+        };
+        // A slider shows where it lies whole in the view and is on top there.
+        const auto shows = [&](QWidget *slider) {
+            return shown.contains(inDialog(d.get(), slider)) && onTop(d.get(), slider);
+        };
+        for (int j = 0; j < rows; ++j) {
+            for (int i = 0; i < channels; ++i) {
+                if (shows(d->slider(i, j))) {
+                    check(d->sourceLabels()[j], inDialog(d.get(), d->slider(i, j)), false);
+                    break;
+                }
+            }
+        }
+        for (int i = 0; i < channels; ++i) {
+            for (int j = 0; j < rows; ++j) {
+                if (shows(d->slider(i, j))) {
+                    check(d->channelLabels()[i], inDialog(d.get(), d->slider(i, j)), true);
+                    break;
+                }
+            }
+        }
+    }
+    // The focus moved to a field of the first row or column from the far
+    // corner, or of the last from the near one, brings it into view.
+    const QPoint farCorner(s->horizontalScrollBar()->maximum(), s->verticalScrollBar()->maximum());
+    for (int k = 0; k < channels * rows; ++k) {
+        const int i = k / rows;
+        const int j = k % rows;
+        const bool first = i == 0 || j == 0;
+        if (!first && i != channels - 1 && j != rows - 1)
+            continue;
+        showView(d.get(), s, first ? farCorner : QPoint());
+        if (QWidget *focused = QApplication::focusWidget())
+            focused->clearFocus();
+        QLineEdit *field = d->slider(i, j)->levelField();
+        field->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        const QRect view(s->viewport()->mapTo(d.get(), QPoint()), s->viewport()->size());
+        if (!view.contains(inDialog(d.get(), field)) || !onTop(d.get(), field))
+            faults << QStringLiteral("the field of CH%1 row %2 hidden").arg(i + 1).arg(j + 1);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(TestDialogInputVol)

@@ -57,6 +57,8 @@ private slots:
     void focusedControlsShowAMark();
     void tabReachesEveryControl_data();
     void tabReachesEveryControl();
+    void tabFollowsTheStripsAsLaidOut_data();
+    void tabFollowsTheStripsAsLaidOut();
     void bandSetFromTheKeyboard_data();
     void bandSetFromTheKeyboard();
     void markFollowsTheUser_data();
@@ -721,6 +723,52 @@ void TestModelWindow::tabReachesEveryControl()
     });
     emit w->sceneMiscPanel()->showInputDetail();
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestModelWindow::tabFollowsTheStripsAsLaidOut_data()
+{
+    addWindowRows();
+}
+
+// Tab enters the output strips as they show on the window, row by row from
+// the top and each row from the left, and leaves each only for the next.
+void TestModelWindow::tabFollowsTheStripsAsLaidOut()
+{
+    WindowRun run(rowModel());
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QList<OutputStrip *> shown;
+    for (int c = 0; c < w->profile().outputs; ++c) {
+        if (OutputStrip *s = stripOf(w, c); s && s->isVisible())
+            shown << s;
+    }
+    const auto at = [w](const QWidget *s) { return s->mapTo(w, QPoint()); };
+    std::stable_sort(shown.begin(), shown.end(), [&](const QWidget *a, const QWidget *b) {
+        return at(a).y() != at(b).y() ? at(a).y() < at(b).y() : at(a).x() < at(b).x();
+    });
+    const auto name = [w](const OutputStrip *s) {
+        for (int c = 0;; ++c) {
+            if (stripOf(w, c) == s)
+                return QStringLiteral("CH%1").arg(c + 1);
+        }
+    };
+    QStringList laidOut;
+    for (const OutputStrip *s : qAsConst(shown))
+        laidOut << name(s);
+    QStringList entered;
+    for (QWidget *stop : TabChainCheck::tabChain(w)) {
+        for (const OutputStrip *s : qAsConst(shown)) {
+            if (s->isAncestorOf(stop)) {
+                if (entered.isEmpty() || entered.last() != name(s))
+                    entered << name(s);
+                break;
+            }
+        }
+    }
+    QCOMPARE(entered, laidOut);
 }
 
 void TestModelWindow::bandSetFromTheKeyboard_data()

@@ -41,6 +41,8 @@ private slots:
     void deviceScenes();
     void typedSceneNameReachesTheDevice_data();
     void typedSceneNameReachesTheDevice();
+    void sceneRenamedByTheKeyboardReachesTheDevice_data();
+    void sceneRenamedByTheKeyboardReachesTheDevice();
     void sixSceneFiles_data();
     void sixSceneFiles();
     void singleSceneFiles_data();
@@ -405,6 +407,70 @@ void TestWindowScenes::typedSceneNameReachesTheDevice()
     child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
     QCOMPARE(listed.value(2), kept);
     QCOMPARE(listed.value(1), QStringLiteral("Scene 2"));
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowScenes::sceneRenamedByTheKeyboardReachesTheDevice_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<int>("key");
+    QTest::newRow("W47, F2") << quint32(Model::W47) << int(Qt::Key_F2);
+    QTest::newRow("G9, Return") << quint32(Model::G9) << int(Qt::Key_Return);
+}
+
+// Scenes, save to the device, by the keyboard alone: Tab to the list, down
+// to slot 3, the key, a name typed, Return, Tab to OK and Space: the device
+// stores the settings under that name.
+void TestWindowScenes::sceneRenamedByTheKeyboardReachesTheDevice()
+{
+    QFETCH(int, key);
+    WindowRun run(rowModel());
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QString fault = QStringLiteral("the save list did not open");
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<CCSaveSingleSceneToMachine>([&](CCSaveSingleSceneToMachine *l) {
+            const auto tabTo = [l](QWidget *target) {
+                for (int i = 0; i < 8 && QApplication::focusWidget() != target; ++i)
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : l,
+                                    Qt::Key_Tab);
+                return QApplication::focusWidget() == target;
+            };
+            auto *list = child<QListWidget>(l, "sceneList");
+            auto *ok = child<QPushButton>(l, "okButton");
+            QApplication::setActiveWindow(l);
+            if (!QTest::qWaitForWindowActive(l) || !tabTo(list)) {
+                fault = QStringLiteral("Tab does not reach the list");
+                l->reject();
+                return;
+            }
+            for (int i = 0; i < 6 && list->currentRow() != 2; ++i)
+                QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key(key));
+            auto *editor = child<QLineEdit>(l, "nameEditor");
+            if (!editor->hasFocus()) {
+                fault = QStringLiteral("the key opens no editor");
+                l->reject();
+                return;
+            }
+            QTest::keyClicks(editor, QStringLiteral("Club"));
+            QTest::keyClick(editor, Qt::Key_Return);
+            fault = tabTo(ok) ? QString() : QStringLiteral("Tab does not reach OK");
+            QTest::keyClick(ok, Qt::Key_Space);
+            if (l->isVisible())
+                l->reject();
+        });
+        child<QPushButton>(d, "saveSceneButton")->click();
+    });
+    child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(waitFor([&] {
+        const QList<QDialog *> boxes = w->notices()->openBoxes();
+        return !boxes.isEmpty() && qobject_cast<CCSaveFinishBox *>(boxes.first());
+    }));
+    QCOMPARE(QString::fromUtf8(run.amp().image(3).name), QStringLiteral("Club"));
+    QCOMPARE(QString::fromUtf8(sceneNames[3]), QStringLiteral("Club"));
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 

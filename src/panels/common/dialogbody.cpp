@@ -8,13 +8,30 @@
 
 namespace DialogBody {
 
+namespace {
+
+void outline(QPainter &painter, const QWidget *dialog, int top)
+{
+    painter.setPen(QPen(Qt::white, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(0, top, dialog->width() - 1, dialog->height() - 1 - top);
+}
+
+} // namespace
+
 void paint(QWidget *dialog, int top)
 {
     PopupStyle::paintBody(dialog, top);
     QPainter painter(dialog);
-    painter.setPen(QPen(Qt::white, 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(0, top, dialog->width() - 1, dialog->height() - 1 - top);
+    outline(painter, dialog, top);
+}
+
+void paintOver(QWidget *part, const QWidget *dialog, int top)
+{
+    QPainter painter(part);
+    painter.fillRect(part->rect(), QColor(QLatin1String(PopupStyle::BodyColor)));
+    painter.translate(-part->mapTo(dialog, QPoint()));
+    outline(painter, dialog, top);
 }
 
 void fit(QPushButton *button, int width, int height)

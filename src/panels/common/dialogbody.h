@@ -11,6 +11,9 @@ namespace DialogBody {
 
 // The area below the title bar: #222222 inside a white outline 2 px wide.
 void paint(QWidget *dialog, int top);
+// Paints on `part`, a widget within `dialog`, the body that paint() draws
+// under it.
+void paintOver(QWidget *part, const QWidget *dialog, int top);
 
 // Sizes `button` to width x height, wider when its (translated) text needs it.
 void fit(QPushButton *button, int width, int height);

@@ -12,8 +12,8 @@ class OutputStrip;
 // The two strips of one channel pair side by side, the odd channel on the
 // left.  Tells its pair which strip was selected or renamed (1 left, 2 right),
 // keeps at most one of them selected and splits the pair's calls into calls
-// on the two strips.  The named double channels create their strips and hand
-// them to attach().
+// on the two strips.  The named double channels have attach() make their
+// strips.
 class DoubleChannel : public QWidget
 {
     Q_OBJECT
@@ -80,6 +80,14 @@ protected:
     DoubleChannel(const OutputSectionProfile &profile, QWidget *parent);
     // Takes the two strips (children of this widget) and wires them.
     void attach(OutputStrip *left, OutputStrip *right);
+    // Makes the two strips and attaches them: the left one first, so that
+    // Tab reaches it first.  (Two news as the arguments of one call may be
+    // made in either order.)
+    template<class Strip> void attach()
+    {
+        auto *left = new Strip(this);
+        attach(left, new Strip(this));
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "appvar.h"
 #include "ccmixinputvolslider.h"
+#include "contentscroller.h"
 #include "dialogbody.h"
 #include "inputnames.h"
 #include "logging.h"
@@ -10,6 +11,7 @@
 #include <QDebug>
 #include <QLabel>
 #include <QPaintEvent>
+#include <QScrollBar>
 
 namespace {
 const char LabelStyle[] = "color:#999999;width:40;height:20;font:normal normal 13px Roboto;";
@@ -22,7 +24,38 @@ QString rowStyle(bool active, int pixelSize)
             .arg(QLatin1String(active ? "#CCCCCC" : "#4d4949"))
             .arg(pixelSize);
 }
+
 } // namespace
+
+// The dialog's body where the ground lies, over the sliders scrolled under
+// it.  A ground of labels has its origin where the dialog's is while nothing
+// is scrolled, so that the labels keep the dialog's coordinates: its band
+// along the title bar is masked off.
+class InputVolDialog::Ground : public QWidget
+{
+public:
+    explicit Ground(CCPopupFrameless *dialog)
+        : QWidget(dialog)
+        , m_dialog(dialog)
+    {
+    }
+    void place(const QRect &geometry, int titleBand)
+    {
+        setGeometry(geometry);
+        const QRegion shown(0, titleBand, width(), qMax(0, height() - titleBand));
+        if (mask() != shown)
+            setMask(shown);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        DialogBody::paintOver(this, m_dialog, m_dialog->titleBarHeight());
+    }
+
+private:
+    CCPopupFrameless *m_dialog;
+};
 
 InputVolDialog::InputVolDialog(const InputVolProfile &profile, int musicSrc, QWidget *parent)
     : CCPopupFrameless(parent)
@@ -41,6 +74,13 @@ InputVolDialog::InputVolDialog(const InputVolProfile &profile, int musicSrc, QWi
             m_sliders << s;
         }
     }
+    // Over the sliders, and the corner over both; shown, holding the labels,
+    // once the dialog scrolls.
+    m_headerGround = new Ground(this);
+    m_columnGround = new Ground(this);
+    m_cornerGround = new Ground(this);
+    for (Ground *g : {m_headerGround, m_columnGround, m_cornerGround})
+        g->hide();
     for (int i = 0; i < m_profile.channels; ++i)
         m_channelLabels << DialogBody::caption(DialogBody::channelName(i),
                                                QLatin1String(LabelStyle), this);
@@ -139,10 +179,19 @@ void InputVolDialog::onVoldBforUsb(int dB)
     emit inputVol(index / m_profile.rows, inputOfRow(index % m_profile.rows), dB);
 }
 
-void InputVolDialog::paintEvent(QPaintEvent *event)
+void InputVolDialog::placeContent()
 {
     const int top = titleBarHeight();
-    DialogBody::paint(this, top);
+    const ContentScroller *s = contentScroller();
+    const QPoint scrolled = s
+            ? QPoint(s->horizontalScrollBar()->value(), s->verticalScrollBar()->value())
+            : QPoint();
+    // The header scrolls only sideways, the label column only up and down.
+    const QSize area = m_headerGround->parentWidget()->size();
+    const QPoint corner = m_profile.slider;
+    m_headerGround->place(QRect(0, scrolled.y(), area.width(), corner.y()), top);
+    m_columnGround->place(QRect(scrolled.x(), 0, corner.x(), area.height()), top);
+    m_cornerGround->place(QRect(scrolled.x(), scrolled.y() + top, corner.x(), corner.y() - top), 0);
     for (int i = 0; i < m_profile.channels; ++i)
         m_channelLabels[i]->move(m_profile.channelX + m_profile.pitch * i, top + 15);
     for (int j = 0; j < m_profile.rows; ++j)
@@ -150,6 +199,39 @@ void InputVolDialog::paintEvent(QPaintEvent *event)
     for (int i = 0; i < m_profile.channels; ++i)
         for (int j = 0; j < m_profile.rows; ++j)
             slider(i, j)->move(m_profile.slider + QPoint(m_profile.pitch * i, 40 * j));
+}
+
+void InputVolDialog::showEvent(QShowEvent *event)
+{
+    CCPopupFrameless::showEvent(event);
+    ContentScroller *s = contentScroller();
+    if (s && s != m_followed) {
+        m_followed = s;
+        // The focus brings a slider's field into view clear of the labels.
+        s->setViewInsets(
+                QMargins(m_profile.slider.x(), m_profile.slider.y() - titleBarHeight(), 0, 0));
+        for (QScrollBar *bar : {s->horizontalScrollBar(), s->verticalScrollBar()})
+            connect(bar, &QScrollBar::valueChanged, this, &InputVolDialog::placeContent);
+        // The labels keep their places: a ground's origin is where the
+        // dialog's is while nothing is scrolled.
+        for (QLabel *l : qAsConst(m_channelLabels)) {
+            l->setParent(m_headerGround);
+            l->show();
+        }
+        for (QLabel *l : qAsConst(m_sourceLabels)) {
+            l->setParent(m_columnGround);
+            l->show();
+        }
+        for (Ground *g : {m_headerGround, m_columnGround, m_cornerGround})
+            g->show();
+    }
+    placeContent();
+}
+
+void InputVolDialog::paintEvent(QPaintEvent *event)
+{
+    DialogBody::paint(this, titleBarHeight());
+    placeContent();
     applySourceRows();
     event->accept();
 }

@@ -4,9 +4,11 @@
 #include "dialogprofile.h"
 
 #include <QList>
+#include <QPointer>
 #include <QVector>
 
 class CCMixInputVolSlider;
+class ContentScroller;
 class QLabel;
 
 // The mixer matrix of every model: one level slider per output channel
@@ -14,6 +16,9 @@ class QLabel;
 // edited, and in them only the sliders of inputs switched onto the channel;
 // a music source without rows in this dialog leaves every row disabled.
 // Every change leaves at once through inputVol(channel, mixer input, dB).
+// Where the dialog scrolls, the channel labels and the source labels stay
+// in view over their own ground, the header scrolling only sideways and the
+// label column only up and down, each in step with the sliders.
 class InputVolDialog : public CCPopupFrameless
 {
     Q_OBJECT
@@ -49,9 +54,11 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     const SourceRows *playing() const;
+    void placeContent();
 
     const InputVolProfile &m_profile;
     const int m_musicSrc;
@@ -59,4 +66,11 @@ private:
     QList<QLabel *> m_channelLabels;
     QList<QLabel *> m_sourceLabels;
     QVector<int> m_sourcePixelSizes; // each source label's font, fitted to its room
+    class Ground;
+    // Holding the channel labels, the source labels, and where they meet;
+    // the sliders scroll under them.
+    Ground *m_headerGround;
+    Ground *m_columnGround;
+    Ground *m_cornerGround;
+    QPointer<ContentScroller> m_followed;
 };

@@ -5,5 +5,5 @@
 F5DoubleChn::F5DoubleChn(QWidget *parent)
     : DoubleChannel(OutputProfiles::f5(), parent)
 {
-    attach(new F5chn(this), new F5chn(this));
+    attach<F5chn>();
 }

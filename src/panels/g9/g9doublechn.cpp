@@ -5,5 +5,5 @@
 G9DoubleChn::G9DoubleChn(QWidget *parent)
     : DoubleChannel(OutputProfiles::g9(), parent)
 {
-    attach(new G9chn(this), new G9chn(this));
+    attach<G9chn>();
 }

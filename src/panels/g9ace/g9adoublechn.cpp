@@ -5,5 +5,5 @@
 G9Adoublechn::G9Adoublechn(QWidget *parent)
     : DoubleChannel(OutputProfiles::g9ace(), parent)
 {
-    attach(new G9Achn(this), new G9Achn(this));
+    attach<G9Achn>();
 }

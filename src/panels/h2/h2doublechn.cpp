@@ -5,5 +5,5 @@
 H2DoubleChn::H2DoubleChn(QWidget *parent)
     : DoubleChannel(OutputProfiles::h2(), parent)
 {
-    attach(new H2chn(this), new H2chn(this));
+    attach<H2chn>();
 }

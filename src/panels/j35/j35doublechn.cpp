@@ -5,5 +5,5 @@
 J35DoubleChn::J35DoubleChn(QWidget *parent)
     : DoubleChannel(OutputProfiles::j35(), parent)
 {
-    attach(new J35Chn(this), new J35Chn(this));
+    attach<J35Chn>();
 }

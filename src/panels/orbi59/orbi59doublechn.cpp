@@ -5,5 +5,5 @@
 Orbi59DoubleChn::Orbi59DoubleChn(QWidget *parent)
     : DoubleChannel(OutputProfiles::orbi59(), parent)
 {
-    attach(new Orbi59Chn(this), new Orbi59Chn(this));
+    attach<Orbi59Chn>();
 }

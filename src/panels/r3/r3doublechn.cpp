@@ -5,5 +5,5 @@
 R3DoubleChn::R3DoubleChn(QWidget *parent)
     : DoubleChannel(OutputProfiles::r3(), parent)
 {
-    attach(new R3chn(this), new R3chn(this));
+    attach<R3chn>();
 }

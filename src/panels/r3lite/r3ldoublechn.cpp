@@ -5,5 +5,5 @@
 R3LDoubleChn::R3LDoubleChn(QWidget *parent)
     : DoubleChannel(OutputProfiles::r3lite(), parent)
 {
-    attach(new R3Lchn(this), new R3Lchn(this));
+    attach<R3Lchn>();
 }

@@ -5,5 +5,5 @@
 V7DoubleChn::V7DoubleChn(QWidget *parent)
     : DoubleChannel(OutputProfiles::v7(), parent)
 {
-    attach(new V7chn(this), new V7chn(this));
+    attach<V7chn>();
 }

@@ -5,5 +5,5 @@
 W47DoubleChn::W47DoubleChn(QWidget *parent)
     : DoubleChannel(OutputProfiles::w47(), parent)
 {
-    attach(new W47Chn(this), new W47Chn(this));
+    attach<W47Chn>();
 }
