@@ -129,10 +129,11 @@ void CCTotalVolPanel::step(bool up)
 {
     int level = 0;
     double value;
-    if (fieldNumber(m_field->text(), &value)) {
+    const QString text = NumericField::entryText(m_field);
+    if (fieldNumber(text, &value)) {
         level = boundedLevel(std::trunc(value) + (up ? 1 : -1));
         showLevel(level);
-    } else if (m_field->text() == Off) {
+    } else if (text == Off) {
         level = up ? MinLevel + 1 : MinLevel;
         showLevel(level);
     } else {

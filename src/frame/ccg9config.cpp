@@ -296,7 +296,7 @@ void CCG9Config::finishDbField(DbField field)
 void CCG9Config::stepDbField(DbField field, int delta)
 {
     int value = 0;
-    const bool ok = readDb(dbEdits[field]->text(), &value);
+    const bool ok = readDb(NumericField::entryText(dbEdits[field]), &value);
     applyDbValue(field, ok, value + delta);
     dbEdits[field]->selectAll();
 }
@@ -343,7 +343,7 @@ void CCG9Config::onPowerTime()
 void CCG9Config::stepPowerTime(int delta)
 {
     if (linked)
-        applyPowerTime(readSeconds(powerEdit->text()) + delta);
+        applyPowerTime(readSeconds(NumericField::entryText(powerEdit)) + delta);
     powerEdit->selectAll();
 }
 

@@ -56,6 +56,9 @@ public:
         return m_typed && m_field->text() == *m_typed && *m_typed != m_program;
     }
 
+    // What a step starts from: an emptied field's is the program's text.
+    QString entryText() { return emptied() ? m_program : m_field->text(); }
+
     // Finishes an edit as leaving the field does, the focus kept: for a
     // press outside it on something that takes no focus.
     void finishHere()
@@ -159,6 +162,15 @@ private:
     bool m_userChange = false;
 };
 
+FieldGuard *guardOf(const QLineEdit *field)
+{
+    for (QObject *child : field->children()) {
+        if (auto *guard = dynamic_cast<FieldGuard *>(child))
+            return guard;
+    }
+    return nullptr;
+}
+
 // A press anywhere outside the focused numeric field finishes its entry, as
 // a click on another field does; a press on a control that takes the focus
 // has moved it out of the field already.  Presses in a popup (the field's
@@ -187,12 +199,8 @@ public:
         if (!target || !field || target == field || field->isAncestorOf(target)
             || target->window()->windowType() == Qt::Popup)
             return false;
-        for (QObject *child : field->children()) {
-            if (auto *guard = dynamic_cast<FieldGuard *>(child)) {
-                guard->finishHere();
-                break;
-            }
-        }
+        if (FieldGuard *guard = guardOf(field))
+            guard->finishHere();
         return false;
     }
 };
@@ -205,6 +213,12 @@ void setUp(QLineEdit *field)
 {
     field->installEventFilter(new FieldGuard(field));
     OutsidePress::watch();
+}
+
+QString entryText(const QLineEdit *field)
+{
+    FieldGuard *guard = guardOf(field);
+    return guard ? guard->entryText() : field->text();
 }
 
 QString numberText(const QString &text, const QString &unit)

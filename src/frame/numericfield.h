@@ -24,6 +24,11 @@ namespace NumericField {
 //   program's text again first, and nothing is finished.
 void setUp(QLineEdit *field);
 
+// The text a step of `field` starts from: its text, or the program's last
+// one while it is emptied (a step by a control beside it, the wheel over a
+// slider, starts from the amplifier's value).
+QString entryText(const QLineEdit *field);
+
 // A typed text without the spaces around it and a trailing `unit` (in any
 // case, spaced or not): "-6.0dB", "-6 dB" and "-6.0" all read as "-6.0"
 // and "-6".

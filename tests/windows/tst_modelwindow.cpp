@@ -1066,7 +1066,8 @@ const QMap<QString, EntryField> &entryFields()
 // found, or an empty text.  Steps:
 //   type T       the whole text replaced by T as typed
 //   empty        the whole text deleted
-//   Return, Tab, Backtab, Up, Down, wheel   keys (and a notch) in the field
+//   Return, Tab, Backtab, Up, Down, wheel   keys (and a notch up) in the field
+//   wheel beside a notch up over the slider beside the field
 //   press P      a press and release on the chart, the window's ground or a label
 //   slope        the crossover's slope stepped, the focus kept in the field
 //   unit U       the delay unit switched
@@ -1212,10 +1213,20 @@ private:
         }
         if (word == QLatin1String("wheel")) {
             focusField();
-            const QPoint at = m_edit->rect().center();
-            QWheelEvent notch(at, m_edit->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+            QWidget *over = m_edit;
+            if (arg == QLatin1String("beside")) {
+                over = nullptr;
+                for (QWidget *w : m_edit->parentWidget()->findChildren<QWidget *>()) {
+                    if (!over && QByteArray(w->metaObject()->className()).contains("Slider"))
+                        over = w;
+                }
+                if (!over)
+                    return QStringLiteral("no slider beside the field");
+            }
+            const QPoint at = over->rect().center();
+            QWheelEvent notch(at, over->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
                               Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(m_edit, &notch);
+            QApplication::sendEvent(over, &notch);
             return QString();
         }
         if (word == QLatin1String("press"))
@@ -1306,7 +1317,7 @@ void TestModelWindow::typedEntriesReachTheAmplifier_data()
             {"EQ gain",
              "type 5; Return; held 5; Up; held 5.1; type 5; Tab; held 5; wheel; held 5.1; "
              "type 5; Backtab; held 5",
-             "empty; Up; held 5.1"},
+             "empty; Up; held 5.1; type -6; Return; empty; wheel beside; held -5.9"},
             {"EQ Q", "type 1.2; Return; held 1.2; Up; type 1.2; Tab; held 1.2", ""},
             {"EQ frequency", "type 1000; Return; held 1000; Up; type 1000; Tab; held 1000", ""},
             {"high-pass", "type 80; Return; held 80; Up; held 81; type 80; Tab; held 80",
@@ -1315,9 +1326,10 @@ void TestModelWindow::typedEntriesReachTheAmplifier_data()
              "empty; slope; Tab; held 5000"},
             {"delay", "type 2; Return; held 96; Up; held 97; type 2; Tab; held 96",
              "empty; Down; held 95"},
-            {"level", "type -6; Return; held -6; Up; held -5.9; type -6; Tab; held -6", ""},
+            {"level", "type -6; Return; held -6; Up; held -5.9; type -6; Tab; held -6",
+             "type -6; Return; empty; wheel beside; held -5.9"},
             {"master level", "type -20; Return; held -20; Up; held -19; type -20; Tab; held -20",
-             ""},
+             "type -20; Return; empty; wheel beside; held -19"},
             {"input level", "type -6; Return; held -6; Up; held -5.9; type -6; Tab; held -6", ""},
             {"input EQ gain", "type -6; Return; held -6; Up; type -6; Tab; held -6", ""},
             {"input EQ frequency", "type 1000; Return; held 1000; Up; type 1000; Tab; held 1000",

@@ -421,7 +421,7 @@ void OutputStrip::onChangeDb()
 void OutputStrip::stepLevel(Step step)
 {
     double v = 0;
-    if (readLevel(m_levelEdit->text(), &v))
+    if (readLevel(NumericField::entryText(m_levelEdit), &v))
         m_levelDb = tenths(step == Step::Up ? v + 0.1 : v - 0.1);
     else if (step == Step::Up && m_levelDb <= OffDb)
         m_levelDb = -59.9; // "OFF" is known by the level, whatever its translation

@@ -169,7 +169,7 @@ void G9InputChn::setPhaseLook(bool inverted, int fontPx)
 // Steps from the shown text, so that repeated steps do not gather rounding.
 void G9InputChn::step(int direction, bool select)
 {
-    const QString text = m_levelEdit->text();
+    const QString text = NumericField::entryText(m_levelEdit);
     double dB = 0;
     if (readLevel(text, &dB))
         m_level = clampLevel(dB + direction * LevelStep);
