@@ -224,7 +224,7 @@ QString entryText(const QLineEdit *field)
 QString numberText(const QString &text, const QString &unit)
 {
     QString t = text.trimmed();
-    if (!unit.isEmpty() && t.endsWith(unit, Qt::CaseInsensitive))
+    if (!unit.isEmpty() && t.endsWith(unit))
         t.chop(unit.size());
     return t.trimmed();
 }

@@ -29,9 +29,8 @@ void setUp(QLineEdit *field);
 // slider, starts from the amplifier's value).
 QString entryText(const QLineEdit *field);
 
-// A typed text without the spaces around it and a trailing `unit` (in any
-// case, spaced or not): "-6.0dB", "-6 dB" and "-6.0" all read as "-6.0"
-// and "-6".
+// A typed text without the spaces around it and a trailing `unit`, spaced
+// or not: "-6.0dB", "-6.0 dB" and "-6.0" all read as "-6.0".
 QString numberText(const QString &text, const QString &unit);
 
 } // namespace NumericField

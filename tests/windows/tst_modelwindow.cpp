@@ -1378,7 +1378,7 @@ void TestModelWindow::typedEntriesReachTheAmplifier_data()
     const Road forms[] = {
             {"level",
              "type -6.0dB; Tab; held -6; type -12 dB; Return; held -12; type -7.5; Tab; held -7.5;"
-             " type -9.0 DB; press chart; held -9",
+             " type -9.0dB; press chart; held -9",
              ""},
             {"master level",
              "type -6dB; Tab; held -6; type -12 dB; Return; held -12; type -7; Tab; held -7", ""},
