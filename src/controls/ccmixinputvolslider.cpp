@@ -87,7 +87,7 @@ void CCMixInputVolSlider::leDbChange()
     if (!m_enabled)
         return;
     bool ok = false;
-    int level = m_field->text().toInt(&ok);
+    int level = NumericField::numberText(m_field->text(), QStringLiteral("dB")).toInt(&ok);
     if (!ok || level > 0) {
         level = 0;
         m_field->setText(QStringLiteral("0"));
@@ -102,7 +102,8 @@ void CCMixInputVolSlider::leDbChange()
 void CCMixInputVolSlider::step(bool up)
 {
     bool ok = false;
-    int level = m_field->text().toInt(&ok);
+    int level = NumericField::numberText(NumericField::entryText(m_field), QStringLiteral("dB"))
+                        .toInt(&ok);
     level = ok ? qBound(MinLevel, level + (up ? 1 : -1), 0) : 0;
     m_field->setText(QString::number(level));
     emit setDB(level);

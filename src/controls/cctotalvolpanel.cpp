@@ -29,13 +29,11 @@ QString titleSheet(int pixelSize)
 }
 const QString Off = QStringLiteral("OFF");
 
-// The field without its unit, as a finite number when it is one.
+// The field with or without its unit, as a finite number when it is one.
 bool fieldNumber(const QString &text, double *value)
 {
-    QString t = text;
-    t.remove(QStringLiteral("dB"));
     bool ok = false;
-    *value = t.toDouble(&ok);
+    *value = NumericField::numberText(text, QStringLiteral("dB")).toDouble(&ok);
     return ok && std::isfinite(*value);
 }
 
@@ -131,10 +129,11 @@ void CCTotalVolPanel::step(bool up)
 {
     int level = 0;
     double value;
-    if (fieldNumber(m_field->text(), &value)) {
+    const QString text = NumericField::entryText(m_field);
+    if (fieldNumber(text, &value)) {
         level = boundedLevel(std::trunc(value) + (up ? 1 : -1));
         showLevel(level);
-    } else if (m_field->text() == Off) {
+    } else if (text == Off) {
         level = up ? MinLevel + 1 : MinLevel;
         showLevel(level);
     } else {

@@ -464,15 +464,16 @@ bool EqBandRow::stepAllowed(Field f, bool wheel) const
 void EqBandRow::step(Field f, int direction, bool select)
 {
     QLineEdit *edit = field(f);
+    const QString from = NumericField::entryText(edit);
     switch (f) {
     case FreqField:
-        showFreq(steppedFreq(edit->text(), direction));
+        showFreq(steppedFreq(from, direction));
         break;
     case QField:
-        showQ(steppedQ(edit->text(), direction, m_kind->currentIndex()));
+        showQ(steppedQ(from, direction, m_kind->currentIndex()));
         break;
     case GainField:
-        showGain(steppedGain(edit->text(), direction));
+        showGain(steppedGain(from, direction));
         break;
     case NoField:
         return;

@@ -167,7 +167,10 @@ void TestEqRow::fieldInput_data()
             row(name) << t << Type << kind << true << "" << text << shown << stored << true;
         };
         type("type freq letters", Freq, 0, "abc", "20", 20);
-        type("type freq empty", Freq, 0, "", "20", 20);
+        // An emptied field is no entry: it shows the band's value again.
+        row("type freq empty") << Freq << Type << 0 << true << ""
+                               << ""
+                               << "20" << 20.0 << false;
         type("type freq nan", Freq, 0, "nan", "20", 20);
         type("type freq truncated", Freq, 0, "100.7", "100", 100);
         type("type freq above", Freq, 0, "25000", "20000", 20000);
@@ -788,7 +791,8 @@ void TestEqRow::clickLeavesTheTypedField_data()
 }
 
 // A click on the kind selector or the bypass box, though both are Tab stops,
-// leaves the focus in the field being typed (and the bypass box its text);
+// leaves the focus in the field being typed; the press finishes its entry
+// first, as any press outside the field does;
 // the selector is reached by Shift+Tab from the frequency field and steps by
 // the arrows, the box's click and its Space announce the same band.
 void TestEqRow::clickLeavesTheTypedField()
@@ -810,8 +814,11 @@ void TestEqRow::clickLeavesTheTypedField()
     } else {
         QRadioButton *radio = f.row->bypassButton()->radioButton();
         QTest::mouseClick(radio, Qt::LeftButton, Qt::NoModifier, radio->rect().center());
-        QCOMPARE(said.order, QStringList{QStringLiteral("eqChange")});
+        QCOMPARE(said.order,
+                 (QStringList{QStringLiteral("eqChange"), QStringLiteral("gainChange"),
+                              QStringLiteral("eqChange")}));
         QVERIFY(said.last.bypass);
+        QCOMPARE(said.last.gain, 3.0);
     }
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(gain));
     // The offscreen platform moves the activation to the list and leaves it
@@ -826,7 +833,7 @@ void TestEqRow::clickLeavesTheTypedField()
         QCOMPARE(f.row->kindSelector()->toolTip(), QStringLiteral("Low shelving"));
         return;
     }
-    QCOMPARE(gain->text(), QStringLiteral("3"));
+    QCOMPARE(gain->text(), QStringLiteral("3.0"));
     QTest::keyClick(gain, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.row->bypassButton()));
     QTest::keyClick(f.row->bypassButton(), Qt::Key_Space);
