@@ -226,6 +226,13 @@ int CCFilter::freqOf(const Side &side) const
     return side.freq ? fieldValue(side.freq) : side.freqValue;
 }
 
+// What the side last took (from an entry, a step, a drag or the device),
+// whatever its field holds mid-edit, and never outside the range.
+int CCFilter::takenFreq(const Side &side) const
+{
+    return std::clamp(side.freqValue, MinFreq, MaxFreq);
+}
+
 FilterParams CCFilter::params(bool low) const
 {
     const Side &side = sideOf(low);
@@ -250,7 +257,7 @@ void CCFilter::announce(const Side &side, int freq)
 void CCFilter::toSendFilterAllParam()
 {
     qCDebug(lcControl) << "CCFilter::toSendFilterAllParam" << m_chn;
-    emit filterChange(typeOf(m_hp), freqOf(m_hp), octOf(m_hp), typeOf(m_lp), freqOf(m_lp),
+    emit filterChange(typeOf(m_hp), takenFreq(m_hp), octOf(m_hp), typeOf(m_lp), takenFreq(m_lp),
                       octOf(m_lp));
 }
 
@@ -275,13 +282,13 @@ void CCFilter::chooseType(Side &side, int type)
     // Resetting an odd slope runs the slope slot, which announces slope 0 first.
     if (type == FilterLinkwitz && isOddSlope(side.oct->currentIndex()))
         side.oct->setCurrentIndex(0);
-    announce(side, fieldValue(side.freq));
+    announce(side, takenFreq(side));
     toSendFilterAllParam();
 }
 
 void CCFilter::chooseOct(Side &side)
 {
-    announce(side, fieldValue(side.freq));
+    announce(side, takenFreq(side));
     toSendFilterAllParam();
 }
 
@@ -315,6 +322,11 @@ void CCFilter::onLowpassOct(int oct)
 
 void CCFilter::commitFreq(Side &side)
 {
+    // An emptied field is no entry (its guard shows the value again first).
+    if (side.freq->text().trimmed().isEmpty()) {
+        side.freq->setText(QString::number(takenFreq(side)));
+        return;
+    }
     bool ok = false;
     const int typed = side.freq->text().toInt(&ok);
     int value = typed;
@@ -325,6 +337,7 @@ void CCFilter::commitFreq(Side &side)
         value = std::clamp(typed, MinFreq, MaxFreq);
     if (!ok || value != typed)
         side.freq->setText(QString::number(value));
+    side.freqValue = value;
     announce(side, value);
     toSendFilterAllParam();
 }
@@ -347,6 +360,7 @@ void CCFilter::stepFreq(Side &side, int direction)
 {
     const int value = std::clamp(fieldValue(side.freq) + direction, MinFreq, MaxFreq);
     side.freq->setText(QString::number(value));
+    side.freqValue = value;
     announce(side, value);
     toSendFilterAllParam();
     side.freq->selectAll();
@@ -358,9 +372,9 @@ void CCFilter::onFilterDragFreq(int chn, int index, int freq)
     if (chn != m_chn)
         return;
     Side &side = index == 0 ? m_hp : m_lp;
-    side.freqValue = freq;
+    side.freqValue = std::clamp(freq, MinFreq, MaxFreq);
     if (side.freq)
-        showFieldText(side.freq, QString::number(freq));
+        showFieldText(side.freq, QString::number(side.freqValue));
 }
 
 // Shows a filter without announcing it.  Slopes a type does not offer in its

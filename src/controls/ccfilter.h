@@ -63,7 +63,8 @@ protected:
 
 private:
     // One filter's three controls; the two sides differ only in data.  The
-    // values are the filter's until the controls exist, then the controls'.
+    // values are the filter's until the controls exist, then the controls'
+    // (the frequency the side took stays in freqValue).
     struct Side
     {
         CCCombox *type = nullptr;
@@ -85,6 +86,7 @@ private:
     int typeOf(const Side &side) const;
     int octOf(const Side &side) const;
     int freqOf(const Side &side) const;
+    int takenFreq(const Side &side) const;
     void announce(const Side &side, int freq);
     void chooseType(Side &side, int type);
     void chooseOct(Side &side);

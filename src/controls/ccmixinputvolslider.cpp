@@ -87,7 +87,7 @@ void CCMixInputVolSlider::leDbChange()
     if (!m_enabled)
         return;
     bool ok = false;
-    int level = m_field->text().toInt(&ok);
+    int level = NumericField::numberText(m_field->text(), QStringLiteral("dB")).toInt(&ok);
     if (!ok || level > 0) {
         level = 0;
         m_field->setText(QStringLiteral("0"));

@@ -29,13 +29,11 @@ QString titleSheet(int pixelSize)
 }
 const QString Off = QStringLiteral("OFF");
 
-// The field without its unit, as a finite number when it is one.
+// The field with or without its unit, as a finite number when it is one.
 bool fieldNumber(const QString &text, double *value)
 {
-    QString t = text;
-    t.remove(QStringLiteral("dB"));
     bool ok = false;
-    *value = t.toDouble(&ok);
+    *value = NumericField::numberText(text, QStringLiteral("dB")).toDouble(&ok);
     return ok && std::isfinite(*value);
 }
 

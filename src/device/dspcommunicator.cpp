@@ -147,6 +147,16 @@ bool DSPCommunicator::validOutput(int ch, const char *who) const
     return true;
 }
 
+// A crossover frequency outside 20..20000 Hz is never sent: a high-pass at
+// 0 Hz would give a tweeter full range.
+bool DSPCommunicator::validCrossover(int freq, const char *who) const
+{
+    if (freq >= 20 && freq <= 20000)
+        return true;
+    qCDebug(lcUsb) << who << "error!!!!" << freq;
+    return false;
+}
+
 bool DSPCommunicator::validInput(int ch, const char *who) const
 {
     if (ch < 0 || ch >= int(inChnCount)) {
@@ -195,6 +205,8 @@ void DSPCommunicator::dsp_send_highpass_para(int ch)
     if (!validOutput(ch, "DSPCommunicator::dsp_send_highpass_para"))
         return;
     const OutChannelRecord &rec = liveAppVar.out[ch];
+    if (!validCrossover(rec.hpFreq, "DSPCommunicator::dsp_send_highpass_para"))
+        return;
     sendRequest(Cmd::HighPass, W, 0, 0, quint8(ch + 1),
                 QByteArray(1, char(rec.hpType)).append(word(rec.hpFreq)).append(char(rec.hpSlope)));
 }
@@ -204,6 +216,8 @@ void DSPCommunicator::dsp_send_lowpass_para(int ch)
     if (!validOutput(ch, "DSPCommunicator::dsp_send_lowpass_para"))
         return;
     const OutChannelRecord &rec = liveAppVar.out[ch];
+    if (!validCrossover(rec.lpFreq, "DSPCommunicator::dsp_send_lowpass_para"))
+        return;
     sendRequest(Cmd::LowPass, W, 0, 0, quint8(ch + 1),
                 QByteArray(1, char(rec.lpType)).append(word(rec.lpFreq)).append(char(rec.lpSlope)));
 }

@@ -278,6 +278,7 @@ protected:
                      const QByteArray &data = QByteArray());
     bool validOutput(int ch, const char *who) const; // 0-based
     bool validInput(int ch, const char *who) const; // 0-based
+    bool validCrossover(int freq, const char *who) const; // Hz
     QByteArray levelForm(int in, int out, bool mute) const;
 
     unsigned outChnCount;

@@ -64,21 +64,15 @@ const char *const PowerCheckStyle
 // "dB" fields: every "dB" is removed when the text ends with one.
 bool readDb(const QString &text, int *value)
 {
-    QString t = text;
-    if (t.endsWith(QLatin1String("dB")))
-        t.remove(QStringLiteral("dB"));
     bool ok = false;
-    *value = t.toInt(&ok, 10);
+    *value = NumericField::numberText(text, QStringLiteral("dB")).toInt(&ok, 10);
     return ok;
 }
 
 int readSeconds(const QString &text)
 {
-    bool ok = false;
-    int v = text.toInt(&ok, 10);
-    if (!ok && text.endsWith(QLatin1Char('s')))
-        v = text.left(text.size() - 1).toInt(&ok, 10); // 0 when that fails too
-    return v;
+    // 0 when it is no number.
+    return NumericField::numberText(text, QStringLiteral("s")).toInt(nullptr, 10);
 }
 
 QString dbText(int value)

@@ -1,9 +1,12 @@
 #include "numericfield.h"
 
 #include <optional>
+#include <utility>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalBlocker>
 
 namespace {
@@ -12,47 +15,185 @@ namespace {
 // owner's press handling, installed before or after this, sees it as one.
 // A move with the button held would select from the text's start to the
 // pointer.  The toolkit reports every focus-out as a finished edit; one of
-// an unedited field is handled here with the field's signals held.
+// an unedited or emptied field is handled here with the field's signals held.
 class FieldGuard : public QObject
 {
 public:
-    using QObject::QObject;
-
-    // The text the user last made (typing, a paste, an undo) and the one of
-    // the last finished entry.  The field holds an edit while it shows the
-    // user's text and that differs from the entry's: a text the owner set
-    // since (a step it sent, a reload) is none.  The field's modified flag
-    // would not do: it compares places in the undo history, and an undo then
-    // as many keys typed anew come back to the same place.
-    std::optional<QString> typed;
-    QString finished;
-
-    bool edited(const QLineEdit *field) const
+    explicit FieldGuard(QLineEdit *field)
+        : QObject(field)
+        , m_field(field)
+        , m_program(field->text())
+        , m_known(m_program)
     {
-        return typed && field->text() == *typed && *typed != finished;
+        // The user's changes are reported as an edit and then as a change;
+        // the program's as a change only.
+        connect(field, &QLineEdit::textEdited, this, [this](const QString &text) {
+            m_typed = text;
+            m_known = text;
+            m_userChange = true;
+        });
+        connect(field, &QLineEdit::textChanged, this, [this](const QString &text) {
+            if (!std::exchange(m_userChange, false))
+                m_program = text;
+            m_known = text;
+        });
+        // A finished entry is the new unedited state, whether the owner
+        // rewrites the text before or after this hears of it.
+        connect(field, &QLineEdit::editingFinished, this, [this] {
+            m_typed.reset();
+            m_program = m_field->text();
+            m_known = m_program;
+        });
+    }
+
+    // The field holds an edit while it shows the text the user last made
+    // and that differs from the one the program last put there: a text the
+    // owner set since (a step it sent, a reload) is none.  The field's
+    // modified flag would not do: it compares places in the undo history.
+    bool edited()
+    {
+        catchUp();
+        return m_typed && m_field->text() == *m_typed && *m_typed != m_program;
+    }
+
+    // Finishes an edit as leaving the field does, the focus kept: for a
+    // press outside it on something that takes no focus.
+    void finishHere()
+    {
+        if (emptied())
+            showProgramText();
+        else if (edited())
+            emit m_field->editingFinished();
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut) {
+        switch (event->type()) {
+        case QEvent::FocusOut:
             // Null while the field is destroyed: its focus goes as a widget's.
-            auto *field = qobject_cast<QLineEdit *>(watched);
-            if (!field || edited(field))
+            if (!qobject_cast<QLineEdit *>(watched))
                 return false;
-            const QSignalBlocker quiet(field);
-            static_cast<QObject *>(field)->event(event);
+            if (emptied())
+                showProgramText();
+            else if (edited())
+                return false;
+            return quietly(event);
+        case QEvent::KeyPress:
+            switch (static_cast<QKeyEvent *>(event)->key()) {
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (!emptied())
+                    return false;
+                showProgramText();
+                return quietly(event);
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                // A step starts from what the amplifier holds.
+                if (emptied())
+                    showProgramText();
+                return false;
+            default:
+                return false;
+            }
+        case QEvent::Wheel:
+            if (emptied())
+                showProgramText();
+            return false;
+        case QEvent::MouseMove:
+            return static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton;
+        case QEvent::MouseButtonDblClick: {
+            const auto *click = static_cast<QMouseEvent *>(event);
+            QMouseEvent press(QEvent::MouseButtonPress, click->localPos(), click->windowPos(),
+                              click->screenPos(), click->button(), click->buttons(),
+                              click->modifiers(), click->source());
+            QApplication::sendEvent(watched, &press);
             return true;
         }
-        if (event->type() == QEvent::MouseMove)
-            return static_cast<QMouseEvent *>(event)->buttons() & Qt::LeftButton;
-        if (event->type() != QEvent::MouseButtonDblClick)
+        default:
             return false;
-        const auto *click = static_cast<QMouseEvent *>(event);
-        QMouseEvent press(QEvent::MouseButtonPress, click->localPos(), click->windowPos(),
-                          click->screenPos(), click->button(), click->buttons(), click->modifiers(),
-                          click->source());
-        QApplication::sendEvent(watched, &press);
+        }
+    }
+
+private:
+    // A text the program set with the field's signals held is its too.
+    void catchUp()
+    {
+        if (m_field->text() == m_known)
+            return;
+        m_program = m_field->text();
+        m_known = m_program;
+    }
+
+    // An emptied field is no entry.
+    bool emptied()
+    {
+        catchUp();
+        return !m_field->isReadOnly() && m_field->text().trimmed().isEmpty()
+                && !m_program.trimmed().isEmpty();
+    }
+
+    void showProgramText()
+    {
+        const QSignalBlocker quiet(m_field);
+        m_field->setText(m_program);
+        m_field->selectAll();
+        m_typed.reset();
+        m_known = m_program;
+    }
+
+    // The field handles the event with its signals held: no finished entry.
+    bool quietly(QEvent *event)
+    {
+        const QSignalBlocker quiet(m_field);
+        static_cast<QObject *>(m_field)->event(event);
         return true;
+    }
+
+    QLineEdit *m_field;
+    std::optional<QString> m_typed;
+    QString m_program;
+    // The text last reported by the field's signals.
+    QString m_known;
+    bool m_userChange = false;
+};
+
+// A press anywhere outside the focused numeric field finishes its entry, as
+// a click on another field does; a press on a control that takes the focus
+// has moved it out of the field already.  Presses in a popup (the field's
+// own menu, a list) leave it alone.
+class OutsidePress : public QObject
+{
+public:
+    using QObject::QObject;
+
+    static void watch()
+    {
+        static QPointer<OutsidePress> watcher;
+        if (!watcher && qApp) {
+            watcher = new OutsidePress(qApp);
+            qApp->installEventFilter(watcher);
+        }
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress
+            && event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        auto *target = qobject_cast<QWidget *>(watched);
+        auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        if (!target || !field || target == field || field->isAncestorOf(target)
+            || target->window()->windowType() == Qt::Popup)
+            return false;
+        for (QObject *child : field->children()) {
+            if (auto *guard = dynamic_cast<FieldGuard *>(child)) {
+                guard->finishHere();
+                break;
+            }
+        }
+        return false;
     }
 };
 
@@ -62,17 +203,16 @@ namespace NumericField {
 
 void setUp(QLineEdit *field)
 {
-    auto *guard = new FieldGuard(field);
-    field->installEventFilter(guard);
-    guard->finished = field->text();
-    QObject::connect(field, &QLineEdit::textEdited, guard,
-                     [guard](const QString &text) { guard->typed = text; });
-    // A finished entry is the new unedited state: leaving after a Return
-    // sends nothing again.
-    QObject::connect(field, &QLineEdit::editingFinished, guard, [guard, field] {
-        guard->typed.reset();
-        guard->finished = field->text();
-    });
+    field->installEventFilter(new FieldGuard(field));
+    OutsidePress::watch();
+}
+
+QString numberText(const QString &text, const QString &unit)
+{
+    QString t = text.trimmed();
+    if (!unit.isEmpty() && t.endsWith(unit, Qt::CaseInsensitive))
+        t.chop(unit.size());
+    return t.trimmed();
 }
 
 } // namespace NumericField

@@ -10,12 +10,17 @@
 #include "appvar.h"
 #include "dspcommunicator.h"
 
+#include <algorithm>
 #include <QDebug>
 
 namespace {
-// Stores type, frequency and slope of one side (a negative type or slope
-// keeps the stored one); true when anything changed.  Fields of the packed
-// record are read and written by value only.
+constexpr int MinFreq = 20;
+constexpr int MaxFreq = 20000;
+
+// Stores type, frequency and slope of one side (a negative type or slope, or
+// a frequency outside 20..20000, keeps the stored one, itself brought into
+// that range); true when anything changed.  Fields of the packed record are
+// read and written by value only.
 bool storeFilter(int ch, bool low, int type, int freq, int oct)
 {
     OutChannelRecord &r = liveAppVar.out[ch];
@@ -24,7 +29,8 @@ bool storeFilter(int ch, bool low, int type, int freq, int oct)
     const quint8 oldSlope = low ? r.lpSlope : r.hpSlope;
     const quint8 t = type < 0 ? oldType : quint8(type);
     const quint8 o = oct < 0 ? oldSlope : quint8(oct);
-    const quint16 f = quint16(freq);
+    const quint16 f = quint16(
+            freq >= MinFreq && freq <= MaxFreq ? freq : std::clamp(int(oldFreq), MinFreq, MaxFreq));
     if (oldType == t && oldFreq == f && oldSlope == o)
         return false;
     if (low) {

@@ -84,6 +84,8 @@ private slots:
     void steppedFrequency_data();
     void steppedFrequency();
     void slopeChosen();
+    void emptiedFieldIsNoEntry_data();
+    void emptiedFieldIsNoEntry();
     void linkwitzKeepsEvenSlopes();
     void deviceDataAnnouncesNothing();
     void deviceDataRefusesBadIndices();
@@ -233,13 +235,61 @@ void TestFilter::steppedFrequency()
 void TestFilter::slopeChosen()
 {
     FilterFixture f;
+    // What a field holds unfinished is no frequency the filter took.
     f.hpFreq->setText("abc");
     FilterLog log(&f.editor);
     f.hpOct->setCurrentIndex(2);
     f.lpOct->setCurrentIndex(8);
     QCOMPARE(log.lines,
-             (QStringList{"hp 3 0 0 2", "all 0 0 2 0 20000 0", "lp 3 0 20000 8",
-                          "all 0 0 2 0 20000 8"}));
+             (QStringList{"hp 3 0 20 2", "all 0 20 2 0 20000 0", "lp 3 0 20000 8",
+                          "all 0 20 2 0 20000 8"}));
+}
+
+void TestFilter::emptiedFieldIsNoEntry_data()
+{
+    QTest::addColumn<bool>("low");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QStringList>("announced");
+    QTest::newRow("hp Tab") << false << "Tab" << QStringList();
+    QTest::newRow("hp Return") << false << "Return" << QStringList();
+    QTest::newRow("lp Shift+Tab") << true << "Backtab" << QStringList();
+    QTest::newRow("hp slope, then Tab")
+            << false << "slope" << QStringList{"hp 3 0 3500 2", "all 0 3500 2 0 20000 0"};
+    QTest::newRow("lp slope, then Tab")
+            << true << "slope" << QStringList{"lp 3 0 3500 2", "all 0 20 0 0 3500 2"};
+    QTest::newRow("hp Up") << false << "Up"
+                           << QStringList{"hp 3 0 3501 0", "all 0 3501 0 0 20000 0"};
+}
+
+// An emptied field is no entry: left, it shows the frequency the filter took
+// again and announces nothing; a slope chosen meanwhile, or a step, goes
+// with that frequency, never with 0 Hz.
+void TestFilter::emptiedFieldIsNoEntry()
+{
+    QFETCH(bool, low);
+    QFETCH(QString, ending);
+    QFETCH(QStringList, announced);
+    FilterFixture f;
+    QLineEdit *field = low ? f.lpFreq : f.hpFreq;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, "3500");
+    QTest::keyClick(field, Qt::Key_Return);
+    FilterLog log(&f.editor);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), QString());
+    if (ending == "slope") {
+        (low ? f.lpOct : f.hpOct)->setCurrentIndex(2);
+        QVERIFY(field->hasFocus());
+        ending = "Tab";
+    }
+    const QMap<QString, Qt::Key> keys{
+            {"Tab", Qt::Key_Tab}, {"Backtab", Qt::Key_Backtab}, {"Up", Qt::Key_Up}};
+    const Qt::Key key = keys.value(ending, Qt::Key_Return);
+    QTest::keyClick(field, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(log.lines, announced);
+    QCOMPARE(field->text(), ending == "Up" ? QStringLiteral("3501") : QStringLiteral("3500"));
 }
 
 void TestFilter::linkwitzKeepsEvenSlopes()
@@ -352,17 +402,17 @@ void TestFilter::dragAndSync()
     FilterFixture f;
     FilterLog log(&f.editor);
     f.editor.onFilterDragFreq(3, 1, 12345);
-    f.editor.onFilterDragFreq(3, 0, 5); // not clamped
+    f.editor.onFilterDragFreq(3, 0, 5); // into 20..20000
     f.editor.onFilterDragFreq(1, 0, 777);
     QCOMPARE(f.lpFreq->text(), QStringLiteral("12345"));
-    QCOMPARE(f.hpFreq->text(), QStringLiteral("5"));
+    QCOMPARE(f.hpFreq->text(), QStringLiteral("20"));
     QVERIFY(log.lines.isEmpty());
     f.editor.onBridgeSync(2);
     f.editor.onLinkSync(2);
     QVERIFY(log.lines.isEmpty());
     f.editor.onBridgeSync(3);
     f.editor.onLinkSync(3);
-    QCOMPARE(log.lines, (QStringList{"all 0 5 0 0 12345 0", "all 0 5 0 0 12345 0"}));
+    QCOMPARE(log.lines, (QStringList{"all 0 20 0 0 12345 0", "all 0 20 0 0 12345 0"}));
 }
 
 void TestFilter::fieldKeysAndPress()

@@ -101,6 +101,27 @@ static QVector<SenderRow> &senderRows()
             {"high-pass of output 11 of 10 sends nothing",
              [](DSPCommunicator &c) { c.dsp_send_highpass_para(10); },
              {}},
+            // A crossover outside 20..20000 Hz is never sent: at 0 Hz a
+            // tweeter's high-pass would pass the bass.
+            {"high-pass at 0 Hz sends nothing",
+             [](DSPCommunicator &c) {
+                 OutChannelRecord &r = liveAppVar.out[0];
+                 r.hpType = 0, r.hpFreq = 0, r.hpSlope = 4;
+                 c.dsp_send_highpass_para(0);
+             },
+             {}},
+            {"high-pass at 19 Hz sends nothing",
+             [](DSPCommunicator &c) {
+                 liveAppVar.out[1].hpFreq = 19;
+                 c.dsp_send_highpass_para(1);
+             },
+             {}},
+            {"low-pass above 20 kHz sends nothing",
+             [](DSPCommunicator &c) {
+                 liveAppVar.out[2].lpFreq = 20001;
+                 c.dsp_send_lowpass_para(2);
+             },
+             {}},
             {"master level without the mute bit",
              [](DSPCommunicator &c) {
                  liveAppVar.masterLevelWord = 0x8050;

@@ -122,8 +122,8 @@ void TestStripEdit::level_data()
                                 << "-75"
                                 << "OFF" << QVariant(-60.0);
         row("typed with unit") << -3.0 << "type"
-                               << "-12.5dB" << (p.levelDbSuffix ? "-12.5dB" : "-3.0dB")
-                               << QVariant(p.levelDbSuffix ? -12.5 : -3.0);
+                               << "-12.5dB"
+                               << "-12.5dB" << QVariant(-12.5);
         row("typed hundredths round") << 0.0 << "type"
                                       << "-12.34"
                                       << "-12.3dB" << QVariant(-12.3);

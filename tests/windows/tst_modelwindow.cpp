@@ -1,15 +1,21 @@
 #include "../frame/focusringcheck.h"
 #include "../frame/modaldriver.h"
 #include "../frame/tabchaincheck.h"
+#include "ccbutton.h"
 #include "ccchnbtn.h"
 #include "cccombox.h"
 #include "ccdelayunitbtn.h"
 #include "cceqgainshootthrough.h"
 #include "cceqpanel_input10.h"
+#include "ccg9config.h"
+#include "ccmixinputvolslider.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
 #include "eqbandrow.h"
+#include "g9inputchn.h"
 #include "g9window.h"
+#include "highinputpanel.h"
+#include "inputvoldialog.h"
 #include "reportbytes.h"
 #include "scenefile.h"
 #include "testevents.h"
@@ -63,6 +69,8 @@ private slots:
     void markFollowsTheUser();
     void leavingAnUneditedFieldSendsNothing_data();
     void leavingAnUneditedFieldSendsNothing();
+    void typedEntriesReachTheAmplifier_data();
+    void typedEntriesReachTheAmplifier();
     void init();
     void cleanupTestCase();
 
@@ -942,6 +950,506 @@ void TestModelWindow::leavingAnUneditedFieldSendsNothing()
     const AppVar after = run.amp().image(0);
     QVERIFY2(std::memcmp(&after, &device, sizeof(AppVar)) == 0, "the amplifier's image changed");
     QVERIFY2(std::memcmp(&liveAppVar, &window, sizeof(AppVar)) == 0, "the window's image changed");
+}
+
+namespace {
+
+// Where a numeric field lives: the window, or a dialog it opens.
+enum class Home { Window, Inputs, Settings, Mixer };
+
+// A numeric field and the value the amplifier holds for it, in the field's
+// unit (a delay in samples); none where the tests compare the amplifier's
+// image before and after instead.
+struct EntryField
+{
+    std::function<QLineEdit *(ModelWindow *, QWidget *dialog)> locate;
+    std::function<double(EmulatedAmplifier &)> held;
+    Home home = Home::Window;
+    bool low = false; // a crossover field: the low-pass one
+};
+
+// Channel 3 (CH3 of the window) for the strips, channel 1 for the editors the
+// window shows; band 20 and 15 of the output table, band 3 of the inputs'.
+constexpr int StripCh = 2;
+
+template<typename F> std::function<double(EmulatedAmplifier &)> image(F f)
+{
+    return [f](EmulatedAmplifier &amp) { return double(f(amp.image(0))); };
+}
+
+const QMap<QString, EntryField> &entryFields()
+{
+    using Edit = QLineEdit *(EqBandRow::*)() const;
+    const auto band = [](int b, Edit f) {
+        return [b, f](ModelWindow *w, QWidget *) { return (w->eqPanel(0)->table()->row(b)->*f)(); };
+    };
+    const auto inputBand = [](Edit f) {
+        return [f](ModelWindow *, QWidget *d) {
+            return (static_cast<HighInputPanel *>(d)->pages().at(0)->row(2)->*f)();
+        };
+    };
+    const auto setting = [](const char *name) {
+        return [name](ModelWindow *, QWidget *d) {
+            return d->findChild<QLineEdit *>(QLatin1String(name));
+        };
+    };
+    static const QMap<QString, EntryField> map{
+            {"EQ gain", {band(19, &EqBandRow::gainEdit), image([](const AppVar &a) {
+                             return codeToGain(a.out[0].bands[19].gain);
+                         })}},
+            {"EQ gain 15", {band(14, &EqBandRow::gainEdit), image([](const AppVar &a) {
+                                return codeToGain(a.out[0].bands[14].gain);
+                            })}},
+            {"EQ Q", {band(19, &EqBandRow::qEdit), image([](const AppVar &a) {
+                          return codeToQ(a.out[0].bands[19].q);
+                      })}},
+            {"EQ frequency", {band(19, &EqBandRow::freqEdit), image([](const AppVar &a) {
+                                  return a.out[0].bands[19].freq;
+                              })}},
+            {"high-pass",
+             {[](ModelWindow *w, QWidget *) { return w->filter(0)->freqField(false); },
+              image([](const AppVar &a) { return a.out[0].hpFreq; })}},
+            {"low-pass",
+             {[](ModelWindow *w, QWidget *) { return w->filter(0)->freqField(true); },
+              image([](const AppVar &a) { return a.out[0].lpFreq; }), Home::Window, true}},
+            {"level",
+             {[](ModelWindow *w, QWidget *) { return stripOf(w, StripCh)->levelEdit(); },
+              image([](const AppVar &a) { return codeToLevel(a.out[StripCh].levelWord); })}},
+            {"delay",
+             {[](ModelWindow *w, QWidget *) { return stripOf(w, StripCh)->delayEdit(); },
+              image([](const AppVar &a) {
+                  return a.out[StripCh].phaseDelayWord & LevelWord::ValueMask;
+              })}},
+            {"master level",
+             {[](ModelWindow *w, QWidget *) { return w->totalVolPanel()->levelField(); },
+              image([](const AppVar &a) { return codeToLevel(a.masterLevelWord); })}},
+            {"input level",
+             {[](ModelWindow *, QWidget *d) {
+                  return static_cast<HighInputPanel *>(d)->strips().at(0)->levelEdit();
+              },
+              image([](const AppVar &a) { return codeToLevel(a.in[0].levelWord); }), Home::Inputs}},
+            {"input EQ gain",
+             {inputBand(&EqBandRow::gainEdit),
+              image([](const AppVar &a) { return codeToGain(a.in[0].bands[2].gain); }),
+              Home::Inputs}},
+            {"input EQ frequency",
+             {inputBand(&EqBandRow::freqEdit),
+              image([](const AppVar &a) { return a.in[0].bands[2].freq; }), Home::Inputs}},
+            {"input EQ Q",
+             {inputBand(&EqBandRow::qEdit),
+              image([](const AppVar &a) { return codeToQ(a.in[0].bands[2].q); }), Home::Inputs}},
+            {"mix level", {setting("mixEdit"), {}, Home::Settings}},
+            {"threshold", {setting("hlEdit"), {}, Home::Settings}},
+            {"power-save time",
+             {setting("powerEdit"),
+              [](EmulatedAmplifier &amp) { return double(amp.powerWord() & 0x7FFF); },
+              Home::Settings}},
+            {"mixer input level",
+             {[](ModelWindow *, QWidget *d) {
+                  auto *dialog = static_cast<InputVolDialog *>(d);
+                  dialog->applySourceRows();
+                  for (int j = 0; j < dialog->profile().rows; ++j) {
+                      for (int i = 0; i < dialog->profile().channels; ++i) {
+                          if (dialog->slider(i, j)->isSliderEnabled())
+                              return dialog->slider(i, j)->levelField();
+                      }
+                  }
+                  return static_cast<QLineEdit *>(nullptr);
+              },
+              {},
+              Home::Mixer}},
+    };
+    return map;
+}
+
+// Plays a script of steps, separated by ";", on one field; the first fault
+// found, or an empty text.  Steps:
+//   type T       the whole text replaced by T as typed
+//   empty        the whole text deleted
+//   Return, Tab, Backtab, Up, Down, wheel   keys (and a notch) in the field
+//   press P      a press and release on the chart, the window's ground or a label
+//   slope        the crossover's slope stepped, the focus kept in the field
+//   unit U       the delay unit switched
+//   check        the first check box beside the field checked
+//   held V       the amplifier holds V
+//   note N       the amplifier's values noted as N
+//   noted N      the amplifier holds the values noted as N; changed N: not
+//   kept         nothing was written since the last "empty", the amplifier's
+//                image is as it was and the field shows what it showed
+class EntryScript
+{
+public:
+    EntryScript(RoadRun &run, const EntryField &field, QLineEdit *edit)
+        : m_run(run)
+        , m_field(field)
+        , m_edit(edit)
+    {
+    }
+
+    QString play(const QString &script)
+    {
+        for (const QString &step : script.split(QLatin1Char(';'))) {
+            const QString fault = playStep(step.trimmed());
+            if (!fault.isEmpty())
+                return QStringLiteral("%1: %2").arg(step, fault);
+        }
+        const QString range = crossoverFault(m_run.writes());
+        return range.isEmpty() ? m_rangeFault : range;
+    }
+
+private:
+    // What was written, the worker's own writes (the power-save record goes
+    // to it directly) included.
+    QStringList sent()
+    {
+        QStringList all = m_run.sent();
+        workerCatchesUp(m_run.window);
+        all += m_run.sent();
+        if (m_rangeFault.isEmpty())
+            m_rangeFault = crossoverFault(all);
+        return all;
+    }
+
+    // A crossover write outside 20..20000 Hz.
+    static QString crossoverFault(const QStringList &writes)
+    {
+        for (const QString &w : writes) {
+            const bool hp = w.startsWith(QString::asprintf("%02X ", Cmd::HighPass));
+            const bool lp = w.startsWith(QString::asprintf("%02X ", Cmd::LowPass));
+            if (!hp && !lp)
+                continue;
+            const QString data = w.section(QLatin1Char(' '), -1);
+            const int freq = data.mid(2, 4).right(2).toInt(nullptr, 16) * 256
+                    + data.mid(2, 2).toInt(nullptr, 16);
+            if (freq < 20 || freq > 20000)
+                return QStringLiteral("crossover write out of range: ") + w;
+        }
+        return QString();
+    }
+
+    void focusField()
+    {
+        if (!m_edit->hasFocus())
+            m_edit->setFocus(Qt::TabFocusReason);
+    }
+
+    // Every value the amplifier holds: its image and its power word.
+    QByteArray state() const
+    {
+        const AppVar img = m_run.amp().image(0);
+        const quint16 power = m_run.amp().powerWord();
+        return QByteArray(reinterpret_cast<const char *>(&img), int(sizeof img))
+                + QByteArray(reinterpret_cast<const char *>(&power), int(sizeof power));
+    }
+
+    QWidget *groundAt(QPoint *at) const
+    {
+        QWidget *w = m_edit->window();
+        for (int y = 40; y < w->height(); y += 7) {
+            for (int x = 5; x < w->width(); x += 7) {
+                QWidget *under = w->childAt(x, y);
+                if (!under)
+                    under = w;
+                if (under->focusPolicy() == Qt::NoFocus
+                    && (under == w || qstrcmp(under->metaObject()->className(), "QWidget") == 0)) {
+                    *at = under->mapFrom(w, QPoint(x, y));
+                    return under;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    QString press(const QString &what)
+    {
+        QWidget *target = nullptr;
+        QPoint at(3, 3);
+        if (what == QLatin1String("chart")) {
+            target = m_run.window->splinePanel()->chart;
+        } else if (what == QLatin1String("label")) {
+            for (QLabel *label : m_edit->window()->findChildren<QLabel *>()) {
+                if (!target && label->isVisible() && !label->text().isEmpty())
+                    target = label;
+            }
+        } else {
+            target = groundAt(&at);
+        }
+        if (!target || !target->isVisible() || target->focusPolicy() != Qt::NoFocus)
+            return QStringLiteral("no place to press");
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+        return QString();
+    }
+
+    QString playStep(const QString &step)
+    {
+        const QString word = step.section(QLatin1Char(' '), 0, 0);
+        const QString arg = step.section(QLatin1Char(' '), 1);
+        if (word == QLatin1String("type") || word == QLatin1String("empty")) {
+            focusField();
+            if (word == QLatin1String("empty")) {
+                sent();
+                m_before = m_edit->text();
+                m_beforeState = state();
+            }
+            QTest::keyClick(m_edit, Qt::Key_A, Qt::ControlModifier);
+            if (word == QLatin1String("empty"))
+                QTest::keyClick(m_edit, Qt::Key_Backspace);
+            else
+                QTest::keyClicks(m_edit, arg);
+            return QString();
+        }
+        static const QMap<QString, QPair<int, Qt::KeyboardModifiers>> keys{
+                {"Return", {Qt::Key_Return, Qt::NoModifier}},
+                {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
+                {"Backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
+                {"Up", {Qt::Key_Up, Qt::NoModifier}},
+                {"Down", {Qt::Key_Down, Qt::NoModifier}},
+        };
+        if (keys.contains(word)) {
+            focusField();
+            QTest::keyClick(m_edit, Qt::Key(keys[word].first), keys[word].second);
+            return QString();
+        }
+        if (word == QLatin1String("wheel")) {
+            focusField();
+            const QPoint at = m_edit->rect().center();
+            QWheelEvent notch(at, m_edit->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(m_edit, &notch);
+            return QString();
+        }
+        if (word == QLatin1String("press"))
+            return press(arg);
+        if (word == QLatin1String("slope")) {
+            QComboBox *slope = m_run.window->filter(0)->slopeSelector(m_field.low);
+            slope->setCurrentIndex((slope->currentIndex() + 2) % slope->count());
+            return QString();
+        }
+        if (word == QLatin1String("unit")) {
+            m_run.window->chnPanel()->onUnitChange(arg.toInt());
+            return QString();
+        }
+        if (word == QLatin1String("check")) {
+            QCheckBox *box = m_edit->window()->findChild<QCheckBox *>();
+            if (!box)
+                return QStringLiteral("no check box");
+            if (!box->isChecked())
+                box->click();
+            return QString();
+        }
+        if (word == QLatin1String("note") || word == QLatin1String("noted")
+            || word == QLatin1String("changed")) {
+            sent();
+            if (word == QLatin1String("note"))
+                m_noted[arg] = state();
+            else if ((state() == m_noted.value(arg)) != (word == QLatin1String("noted")))
+                return QStringLiteral("the amplifier's values are%1 those noted as %2; the field "
+                                      "shows \"%3\"")
+                        .arg(word == QLatin1String("noted") ? " not" : "", arg, m_edit->text());
+            return QString();
+        }
+        if (word == QLatin1String("held")) {
+            sent();
+            if (!m_field.held)
+                return QStringLiteral("no value to compare");
+            const double held = m_field.held(m_run.amp());
+            if (!qFuzzyCompare(1 + held, 1 + arg.toDouble()))
+                return QStringLiteral("the amplifier holds %1, the field shows \"%2\"")
+                        .arg(held)
+                        .arg(m_edit->text());
+            return QString();
+        }
+        if (word == QLatin1String("kept")) {
+            const QStringList writes = sent();
+            if (!writes.isEmpty())
+                return QStringLiteral("written: ") + writes.join(QStringLiteral(", "));
+            if (m_edit->text() != m_before)
+                return QStringLiteral("shows \"%1\" for \"%2\"").arg(m_edit->text(), m_before);
+            if (state() != m_beforeState)
+                return QStringLiteral("the amplifier's image changed");
+            return QString();
+        }
+        return QStringLiteral("unknown step");
+    }
+
+    RoadRun &m_run;
+    const EntryField &m_field;
+    QLineEdit *m_edit;
+    QString m_before;
+    QByteArray m_beforeState;
+    QMap<QString, QByteArray> m_noted;
+    QString m_rangeFault;
+};
+
+} // namespace
+
+void TestModelWindow::typedEntriesReachTheAmplifier_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("script");
+    // Per field: a value typed again after the program showed another (a
+    // step it sent) is an entry, however the field is left; then the field
+    // emptied, which is no entry however it is left, and a step from it
+    // starts from the amplifier's value.
+    const char *const emptied = "empty; Tab; kept; empty; Backtab; kept; empty; Return; kept; "
+                                "empty; press label; kept";
+    const char *const emptiedInWindow = "empty; Tab; kept; empty; Backtab; kept; empty; Return; "
+                                        "kept; empty; press chart; kept";
+    struct Road
+    {
+        const char *field;
+        const char *retyped;
+        const char *afterEmptied;
+    };
+    const Road roads[] = {
+            {"EQ gain",
+             "type 5; Return; held 5; Up; held 5.1; type 5; Tab; held 5; wheel; held 5.1; "
+             "type 5; Backtab; held 5",
+             "empty; Up; held 5.1"},
+            {"EQ Q", "type 1.2; Return; held 1.2; Up; type 1.2; Tab; held 1.2", ""},
+            {"EQ frequency", "type 1000; Return; held 1000; Up; type 1000; Tab; held 1000", ""},
+            {"high-pass", "type 80; Return; held 80; Up; held 81; type 80; Tab; held 80",
+             "type 3500; Return; held 3500; empty; slope; Tab; held 3500"},
+            {"low-pass", "type 5000; Return; Down; held 4999; type 5000; Backtab; held 5000",
+             "empty; slope; Tab; held 5000"},
+            {"delay", "type 2; Return; held 96; Up; held 97; type 2; Tab; held 96",
+             "empty; Down; held 95"},
+            {"level", "type -6; Return; held -6; Up; held -5.9; type -6; Tab; held -6", ""},
+            {"master level", "type -20; Return; held -20; Up; held -19; type -20; Tab; held -20",
+             ""},
+            {"input level", "type -6; Return; held -6; Up; held -5.9; type -6; Tab; held -6", ""},
+            {"input EQ gain", "type -6; Return; held -6; Up; type -6; Tab; held -6", ""},
+            {"input EQ frequency", "type 1000; Return; held 1000; Up; type 1000; Tab; held 1000",
+             ""},
+            {"input EQ Q", "type 2; Return; held 2; Up; type 2; Tab; held 2", ""},
+            {"power-save time", "check; type 120; Return; held 120; Up; type 120; Tab; held 120",
+             ""},
+            {"mix level",
+             "type -6; Return; note A; type -9; Return; changed A; type -6; Return; noted A; Up; "
+             "changed A; type -6; Tab; noted A",
+             ""},
+            {"threshold",
+             "type -30; Return; note A; type -40; Return; changed A; type -30; Return; noted A; "
+             "Up; changed A; type -30; Tab; noted A",
+             ""},
+            {"mixer input level",
+             "type -12; Return; note A; type -20; Return; changed A; type -12; Return; noted A; "
+             "Up; changed A; type -12; Tab; noted A",
+             ""},
+    };
+    for (quint32 model : {quint32(Model::W47), quint32(Model::J35)}) {
+        const char *name = model == quint32(Model::W47) ? "W47" : "J35";
+        for (const Road &r : roads) {
+            const bool inWindow = entryFields().value(r.field).home == Home::Window;
+            QString script
+                    = QStringLiteral("%1; %2").arg(r.retyped, inWindow ? emptiedInWindow : emptied);
+            if (*r.afterEmptied)
+                script += QStringLiteral("; ") + r.afterEmptied;
+            QTest::addRow("%s %s", name, r.field) << model << r.field << script;
+        }
+    }
+    // A press outside the field, on what takes no focus, finishes it.
+    const Road presses[] = {
+            {"delay", "type 2; press chart; held 96", "chart"},
+            {"EQ gain 15", "type -3; press chart; held -3", "chart"},
+            {"level", "type -6; press ground; held -6", "ground"},
+            {"master level", "type -20; press label; held -20", "label"},
+            {"high-pass", "type 150; press label; held 150", "label"},
+            {"input level", "type -6; press label; held -6", "label"},
+            {"power-save time", "check; type 90; press ground; held 90", "ground"},
+    };
+    for (const Road &r : presses)
+        QTest::addRow("W47 %s, press on the %s", r.field, r.afterEmptied)
+                << quint32(Model::W47) << r.field << r.retyped;
+    // Each level field takes its own shown form, with or without the unit.
+    const Road forms[] = {
+            {"level",
+             "type -6.0dB; Tab; held -6; type -12 dB; Return; held -12; type -7.5; Tab; held -7.5;"
+             " type -9.0 DB; press chart; held -9",
+             ""},
+            {"master level",
+             "type -6dB; Tab; held -6; type -12 dB; Return; held -12; type -7; Tab; held -7", ""},
+            {"input level",
+             "type -6.0dB; Tab; held -6; type -12 dB; Return; held -12; type -7.5; Tab; held -7.5",
+             ""},
+            {"mix level",
+             "type -6; Tab; note A; type 0; Tab; changed A; type -6dB; Tab; noted A; type 0; "
+             "Return; type -6 dB; Return; noted A",
+             ""},
+            {"threshold",
+             "type -30; Tab; note A; type -40; Tab; changed A; type -30dB; Tab; noted A; type -40; "
+             "Return; type -30 dB; Return; noted A",
+             ""},
+            {"mixer input level",
+             "type -5; Tab; note A; type 0; Tab; changed A; type -5dB; Tab; noted A; type 0; "
+             "Return; type -5 dB; Return; noted A",
+             ""},
+            {"power-save time",
+             "check; type 120s; Tab; held 120; type 90 s; Return; held 90; type 60; Tab; held 60",
+             ""},
+    };
+    for (const Road &r : forms)
+        QTest::addRow("F5 %s forms", r.field) << quint32(Model::F5) << r.field << r.retyped;
+    for (int unit : {1, 2})
+        QTest::addRow("W47 delay emptied, unit %d", unit)
+                << quint32(Model::W47) << "delay"
+                << QStringLiteral("unit %1; type 2; Return; %2").arg(unit).arg(emptiedInWindow);
+}
+
+// Typed entries end in the amplifier as the field shows them, judged by the
+// amplifier's image: a value typed again after the program showed another,
+// an entry finished by a press outside the field, a level in its shown form
+// with or without its unit; an emptied field left in any way shows the
+// amplifier's value again and writes nothing; no crossover write leaves
+// 20..20000 Hz.
+void TestModelWindow::typedEntriesReachTheAmplifier()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, script);
+    const EntryField &f = entryFields()[field];
+    RoadRun run(rowModel());
+    // The mixer's levels take entries where the channel mixes the input in.
+    QVERIFY(run.start([&f](AppVar &img) {
+        if (f.home == Home::Mixer) {
+            for (OutChannelRecord &r : img.out)
+                r.mixerSwitches = ~0u;
+        }
+    }));
+    ModelWindow *w = run.window;
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QString fault = QStringLiteral("the dialog did not open");
+    const auto play = [&](QWidget *dialog) {
+        if (dialog)
+            QApplication::setActiveWindow(dialog);
+        QLineEdit *edit = f.locate(w, dialog);
+        fault = edit && edit->isVisible() ? EntryScript(run, f, edit).play(script)
+                                          : QStringLiteral("no field");
+        if (dialog)
+            dialog->close();
+    };
+    switch (f.home) {
+    case Home::Window:
+        play(nullptr);
+        break;
+    case Home::Inputs:
+        whenModal<HighInputPanel>(play);
+        emit w->sceneMiscPanel()->showInputDetail();
+        break;
+    case Home::Settings:
+        whenModal<CCG9Config>(play);
+        QTest::keyClick(w->findChild<CCButton *>(QStringLiteral("settingsButton")), Qt::Key_Space);
+        break;
+    case Home::Mixer:
+        whenModal<InputVolDialog>(play);
+        for (QPushButton *b : w->sceneMiscPanel()->findChildren<QPushButton *>()) {
+            if (b->text() == CCSceneAndMiscPanel::tr("输入音量"))
+                b->click();
+        }
+        break;
+    }
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(TestModelWindow)

@@ -69,7 +69,6 @@ void setG9Boxes(OutputSectionProfile &p)
     p.lit[1] = boxRange(6, 7);
     p.lit[2] = boxRange(8, 9);
     p.lit[3] = boxRange(10, 11);
-    p.levelDbSuffix = true;
 }
 
 OutputSectionProfile makeG9(int bridgeable)
@@ -254,7 +253,6 @@ OutputSectionProfile makeH2()
     p.lit[1] = boxRange(8, 9);
     p.lit[2] = boxRange(10, 11);
     p.lit[3] = boxRange(12, 13);
-    p.levelDbSuffix = true;
     p.stripFrame = "#403D3D";
     p.stripLogs = OutputSectionProfile::LogLinkFlag | OutputSectionProfile::LogLinkRole;
     setOrbi59Layout(p);
@@ -277,7 +275,6 @@ OutputSectionProfile makeV7()
     p.lit[1] = boxRange(4, 5);
     p.lit[2] = boxRange(6, 7);
     p.lit[3] = boxRange(8, 9);
-    p.levelDbSuffix = true;
     p.stripFrame = "#403D3D";
     p.stripLogs = OutputSectionProfile::LogLinkFlag | OutputSectionProfile::LogLinkRole;
     setF5Layout(p);

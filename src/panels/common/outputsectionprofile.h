@@ -91,7 +91,6 @@ struct OutputSectionProfile
     int mappedSources = 0;
 
     // Strip details.
-    bool levelDbSuffix = false; // a typed level may carry "dB"
     bool levelWheelNeedsFocus = true;
     int levelFontPx = 10;
     int phaseFontBuilt = 10, phaseFontClicked = 10, phaseFontSet = 10;

@@ -94,12 +94,11 @@ double tenths(double dB)
     return v == 0 ? 0.0 : v; // no "-0.0dB"
 }
 
-bool readLevel(QString text, bool dropUnit, double *dB)
+// A level as the field shows it, with or without its unit.
+bool readLevel(const QString &text, double *dB)
 {
-    if (dropUnit)
-        text.remove(QStringLiteral("dB"));
     bool ok = false;
-    const double v = text.toDouble(&ok);
+    const double v = NumericField::numberText(text, QStringLiteral("dB")).toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return false;
     *dB = v;
@@ -413,7 +412,7 @@ void OutputStrip::reportLevel()
 void OutputStrip::onChangeDb()
 {
     double v = 0;
-    if (readLevel(m_levelEdit->text(), m_profile.levelDbSuffix, &v))
+    if (readLevel(m_levelEdit->text(), &v))
         m_levelDb = tenths(v);
     showLevel();
     reportLevel();
@@ -422,7 +421,7 @@ void OutputStrip::onChangeDb()
 void OutputStrip::stepLevel(Step step)
 {
     double v = 0;
-    if (readLevel(m_levelEdit->text(), true, &v))
+    if (readLevel(m_levelEdit->text(), &v))
         m_levelDb = tenths(step == Step::Up ? v + 0.1 : v - 0.1);
     else if (step == Step::Up && m_levelDb <= OffDb)
         m_levelDb = -59.9; // "OFF" is known by the level, whatever its translation

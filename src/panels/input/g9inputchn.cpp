@@ -51,12 +51,13 @@ double clampLevel(double dB)
     return std::clamp(dB, MinLevel, 0.0) + 0.0; // never "-0.0dB"
 }
 
-// The edit's text as a level: "dB" removed, a C-locale number; "OFF" and
-// anything else that is not a finite number does not read.
-bool readLevel(QString text, double *dB)
+// The edit's text as a level, with or without its unit: a C-locale number;
+// "OFF" and anything else that is not a finite number does not read.
+bool readLevel(const QString &text, double *dB)
 {
     bool ok = false;
-    const double v = QLocale::c().toDouble(text.remove(QStringLiteral("dB")).trimmed(), &ok);
+    const double v
+            = QLocale::c().toDouble(NumericField::numberText(text, QStringLiteral("dB")), &ok);
     if (!ok || !std::isfinite(v))
         return false;
     *dB = v;
