@@ -135,7 +135,6 @@ public:
         : run(run)
         , stage(stage)
         , field(field)
-        , seed(seed)
         , rng(seed)
     {
         lastProgram = field.edit->text();
@@ -150,13 +149,14 @@ public:
 
     // `steps` random actions, then (when `closing`) the stage's close; the
     // first fault found, or an empty text.
-    QString run_(int steps, bool closing)
+    QString play(int steps, bool closing)
     {
         QApplication::setActiveWindow(stage.top);
         if (!QTest::qWaitForWindowActive(stage.top))
             return QStringLiteral("the window did not become active");
         // A dialog just opened gives its first focus as it fills, which may
-        // come after a first click: the user clicks the field until it has it.
+        // come after the user's first click: a click on the field before the
+        // sequence, whose first action clicks it again if it has no focus.
         clickAt(field.edit, field.edit->rect().center());
         // An Escape closes a dialog: the sequence ends with it.
         for (int i = 0; i < steps && fault.isEmpty() && stage.top->isVisible(); ++i)
@@ -175,7 +175,6 @@ private:
     RoadRun &run;
     const Stage &stage;
     Field field;
-    const quint32 seed;
     Rng rng;
     QString lastProgram; // the text the program last put in the field
     QString lastConfirmed; // the text of the last entry the user finished
@@ -784,7 +783,7 @@ void TestFieldProperty::windowFields()
         };
         const bool last = s + 1 == seeds.size();
         Sequence sequence(run, stage, field, seed);
-        const QString fault = sequence.run_(
+        const QString fault = sequence.play(
                 pick(rng, 4, 8), last && !qEnvironmentVariableIsSet("KORVEX_FIELD_SEED"));
         if (!fault.isEmpty())
             faults << faultText(seed, field.kind, fault, sequence.log);
@@ -832,7 +831,7 @@ void TestFieldProperty::dialogFields()
                 return;
             }
             Sequence sequence(run, stage, field, seed);
-            fault = sequence.run_(pick(rng, 3, 6), true);
+            fault = sequence.play(pick(rng, 3, 6), true);
             log = sequence.log;
             if (QApplication::activeModalWidget() == stage.top)
                 stage.close();
