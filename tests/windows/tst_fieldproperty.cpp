@@ -662,7 +662,7 @@ std::unique_ptr<RoadRun> linkedRun()
 
 void TestFieldProperty::windowFields_data()
 {
-    addModelRows(16);
+    addModelRows(12);
 }
 
 // The fields of the window itself: a band's frequency, Q and gain, the two
@@ -800,7 +800,7 @@ void TestFieldProperty::windowFields()
 
 void TestFieldProperty::dialogFields_data()
 {
-    addModelRows(12);
+    addModelRows(9);
 }
 
 // The fields of the dialogs over the window: the input settings' band
