@@ -1,4 +1,5 @@
 #include "ccchnbtn.h"
+#include "cccombox.h"
 #include "ccdelayunitbtn.h"
 #include "cceqpanel_input10.h"
 #include "ccg9config.h"
@@ -7,6 +8,7 @@
 #include "cctitlebar.h"
 #include "delayunit.h"
 #include "eqbandrow.h"
+#include "eqtypes.h"
 #include "g9inputchn.h"
 #include "inputvoldialog.h"
 #include "testevents.h"
@@ -126,6 +128,9 @@ struct Stage
     std::function<void()> reload;
     std::function<void(Rng &)> recall;
     std::function<void()> close; // ends the stage
+    // A choice on the field's own editor (a crossover's slope), as a user
+    // makes it from the keyboard or a click.
+    std::function<void(Rng &)> neighbour;
 };
 
 class Sequence
@@ -158,6 +163,9 @@ public:
         // come after the user's first click: a click on the field before the
         // sequence, whose first action clicks it again if it has no focus.
         clickAt(field.edit, field.edit->rect().center());
+        // What the stage's set-up sent (the power-save switched on) is not
+        // the sequence's.
+        settle();
         // An Escape closes a dialog: the sequence ends with it.
         for (int i = 0; i < steps && fault.isEmpty() && stage.top->isVisible(); ++i)
             episode();
@@ -257,7 +265,10 @@ private:
                   [this, &done] { done = stage.switchChannel(rng); });
             if (!done && fault.isEmpty())
                 fault = QStringLiteral("the channel did not switch");
-        } else
+        } else if (roll < 95 && stage.neighbour)
+            leave(
+                    QStringLiteral("slope step"), [this] { stage.neighbour(rng); }, true);
+        else
             leave(QStringLiteral("Escape"), [this] { key(Qt::Key_Escape); });
     }
 
@@ -406,10 +417,13 @@ private:
 
     // An action that takes the focus from the field (or, for a key the field
     // ignores, may keep it).
-    void leave(const QString &what, const std::function<void()> &action)
+    // `writes` for a control whose own change is sent (a crossover's slope,
+    // sent with the frequency): the field's value must stay what it was.
+    void leave(const QString &what, const std::function<void()> &action, bool writes = false)
     {
         focusField();
         const QString before = field.edit->text();
+        const double held = field.amp(run.amp());
         run.amp().clearLog();
         changes = 0;
         action();
@@ -421,7 +435,17 @@ private:
         // or Tab finishes the entry, whether or not the field keeps the focus.
         if (!left && what == QLatin1String("Escape"))
             return;
-        if (before.isEmpty())
+        const bool unedited = before.isEmpty() || before == lastProgram;
+        if (unedited && writes) {
+            const double now = field.amp(run.amp());
+            if (std::abs(now - held) > field.tolerance + 1e-6 && fault.isEmpty())
+                fault = QStringLiteral("a field left %1 by %2: the amplifier's value went from "
+                                       "%3 to %4")
+                                .arg(before.isEmpty() ? "emptied" : "as the program showed it",
+                                     what)
+                                .arg(held)
+                                .arg(now);
+        } else if (before.isEmpty())
             checkNothingSent(what, QStringLiteral("an emptied field left"));
         else if (before == lastProgram)
             checkNothingSent(what, QStringLiteral("a field left as the program showed it"));
@@ -702,6 +726,7 @@ void TestFieldProperty::windowFields()
         const int kind = int(seed % 8);
         Field field;
         std::function<void(Rng &)> drag;
+        std::function<void(Rng &)> neighbour;
         OutputStrip *strip = stripOf(w, c);
         const int b = pick(rng, 0, AppVarLimits::OutputBands - 1);
         if (kind <= 2) {
@@ -726,6 +751,14 @@ void TestFieldProperty::windowFields()
             };
             field.tolerance = 0.5;
             field.typed = frequencyText;
+            neighbour = [w, c, low](Rng &r) {
+                CCCombox *slope = w->filter(c)->slopeSelector(low);
+                const bool linkwitz
+                        = w->filter(c)->typeSelector(low)->currentIndex() == FilterLinkwitz;
+                slope->setFocus(Qt::TabFocusReason);
+                slope->setCurrentIndex(linkwitz ? 2 * pick(r, 0, (slope->count() - 1) / 2)
+                                                : pick(r, 0, slope->count() - 1));
+            };
             drag = [w, low](Rng &r) {
                 emit w->splinePanel()->filterDragFreq(low ? 1 : 0, frequencyText(r).toInt());
             };
@@ -770,6 +803,7 @@ void TestFieldProperty::windowFields()
         }
         QVERIFY(field.edit);
         stage.drag = drag;
+        stage.neighbour = neighbour;
         const int other = channels[pick(rng, 0, channels.size() - 1)];
         stage.other = field.edit == stripOf(w, other)->levelEdit()
                 ? w->totalVolPanel()->levelField()
