@@ -1,0 +1,1029 @@
+#include "ccchnbtn.h"
+#include "cccombox.h"
+#include "ccdelayunitbtn.h"
+#include "cceqpanel_input10.h"
+#include "ccg9config.h"
+#include "ccmixinputvolslider.h"
+#include "ccsplineeqpanel_input10.h"
+#include "cctitlebar.h"
+#include "delayunit.h"
+#include "eqbandrow.h"
+#include "eqtypes.h"
+#include "g9inputchn.h"
+#include "inputvoldialog.h"
+#include "testevents.h"
+#include "windowroads.h"
+
+#include <cmath>
+#include <random>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScrollArea>
+#include <QTranslator>
+
+// Seeded random sequences of what a user and the program do to the numeric
+// fields of a linked window and its dialogs.  After every action that leaves
+// or confirms a field, the emulated amplifier's live image holds what the
+// field shows; a field left showing what the program last put there, or
+// emptied, makes the amplifier receive no write at all; no crossover write
+// leaves 20..20000 Hz.  Judged by the amplifier's image and received reports
+// and the field's text alone.
+//
+// A failure names its seed; KORVEX_FIELD_SEED=<seed> runs that sequence
+// alone in every row, for a replay.
+class TestFieldProperty : public QObject
+{
+    Q_OBJECT
+private slots:
+    void windowFields_data();
+    void windowFields();
+    void dialogFields_data();
+    void dialogFields();
+};
+
+namespace {
+
+using Rng = std::mt19937;
+
+int pick(Rng &rng, int lo, int hi)
+{
+    return std::uniform_int_distribution<int>(lo, hi)(rng);
+}
+
+bool chance(Rng &rng, int percent)
+{
+    return pick(rng, 0, 99) < percent;
+}
+
+// A number as a user types it: a whole one, or with `decimals`.
+QString number(Rng &rng, double value, int decimals)
+{
+    if (decimals == 0 || chance(rng, 30))
+        return QString::number(qRound(value));
+    return QString::number(value, 'f', decimals);
+}
+
+// The samples of a delay in the unit a strip shows, by the amplifier's rate
+// of 48 samples per millisecond and the speed of sound the units stand for.
+double delayIn(int samples, int unit)
+{
+    switch (unit) {
+    case 1:
+        return samples * 0.708333;
+    case 2:
+        return samples * 0.278871;
+    default:
+        return samples / 48.0;
+    }
+}
+
+// A level word's attenuation (bits 0-14, tenths of a dB) as dB.
+double levelOf(quint16 word)
+{
+    return -(word & 0x7FFF) / 10.0;
+}
+
+// The number a field shows; a text without digits is the level fields' off
+// text, the bottom of their range.
+bool shownNumber(const QString &text, double *value)
+{
+    QString digits;
+    for (QChar ch : text)
+        if (ch.isDigit() || ch == QLatin1Char('.') || ch == QLatin1Char('-'))
+            digits.append(ch);
+    if (digits.isEmpty()) {
+        *value = -60;
+        return !text.trimmed().isEmpty();
+    }
+    bool ok = false;
+    *value = digits.toDouble(&ok);
+    return ok;
+}
+
+// One numeric field under test: where it is, what of the amplifier's state it
+// stands for, and the texts a user types into it.
+struct Field
+{
+    QString kind;
+    QLineEdit *edit = nullptr;
+    // The amplifier's value, in what the field shows.
+    std::function<double(const EmulatedAmplifier &)> amp;
+    // Half the field's last shown digit.
+    double tolerance = 0.05;
+    std::function<QString(Rng &)> typed;
+    // Every text `typed` gives is in the field's range and steps (the level
+    // fields): a finished entry of one shows its number.
+    bool takesEveryTyped = false;
+};
+
+// Where a sequence runs: the window or a dialog over it, and the program's
+// actions that reach the field from there.
+struct Stage
+{
+    QWidget *top = nullptr;
+    QLineEdit *other = nullptr; // another field, to click
+    QWidget *chart = nullptr; // takes no focus
+    std::function<void(Rng &)> drag; // the chart dragged at the field's value
+    std::function<bool(Rng &)> switchChannel; // a click on another channel, and back
+    std::function<void()> reload;
+    std::function<void(Rng &)> recall;
+    std::function<void()> close; // ends the stage
+    // A choice on the field's own editor (a crossover's slope), as a user
+    // makes it from the keyboard or a click.
+    std::function<void(Rng &)> neighbour;
+};
+
+class Sequence
+{
+public:
+    Sequence(RoadRun &run, const Stage &stage, const Field &field, quint32 seed)
+        : run(run)
+        , stage(stage)
+        , field(field)
+        , rng(seed)
+    {
+        lastProgram = field.edit->text();
+        QObject::connect(field.edit, &QLineEdit::textChanged, field.edit, [this] { ++changes; });
+    }
+    ~Sequence()
+    {
+        if (field.edit)
+            QObject::disconnect(field.edit, &QLineEdit::textChanged, field.edit, nullptr);
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+    // `steps` random actions, then (when `closing`) the stage's close; the
+    // first fault found, or an empty text.
+    QString play(int steps, bool closing)
+    {
+        QApplication::setActiveWindow(stage.top);
+        if (!QTest::qWaitForWindowActive(stage.top))
+            return QStringLiteral("the window did not become active");
+        // A dialog just opened gives its first focus as it fills, which may
+        // come after the user's first click: a click on the field before the
+        // sequence, whose first action clicks it again if it has no focus.
+        clickAt(field.edit, field.edit->rect().center());
+        // What the stage's set-up sent (the power-save switched on) is not
+        // the sequence's.
+        settle();
+        // An Escape closes a dialog: the sequence ends with it.
+        for (int i = 0; i < steps && fault.isEmpty() && stage.top->isVisible(); ++i)
+            episode();
+        if (closing && fault.isEmpty() && stage.top->isVisible()) {
+            if (chance(rng, 60))
+                type(field.typed(rng));
+            leave(QStringLiteral("close"), [this] { stage.close(); });
+        }
+        return fault;
+    }
+
+    QStringList log;
+
+private:
+    RoadRun &run;
+    const Stage &stage;
+    Field field;
+    Rng rng;
+    QString lastProgram; // the text the program last put in the field
+    QString lastConfirmed; // the text of the last entry the user finished
+    int changes = 0;
+    QTranslator translator;
+    bool translated = false;
+    QString fault;
+
+    // One episode of use: an edit of the user's and mostly a way of ending
+    // it, a step, or something the program does meanwhile.
+    void episode()
+    {
+        const int roll = pick(rng, 0, 99);
+        if (roll < 40) {
+            const QString text = chance(rng, 30) && !lastConfirmed.isEmpty() ? lastConfirmed
+                    : chance(rng, 15)                                        ? field.edit->text()
+                                                                             : field.typed(rng);
+            if (chance(rng, 75))
+                type(text);
+            else
+                paste(text);
+            if (chance(rng, 75))
+                finish(pick(rng, 0, 99));
+        } else if (roll < 52) {
+            userEdit(QStringLiteral("empty"), [this] {
+                QTest::keyClick(field.edit, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(field.edit, Qt::Key_Backspace);
+            });
+            if (chance(rng, 80))
+                finish(pick(rng, 0, 99));
+        } else if (roll < 60) {
+            userEdit(QStringLiteral("undo"),
+                     [this] { QTest::keyClick(field.edit, Qt::Key_Z, Qt::ControlModifier); });
+            if (chance(rng, 60))
+                finish(pick(rng, 0, 99));
+        } else if (roll < 72) {
+            step();
+        } else if (roll < 90) {
+            programAction(pick(rng, 0, 99));
+        } else {
+            finish(pick(rng, 0, 99));
+        }
+    }
+
+    // A step of the owner's from the key or the wheel over the focused field.
+    void step()
+    {
+        const bool up = chance(rng, 50);
+        if (chance(rng, 65))
+            confirm(up ? QStringLiteral("Up") : QStringLiteral("Down"),
+                    [this, up] { key(up ? Qt::Key_Up : Qt::Key_Down); });
+        else
+            confirm(up ? QStringLiteral("wheel up") : QStringLiteral("wheel down"),
+                    [this, up] { sendWheel(field.edit, up, field.edit->rect().center()); });
+    }
+
+    // A key or click that ends the entry (or, Escape, may leave it be).
+    void finish(int roll)
+    {
+        if (roll < 20)
+            confirm(QStringLiteral("Return"), [this] { key(Qt::Key_Return); });
+        else if (roll < 30)
+            step();
+        else if (roll < 45)
+            leave(QStringLiteral("Tab"), [this] { key(Qt::Key_Tab); });
+        else if (roll < 53)
+            leave(QStringLiteral("Shift+Tab"), [this] { key(Qt::Key_Backtab); });
+        else if (roll < 63 && stage.other)
+            leave(QStringLiteral("click another field"),
+                  [this] { clickAt(stage.other, stage.other->rect().center()); });
+        else if (roll < 73 && stage.chart)
+            leave(QStringLiteral("click the chart"),
+                  [this] { clickAt(stage.chart, QPoint(12, 12)); });
+        else if (roll < 83)
+            leave(QStringLiteral("click the ground"),
+                  [this] { clickAt(stage.top, QPoint(3, stage.top->height() - 3)); });
+        else if (roll < 91 && stage.switchChannel) {
+            bool done = false;
+            leave(QStringLiteral("channel switch"),
+                  [this, &done] { done = stage.switchChannel(rng); });
+            if (!done && fault.isEmpty())
+                fault = QStringLiteral("the channel did not switch");
+        } else if (roll < 95 && stage.neighbour)
+            leave(
+                    QStringLiteral("slope step"), [this] { stage.neighbour(rng); }, true);
+        else
+            leave(QStringLiteral("Escape"), [this] { key(Qt::Key_Escape); });
+    }
+
+    void programAction(int roll)
+    {
+        if (roll < 40 && stage.drag)
+            program(QStringLiteral("chart drag"), [this] { stage.drag(rng); });
+        else if (roll < 65 && stage.reload)
+            program(QStringLiteral("reload"), [this] { stage.reload(); });
+        else if (roll < 75 && stage.recall)
+            program(QStringLiteral("recall"), [this] { stage.recall(rng); });
+        else
+            program(QStringLiteral("language"), [this] { switchLanguage(); });
+    }
+
+    // The field focused as a user focuses it: a click on it.
+    void focusField()
+    {
+        // A box the program showed (a recall's) may have taken the
+        // activation: the user's next click brings the window back.
+        if (QApplication::activeWindow() != stage.top) {
+            QApplication::setActiveWindow(stage.top);
+            (void)QTest::qWaitForWindowActive(stage.top);
+        }
+        if (field.edit->hasFocus())
+            return;
+        // Scrolled into view first, as a user scrolls to what they click.
+        for (QWidget *p = field.edit->parentWidget(); p; p = p->parentWidget())
+            if (auto *area = qobject_cast<QScrollArea *>(p))
+                area->ensureWidgetVisible(field.edit);
+        const QPoint centre = field.edit->rect().center();
+        clickAt(field.edit, centre);
+        if (!field.edit->hasFocus() && fault.isEmpty()) {
+            QWidget *top = field.edit->window();
+            const QWidget *hit = top->childAt(field.edit->mapTo(top, centre));
+            fault = QStringLiteral(
+                            "a click on the field did not focus it (it landed on a %1 in a %2)")
+                            .arg(QLatin1String(hit ? hit->metaObject()->className() : "window"),
+                                 QLatin1String(
+                                         hit && hit->parentWidget()
+                                                 ? hit->parentWidget()->metaObject()->className()
+                                                 : ""));
+        }
+    }
+
+    void key(Qt::Key k)
+    {
+        QWidget *target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : field.edit, k);
+    }
+
+    // A click through the window system, where a user's lands.
+    void clickAt(QWidget *widget, QPoint pos)
+    {
+        QWidget *top = widget->window();
+        const QPoint at = widget->mapTo(top, pos);
+        QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+    }
+
+    void type(const QString &text)
+    {
+        userEdit(QStringLiteral("type \"%1\"").arg(text), [this, text] {
+            QTest::keyClick(field.edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field.edit, text);
+        });
+    }
+
+    void paste(const QString &text)
+    {
+        userEdit(QStringLiteral("paste \"%1\"").arg(text), [this, text] {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(field.edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(field.edit, Qt::Key_V, Qt::ControlModifier);
+        });
+    }
+
+    void switchLanguage()
+    {
+        if (translated) {
+            QCoreApplication::removeTranslator(&translator);
+        } else if (translator.load(QStringLiteral(":/language/korvex_%1.qm")
+                                           .arg(chance(rng, 50) ? QStringLiteral("en")
+                                                                : QStringLiteral("de")))) {
+            QCoreApplication::installTranslator(&translator);
+        }
+        translated = !translated;
+        QCoreApplication::processEvents();
+    }
+
+    void note(const QString &what)
+    {
+        log << QStringLiteral("%1 -> \"%2\"%3")
+                        .arg(what, field.edit->text(),
+                             field.edit->hasFocus() ? QString() : QStringLiteral(" (left)"));
+    }
+
+    // An edit of the user's: the field focused first.
+    void userEdit(const QString &what, const std::function<void()> &edit)
+    {
+        focusField();
+        edit();
+        // The user's text: the program's stays what it was.
+        changes = 0;
+        note(what);
+    }
+
+    // What the program does: any text it leaves in the field is its own.
+    void program(const QString &what, const std::function<void()> &action)
+    {
+        changes = 0;
+        const bool focused = field.edit->hasFocus();
+        action();
+        settle();
+        if (changes)
+            lastProgram = field.edit->text();
+        changes = 0;
+        note(what);
+        if (!focused || !field.edit->hasFocus())
+            checkShown(what);
+    }
+
+    // A key that confirms the entry (Return) or steps from it: the field
+    // keeps the focus, shows what the program made of it, and the amplifier
+    // holds that.
+    void confirm(const QString &what, const std::function<void()> &action)
+    {
+        focusField();
+        const QString before = field.edit->text();
+        run.amp().clearLog();
+        changes = 0;
+        action();
+        settle();
+        // The entry is finished: what the field shows now is no edit.
+        lastProgram = field.edit->text();
+        changes = 0;
+        note(what);
+        if (what == QLatin1String("Return") && before.isEmpty())
+            checkNothingSent(what, QStringLiteral("an emptied field confirmed"));
+        if (what == QLatin1String("Return"))
+            checkTaken(what, before);
+        checkShown(what);
+        if (fault.isEmpty() && what == QLatin1String("Return"))
+            lastConfirmed = before;
+    }
+
+    // An action that takes the focus from the field (or, for a key the field
+    // ignores, may keep it).
+    // `writes` for a control whose own change is sent (a crossover's slope,
+    // sent with the frequency): the field's value must stay what it was.
+    void leave(const QString &what, const std::function<void()> &action, bool writes = false)
+    {
+        focusField();
+        const QString before = field.edit->text();
+        const double held = field.amp(run.amp());
+        run.amp().clearLog();
+        changes = 0;
+        action();
+        settle();
+        changes = 0;
+        const bool left = !field.edit->hasFocus();
+        note(what);
+        // A key the field ignores (Escape) may keep it; any press outside it
+        // or Tab finishes the entry, whether or not the field keeps the focus.
+        if (!left && what == QLatin1String("Escape"))
+            return;
+        const bool unedited = before.isEmpty() || before == lastProgram;
+        if (unedited && writes) {
+            const double now = field.amp(run.amp());
+            if (std::abs(now - held) > field.tolerance + 1e-6 && fault.isEmpty())
+                fault = QStringLiteral("a field left %1 by %2: the amplifier's value went from "
+                                       "%3 to %4")
+                                .arg(before.isEmpty() ? "emptied" : "as the program showed it",
+                                     what)
+                                .arg(held)
+                                .arg(now);
+        } else if (before.isEmpty())
+            checkNothingSent(what, QStringLiteral("an emptied field left"));
+        else if (before == lastProgram)
+            checkNothingSent(what, QStringLiteral("a field left as the program showed it"));
+        else
+            checkTaken(what, before);
+        checkShown(what);
+        if (before != lastProgram && !before.isEmpty())
+            lastConfirmed = before;
+        lastProgram = field.edit->text();
+    }
+
+    // The worker done with all the window handed it.
+    void settle()
+    {
+        QCoreApplication::processEvents();
+        waitFor([this] {
+            UsbThread *worker = run.window ? run.window->usbThread() : nullptr;
+            return !worker || (!worker->isAwaitingAnswer() && worker->pendingCount() == 0);
+        });
+        driveTicks(2);
+        checkCrossovers();
+    }
+
+    QStringList writes() const
+    {
+        QStringList out;
+        for (const AmpRequest &r : run.amp().received())
+            if (r.framed && r.direction == Report::DirWrite && r.command != Cmd::KeepAlive)
+                out << RoadBytes::brief(r);
+        return out;
+    }
+
+    void checkNothingSent(const QString &what, const QString &why)
+    {
+        const QStringList sent = writes();
+        if (fault.isEmpty() && !sent.isEmpty())
+            fault = QStringLiteral("%1 by %2: the amplifier received %3")
+                            .arg(why, what, sent.join(QStringLiteral(", ")));
+    }
+
+    // A value the user typed, finished, is what the field shows.
+    void checkTaken(const QString &what, const QString &typed)
+    {
+        double want = 0;
+        double shown = 0;
+        if (!fault.isEmpty() || !field.takesEveryTyped || typed == lastProgram
+            || !shownNumber(typed, &want))
+            return;
+        if (!shownNumber(field.edit->text(), &shown)
+            || std::abs(shown - want) > field.tolerance + 1e-6)
+            fault = QStringLiteral("\"%1\" typed and finished by %2, the field shows \"%3\"")
+                            .arg(typed, what, field.edit->text());
+    }
+
+    void checkShown(const QString &what)
+    {
+        if (!fault.isEmpty())
+            return;
+        double shown = 0;
+        const double held = field.amp(run.amp());
+        if (!shownNumber(field.edit->text(), &shown))
+            fault = QStringLiteral("after %1 the field shows \"%2\", the amplifier holds %3")
+                            .arg(what, field.edit->text())
+                            .arg(held);
+        else if (std::abs(shown - held) > field.tolerance + 1e-6)
+            fault = QStringLiteral("after %1 the field shows \"%2\", the amplifier holds %3")
+                            .arg(what, field.edit->text())
+                            .arg(held);
+    }
+
+    void checkCrossovers()
+    {
+        for (const AmpRequest &r : run.amp().received()) {
+            if (!r.framed || r.direction != Report::DirWrite
+                || (r.command != Cmd::HighPass && r.command != Cmd::LowPass) || r.data.size() < 3)
+                continue;
+            const int hz = quint8(r.data[1]) | quint8(r.data[2]) << 8;
+            if ((hz < 20 || hz > 20000) && fault.isEmpty())
+                fault = QStringLiteral("a crossover write of %1 Hz: %2")
+                                .arg(hz)
+                                .arg(RoadBytes::brief(r));
+        }
+    }
+};
+
+QString levelText(Rng &rng, double lo, double hi)
+{
+    const double dB = std::round((lo + (hi - lo) * pick(rng, 0, 1000) / 1000.0) * 10) / 10;
+    switch (pick(rng, 0, 3)) {
+    case 0:
+        return QString::number(dB, 'f', 1) + QStringLiteral("dB");
+    case 1:
+        return QString::number(qRound(dB)) + QStringLiteral(" dB");
+    case 2:
+        return QString::number(dB, 'f', 1);
+    default:
+        return QString::number(qRound(dB));
+    }
+}
+
+QString frequencyText(Rng &rng)
+{
+    return QString::number(qRound(20 * std::pow(1000.0, pick(rng, 0, 1000) / 1000.0)));
+}
+
+// The kinds of a band row's fields, of output channel `c` or (`input`) of
+// input `c`.
+enum class BandField { Freq, Q, Gain };
+
+Field bandField(EqBandRow *row, BandField f, bool input, int c, int b)
+{
+    Field field;
+    const QString owner
+            = QStringLiteral("%1 %2 band %3").arg(input ? "input" : "output").arg(c + 1).arg(b + 1);
+    auto band = [input, c, b](const EmulatedAmplifier &amp) {
+        const AppVar img = amp.image(0);
+        return input ? img.in[c].bands[b] : img.out[c].bands[b];
+    };
+    switch (f) {
+    case BandField::Freq:
+        field.kind = owner + QStringLiteral(" frequency");
+        field.edit = row->freqEdit();
+        field.amp = [band](const EmulatedAmplifier &amp) { return double(band(amp).freq); };
+        field.tolerance = 0.5;
+        field.typed = frequencyText;
+        break;
+    case BandField::Q:
+        field.kind = owner + QStringLiteral(" Q");
+        field.edit = row->qEdit();
+        field.amp = [band](const EmulatedAmplifier &amp) { return band(amp).q / 100.0; };
+        field.tolerance = 0.005;
+        field.typed = [](Rng &rng) { return number(rng, pick(rng, 40, 1000) / 100.0, 2); };
+        break;
+    case BandField::Gain:
+        field.kind = owner + QStringLiteral(" gain");
+        field.edit = row->gainEdit();
+        field.amp = [band](const EmulatedAmplifier &amp) { return (150 - band(amp).gain) / 10.0; };
+        field.tolerance = 0.05;
+        field.typed = [](Rng &rng) { return number(rng, pick(rng, -150, 150) / 10.0, 1); };
+        break;
+    }
+    return field;
+}
+
+quint32 replaySeed(bool *set)
+{
+    const QByteArray text = qgetenv("KORVEX_FIELD_SEED");
+    bool ok = false;
+    const quint32 seed = text.toUInt(&ok);
+    *set = ok;
+    return seed;
+}
+
+// The seeds of a row: `count` from `base`, or the one to replay.
+QVector<quint32> seedsOf(quint32 base, int count)
+{
+    bool replay = false;
+    const quint32 one = replaySeed(&replay);
+    if (replay)
+        return {one};
+    QVector<quint32> seeds;
+    for (int i = 0; i < count; ++i)
+        seeds << base + quint32(i);
+    return seeds;
+}
+
+// The channels a user edits: each that shows its own strip, not a bridged
+// pair's right one.
+QVector<int> editableChannels(ModelWindow *w)
+{
+    QVector<int> out;
+    for (int c = 0; c < w->profile().outputs; ++c)
+        if (OutputStrip *s = stripOf(w, c))
+            if (s->levelEdit()->isEnabled() && s->isVisible())
+                out << c;
+    return out;
+}
+
+bool showChannel(ModelWindow *w, int c)
+{
+    if (w->currentChannel() == c)
+        return true;
+    CCChnBtn *name = stripOf(w, c)->channelButton();
+    QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, name->rect().center());
+    QCoreApplication::processEvents();
+    return w->currentChannel() == c;
+}
+
+// An Escape where the user's keys go: the focused control, or the dialog.
+void escapeIn(QWidget *dialog)
+{
+    QWidget *focused = QApplication::focusWidget();
+    QTest::keyClick(focused ? focused : dialog, Qt::Key_Escape);
+}
+
+QString faultText(quint32 seed, const QString &kind, const QString &fault, const QStringList &log)
+{
+    return QStringLiteral("seed %1, %2: %3\n    %4")
+            .arg(seed)
+            .arg(kind, fault, log.join(QStringLiteral("\n    ")));
+}
+
+// Every fault in the log (a test message is cut short), the first in the
+// failure.
+QString faultSummary(const QStringList &faults)
+{
+    for (const QString &f : faults)
+        qWarning().noquote() << f;
+    return faults.isEmpty() ? QString()
+                            : QStringLiteral("%1\n(%2 failing sequences, each logged above)")
+                                      .arg(faults.first())
+                                      .arg(faults.size());
+}
+
+bool readingDone(ModelWindow *w)
+{
+    return !w->dsp()->isTransferRunning() && !w->loadingBox();
+}
+
+// Models with different field sets, and how many sequences each runs.
+void addModelRows(int sequences)
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<int>("sequences");
+    QTest::newRow("W47") << quint32(Model::W47) << sequences;
+    QTest::newRow("J35") << quint32(Model::J35) << sequences;
+    QTest::newRow("F5") << quint32(Model::F5) << sequences * 2 / 3;
+}
+
+// The row's model linked up on the seeded amplifier; null when it did not.
+std::unique_ptr<RoadRun> linkedRun()
+{
+    auto run = std::make_unique<RoadRun>(rowModel());
+    return run->start() ? std::move(run) : nullptr;
+}
+
+} // namespace
+
+void TestFieldProperty::windowFields_data()
+{
+    addModelRows(12);
+}
+
+// The fields of the window itself: a band's frequency, Q and gain, the two
+// crossover frequencies, a channel's level and delay (in each unit) and the
+// master level.
+void TestFieldProperty::windowFields()
+{
+    QFETCH(int, sequences);
+    const std::unique_ptr<RoadRun> linked = linkedRun();
+    QVERIFY(linked);
+    RoadRun &run = *linked;
+    ModelWindow *w = run.window;
+    const QVector<int> channels = editableChannels(w);
+    QVERIFY(!channels.isEmpty());
+
+    Stage stage;
+    stage.top = w;
+    stage.chart = w->splinePanel();
+    stage.reload = [w] { w->reloadFromLiveImage("TestFieldProperty"); };
+    stage.recall = [w](Rng &rng) {
+        w->onLoadSingleSceneOnDsp(pick(rng, 1, AppVarLimits::SceneCount - 1));
+        waitFor([w] { return w->dsp()->isTransferRunning(); }, 2000);
+        waitFor([w] { return readingDone(w); });
+    };
+    stage.close = [w] { w->close(); };
+
+    // Every sequence runs; the faults of all are told at the end.
+    QStringList faults;
+    const quint32 base = 1000 * quint32(rowModel());
+    const QVector<quint32> seeds = seedsOf(base, sequences);
+    for (int s = 0; s < seeds.size(); ++s) {
+        const quint32 seed = seeds[s];
+        Rng rng(seed);
+        const int c = channels[pick(rng, 0, channels.size() - 1)];
+        QVERIFY(showChannel(w, c));
+        // Every kind in turn, by the seed, so that a replay picks it again.
+        const int kind = int(seed % 8);
+        Field field;
+        std::function<void(Rng &)> drag;
+        std::function<void(Rng &)> neighbour;
+        OutputStrip *strip = stripOf(w, c);
+        const int b = pick(rng, 0, AppVarLimits::OutputBands - 1);
+        if (kind <= 2) {
+            EqBandRow *row = w->eqPanel(c)->table()->row(b);
+            field = bandField(row, BandField(kind), false, c, b);
+            drag = [w, b, kind](Rng &r) {
+                if (kind == 1)
+                    emit w->splinePanel()->QValDrag(b, pick(r, 40, 1000) / 100.0);
+                else
+                    emit w->splinePanel()->eqDragFreqAndGain(b, frequencyText(r).toInt(),
+                                                             pick(r, -150, 150) / 10.0);
+            };
+        } else if (kind <= 4) {
+            const bool low = kind == 4;
+            field.kind = QStringLiteral("output %1 %2-pass frequency")
+                                 .arg(c + 1)
+                                 .arg(low ? "low" : "high");
+            field.edit = w->filter(c)->freqField(low);
+            field.amp = [c, low](const EmulatedAmplifier &amp) {
+                const AppVar img = amp.image(0);
+                return double(low ? img.out[c].lpFreq : img.out[c].hpFreq);
+            };
+            field.tolerance = 0.5;
+            field.typed = frequencyText;
+            neighbour = [w, c, low](Rng &r) {
+                CCCombox *slope = w->filter(c)->slopeSelector(low);
+                const bool linkwitz
+                        = w->filter(c)->typeSelector(low)->currentIndex() == FilterLinkwitz;
+                slope->setFocus(Qt::TabFocusReason);
+                slope->setCurrentIndex(linkwitz ? 2 * pick(r, 0, (slope->count() - 1) / 2)
+                                                : pick(r, 0, slope->count() - 1));
+            };
+            drag = [w, low](Rng &r) {
+                emit w->splinePanel()->filterDragFreq(low ? 1 : 0, frequencyText(r).toInt());
+            };
+        } else if (kind == 5) {
+            field.kind = QStringLiteral("output %1 level").arg(c + 1);
+            field.edit = strip->levelEdit();
+            field.amp = [c](const EmulatedAmplifier &amp) {
+                return levelOf(amp.image(0).out[c].levelWord);
+            };
+            field.typed = [](Rng &r) { return levelText(r, -40, 0); };
+            field.takesEveryTyped = true;
+        } else if (kind == 6) {
+            // A unit chosen by the user first: the button steps through them.
+            for (int k = pick(rng, 0, 2); k > 0; --k)
+                QTest::mouseClick(strip->unitButton(), Qt::LeftButton);
+            const int unit = strip->unit();
+            field.kind
+                    = QStringLiteral("output %1 delay in %2").arg(c + 1).arg(delayUnitText(unit));
+            field.edit = strip->delayEdit();
+            field.amp = [c, unit](const EmulatedAmplifier &amp) {
+                return delayIn(amp.image(0).out[c].phaseDelayWord & 0x7FFF, unit);
+            };
+            field.tolerance = 0.0005;
+            const double limit = delayIn(w->profile().delayLimit, unit);
+            field.typed
+                    = [limit](Rng &r) { return number(r, limit * pick(r, 0, 1000) / 1000.0, 3); };
+        } else {
+            field.kind = QStringLiteral("master level");
+            field.edit = w->totalVolPanel()->levelField();
+            field.amp = [](const EmulatedAmplifier &amp) {
+                return levelOf(amp.image(0).masterLevelWord);
+            };
+            field.tolerance = 0.5;
+            // Whole dB, as the field shows them.
+            field.typed = [](Rng &r) {
+                const QString db = QString::number(-pick(r, 0, 50));
+                const int form = pick(r, 0, 2);
+                return form == 0 ? db
+                                 : db + (form == 1 ? QStringLiteral("dB") : QStringLiteral(" dB"));
+            };
+            field.takesEveryTyped = true;
+        }
+        QVERIFY(field.edit);
+        stage.drag = drag;
+        stage.neighbour = neighbour;
+        const int other = channels[pick(rng, 0, channels.size() - 1)];
+        stage.other = field.edit == stripOf(w, other)->levelEdit()
+                ? w->totalVolPanel()->levelField()
+                : stripOf(w, other)->levelEdit();
+        stage.switchChannel = [w, c, &channels](Rng &r) {
+            const int away = channels[pick(r, 0, channels.size() - 1)];
+            return showChannel(w,
+                               away == c ? channels.value(channels.indexOf(c) + 1, channels[0])
+                                         : away)
+                    && showChannel(w, c);
+        };
+        const bool last = s + 1 == seeds.size();
+        Sequence sequence(run, stage, field, seed);
+        const QString fault = sequence.play(
+                pick(rng, 4, 8), last && !qEnvironmentVariableIsSet("KORVEX_FIELD_SEED"));
+        if (!fault.isEmpty())
+            faults << faultText(seed, field.kind, fault, sequence.log);
+        // The next sequence starts with no field focused.
+        if (QWidget *f = QApplication::focusWidget())
+            f->clearFocus();
+        waitFor([w] {
+            const UsbThread *worker = w->usbThread();
+            return !worker || (!worker->isAwaitingAnswer() && worker->pendingCount() == 0);
+        });
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faultSummary(faults)));
+}
+
+void TestFieldProperty::dialogFields_data()
+{
+    addModelRows(9);
+}
+
+// The fields of the dialogs over the window: the input settings' band
+// frequency, Q and gain and input levels; the mixer's input levels; the
+// settings' mix level and power-save time.  Each sequence opens its dialog
+// and ends by closing it.
+void TestFieldProperty::dialogFields()
+{
+    QFETCH(int, sequences);
+    const std::unique_ptr<RoadRun> linked = linkedRun();
+    QVERIFY(linked);
+    RoadRun &run = *linked;
+    ModelWindow *w = run.window;
+
+    QStringList faults;
+    const quint32 base = 1000 * quint32(rowModel()) + 500;
+    for (const quint32 seed : seedsOf(base, sequences)) {
+        Rng rng(seed);
+        const int dialog = int(seed % 3);
+        QString fault = QStringLiteral("the dialog did not open");
+        QString kind;
+        QStringList log;
+        auto runIn = [&](const Stage &stage, const Field &field) {
+            kind = field.kind;
+            if (!field.edit) {
+                fault = QStringLiteral("no field");
+                stage.close();
+                return;
+            }
+            Sequence sequence(run, stage, field, seed);
+            fault = sequence.play(pick(rng, 3, 6), true);
+            log = sequence.log;
+            if (QApplication::activeModalWidget() == stage.top)
+                stage.close();
+        };
+        // The window's title bar knows what the amplifier holds from its
+        // answers to the keep-alive, which the dialogs open with.
+        run.amp().clearLog();
+        waitFor([&run] {
+            for (const AmpRequest &r : run.amp().received())
+                if (r.command == Cmd::KeepAlive)
+                    return true;
+            return false;
+        });
+        driveTicks(2);
+        if (dialog == 0) {
+            whenModal<HighInputPanel>([&](HighInputPanel *panel) {
+                if (!waitFor([panel] { return panel->pages().size() == panel->inputCount(); })) {
+                    panel->reject();
+                    return;
+                }
+                const int i = pick(rng, 0, panel->inputCount() - 1);
+                const int b = pick(rng, 0, AppVarLimits::InputBands - 1);
+                if (panel->currentInput() != i) {
+                    CCChnBtn *name = panel->strips().at(i)->channelButton();
+                    QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, name->rect().center());
+                }
+                const int f = pick(rng, 0, 3);
+                Field field;
+                if (f < 3) {
+                    field = bandField(panel->pages().at(i)->row(b), BandField(f), true, i, b);
+                } else {
+                    field.kind = QStringLiteral("input %1 level").arg(i + 1);
+                    field.edit = panel->strips().at(i)->levelEdit();
+                    field.amp = [i](const EmulatedAmplifier &amp) {
+                        return levelOf(amp.image(0).in[i].levelWord);
+                    };
+                    field.typed = [](Rng &r) { return levelText(r, -40, 0); };
+                    field.takesEveryTyped = true;
+                }
+                Stage stage;
+                stage.top = panel;
+                stage.chart = panel->chart();
+                stage.other = panel->strips().at((i + 1) % panel->inputCount())->levelEdit();
+                if (f < 3)
+                    stage.drag = [panel, b, f](Rng &r) {
+                        if (f == 1)
+                            panel->onEqDragQVal(b, pick(r, 40, 1000) / 100.0);
+                        else
+                            panel->onEqDragFreqAndGain(b, frequencyText(r).toInt(),
+                                                       pick(r, -150, 150) / 10.0);
+                    };
+                if (panel->inputCount() > 1)
+                    stage.switchChannel = [panel, i](Rng &) {
+                        auto click = [panel](int k) {
+                            CCChnBtn *name = panel->strips().at(k)->channelButton();
+                            QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier,
+                                              name->rect().center());
+                            return panel->currentInput() == k;
+                        };
+                        return click((i + 1) % panel->inputCount()) && click(i);
+                    };
+                stage.close = [panel, &rng] {
+                    if (chance(rng, 50))
+                        escapeIn(panel);
+                    else
+                        panel->close();
+                };
+                runIn(stage, field);
+            });
+            emit w->sceneMiscPanel()->showInputDetail();
+        } else if (dialog == 1) {
+            whenModal<InputVolDialog>([&](InputVolDialog *d) {
+                d->applySourceRows();
+                QVector<QPair<int, int>> open;
+                for (int c = 0; c < d->profile().channels; ++c)
+                    for (int r = 0; r < d->profile().rows; ++r)
+                        if (d->slider(c, r)->isSliderEnabled())
+                            open << qMakePair(c, r);
+                if (open.size() < 2) {
+                    kind = QStringLiteral("mixer input level");
+                    fault = QString();
+                    d->reject();
+                    return;
+                }
+                const auto at = open[pick(rng, 0, open.size() - 1)];
+                const int c = at.first;
+                const int src = d->inputOfRow(at.second);
+                Field field;
+                field.kind
+                        = QStringLiteral("output %1 mixer input %2 level").arg(c + 1).arg(src + 1);
+                field.edit = d->slider(c, at.second)->levelField();
+                field.amp = [c, src](const EmulatedAmplifier &amp) {
+                    return -double(amp.image(0).out[c].mixerVolumes[src]);
+                };
+                field.tolerance = 0.5;
+                field.typed = [](Rng &r) { return QString::number(-pick(r, 0, 60)); };
+                field.takesEveryTyped = true;
+                const auto o = open[(open.indexOf(at) + 1) % open.size()];
+                Stage stage;
+                stage.top = d;
+                stage.other = d->slider(o.first, o.second)->levelField();
+                stage.close = [d] { escapeIn(d); };
+                runIn(stage, field);
+            });
+            // A source whose rows the dialog has: the first entries of every
+            // model's selector.
+            w->musicSrcCombo()->setCurrentIndex(pick(rng, 0, 1));
+            waitFor([w] {
+                return !w->usbThread()->isAwaitingAnswer() && w->usbThread()->pendingCount() == 0;
+            });
+            QMetaObject::invokeMethod(w->sceneMiscPanel(), "onBtnMixVol");
+        } else {
+            whenModal<CCG9Config>([&](CCG9Config *d) {
+                const bool power = pick(rng, 0, 1);
+                Field field;
+                if (power) {
+                    auto *check = d->findChild<QCheckBox *>(QStringLiteral("powerCheck"));
+                    if (check && !check->isChecked())
+                        check->click();
+                    field.kind = QStringLiteral("power-save time");
+                    field.edit = d->findChild<QLineEdit *>(QStringLiteral("powerEdit"));
+                    field.amp = [](const EmulatedAmplifier &amp) {
+                        return double(amp.powerWord() & 0x7FFF);
+                    };
+                    field.tolerance = 0.5;
+                    field.typed = [](Rng &r) {
+                        const int s = pick(r, 10, 3600);
+                        return chance(r, 50) ? QString::number(s)
+                                             : QString::number(s) + QStringLiteral("s");
+                    };
+                } else {
+                    field.kind = QStringLiteral("mix level");
+                    field.edit = d->findChild<QLineEdit *>(QStringLiteral("mixEdit"));
+                    field.amp = [](const EmulatedAmplifier &amp) {
+                        return -double(amp.image(0).hiLevelVolume & 0x7F);
+                    };
+                    field.tolerance = 0.5;
+                    field.typed = [](Rng &r) {
+                        const int db = -pick(r, 0, 60);
+                        return chance(r, 50) ? QString::number(db)
+                                             : QString::number(db) + QStringLiteral("dB");
+                    };
+                    field.takesEveryTyped = true;
+                }
+                Stage stage;
+                stage.top = d;
+                stage.other = d->findChild<QLineEdit *>(QStringLiteral("hlEdit"));
+                stage.close = [d] { escapeIn(d); };
+                runIn(stage, field);
+            });
+            QMetaObject::invokeMethod(w->findChild<CCTitleBar *>(), "onConfig");
+        }
+        if (!fault.isEmpty())
+            faults << faultText(seed, kind, fault, log);
+        QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faultSummary(faults)));
+}
+
+QTEST_MAIN(TestFieldProperty)
+#include "tst_fieldproperty.moc"
