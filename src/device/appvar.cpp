@@ -308,13 +308,25 @@ bool holdsControl(const QString &text)
 // The forms a name is stored in.
 enum class NameForm { Utf8, Latin1 };
 
-// `name`'s bytes in `form`: Latin-1 while every character is Latin-1, else
-// UTF-8.
+// Whether a field of exactly `bytes` reads back (refitField's, as every
+// view and the device's read-back take it) as those bytes.
+bool readsBack(const QByteArray &bytes)
+{
+    return refitField(bytes.constData(), bytes.size(), bytes.size()) == bytes;
+}
+
+// `name`'s bytes in `form`: Latin-1 while every character is Latin-1 and
+// those bytes read back as stored, even where they read as UTF-8; else (a
+// U+FEFF or a last joiner they would read as is left out) UTF-8.
 QByteArray formBytes(const QString &name, NameForm form)
 {
-    const bool latin1 = form == NameForm::Latin1
-            && std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
-    return latin1 ? name.toLatin1() : name.toUtf8();
+    if (form == NameForm::Latin1
+        && std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() <= 0xFF; })) {
+        const QByteArray latin1 = name.toLatin1();
+        if (readsBack(latin1))
+            return latin1;
+    }
+    return name.toUtf8();
 }
 
 // A field of `width` bytes holding the longest start of `name`, cut at whole
@@ -323,9 +335,11 @@ QByteArray cutField(const QString &name, int width,
                     const std::function<QByteArray(const QString &)> &bytesOf)
 {
     QByteArray field(qMax(width, 0), '\0');
-    const int cut = nameCut(name, 0, name.size(), [&](int end) {
-        return bytesOf(name.left(end)).size() <= field.size();
-    });
+    const auto fits = [&](int end) { return bytesOf(name.left(end)).size() <= field.size(); };
+    // A start may take more bytes than the whole name (Latin-1 letters that
+    // read back only whole): the whole is asked first.
+    const bool whole = fits(name.size());
+    const int cut = nameCut(name, 0, name.size(), [&](int end) { return whole || fits(end); });
     const QByteArray bytes = bytesOf(name.left(cut));
     field.replace(0, bytes.size(), bytes);
     return field;

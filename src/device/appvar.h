@@ -200,9 +200,10 @@ QString fieldText(const char *field, int width);
 // bytes, as refitField keeps them.  Any other name (an edit of it) keeps
 // the form of the bytes the field shows (refitField's of `stored`), decided
 // once for the field: where those are an earlier version's Latin-1 (not
-// UTF-8), its Latin-1 bytes while every character is Latin-1, even where
-// they then read as UTF-8, so that an edit changes no other letter's bytes;
-// else, and from nowhere, UTF-8.  Cut at whole visible characters where it
+// UTF-8), its Latin-1 bytes while every character is Latin-1 and they read
+// back (refitField's) as stored, even where they then read as UTF-8, so
+// that an edit changes no other letter's bytes; else, and from nowhere,
+// UTF-8.  Cut at whole visible characters where it
 // does not fit, its control characters kept, a U+FEFF never stored (a scene
 // file's reader drops a leading one).
 // A text that no bytes read as (a zero, a lone surrogate) is taken as typed

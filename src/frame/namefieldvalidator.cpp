@@ -87,6 +87,11 @@ QValidator::State NameFieldValidator::validate(QString &input, int &pos) const
                                     [&](int end) { return fits(text.left(end) + after); });
             input = input.left(cut) + after;
             pos = cut;
+        } else if (fits(held)) {
+            // A deletion from what the entry held that the field would not
+            // store whole (its rest no longer reads back in the name's form):
+            // refused, never cut.
+            return Invalid;
         } else {
             // Not a change of what the entry held: cut as it is stored.
             input = fitting(input);

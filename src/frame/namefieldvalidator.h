@@ -16,7 +16,8 @@ struct NameField
 // (nameField over the bytes the name is stored into): the entry holds what
 // the device will store.  What would not fit is dropped whole visible
 // characters (grapheme clusters) at a time from the text just typed or
-// pasted, never from what the entry held, and what no typed name holds
+// pasted, never from what the entry held (a deletion the field would then
+// not store whole is refused), and what no typed name holds
 // (control characters, a surrogate without its partner) comes in with it
 // only where the name the entry opened with holds it, as an undo or a paste
 // of that name puts it back; only a joiner typed last waits in the entry for

@@ -8,6 +8,24 @@
 #include <memory>
 #include <QtTest>
 
+namespace {
+// `stored` read as Latin-1, the letter at `at` deleted (`typed` empty) or
+// `typed` put there.
+QString latin1Edit(const QByteArray &stored, int at, const QString &typed)
+{
+    QString name = QString::fromLatin1(stored);
+    return typed.isEmpty() ? name.remove(at, 1) : name.insert(at, typed);
+}
+
+// `stored` as the device's field of a name of `width` bytes holds it: a
+// scene name's with its terminator.
+QByteArray deviceField(const QByteArray &stored, int width)
+{
+    const int size = width == AppVarLimits::SceneNameText ? AppVarLimits::SceneNameSize : width;
+    return stored.leftJustified(size, '\0');
+}
+} // namespace
+
 class TestAppVar : public QObject
 {
     Q_OBJECT
@@ -39,6 +57,8 @@ private slots:
     void fileNamesOverPresentNames();
     void anyStoredBytesStoreBack_data();
     void anyStoredBytesStoreBack();
+    void editsReadBackAsStored_data();
+    void editsReadBackAsStored();
 };
 
 // Writes a marker through a named field and checks where it lands in the bytes.
@@ -567,14 +587,8 @@ void TestAppVar::editsStoreOnlyTheEdit()
     QFETCH(QString, typed);
     QFETCH(int, width);
     QFETCH(QByteArray, field);
-    QString name = QString::fromLatin1(stored);
-    if (typed.isEmpty())
-        name.remove(at, 1);
-    else
-        name.insert(at, typed);
-    // As the device's field holds it: a scene name's with its terminator.
-    const int size = width == AppVarLimits::SceneNameText ? AppVarLimits::SceneNameSize : width;
-    const QByteArray padded = stored.leftJustified(size, '\0');
+    const QString name = latin1Edit(stored, at, typed);
+    const QByteArray padded = deviceField(stored, width);
     QCOMPARE(nameField(name, width, padded), field.leftJustified(width, '\0'));
     QVERIFY(nameFits(name, width, padded));
     QCOMPARE(nameFitting(name, width, padded), fieldText(field.constData(), field.size()));
@@ -667,6 +681,53 @@ void TestAppVar::anyStoredBytesStoreBack()
             continue;
         QVERIFY2(refit == padded && again == padded, qPrintable(what));
     }
+}
+
+// An edit of an earlier version's Latin-1 name whose Latin-1 bytes would
+// read as UTF-8 with a U+FEFF or a last joiner, which the read-back leaves
+// out: stored in UTF-8, which reads back as the edited name, so no letter
+// goes on the device's read-back or in a view; where UTF-8 does not hold it
+// whole, no entry may hold it, and what is stored still reads back as is.
+void TestAppVar::editsReadBackAsStored_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("at"); // the byte deleted, or where `typed` goes
+    QTest::addColumn<QString>("typed"); // empty: a deletion
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("whole"); // whether the field holds the edited name
+    for (int width : {int(AppVarLimits::SceneNameText), int(AppVarLimits::ChannelNameSize)}) {
+        const QByteArray of
+                = width == AppVarLimits::SceneNameText ? ", scene name" : ", channel name";
+        QTest::newRow("letters of a U+FEFF first, last letter deleted" + of)
+                << QByteArray("\xEF\xBB\xBF\x41\xFF") << 4 << QString() << width << true;
+        QTest::newRow("letters of a U+FEFF inside, last letter deleted" + of)
+                << QByteArray("A\xEF\xBB\xBF\x42\xFF") << 5 << QString() << width << true;
+        QTest::newRow("letters of a U+FEFF completed by one typed" + of)
+                << QByteArray("\xEF\xBB\x41") << 2 << QString::fromUtf8("¿") << width << true;
+        QTest::newRow("letters of a joiner last, last letter deleted" + of)
+                << QByteArray("X\xE2\x80\x8D\xFF") << 4 << QString() << width << true;
+        const QByteArray full
+                = "\xEF\xBB\xBF" + QByteArray("ABCDEFGHIJKLMNOP").left(width - 4) + "\xFF";
+        QTest::newRow("letters of a U+FEFF in a full field, last letter deleted" + of)
+                << full << width - 1 << QString() << width << false;
+    }
+}
+
+void TestAppVar::editsReadBackAsStored()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, at);
+    QFETCH(QString, typed);
+    QFETCH(int, width);
+    QFETCH(bool, whole);
+    const QString name = latin1Edit(stored, at, typed);
+    const QByteArray padded = deviceField(stored, width);
+    const QByteArray field = nameField(name, width, padded);
+    const QByteArray back = refitField(field.constData(), field.size(), width);
+    QCOMPARE(back, field);
+    QCOMPARE(nameFits(name, width, padded), whole);
+    if (whole)
+        QCOMPARE(fieldText(back.constData(), back.size()), name);
 }
 
 QTEST_APPLESS_MAIN(TestAppVar)

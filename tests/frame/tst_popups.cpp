@@ -124,16 +124,23 @@ StoredName utf8Name(QRandomGenerator &rng, int width)
 }
 
 // An earlier version's Latin-1 name of 1 to `width` bytes, not UTF-8: stray
-// bytes among characters' UTF-8 bytes, so that one letter less or more
-// often leaves bytes that read as UTF-8.
+// bytes among characters' UTF-8 bytes, a U+FEFF's and a joiner's among
+// them, so that one letter less or more often leaves bytes that read as
+// UTF-8, some with a character no view shows.
 StoredName latin1Name(QRandomGenerator &rng, int width)
 {
     for (;;) {
         QByteArray bytes;
         const int target = 1 + int(rng.bounded(width));
-        while (bytes.size() < target)
-            bytes += rng.bounded(3) == 0 ? QByteArray(1, char(1 + rng.bounded(255)))
-                                         : randomChar(rng, true).toUtf8();
+        while (bytes.size() < target) {
+            const int kind = int(rng.bounded(6));
+            if (kind < 2)
+                bytes += char(1 + rng.bounded(255));
+            else if (kind == 2)
+                bytes += rng.bounded(2) ? "\xEF\xBB\xBF" : "\xE2\x80\x8D";
+            else
+                bytes += randomChar(rng, true).toUtf8();
+        }
         bytes.truncate(target);
         if (isUtf8(bytes))
             continue;
@@ -646,7 +653,11 @@ void TestPopups::returnInNameFieldKeepsBoxOpen()
 // letter) and each letter typed that the name's form holds (a Latin-1 one
 // into a Latin-1 name) is stored with exactly the edited letter's bytes
 // gone or added, in the form the name was opened in, even where those bytes
-// then read as UTF-8; a letter the field has no room for is refused whole.
+// then read as UTF-8, while they read back as stored; Latin-1 letters that
+// would read as UTF-8 with a character no view shows (a U+FEFF, a last
+// joiner) go into UTF-8, and an edit the field then has no room for is
+// refused whole, as a letter it has no room for is.  What is stored reads
+// back, as the device's read-back and every view take it, as stored.
 // Random names by fixed seeds, of a scene's and a channel's field.
 void TestPopups::nameEditsKeepTheOpenedForm_data()
 {
@@ -674,12 +685,32 @@ void TestPopups::nameEditsKeepTheOpenedForm()
         const QByteArray stored = name.field().leftJustified(size, '\0');
         const QString shown = fieldText(stored.constData(), size);
         QCOMPARE(shown, name.text());
+        // What an edit to `edited` leaves: its bytes where they fit and the
+        // read-back keeps them; else (Latin-1 letters that would read as
+        // UTF-8 no view shows whole) its UTF-8 bytes where they fit; else
+        // the name unedited, the edit refused.
+        const auto editOf = [&](StoredName edited) {
+            const QByteArray bytes = edited.field();
+            if (refitField(bytes.constData(), bytes.size(), bytes.size()) != bytes) {
+                for (int i = 0; i < edited.chars.size(); ++i)
+                    edited.bytes[i] = edited.chars.at(i).toUtf8();
+            }
+            return edited.size() <= width ? edited : name;
+        };
         // What is wrong with the entry after an edit that should give `edited`.
         const auto fault = [&](const StoredName &edited) {
             const QByteArray field = nameField(entry.text(), width, stored);
             const QByteArray kept = edited.field();
+            // As the device's read-back and every view take it: the bytes
+            // stored, showing the entry's text wherever those bytes read as
+            // its letters (not Latin-1 letters that read anew as UTF-8).
+            const QByteArray back = refitField(field.constData(), field.size(), width);
+            const QString shownBack = fieldText(back.constData(), back.size());
+            const bool asLetters = !isUtf8(kept) || QString::fromUtf8(kept) == edited.text();
             if (entry.text() == edited.text() && field == kept.leftJustified(width, '\0')
-                && validator->fitting(entry.text()) == fieldText(kept.constData(), kept.size()))
+                && validator->fitting(entry.text()) == fieldText(kept.constData(), kept.size())
+                && back == field && validator->fitting(entry.text()) == shownBack
+                && (!asLetters || shownBack == entry.text()))
                 return QString();
             return QStringLiteral(" over %1: entry \"%2\", stored %3, not %4")
                     .arg(QString(name.field().toHex(' ')), entry.text(), QString(field.toHex(' ')),
@@ -694,7 +725,7 @@ void TestPopups::nameEditsKeepTheOpenedForm()
                 validator->open(&entry, shown, stored);
                 entry.setCursorPosition(offset + name.chars.at(k).size());
                 QTest::keyClick(&entry, Qt::Key_Backspace);
-                const QString wrong = fault(edited);
+                const QString wrong = fault(editOf(edited));
                 if (!wrong.isEmpty())
                     QFAIL(qPrintable(QStringLiteral("letter %1 deleted").arg(k) + wrong));
             }
@@ -702,14 +733,12 @@ void TestPopups::nameEditsKeepTheOpenedForm()
             const QString typed = latin1 ? QString(QChar(letter)) : randomChar(rng, false);
             const QByteArray typedBytes = latin1 ? typed.toLatin1() : typed.toUtf8();
             StoredName edited = name;
-            if (name.size() + typedBytes.size() <= width) {
-                edited.chars.insert(k, typed);
-                edited.bytes.insert(k, typedBytes);
-            }
+            edited.chars.insert(k, typed);
+            edited.bytes.insert(k, typedBytes);
             validator->open(&entry, shown, stored);
             entry.setCursorPosition(offset);
             typeText(&entry, typed);
-            const QString wrong = fault(edited);
+            const QString wrong = fault(editOf(edited));
             if (!wrong.isEmpty())
                 QFAIL(qPrintable(QStringLiteral("%1 typed at %2").arg(typed).arg(k) + wrong));
             if (k < name.chars.size())

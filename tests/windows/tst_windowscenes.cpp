@@ -1423,6 +1423,18 @@ void TestWindowScenes::sceneEditorEditsWhatTheListShows_data()
             << QString() << 4 << QByteArray("Caf\xC3 x")
             << QStringList{"<End>", "<Left>", "<Left>", QString::fromUtf8("©")}
             << QByteArray("Caf\xC3\xA9 x");
+    // Latin-1 bytes that would read as UTF-8 with a U+FEFF or a last joiner,
+    // which no view shows: the edit is stored in UTF-8, or, where that does
+    // not fit, refused.
+    QTest::newRow("Latin-1 letters of a U+FEFF, last letter deleted")
+            << QString() << 2 << QByteArray("\xEF\xBB\xBF\x41\xFF")
+            << QStringList{"<End>", "<Backspace>"} << QByteArray("\xC3\xAF\xC2\xBB\xC2\xBF\x41");
+    QTest::newRow("Latin-1 letters of a joiner last, last letter deleted")
+            << QString() << 2 << QByteArray("X\xE2\x80\x8D\xFF")
+            << QStringList{"<End>", "<Backspace>"} << QByteArray("X\xC3\xA2\xC2\x80\xC2\x8D");
+    const QByteArray fullMark = QByteArray("\xEF\xBB\xBF") + "ABCDEFGHIJKLMNO\xFF";
+    QTest::newRow("Latin-1 letters of a U+FEFF in a full name, last letter deleted")
+            << QString() << 3 << fullMark << QStringList{"<End>", "<Backspace>"} << fullMark;
 }
 
 // W47, scenes, save to the device: a double click on a row opens its editor
