@@ -16,8 +16,12 @@ class QWidget;
 // none takes it; where it reaches the view's viewport, the whole spin
 // scrolls the view, at the view's end too, whatever control passes under the
 // pointer.  A spin that a control (or anything short of the viewport) took
-// goes on to that widget alone, and never scrolls the view.  While the view
-// cannot scroll the wheel goes its usual way.
+// goes on to that widget alone, and never scrolls the view.  The latch
+// decides on the window's own events, before the window hands them to its
+// widgets: a spin's first event goes the usual way (a control under the
+// pointer that takes the focus by the wheel takes it), the rest of it gives
+// no focus to what passes under the pointer.  While the view cannot scroll,
+// or a modal window or an open popup has the wheel, it goes its usual way.
 class WheelLatch : public QObject
 {
     Q_OBJECT
@@ -35,7 +39,9 @@ protected:
 
 private:
     bool scrolls() const;
-    void deliver(const QWheelEvent &wheel, bool beginning);
+    bool windowWheel(QWheelEvent *wheel);
+    bool take(QWheelEvent *wheel, bool beginning);
+    bool deliver(const QWheelEvent &wheel, bool beginning);
 
     QAbstractScrollArea *m_view;
     QWidget *m_host;
@@ -45,6 +51,8 @@ private:
     QPointer<QWidget> m_origin;
     bool m_toView = false;
     unsigned long m_last = 0;
+    // The window passed a spin's first event on to its widgets.
+    bool m_beginning = false;
     bool m_delivering = false;
 };
 

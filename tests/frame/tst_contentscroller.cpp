@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -29,6 +30,9 @@ private slots:
     void wheelScrollsTheContent();
     void wheelSpinBelongsToWhatItBeganOver_data();
     void wheelSpinBelongsToWhatItBeganOver();
+    void wheelSpinGivesNoFocus_data();
+    void wheelSpinGivesNoFocus();
+    void wheelStepClosesTheWindow();
     void frameContentSqueezesThenScrolls_data();
     void frameContentSqueezesThenScrolls();
     void bareContentResizesTheFrame();
@@ -161,6 +165,24 @@ protected:
     {
         QPainter(this).fillRect(rect().adjusted(0, titleBarHeight(), 0, 0), Body);
     }
+};
+
+// A control whose second wheel step closes its window.
+class Closer : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+protected:
+    void wheelEvent(QWheelEvent *event) override
+    {
+        event->accept();
+        if (++m_steps == 2)
+            delete window();
+    }
+
+private:
+    int m_steps = 0;
 };
 
 // A point of what `window`'s view shows where the pointer reaches a control
@@ -374,6 +396,79 @@ void TestContentScroller::wheelSpinBelongsToWhatItBeganOver()
         QCOMPARE(scroll(), scrolled);
     else
         QVERIFY(scroll() != scrolled || atEnd());
+}
+
+void TestContentScroller::wheelSpinGivesNoFocus_data()
+{
+    QTest::addColumn<QPoint>("angle");
+    QTest::addColumn<bool>("steps"); // whether a combo box steps by that wheel
+    QTest::newRow("down from the ground over combo boxes") << QPoint(0, -120) << true;
+    QTest::newRow("tilt from the ground over combo boxes") << QPoint(-120, 0) << false;
+}
+
+// A field has the focus; a spin begun over the ground brings combo boxes,
+// which take the focus by the wheel, under the pointer: the field keeps the
+// focus and the view moves the spin's way alone.  After a rest a notch over
+// a combo box begins a spin of its own, which gives it the focus (and steps
+// it by the wheel that steps it).
+void TestContentScroller::wheelSpinGivesNoFocus()
+{
+    QFETCH(QPoint, angle);
+    QFETCH(bool, steps);
+    const ScreenRoom screen(QRect(0, 0, 960, 540));
+    ControlGrid popup(QSize(1590, 790));
+    QLineEdit *typed = field(&popup, Qt::white, QRect(2, popup.titleBarHeight() + 2, 16, 16));
+    popup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    QApplication::setActiveWindow(&popup);
+    QVERIFY(QTest::qWaitForWindowActive(&popup));
+    typed->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(typed));
+    ContentScroller *s = popup.contentScroller();
+    QVERIFY(s);
+    QScrollBar *bar = angle.x() ? s->horizontalScrollBar() : s->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+
+    unsigned long time = 100000;
+    const QList<int> before = popup.values();
+    wheelAt(&popup, angle, spotOf(&popup, QStringLiteral("ground")).first, time);
+    int last = bar->value();
+    QVERIFY(last > 0);
+    for (int i = 0; i < 6; ++i) {
+        const auto [at, combo] = spotOf(&popup, QStringLiteral("combo"));
+        QVERIFY(combo);
+        wheelAt(&popup, angle, at, time += 30);
+        QVERIFY2(bar->value() >= last, "the view went back");
+        last = bar->value();
+    }
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(typed));
+    QCOMPARE(popup.values(), before);
+
+    time += 2000;
+    const auto [at, combo] = spotOf(&popup, QStringLiteral("combo"));
+    wheelAt(&popup, angle, at, time);
+    QCOMPARE(QApplication::focusWidget(), combo);
+    QCOMPARE(popup.values() != before, steps);
+}
+
+// A spin begun over a control whose step closes the window: the window goes
+// mid-spin, and nothing of it is reached after.
+void TestContentScroller::wheelStepClosesTheWindow()
+{
+    const ScreenRoom screen(QRect(0, 0, 960, 540));
+    QPointer<ControlGrid> popup = new ControlGrid(QSize(1590, 790));
+    auto *closer = new Closer(popup);
+    closer->setGeometry(2, popup->titleBarHeight() + 2, 16, 60);
+    popup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QVERIFY(popup->contentScroller());
+    const QPoint at = closer->mapTo(popup, closer->rect().center());
+    QCOMPARE(popup->childAt(at), closer);
+    unsigned long time = 100000;
+    wheelAt(popup, QPoint(0, -120), at, time);
+    QVERIFY(popup);
+    wheelAt(popup, QPoint(0, -120), at, time += 30);
+    QVERIFY(!popup);
 }
 
 void TestContentScroller::frameContentSqueezesThenScrolls_data()

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 
@@ -25,17 +26,13 @@ void wheelAt(QWidget *window, bool up, const QPoint &pos)
 void wheelAt(QWidget *window, const QPoint &angle, const QPoint &pos, unsigned long time,
              Qt::ScrollPhase phase)
 {
-    QWidget *target = window->childAt(pos);
-    if (!target)
-        target = window;
-    const QPoint local = target->mapFrom(window, pos);
-    QWheelEvent e(local, window->mapToGlobal(pos), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
+    QWheelEvent e(pos, window->mapToGlobal(pos), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
                   phase, false);
     e.setTimestamp(time);
-    // Only the window system's own events go on to the parents; sendEvent
-    // would make it the program's.
+    // The window system's own event, to the window's handle, which hands it
+    // to the widget under the pointer; sendEvent would make it the program's.
     QSpontaneKeyEvent::setSpontaneous(&e);
-    qApp->notify(target, &e);
+    qApp->notify(window->windowHandle(), &e);
 }
 
 void typeText(QWidget *target, const QString &text)

@@ -11,9 +11,10 @@ class QWidget;
 // One wheel notch straight to `target`, at `pos` in its coordinates; no
 // window needs to be shown or active.
 void sendWheel(QWidget *target, bool up, const QPointF &pos = QPointF(2, 2));
-// One wheel notch as the window system delivers it: to the widget under
-// `pos` of the shown top-level `window`, and on to its parents as far as
-// none takes it.
+// One wheel notch as the window system delivers it: to the shown top-level
+// `window`'s handle at `pos`, which hands it to the widget under the pointer
+// (giving the focus by the wheel) and on to its parents as far as none
+// takes it.
 void wheelAt(QWidget *window, bool up, const QPoint &pos);
 // The same for a turn of `angle` (in eighths of a degree, x for the tilt
 // wheel) at `time`, in the window system's milliseconds, with `phase`.

@@ -44,6 +44,8 @@ private slots:
     void smallScreenWheel();
     void smallScreenSpinBelongsToWhatItBeganOver_data();
     void smallScreenSpinBelongsToWhatItBeganOver();
+    void smallScreenSpinGivesNoFocus_data();
+    void smallScreenSpinGivesNoFocus();
     void smallScreenTabKeepsTheFocusInView_data();
     void smallScreenTabKeepsTheFocusInView();
     void smallScreenResizeEdges_data();
@@ -733,6 +735,59 @@ void TestWindowRoads::smallScreenSpinBelongsToWhatItBeganOver()
         QVERIFY(scroll() != was);
         QVERIFY(run.sent().isEmpty());
     }
+}
+
+void TestWindowRoads::smallScreenSpinGivesNoFocus_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("J35") << quint32(Model::J35) << false;
+    QTest::newRow("J35, typed gain") << quint32(Model::J35) << true;
+    QTest::newRow("W47") << quint32(Model::W47) << false;
+}
+
+// On a screen of 960 x 540 a band's gain field has the focus (with a typed
+// gain not yet confirmed); a spin begun over the ground passes over the
+// crossover selectors, which take the focus by the wheel: the field keeps
+// the focus and its edit, and the amplifier receives nothing.
+void TestWindowRoads::smallScreenSpinGivesNoFocus()
+{
+    QFETCH(quint32, model);
+    QFETCH(bool, typed);
+    const ScreenRoom screen(QRect(0, 0, 960, 540));
+    RoadRun run{Select(model)};
+    QVERIFY(startActive(run));
+    ModelWindow *w = run.window;
+    ContentScroller *s = w->contentScroller();
+    EqBandTable *table = w->eqPanel(w->currentChannel())->table();
+    QLineEdit *gain = nullptr;
+    for (int b = 0; b < table->bandCount() && !gain; ++b) {
+        if (!table->row(b)->gainEdit()->isReadOnly())
+            gain = table->row(b)->gainEdit();
+    }
+    QVERIFY(gain);
+    gain->setFocus(Qt::MouseFocusReason);
+    if (typed) {
+        QTest::keyClick(gain, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(gain, "3");
+    }
+    const QString shown = gain->text();
+    const WheelKind &cross = wheelKinds()[2];
+    QVERIFY(!spotOfKind(w, cross).isNull());
+    const QPoint start = spotIn(w, [&](const QWidget *hit) { return !takesTheWheel(w, hit); });
+    QVERIFY(!start.isNull());
+    QScrollBar *v = s->verticalScrollBar();
+    const QPoint angle(0, v->value() < v->maximum() ? -120 : 120);
+    unsigned long time = 100000;
+    wheelAt(w, angle, start, time);
+    for (int i = 0; i < 4; ++i) {
+        const QPoint at = spotOfKind(w, cross);
+        QVERIFY(!at.isNull());
+        wheelAt(w, angle, at, time += 40);
+    }
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(gain));
+    QCOMPARE(gain->text(), shown);
+    QCOMPARE(run.sent(), QStringList());
 }
 
 void TestWindowRoads::smallScreenTabKeepsTheFocusInView_data()
