@@ -5,6 +5,7 @@
 #include "logging.h"
 #include "popuphost.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDebug>
 #include <QMouseEvent>
@@ -322,16 +323,40 @@ int CCFrameless::borderAt(const QPoint &at) const
 {
     if (at.y() <= titleBar->height() || !rect().contains(at))
         return 0;
-    const auto mode = [&](int edge) {
-        const bool nearSide = at.x() < edge || at.x() + edge > width();
-        const bool nearBottom = at.y() + edge > height();
+    const auto mode = [&](int side, int bottom) {
+        const bool nearSide = at.x() < side || at.x() + side > width();
+        const bool nearBottom = at.y() + bottom > height();
         return nearSide && nearBottom ? 3 : nearBottom ? 2 : nearSide ? 1 : 0;
     };
-    if (mode(Edge) == 0)
+    if (mode(Edge, Edge) == 0)
         return 0;
     // The child a press there would reach, found as the window system finds it.
     auto *bar = qobject_cast<const QScrollBar *>(childAt(at));
-    return bar && onHandle(bar, bar->mapFrom(this, at)) ? mode(EdgeOverHandle) : mode(Edge);
+    if (!bar || !onHandle(bar, bar->mapFrom(this, at)))
+        return mode(Edge, Edge);
+    // Where a drag cannot move the side, as on a window filling its screen,
+    // the handle is the bar's whole: the screen's edge is where a hand throws
+    // the pointer to take it.
+    const Qt::Edge side = at.x() < width() / 2 ? Qt::LeftEdge : Qt::RightEdge;
+    return mode(resizable(side) ? EdgeOverHandle : 0,
+                resizable(Qt::BottomEdge) ? EdgeOverHandle : 0);
+}
+
+bool CCFrameless::resizable(Qt::Edge edge) const
+{
+    const QRect r = geometry();
+    const QRect reach = ContentScroller::pointerReach(this);
+    switch (edge) {
+    case Qt::LeftEdge:
+    case Qt::RightEdge: {
+        const bool beyond = reach.isEmpty()
+                || (edge == Qt::LeftEdge ? reach.left() < r.left() : reach.right() > r.right());
+        return width() > minimumWidth() || (width() < maximumWidth() && beyond);
+    }
+    default:
+        return height() > minimumHeight()
+                || (height() < maximumHeight() && (reach.isEmpty() || reach.bottom() > r.bottom()));
+    }
 }
 
 Qt::CursorShape CCFrameless::borderCursor(const QPoint &at) const
@@ -358,7 +383,8 @@ bool CCFrameless::borderEvent(QMouseEvent *mouse)
     const bool hover = type == QEvent::MouseMove && mouse->buttons() == Qt::NoButton;
     const bool press = (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
             && mouse->button() == Qt::LeftButton;
-    const bool onBorder = borderAt(at) != 0;
+    // An open popup closes on a press outside it, the border's too.
+    const bool onBorder = !QApplication::activePopupWidget() && borderAt(at) != 0;
     if (resizeMode == 0 && !((hover || press) && onBorder)) {
         if (hover && m_onBorder) {
             // Off the border: the cursor of what lies under the pointer again.

@@ -113,6 +113,8 @@ private:
     bool borderEvent(QMouseEvent *event);
     // The resize mode a press at `at` (window coordinates) begins.
     int borderAt(const QPoint &at) const;
+    // Whether a drag of that side could change the window's geometry.
+    bool resizable(Qt::Edge edge) const;
     Qt::CursorShape borderCursor(const QPoint &at) const;
     void endResize(QEvent *event);
     void fitScreen();

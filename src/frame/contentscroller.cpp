@@ -13,6 +13,12 @@
 
 namespace {
 
+const QScreen *screenOf(const QWidget *window)
+{
+    const QScreen *s = window ? window->screen() : nullptr;
+    return s ? s : QGuiApplication::primaryScreen();
+}
+
 std::optional<QRect> &givenRoom()
 {
     static std::optional<QRect> room;
@@ -261,9 +267,7 @@ void ContentScroller::onFocusChanged(QWidget *, QWidget *now)
 
 QRect ContentScroller::room(const QWidget *window)
 {
-    const QScreen *s = window ? window->screen() : nullptr;
-    if (!s)
-        s = QGuiApplication::primaryScreen();
+    const QScreen *s = screenOf(window);
     const QRect area = givenRoom() ? *givenRoom() : s ? s->availableGeometry() : QRect();
     const qreal ratio = s ? s->devicePixelRatio() : 1.0;
     if (area.isEmpty() || ratio <= 0)
@@ -271,6 +275,14 @@ QRect ContentScroller::room(const QWidget *window)
     return QRect(area.topLeft(),
                  QSize(largestWithin(fewestDevicePixels(area.width(), ratio), ratio),
                        largestWithin(fewestDevicePixels(area.height(), ratio), ratio)));
+}
+
+QRect ContentScroller::pointerReach(const QWidget *window)
+{
+    if (givenRoom())
+        return *givenRoom();
+    const QScreen *s = screenOf(window);
+    return s ? s->virtualGeometry() : QRect();
 }
 
 bool ContentScroller::bounding()

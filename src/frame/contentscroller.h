@@ -58,6 +58,9 @@ public:
     // The screen's available area a top-level widget keeps within: as large
     // as keeps the window's device pixels within the screen's.
     static QRect room(const QWidget *window);
+    // Where the pointer can go: the desktop of the window's screen, or the
+    // room tests give.
+    static QRect pointerReach(const QWidget *window);
     // Whether windows are bounded by their room: everywhere but on the
     // offscreen platform, whose fixed screen is a stand-in nobody sees,
     // unless a test gives a room.

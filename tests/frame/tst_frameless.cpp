@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -98,6 +99,8 @@ private slots:
     void cursorZones();
     void resize_data();
     void resize();
+    void borderWaitsForAnOpenPopup_data();
+    void borderWaitsForAnOpenPopup();
     void dragByTitleBar();
     void titleBarChildrenHideMoves();
     void windowButtons();
@@ -234,6 +237,56 @@ void TstFrameless::resize()
     mouse(win, QEvent::MouseButtonRelease, press + moveBy, Qt::NoButton, Qt::LeftButton);
     QCOMPARE(win->mode(), 0);
     QCOMPARE(int(win->cursor().shape()), int(Qt::ArrowCursor));
+}
+
+// A press on the border while a popup is open closes the popup, as a press
+// anywhere outside it does, and resizes nothing: driven through the window as
+// the window system drives it.
+void TstFrameless::borderWaitsForAnOpenPopup_data()
+{
+    QTest::addColumn<bool>("menu");
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("moveBy");
+
+    QTest::newRow("combo list, bottom") << false << QPoint(400, 597) << QPoint(0, -40);
+    QTest::newRow("combo list, left") << false << QPoint(2, 300) << QPoint(30, 0);
+    QTest::newRow("menu, right corner") << true << QPoint(797, 597) << QPoint(-30, -30);
+}
+
+void TstFrameless::borderWaitsForAnOpenPopup()
+{
+    QFETCH(bool, menu);
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, moveBy);
+
+    auto *combo = new QComboBox(win);
+    combo->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+    combo->setGeometry(20, 200, 100, 24);
+    combo->show();
+    QMenu popupMenu;
+    popupMenu.addAction(QStringLiteral("a"));
+    QWidget *popup = nullptr;
+    if (menu) {
+        popupMenu.popup(win->mapToGlobal(QPoint(300, 200)));
+        popup = &popupMenu;
+    } else {
+        combo->showPopup();
+        popup = combo->view()->window();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QCOMPARE(QApplication::activePopupWidget(), popup);
+
+    QWindow *handle = win->windowHandle();
+    const QRect before = handle->geometry();
+    const QPoint from = handle->mapToGlobal(press);
+    QTest::mouseMove(handle, press);
+    QTest::mousePress(handle, Qt::LeftButton, {}, press);
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(handle, handle->mapFromGlobal(from + moveBy * step / 4));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(from + moveBy));
+    QCoreApplication::processEvents();
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(handle->geometry(), before);
 }
 
 void TstFrameless::dragByTitleBar()

@@ -50,6 +50,8 @@ private slots:
     void smallScreenTabKeepsTheFocusInView();
     void smallScreenResizeEdges_data();
     void smallScreenResizeEdges();
+    void smallScreenHandlesAtTheScreenEdge_data();
+    void smallScreenHandlesAtTheScreenEdge();
     void resizeBorderAlongEveryEdge_data();
     void resizeBorderAlongEveryEdge();
     void withoutBridgesTheNeighbourStays_data();
@@ -893,6 +895,59 @@ void TestWindowRoads::smallScreenResizeEdges()
     QCoreApplication::processEvents();
     QVERIFY(v->value() > 0);
     QCOMPARE(w->size(), before);
+}
+
+void TestWindowRoads::smallScreenHandlesAtTheScreenEdge_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QRect>("room");
+    QTest::newRow("W47 on 1280 x 720") << quint32(Model::W47) << QRect(0, 0, 1280, 720);
+    QTest::newRow("R3 on 960 x 540") << quint32(Model::R3) << QRect(0, 0, 960, 540);
+}
+
+// A window that fills its screen at its least size cannot be resized from
+// its right or bottom side: there a bar's handle is the bar's up to the
+// window's outermost column or row, where the screen's edge stops a hand's
+// pointer, and a drag on it scrolls the view.
+void TestWindowRoads::smallScreenHandlesAtTheScreenEdge()
+{
+    QFETCH(quint32, model);
+    QFETCH(QRect, room);
+    const ScreenRoom screen(room);
+    RoadRun run{Select(model)};
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    QWindow *handle = w->windowHandle();
+    QCOMPARE(handle->geometry(), room);
+    QCOMPARE(w->minimumSize(), room.size());
+    QScrollBar *h = w->contentScroller()->horizontalScrollBar();
+    QScrollBar *v = w->contentScroller()->verticalScrollBar();
+    QVERIFY(h->isVisible() && v->isVisible());
+    h->setValue(0);
+    v->setValue(0);
+    struct Drag
+    {
+        QScrollBar *bar;
+        QPoint at;
+        QPoint by;
+    };
+    const Drag drags[] = {
+            {v, QPoint(w->width() - 1, v->mapTo(w, QPoint(0, 6)).y()), QPoint(0, 40)},
+            {h, QPoint(h->mapTo(w, QPoint(6, 0)).x(), w->height() - 1), QPoint(40, 0)},
+    };
+    for (const Drag &drag : drags) {
+        QTest::mouseMove(handle, drag.at - drag.by / 4);
+        QTest::mouseMove(handle, drag.at);
+        QTest::mousePress(handle, Qt::LeftButton, {}, drag.at);
+        for (int step = 1; step <= 4; ++step) {
+            QTest::mouseMove(handle, drag.at + drag.by * step / 4);
+            QCoreApplication::processEvents();
+        }
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, drag.at + drag.by);
+        QCoreApplication::processEvents();
+        QVERIFY2(drag.bar->value() > 0, drag.bar == v ? "vertical" : "horizontal");
+        QCOMPARE(handle->geometry(), room);
+    }
 }
 
 void TestWindowRoads::resizeBorderAlongEveryEdge_data()
