@@ -410,6 +410,21 @@ QJsonObject appVarToJson(const AppVar &image)
     return s;
 }
 
+// A crossover frequency as the device may be sent it: a file's value outside
+// 20..20000 Hz (a high-pass at 0 Hz opens a tweeter to full range) is brought
+// into range.
+static quint16 crossoverFrom(const QJsonValue &v, int channel, const char *side)
+{
+    constexpr int MinCrossover = 20;
+    constexpr int MaxCrossover = 20000;
+    const int stored = int(quint16(integer(v)));
+    const int freq = qBound(MinCrossover, stored, MaxCrossover);
+    if (freq != stored)
+        qCDebug(lcScene) << "jsonToAppVar"
+                         << "channel" << channel << side << stored << "Hz taken as" << freq;
+    return quint16(freq);
+}
+
 AppVar jsonToAppVar(const QJsonObject &s, const AppVar *present)
 {
     AppVar image;
@@ -449,10 +464,10 @@ AppVar jsonToAppVar(const QJsonObject &s, const AppVar *present)
         bandsFrom(o["eq"], rec.bands, AppVarLimits::OutputBands);
         const QJsonObject cut = o["cut"].toObject();
         rec.hpType = quint8(integer(cut["gq"]));
-        rec.hpFreq = quint16(integer(cut["gq_pl"]));
+        rec.hpFreq = crossoverFrom(cut["gq_pl"], c, "high-pass");
         rec.hpSlope = quint8(integer(cut["gq_xl"]));
         rec.lpType = quint8(integer(cut["dq"]));
-        rec.lpFreq = quint16(integer(cut["dq_pl"]));
+        rec.lpFreq = crossoverFrom(cut["dq_pl"], c, "low-pass");
         rec.lpSlope = quint8(integer(cut["dq_xl"]));
         rec.mixerSwitches = bitsFrom(o["mixer_switch"], 32);
         const QJsonArray volumes = o["mixer_volume"].toArray();

@@ -174,7 +174,11 @@ FieldGuard *guardOf(const QLineEdit *field)
 // A press anywhere outside the focused numeric field finishes its entry, as
 // a click on another field does; a press on a control that takes the focus
 // has moved it out of the field already.  Presses in a popup (the field's
-// own menu, a list) leave it alone.
+// own menu, a list) leave it alone.  The press then acts on what lies under
+// the pointer once the entry is finished: a handle the entry moved away no
+// longer takes it (its drag would start from the new place).  The press, and
+// the moves and release that follow it, go to the widget now there, or
+// nowhere if that is the ground the receiver lay on.
 class OutsidePress : public QObject
 {
 public:
@@ -191,18 +195,85 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::MouseButtonPress
-            && event->type() != QEvent::MouseButtonDblClick)
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            return press(watched, static_cast<QMouseEvent *>(event));
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            return follow(watched, static_cast<QMouseEvent *>(event));
+        default:
             return false;
+        }
+    }
+
+private:
+    bool press(QObject *watched, QMouseEvent *event)
+    {
+        if (!m_forwarding && m_from && watched == m_from) {
+            forward(event);
+            return true;
+        }
         auto *target = qobject_cast<QWidget *>(watched);
         auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
-        if (!target || !field || target == field || field->isAncestorOf(target)
+        if (m_forwarding || !target || !field || target == field || field->isAncestorOf(target)
             || target->window()->windowType() == Qt::Popup)
             return false;
-        if (FieldGuard *guard = guardOf(field))
-            guard->finishHere();
-        return false;
+        FieldGuard *guard = guardOf(field);
+        if (!guard)
+            return false;
+        const QPoint global = event->globalPos();
+        const bool wasUnder = under(target, global);
+        guard->finishHere();
+        if (!wasUnder || under(target, global))
+            return false;
+        QWidget *top = target->window();
+        QWidget *now = top->childAt(top->mapFromGlobal(global));
+        m_from = target;
+        m_to = now && !now->isAncestorOf(target) && now->parentWidget() != target->parentWidget()
+                ? now
+                : nullptr;
+        forward(event);
+        return true;
     }
+
+    // The moves and the release of a press that went elsewhere follow it.
+    bool follow(QObject *watched, QMouseEvent *event)
+    {
+        if (m_forwarding || !m_from || watched != m_from)
+            return false;
+        if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton) {
+            forward(event);
+            m_from = nullptr;
+            m_to = nullptr;
+            return true;
+        }
+        forward(event);
+        return true;
+    }
+
+    void forward(QMouseEvent *event)
+    {
+        if (!m_to)
+            return;
+        const QPoint global = event->globalPos();
+        QMouseEvent moved(event->type(), m_to->mapFromGlobal(global), event->windowPos(),
+                          event->screenPos(), event->button(), event->buttons(),
+                          event->modifiers(), event->source());
+        const QPointer<QWidget> to = m_to;
+        m_forwarding = true;
+        QApplication::sendEvent(to, &moved);
+        m_forwarding = false;
+    }
+
+    static bool under(QWidget *w, const QPoint &global)
+    {
+        return w->isVisible() && w->rect().contains(w->mapFromGlobal(global));
+    }
+
+    QPointer<QWidget> m_from;
+    QPointer<QWidget> m_to;
+    bool m_forwarding = false;
 };
 
 } // namespace

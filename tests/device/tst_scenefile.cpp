@@ -36,6 +36,8 @@ private slots:
     void badFileChangesNothing();
     void fieldValuesLoad_data();
     void fieldValuesLoad();
+    void crossoverFrequenciesComeIntoRange_data();
+    void crossoverFrequenciesComeIntoRange();
     void filesOfAnyImageLoad_data();
     void filesOfAnyImageLoad();
     void deviceValuesSaveLoadable();
@@ -194,7 +196,8 @@ void TestSceneFile::sceneRoundTrip()
 
     const AppVar back = jsonToAppVar(appVarToJson(img));
 
-    // What a file does not carry reads back as zero.
+    // What a file does not carry reads back as zero; a crossover frequency
+    // comes into 20..20000 Hz.
     AppVar expected = img;
     expected.name[19] = 0;
     std::memset(expected.thresholds, 0, sizeof expected.thresholds);
@@ -202,10 +205,14 @@ void TestSceneFile::sceneRoundTrip()
     expected.bridgeWord &= 0xFF;
     std::memset(expected.unused, 0, sizeof expected.unused);
     for (int c = 0; c < AppVarLimits::MaxOutputs; ++c) {
-        if (c < Outs)
-            std::memset(expected.out[c].unused, 0, sizeof expected.out[c].unused);
-        else
-            std::memset(&expected.out[c], 0, sizeof expected.out[c]);
+        OutChannelRecord &r = expected.out[c];
+        if (c < Outs) {
+            std::memset(r.unused, 0, sizeof r.unused);
+            r.hpFreq = qBound<quint16>(20, r.hpFreq, 20000);
+            r.lpFreq = qBound<quint16>(20, r.lpFreq, 20000);
+        } else {
+            std::memset(&r, 0, sizeof r);
+        }
     }
     for (int c = 0; c < AppVarLimits::MaxInputs; ++c) {
         if (c < Ins)
@@ -759,13 +766,6 @@ void TestSceneFile::fieldValuesLoad_data()
             ch["cut"] = cut;
         });
     });
-    row("filter frequency 65535 Hz", true, [](QJsonObject &r) {
-        editChannel(r, "channels", 7, [](QJsonObject &ch) {
-            QJsonObject cut = ch["cut"].toObject();
-            cut["gq_pl"] = 65535;
-            ch["cut"] = cut;
-        });
-    });
     row("master level 0x7FFF", true,
         [](QJsonObject &r) { editScene(r, [](QJsonObject &s) { s["masterLevel"] = 0x7FFF; }); });
     row("single: high-level volume 127", false,
@@ -830,6 +830,68 @@ void TestSceneFile::fieldValuesLoad()
     QCOMPARE(loaded, given);
 }
 
+void TestSceneFile::crossoverFrequenciesComeIntoRange_data()
+{
+    QTest::addColumn<bool>("wholeDevice");
+    QTest::addColumn<int>("hp");
+    QTest::addColumn<int>("lp");
+    QTest::addColumn<int>("hpHeld");
+    QTest::addColumn<int>("lpHeld");
+    QTest::newRow("high-pass 65535 Hz") << true << 65535 << 5000 << 20000 << 5000;
+    QTest::newRow("high-pass 0 Hz") << true << 0 << 5000 << 20 << 5000;
+    QTest::newRow("single: high-pass 0 Hz") << false << 0 << 5000 << 20 << 5000;
+    QTest::newRow("single: low-pass 30000 Hz") << false << 80 << 30000 << 80 << 20000;
+    QTest::newRow("single: 5 and 65535 Hz") << false << 5 << 65535 << 20 << 20000;
+    QTest::newRow("19 and 20001 Hz") << true << 19 << 20001 << 20 << 20000;
+    QTest::newRow("single: 20 and 20000 Hz") << false << 20 << 20000 << 20 << 20000;
+}
+
+// A file's crossover frequency outside 20..20000 Hz loads brought into range;
+// the rest of the scene as the file gives it.
+void TestSceneFile::crossoverFrequenciesComeIntoRange()
+{
+    QFETCH(bool, wholeDevice);
+    QFETCH(int, hp);
+    QFETCH(int, lp);
+    QFETCH(int, hpHeld);
+    QFETCH(int, lpHeld);
+    LinkHarness link(Model::F5);
+    QVERIFY(link.linkUp());
+    const QString file = path(wholeDevice ? "crossover.ini" : "crossover.txt");
+    QJsonObject root = wholeDeviceFile(6);
+    if (!wholeDevice)
+        root["prefs"] = root["prefs"].toArray()[0];
+    editChannel(root, "channels", 7, [&](QJsonObject &ch) {
+        QJsonObject cut = ch["cut"].toObject();
+        cut["gq_pl"] = hp;
+        cut["dq_pl"] = lp;
+        ch["cut"] = cut;
+    });
+    QVERIFY(writeJson(file, root));
+    QSignalSpy rejected(&link.comm(), &DSPCommunicator::sceneFileRejected);
+
+    QVERIFY(wholeDevice ? link.comm().loadPrefsFromFile(file)
+                        : link.comm().loadSinglePrefFromFile(file));
+    QCOMPARE(rejected.count(), 0);
+    const AppVar &loaded = wholeDevice ? link.comm().image(3) : liveAppVar;
+    QCOMPARE(int(loaded.out[7].hpFreq), hpHeld);
+    QCOMPARE(int(loaded.out[7].lpFreq), lpHeld);
+    QJsonObject given
+            = wholeDevice ? root["prefs"].toArray()[2].toObject() : root["prefs"].toObject();
+    QJsonObject read = appVarToJson(loaded);
+    for (const char *key : {"deviceId", "deviceModel", "deviceNo", "deviceDate", "deviceVersion"}) {
+        given.remove(QLatin1String(key));
+        read.remove(QLatin1String(key));
+    }
+    editElement(given, "channels", 7, [&](QJsonObject &ch) {
+        QJsonObject cut = ch["cut"].toObject();
+        cut["gq_pl"] = hpHeld;
+        cut["dq_pl"] = lpHeld;
+        ch["cut"] = cut;
+    });
+    QCOMPARE(read, given);
+}
+
 void TestSceneFile::filesOfAnyImageLoad_data()
 {
     addModelRows();
@@ -854,7 +916,8 @@ static void randomText(std::mt19937 &rng, char *field, int width, int maxBytes)
 }
 
 // An image a device may report, seeded: every field any value of its width;
-// EQ gains and output delays as the tool takes them in (it cuts others);
+// EQ gains, crossover frequencies and output delays as the tool takes them in
+// (it cuts others);
 // texts UTF-8, as the files carry them.  What a file does not carry is as its
 // reader leaves it.
 static AppVar randomImage(std::mt19937 &rng, int outs, int ins, int delayLimit)
@@ -878,6 +941,8 @@ static AppVar randomImage(std::mt19937 &rng, int outs, int ins, int delayLimit)
             continue;
         }
         sendable(r.bands, AppVarLimits::OutputBands);
+        r.hpFreq = quint16(20 + rng() % 19981);
+        r.lpFreq = quint16(20 + rng() % 19981);
         r.phaseDelayWord = quint16((rng() & 0x8000) | rng() % unsigned(delayLimit + 1));
         randomText(rng, r.name, AppVarLimits::ChannelNameSize, AppVarLimits::ChannelNameSize);
         std::memset(r.unused, 0, sizeof r.unused);

@@ -22,6 +22,8 @@
 #include "windowfixture.h"
 #include "windowroads.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <QJsonArray>
 #include <QMouseEvent>
@@ -1229,6 +1231,31 @@ private:
         return QString();
     }
 
+    // Drags the chart's high-pass handle by its middle: a drag write leaves
+    // the handle under the pointer.
+    QString dragHighPass(int dx)
+    {
+        QWidget *h = m_run.window->splinePanel()->hpHandle;
+        if (!h || !h->isVisible())
+            return QStringLiteral("no handle");
+        const QPoint from = h->mapToGlobal(h->rect().center());
+        const QPoint to = from + QPoint(dx, 0);
+        QTest::mousePress(h, Qt::LeftButton, Qt::NoModifier, h->mapFromGlobal(from));
+        sent();
+        QMouseEvent move(QEvent::MouseMove, h->mapFromGlobal(to), to, Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(h, &move);
+        QTest::mouseRelease(h, Qt::LeftButton, Qt::NoModifier, h->mapFromGlobal(to));
+        const QString high = QString::asprintf("%02X ", Cmd::HighPass);
+        const QStringList writes = sent();
+        const bool dragged = std::any_of(writes.begin(), writes.end(),
+                                         [&](const QString &w) { return w.startsWith(high); });
+        const int off = h->mapToGlobal(h->rect().center()).x() - to.x();
+        if (dragged && std::abs(off) > 1)
+            return QStringLiteral("the drag left the handle %1 px from the pointer").arg(off);
+        return QString();
+    }
+
     QString playStep(const QString &step)
     {
         const QString word = step.section(QLatin1Char(' '), 0, 0);
@@ -1279,6 +1306,8 @@ private:
         }
         if (word == QLatin1String("press"))
             return press(arg);
+        if (word == QLatin1String("drag"))
+            return dragHighPass(arg.toInt());
         if (word == QLatin1String("slope")) {
             QComboBox *slope = m_run.window->filter(0)->slopeSelector(m_field.low);
             slope->setCurrentIndex((slope->currentIndex() + 2) % slope->count());
@@ -1416,6 +1445,7 @@ void TestModelWindow::typedEntriesReachTheAmplifier_data()
             {"level", "type -6; press ground; held -6", "ground"},
             {"master level", "type -20; press label; held -20", "label"},
             {"high-pass", "type 150; press label; held 150", "label"},
+            {"high-pass", "drag 40; type 150; drag 40; held 150", "high-pass handle"},
             {"input level", "type -6; press label; held -6", "label"},
             {"power-save time", "check; type 90; press ground; held 90", "ground"},
     };

@@ -47,6 +47,8 @@ private slots:
     void sixSceneFiles();
     void singleSceneFiles_data();
     void singleSceneFiles();
+    void sceneFileCrossoversComeIntoRange_data();
+    void sceneFileCrossoversComeIntoRange();
     void refusedSceneFileChangesNothing_data();
     void refusedSceneFileChangesNothing();
     void stoppedTransferHidesTheProgress_data();
@@ -560,6 +562,80 @@ void TestWindowScenes::singleSceneFiles()
     QCOMPARE(quint16(run.amp().image(0).bridgeWord), quint16(0));
     QCOMPARE(quint16(run.amp().image(0).out[3].levelWord), quint16(333));
     QCOMPARE(quint16(run.amp().image(0).out[4].levelWord), quint16(img.out[4].levelWord));
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowScenes::sceneFileCrossoversComeIntoRange_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("wholeDevice");
+    QTest::addColumn<int>("hp");
+    QTest::addColumn<int>("lp");
+    QTest::addColumn<int>("hpHeld");
+    QTest::addColumn<int>("lpHeld");
+    QTest::newRow("J35 single: hp 0") << quint32(Model::J35) << false << 0 << 5000 << 20 << 5000;
+    QTest::newRow("J35 single: lp 30000")
+            << quint32(Model::J35) << false << 80 << 30000 << 80 << 20000;
+    QTest::newRow("W47 single: hp 5, lp 65535")
+            << quint32(Model::W47) << false << 5 << 65535 << 20 << 20000;
+    QTest::newRow("W47 all scenes: hp 0, lp 30000")
+            << quint32(Model::W47) << true << 0 << 30000 << 20 << 20000;
+    QTest::newRow("J35 all scenes: hp 19, lp 20001")
+            << quint32(Model::J35) << true << 19 << 20001 << 20 << 20000;
+}
+
+// A file's crossover frequency outside 20..20000 Hz reaches the amplifier
+// brought into range; the other side of the channel as the file gives it.
+void TestWindowScenes::sceneFileCrossoversComeIntoRange()
+{
+    QFETCH(bool, wholeDevice);
+    QFETCH(int, hp);
+    QFETCH(int, lp);
+    QFETCH(int, hpHeld);
+    QFETCH(int, lpHeld);
+    WindowRun run(rowModel());
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const QString file = dir.filePath(
+            QStringLiteral("crossover-%1.%2").arg(run.profile().label, wholeDevice ? "ini" : "txt"));
+    if (wholeDevice) {
+        QSignalSpy saved(w, &CCFrameless::loadMultiSceneInPcFrames);
+        w->onSaveMultiSceneToPc(file);
+        QVERIFY(waitFor([&] { return !saved.isEmpty() && saved.last().at(0).toInt() == 100; }));
+    } else {
+        w->onSaveSingleSceneToPc(file);
+    }
+    QJsonObject root = readJson(file);
+    QJsonObject scene = wholeDevice ? root["prefs"].toArray()[1].toObject()
+                                    : root["prefs"].toObject();
+    QJsonArray channels = scene["channels"].toArray();
+    QJsonObject ch = channels[0].toObject();
+    QJsonObject cut = ch["cut"].toObject();
+    cut["gq_pl"] = hp;
+    cut["dq_pl"] = lp;
+    ch["cut"] = cut;
+    channels[0] = ch;
+    scene["channels"] = channels;
+    if (wholeDevice) {
+        QJsonArray scenes = root["prefs"].toArray();
+        scenes[1] = scene;
+        root["prefs"] = scenes;
+    } else {
+        root["prefs"] = scene;
+    }
+    writeFile(file, QJsonDocument(root).toJson());
+    run.amp().clearLog();
+    QSignalSpy frames(w, &CCFrameless::saveMultiSceneToPcFrames);
+    if (wholeDevice)
+        w->onLoadMultiSceneInPc(file);
+    else
+        w->onLoadSingleSceneInPc(file);
+    QVERIFY(waitFor([&] { return !frames.isEmpty() && frames.last().at(0).toInt() == 100; }));
+    const OutChannelRecord &held = run.amp().image(wholeDevice ? 2 : 0).out[0];
+    QCOMPARE(int(held.hpFreq), hpHeld);
+    QCOMPARE(int(held.lpFreq), lpHeld);
+    QVERIFY(!run.emulator.requests(Cmd::PresetChunk).isEmpty());
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
