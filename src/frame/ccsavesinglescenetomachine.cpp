@@ -5,6 +5,7 @@
 #include "namefieldvalidator.h"
 #include "scenenametext.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -30,6 +31,7 @@ CCSaveSingleSceneToMachine::CCSaveSingleSceneToMachine(QWidget *parent)
     nameValidator = new NameFieldValidator(SceneNameField, nameEditor);
     nameEditor->setValidator(nameValidator);
     nameEditor->hide();
+    nameEditor->installEventFilter(this);
 
     connect(okButton, &QPushButton::clicked, this, &CCSaveSingleSceneToMachine::onBtnOk);
     connect(cancelButton, &QPushButton::clicked, this, &CCSaveSingleSceneToMachine::onBtnCancel);
@@ -97,6 +99,9 @@ void CCSaveSingleSceneToMachine::onBtnCancel()
 
 void CCSaveSingleSceneToMachine::onSceneSelect(int index)
 {
+    // As in desktop lists, a move away commits the edit to its own row.
+    if (!editingDone && index != editedRow)
+        onSceneEditFinished();
     if (index >= 0 && index < SlotCount)
         chosenScene = index + 1;
 }
@@ -106,10 +111,14 @@ void CCSaveSingleSceneToMachine::onSceneDoubClicked(QListWidgetItem *item)
     CCListItemWidget *w = item ? rowWidget(list->row(item)) : nullptr;
     if (!w)
         return;
+    if (!editingDone)
+        onSceneEditFinished();
     editingDone = false;
-    const int bit = 1 << list->row(item);
+    editedRow = list->row(item);
+    const int bit = 1 << editedRow;
     editedRenamed = renamedRows & bit;
-    editorOrigin = rowField(list->row(item));
+    editedShown = w->nameText();
+    editorOrigin = rowField(editedRow);
     renamedRows |= bit;
     const QRect r = list->visualItemRect(item);
     nameEditor->setGeometry(r.x() + 20, r.y(), r.width() - 20, r.height());
@@ -126,7 +135,7 @@ void CCSaveSingleSceneToMachine::onSceneEditFinished()
         return;
     // Set first: hiding the focused editor finishes the edit a second time.
     editingDone = true;
-    const int row = list->currentRow();
+    const int row = editedRow;
     if (CCListItemWidget *w = rowWidget(row)) {
         if (nameEditor->text() == editorOpenedWith && !editedRenamed) {
             // Not a rename: the row keeps the device's name, which it may
@@ -142,9 +151,46 @@ void CCSaveSingleSceneToMachine::onSceneEditFinished()
             renamedRows |= 1 << row;
         }
     }
+    closeEditor();
+}
+
+void CCSaveSingleSceneToMachine::cancelEdit()
+{
+    editingDone = true;
+    const int row = editedRow;
+    if (CCListItemWidget *w = rowWidget(row)) {
+        if (editedRenamed) {
+            w->setNameText(editedShown);
+        } else {
+            // The device's name, also one given while the editor was open.
+            renamedRows &= ~(1 << row);
+            CCSceneListDialog::showSceneName(row,
+                                             SceneNameText::shown(sceneName(row + 1), row + 1));
+        }
+    }
+    closeEditor();
+}
+
+void CCSaveSingleSceneToMachine::closeEditor()
+{
+    editedRow = -1;
     // A rename from the keyboard goes back to the list, as it came.
     if (nameEditor->hasFocus())
         list->setFocus(Qt::OtherFocusReason);
     nameEditor->clear();
     nameEditor->hide();
+}
+
+bool CCSaveSingleSceneToMachine::eventFilter(QObject *watched, QEvent *event)
+{
+    // Escape in the editor cancels the edit, not the dialog.
+    if (watched == nameEditor) {
+        if (event->type() != QEvent::KeyPress
+            || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+            return false;
+        if (!editingDone)
+            cancelEdit();
+        return true;
+    }
+    return CCSceneListDialog::eventFilter(watched, event);
 }

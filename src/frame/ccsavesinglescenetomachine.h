@@ -10,7 +10,8 @@ class QListWidgetItem;
 // Picks the device slot to store the current settings into; a double click,
 // or F2 or Return on the current row, renames the row in place, in an editor
 // that opens with the row's name selected and takes no more than the
-// device's name field holds.
+// device's name field holds. The edit is kept on its own row when the
+// current row moves away; Escape in the editor gives up the edit.
 // Renaming changes only the row's label, which the caller reads back with
 // currentSceneName() and, in the bytes to store, currentSceneField() (a row
 // not renamed gives the name the device gave it, and an editor confirmed
@@ -37,12 +38,17 @@ public slots:
     void onSceneDoubClicked(QListWidgetItem *item);
     void onSceneEditFinished();
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 protected:
     void showSceneName(int row, const QString &name) override;
 
 private:
     // The bytes row `row`'s name stands for: a renamed row's, else its slot's.
     QByteArray rowField(int row) const;
+    // Shuts the editor, the focus back on the list if the editor had it.
+    void closeEditor();
+    void cancelEdit();
 
     QLineEdit *nameEditor;
     NameFieldValidator *nameValidator;
@@ -51,6 +57,8 @@ private:
     // renamed then: confirmed unchanged, the editor renames nothing.
     QString editorOpenedWith;
     bool editedRenamed = false;
+    QString editedShown; // what the edited row showed before
+    int editedRow = -1;
     QByteArray editorOrigin; // the bytes the edited name stands for
     QByteArray renamedFields[SlotCount];
     int chosenScene = 1;

@@ -47,6 +47,10 @@ private slots:
     void renameInPlace();
     void keysRenameTheCurrentRow_data();
     void keysRenameTheCurrentRow();
+    void editStaysOnItsRow_data();
+    void editStaysOnItsRow();
+    void escapeCancelsTheEdit_data();
+    void escapeCancelsTheEdit();
     void editorEditsTheNameAsStored_data();
     void editorEditsTheNameAsStored();
     void loadFromDevice_data();
@@ -320,6 +324,158 @@ void TstPopScene::keysRenameTheCurrentRow()
     QTest::keyClick(view, Qt::Key(key));
     QVERIFY(editor->isVisible());
     QCOMPARE(editor->text(), QString("Disco"));
+}
+
+namespace {
+
+// The save list shown and active, the focus on its list.
+struct ShownSaveList
+{
+    CCSaveSingleSceneToMachine list;
+    QListWidget *view = child<QListWidget>(&list, "sceneList");
+    QLineEdit *editor = child<QLineEdit>(&list, "nameEditor");
+
+    bool show()
+    {
+        for (int i = 0; i < 7; ++i)
+            list.setSceneName(i, SevenNames[i]);
+        list.show();
+        QApplication::setActiveWindow(&list);
+        if (!QTest::qWaitForWindowActive(&list))
+            return false;
+        view->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    // Opens the editor on row `r` by F2 or by a click and a double click.
+    void open(int r, bool byKey)
+    {
+        view->setCurrentRow(r);
+        if (byKey) {
+            QTest::keyClick(view, Qt::Key_F2);
+            return;
+        }
+        const QPoint c = view->visualItemRect(view->item(r)).center();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, c);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, c);
+    }
+    QStringList shown() const
+    {
+        QStringList s;
+        for (int r = 0; r < view->count(); ++r)
+            s << row(const_cast<CCSaveSingleSceneToMachine *>(&list), r)->nameText();
+        return s;
+    }
+};
+
+} // namespace
+
+void TstPopScene::editStaysOnItsRow_data()
+{
+    QTest::addColumn<int>("opened");
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("current");
+    QTest::newRow("slot 1 by F2, Down") << 0 << true << int(Qt::Key_Down) << 1;
+    QTest::newRow("slot 1 by a double click, Down") << 0 << false << int(Qt::Key_Down) << 1;
+    QTest::newRow("slot 3 by F2, Up") << 2 << true << int(Qt::Key_Up) << 1;
+    QTest::newRow("slot 3 by a double click, PageDown") << 2 << false << int(Qt::Key_PageDown) << 5;
+}
+
+// A key in the editor that moves the list's current row commits the edit to
+// the row it was opened on, as desktop lists do: that row shows the typed
+// name, the others theirs, the editor is shut and the focus on the list, and
+// the new current row is the one to save, under its own name.
+void TstPopScene::editStaysOnItsRow()
+{
+    QFETCH(int, opened);
+    QFETCH(bool, byKey);
+    QFETCH(int, key);
+    QFETCH(int, current);
+    ShownSaveList s;
+    QVERIFY(s.show());
+    const QStringList before = s.shown();
+    s.open(opened, byKey);
+    QVERIFY(s.editor->isVisible());
+    QTest::keyClicks(s.editor, "Disco");
+    QTest::keyClick(s.editor, Qt::Key(key));
+
+    QStringList want = before;
+    want[opened] = "Disco";
+    QCOMPARE(s.shown(), want);
+    QVERIFY(!s.editor->isVisible());
+    QVERIFY(s.view->hasFocus());
+    QCOMPARE(s.view->currentRow(), current);
+    QCOMPARE(s.list.selectedScene(), current + 1);
+    QCOMPARE(s.list.currentSceneField(),
+             sceneNameField(before[current], QByteArray(AppVarLimits::SceneNameSize, '\0')));
+
+    // Return on the list now renames the new current row, under its name.
+    QTest::keyClick(s.view, Qt::Key_Return);
+    QVERIFY(s.editor->isVisible());
+    QCOMPARE(s.editor->text(), before[current]);
+    QTest::keyClick(s.editor, Qt::Key_Return);
+    QCOMPARE(s.shown(), want);
+}
+
+void TstPopScene::escapeCancelsTheEdit_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::addColumn<QString>("renamedBefore"); // empty: not renamed before
+    QTest::addColumn<QString>("givenMeanwhile"); // empty: no name given while open
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("by F2") << true << ""
+                           << ""
+                           << "Hall";
+    QTest::newRow("by a double click") << false << ""
+                                       << ""
+                                       << "Hall";
+    QTest::newRow("renamed before") << true << "Arena"
+                                    << ""
+                                    << "Arena";
+    QTest::newRow("name given while open") << true << ""
+                                           << "Arena"
+                                           << "Arena";
+}
+
+// Escape in the editor gives up the edit: the row shows its name again (the
+// device's, also one given while the editor was open, or the rename it had),
+// and is saved under it; the dialog stays open, the focus on its list, and
+// Escape there closes the dialog.
+void TstPopScene::escapeCancelsTheEdit()
+{
+    QFETCH(bool, byKey);
+    QFETCH(QString, renamedBefore);
+    QFETCH(QString, givenMeanwhile);
+    QFETCH(QString, shown);
+    ShownSaveList s;
+    QVERIFY(s.show());
+    QSignalSpy finished(&s.list, &QDialog::finished);
+    if (!renamedBefore.isEmpty()) {
+        s.open(2, true);
+        QTest::keyClicks(s.editor, renamedBefore);
+        QTest::keyClick(s.editor, Qt::Key_Return);
+    }
+    QStringList want = s.shown();
+    want[2] = shown;
+    s.open(2, byKey);
+    QVERIFY(s.editor->isVisible());
+    QTest::keyClicks(s.editor, "Disco");
+    if (!givenMeanwhile.isEmpty())
+        s.list.setSceneName(3, givenMeanwhile);
+    QTest::keyClick(s.editor, Qt::Key_Escape);
+
+    QVERIFY(s.list.isVisible());
+    QCOMPARE(finished.size(), 0);
+    QVERIFY(!s.editor->isVisible());
+    QVERIFY(s.view->hasFocus());
+    QCOMPARE(s.shown(), want);
+    QCOMPARE(s.list.selectedScene(), 3);
+    QCOMPARE(s.list.currentSceneField(),
+             sceneNameField(shown, QByteArray(AppVarLimits::SceneNameSize, '\0')));
+
+    QTest::keyClick(s.view, Qt::Key_Escape);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
 }
 
 // The save list's editor opens with the row's name as the list shows it,
