@@ -528,10 +528,11 @@ void TestModelWindow::backgroundPressesStayInTheWindow()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     const QPoint at = w->pos();
     // A drag begun on the background of a panel neither reaches the panel nor
-    // moves the frameless window; one begun on the window's own ground does.
+    // moves the frameless window; one begun on the window's own ground, off
+    // its resize border, does.
     auto drag = [](QWidget *target) {
-        const QPoint from(2, 2);
-        const QPoint to(62, 42);
+        const QPoint from(12, 2);
+        const QPoint to(72, 42);
         QMouseEvent press(QEvent::MouseButtonPress, from, target->mapToGlobal(from), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(target, &press);
