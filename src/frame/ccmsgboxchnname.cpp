@@ -1,6 +1,7 @@
 #include "ccmsgboxchnname.h"
 #include "popupstyle.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +48,21 @@ QString CCMsgBoxChnName::chnName() const
 {
     // As stored: without a joiner typed last, which has nothing to join.
     return m_validator->fitting(m_newName->text());
+}
+
+// Return and Enter confirm the name, which the popup base would drop; on a
+// button reached by Tab they press that button.
+void CCMsgBoxChnName::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        CCPopupFrameless::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (auto *button = qobject_cast<QPushButton *>(focusWidget()))
+        button->click();
+    else
+        accept();
 }
 
 void CCMsgBoxChnName::paintEvent(QPaintEvent *)

@@ -30,6 +30,7 @@ public:
     QPushButton *cancelButton() const { return m_cancel; }
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -177,7 +177,8 @@ private slots:
     void chnName();
     void chnNameFitsTheField_data();
     void chnNameFitsTheField();
-    void returnInNameFieldKeepsBoxOpen();
+    void keysConfirmTheName_data();
+    void keysConfirmTheName();
     void nameEditsKeepTheOpenedForm_data();
     void nameEditsKeepTheOpenedForm();
     void resetFlags_data();
@@ -340,7 +341,8 @@ void TestPopups::drag()
     box.done(QDialog::Rejected);
 }
 
-// Each box's result for its own buttons, the close button, Return/Enter and Escape.
+// Each box's result for its own buttons, the close button, Return/Enter and
+// Escape.
 void TestPopups::results_data()
 {
     QTest::addColumn<QString>("box");
@@ -349,8 +351,10 @@ void TestPopups::results_data()
 
     const QStringList all = factories().keys();
     for (const QString &box : all) {
-        QTest::newRow(qPrintable(box + ": Return")) << box << "key:Return" << StillOpen;
-        QTest::newRow(qPrintable(box + ": Enter")) << box << "key:Enter" << StillOpen;
+        // Only the name box has an entry they confirm.
+        const int confirm = box == "CCMsgBoxChnName" ? int(QDialog::Accepted) : StillOpen;
+        QTest::newRow(qPrintable(box + ": Return")) << box << "key:Return" << confirm;
+        QTest::newRow(qPrintable(box + ": Enter")) << box << "key:Enter" << confirm;
         QTest::newRow(qPrintable(box + ": Escape"))
                 << box << "key:Escape" << int(QDialog::Rejected);
         if (box != "CCUsbLoading")
@@ -631,19 +635,44 @@ void TestPopups::chnNameFitsTheField()
     QCOMPARE(fieldText(field.constData(), field.size()), name);
 }
 
-void TestPopups::returnInNameFieldKeepsBoxOpen()
+void TestPopups::keysConfirmTheName_data()
 {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Return") << int(Qt::Key_Return) << 0 << 0 << int(QDialog::Accepted);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 0
+                                  << int(QDialog::Accepted);
+    QTest::newRow("Return on OK") << int(Qt::Key_Return) << 0 << 1 << int(QDialog::Accepted);
+    QTest::newRow("Return on Cancel") << int(Qt::Key_Return) << 0 << 2 << int(QDialog::Rejected);
+}
+
+// A name typed, then Return or keypad Enter in the box's window: the entry
+// finishes and the box closes with the name, as a click on its OK does; on a
+// button reached by Tab the key presses that button.  The keys that follow
+// go nowhere near the entry.
+void TestPopups::keysConfirmTheName()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, tabs);
+    QFETCH(int, result);
     CCMsgBoxChnName box("FL");
     QSignalSpy finished(box.nameField(), &QLineEdit::editingFinished);
-    QSignalSpy ok(box.okButton(), &QPushButton::clicked);
-    const int result = runModal(box, [&] {
-        box.nameField()->setFocus();
+    const int got = runModal(box, [&] {
+        QApplication::setActiveWindow(&box);
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(box.nameField()));
         QTest::keyClicks(box.nameField(), "Door");
-        QTest::keyClick(box.nameField(), Qt::Key_Return);
-        QCOMPARE(finished.count(), 1);
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(box.windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(box.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!finished.isEmpty());
+        if (box.isVisible())
+            QTest::keyClick(box.windowHandle(), Qt::Key_A);
     });
-    QCOMPARE(result, StillOpen);
-    QCOMPARE(ok.count(), 0);
+    QCOMPARE(got, result);
     QCOMPARE(box.chnName(), QString("Door"));
 }
 

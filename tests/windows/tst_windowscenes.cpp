@@ -66,6 +66,8 @@ private slots:
     void deviceSceneNameInEveryLanguage();
     void channelNamesAsTheDeviceKeepsThem_data();
     void channelNamesAsTheDeviceKeepsThem();
+    void namesConfirmedByTheKeys_data();
+    void namesConfirmedByTheKeys();
     void namesEnterAsTheDeviceStoresThem_data();
     void namesEnterAsTheDeviceStoresThem();
     void inputNamesSurviveFilesAndRestarts();
@@ -182,7 +184,9 @@ QString renameInput(ModelWindow *w, int k, const std::function<void(QLineEdit *)
             return panel->reject();
         whenModal<CCMsgBoxChnName>([&](CCMsgBoxChnName *box) {
             enter(box->nameField());
-            box->okButton()->click();
+            // Unless the entry confirmed it.
+            if (box->isVisible())
+                box->okButton()->click();
         });
         QTest::mouseDClick(panel->strips().at(k)->channelButton(), Qt::LeftButton);
         shown = panel->strips().at(k)->channelButton()->name();
@@ -1095,6 +1099,59 @@ void TestWindowScenes::channelNamesAsTheDeviceKeepsThem()
         QCOMPARE(headerText(stripOf(w, ch)->channelButton(), &whole), kept[ch]);
         QVERIFY(whole);
     }
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowScenes::namesConfirmedByTheKeys_data()
+{
+    QTest::addColumn<bool>("input");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (bool input : {false, true}) {
+        const char *entry = input ? "input" : "channel";
+        QTest::addRow("%s, Return", entry) << input << int(Qt::Key_Return) << 0;
+        QTest::addRow("%s, keypad Enter", entry)
+                << input << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+}
+
+// A channel's or an input's rename box, a name typed, then Return or the
+// keypad's Enter: the box closes, the device stores the name and the header
+// shows it.
+void TestWindowScenes::namesConfirmedByTheKeys()
+{
+    QFETCH(bool, input);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    WindowRun run(Model::W47);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const QString name = QStringLiteral("Agudo Izq");
+    bool closed = false;
+    const auto enter = [&](QLineEdit *field) {
+        QWidget *box = field->window();
+        QApplication::setActiveWindow(box);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        typeText(field, name);
+        QTest::keyClick(box->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        closed = !box->isVisible();
+        if (!closed)
+            qobject_cast<QDialog *>(box)->reject();
+    };
+    const int k = 1;
+    QString shown;
+    if (input) {
+        shown = renameInput(w, k, enter);
+    } else {
+        whenModal<CCMsgBoxChnName>([&](CCMsgBoxChnName *box) { enter(box->nameField()); });
+        QTest::mouseDClick(stripOf(w, k)->channelButton(), Qt::LeftButton);
+        shown = headerOf(w, k);
+    }
+    QVERIFY(closed);
+    TICK_COMPARE(QByteArray(input ? run.amp().image(0).in[k].name : run.amp().image(0).out[k].name,
+                            AppVarLimits::ChannelNameSize),
+                 paddedUtf8(name, AppVarLimits::ChannelNameSize));
+    QCOMPARE(shown, name);
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
