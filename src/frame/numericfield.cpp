@@ -173,8 +173,9 @@ FieldGuard *guardOf(const QLineEdit *field)
 
 // A press anywhere outside the focused numeric field finishes its entry, as
 // a click on another field does; a press on a control that takes the focus
-// has moved it out of the field already.  Presses in a popup (the field's
-// own menu, a list) leave it alone.  The press then acts on what lies under
+// has moved it out of the field already, and one on what takes none leaves
+// the focus with nothing.  Presses in a popup (the field's own menu, a list)
+// leave it alone.  The press then acts on what lies under
 // the pointer once the entry is finished: a handle the entry moved away no
 // longer takes it (its drag would start from the new place).  The press, and
 // the moves and release that follow it, go to the widget now there, or
@@ -214,8 +215,10 @@ private:
             forward(event);
             return true;
         }
-        auto *target = qobject_cast<QWidget *>(watched);
-        auto *field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        // The owner's work on the finished entry may close or delete what
+        // was pressed, or the field.
+        const QPointer<QWidget> target = qobject_cast<QWidget *>(watched);
+        const QPointer<QLineEdit> field = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         if (m_forwarding || !target || !field || target == field || field->isAncestorOf(target)
             || target->window()->windowType() == Qt::Popup)
             return false;
@@ -224,7 +227,20 @@ private:
             return false;
         const QPoint global = event->globalPos();
         const bool wasUnder = under(target, global);
+        const QPointer<QWidget> pressedWindow = target->window();
         guard->finishHere();
+        // The toolkit gives the focus before the press comes here: what was
+        // pressed takes none, and the field gives it up.  Were it kept, a
+        // panel the press hides (another channel's shown) would hand it on
+        // down the tab order, and the view would scroll after it.  A press
+        // on another window leaves it to that window's activation.
+        if (field && field->hasFocus() && field->window() == pressedWindow)
+            field->clearFocus();
+        if (!target) {
+            // Nothing is left for the press to reach.
+            event->accept();
+            return true;
+        }
         if (!wasUnder || under(target, global))
             return false;
         QWidget *top = target->window();
@@ -258,8 +274,8 @@ private:
             return;
         const QPoint global = event->globalPos();
         QMouseEvent moved(event->type(), m_to->mapFromGlobal(global), event->windowPos(),
-                          event->screenPos(), event->button(), event->buttons(),
-                          event->modifiers(), event->source());
+                          event->screenPos(), event->button(), event->buttons(), event->modifiers(),
+                          event->source());
         const QPointer<QWidget> to = m_to;
         m_forwarding = true;
         QApplication::sendEvent(to, &moved);

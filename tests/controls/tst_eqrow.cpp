@@ -790,9 +790,9 @@ void TestEqRow::clickLeavesTheTypedField_data()
     }
 }
 
-// A click on the kind selector or the bypass box, though both are Tab stops,
-// leaves the focus in the field being typed; the press finishes its entry
-// first, as any press outside the field does;
+// A click on the kind selector or the bypass box, Tab stops that a click
+// gives no focus, finishes the entry of the field being typed, as any press
+// outside the field does, and takes the focus from the field;
 // the selector is reached by Shift+Tab from the frequency field and steps by
 // the arrows, the box's click and its Space announce the same band.
 void TestEqRow::clickLeavesTheTypedField()
@@ -819,8 +819,9 @@ void TestEqRow::clickLeavesTheTypedField()
                               QStringLiteral("eqChange")}));
         QVERIFY(said.last.bypass);
         QCOMPARE(said.last.gain, 3.0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(nullptr));
     }
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(gain));
+    QVERIFY(!gain->hasFocus());
     // The offscreen platform moves the activation to the list and leaves it
     // there, which finishes the edit; a desktop keeps the text as typed.
     if (selector) {

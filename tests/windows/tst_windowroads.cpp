@@ -48,6 +48,8 @@ private slots:
     void smallScreenSpinGivesNoFocus();
     void smallScreenTabKeepsTheFocusInView_data();
     void smallScreenTabKeepsTheFocusInView();
+    void smallScreenPressKeepsTheView_data();
+    void smallScreenPressKeepsTheView();
     void smallScreenResizeEdges_data();
     void smallScreenResizeEdges();
     void smallScreenHandlesAtTheScreenEdge_data();
@@ -828,6 +830,91 @@ void TestWindowRoads::smallScreenTabKeepsTheFocusInView()
     }
     QCOMPARE(QApplication::focusWidget(), last);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestWindowRoads::smallScreenPressKeepsTheView_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    for (quint32 model : {quint32(Model::J35), quint32(Model::W47)}) {
+        const char *name = model == quint32(Model::J35) ? "J35" : "W47";
+        QTest::addRow("%s, EQ gain", name) << model << QStringLiteral("gain") << QString();
+        QTest::addRow("%s, EQ gain typed", name) << model << QStringLiteral("gain") << "3";
+        QTest::addRow("%s, EQ frequency typed", name)
+                << model << QStringLiteral("frequency") << "1200";
+    }
+}
+
+// On a screen of 960 x 540, a band field of the shown channel clicked (and
+// a value typed into it), the view scrolled to another channel's selector:
+// a click on the selector shows that channel, the view stays where it was,
+// and no control keeps the focus, the selector taking none by a click; the
+// typed value reaches the amplifier, and the next Up and Down change
+// nothing.
+void TestWindowRoads::smallScreenPressKeepsTheView()
+{
+    QFETCH(quint32, model);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    const ScreenRoom screen(QRect(0, 0, 960, 540));
+    RoadRun run{Select(model)};
+    QVERIFY(startActive(run));
+    ModelWindow *w = run.window;
+    ContentScroller *s = w->contentScroller();
+    QVERIFY(s->horizontalScrollBar()->maximum() > 0);
+    const auto scrolled = [s] {
+        return QPoint(s->horizontalScrollBar()->value(), s->verticalScrollBar()->value());
+    };
+    const int ch = w->currentChannel();
+    EqBandTable *table = w->eqPanel(ch)->table();
+    int b = 0;
+    while (b < table->bandCount() && table->row(b)->gainEdit()->isReadOnly())
+        ++b;
+    QVERIFY(b < table->bandCount());
+    QLineEdit *edit = field == QLatin1String("gain") ? table->row(b)->gainEdit()
+                                                     : table->row(b)->freqEdit();
+    const EqBandRecord seeded = run.amp().image(0).out[ch].bands[b];
+    // Panels place their children when painted.
+    s->bringIntoView(edit);
+    w->grab();
+    s->bringIntoView(edit);
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, edit->mapTo(w, edit->rect().center()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+    if (!typed.isEmpty()) {
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, typed);
+    }
+    QVERIFY(run.sent().isEmpty());
+
+    // A channel not bridged with the shown one, its strip scrolled into view.
+    const int other = ch + 2;
+    CCChnBtn *selector = run.strip(other)->channelButton();
+    s->bringIntoView(selector);
+    w->grab();
+    const QPoint view = scrolled();
+    const QPoint at = selector->mapTo(w, selector->rect().center());
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    QCOMPARE(w->currentChannel(), other);
+    QCOMPARE(scrolled(), view);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(nullptr));
+    run.sent();
+    const EqBandRecord held = run.amp().image(0).out[ch].bands[b];
+    if (field == QLatin1String("gain")) {
+        QCOMPARE(int(held.gain),
+                 typed.isEmpty() ? int(seeded.gain) : int(gainToCode(typed.toDouble())));
+    } else {
+        QCOMPARE(int(held.freq), int(freqToCode(typed.toDouble())));
+    }
+
+    const AppVar before = run.amp().image(0);
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down})
+        QTest::keyClick(w->windowHandle(), key);
+    QCOMPARE(run.sent(), QStringList());
+    const AppVar after = run.amp().image(0);
+    QVERIFY(std::memcmp(&after, &before, sizeof(AppVar)) == 0);
+    QCOMPARE(scrolled(), view);
 }
 
 void TestWindowRoads::smallScreenResizeEdges_data()
