@@ -573,19 +573,40 @@ void TestWindowScenes::sceneFileCrossoversComeIntoRange_data()
     QTest::addColumn<int>("lp");
     QTest::addColumn<int>("hpHeld");
     QTest::addColumn<int>("lpHeld");
-    QTest::newRow("J35 single: hp 0") << quint32(Model::J35) << false << 0 << 5000 << 20 << 5000;
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QStringList>("told"); // the lines of the notice after the load
+    const QString range = QStringLiteral("场景文件中有超出20~20000Hz的分频频率,已调整到范围内：");
+    QTest::newRow("J35 single: hp 0")
+            << quint32(Model::J35) << false << 0 << 5000 << 20 << 5000 << 0
+            << QStringList{range, QStringLiteral("CH1 高通滤波：文件中为0Hz,现为20Hz")};
     QTest::newRow("J35 single: lp 30000")
-            << quint32(Model::J35) << false << 80 << 30000 << 80 << 20000;
+            << quint32(Model::J35) << false << 80 << 30000 << 80 << 20000 << 0
+            << QStringList{range, QStringLiteral("CH1 低通滤波：文件中为30000Hz,现为20000Hz")};
     QTest::newRow("W47 single: hp 5, lp 65535")
-            << quint32(Model::W47) << false << 5 << 65535 << 20 << 20000;
+            << quint32(Model::W47) << false << 5 << 65535 << 20 << 20000 << 0
+            << QStringList{range, QStringLiteral("CH1 高通滤波：文件中为5Hz,现为20Hz"),
+                           QStringLiteral("CH1 低通滤波：文件中为65535Hz,现为20000Hz")};
     QTest::newRow("W47 all scenes: hp 0, lp 30000")
-            << quint32(Model::W47) << true << 0 << 30000 << 20 << 20000;
+            << quint32(Model::W47) << true << 0 << 30000 << 20 << 20000 << 0
+            << QStringList{range, QStringLiteral("场景2 CH1 高通滤波：文件中为0Hz,现为20Hz"),
+                           QStringLiteral("场景2 CH1 低通滤波：文件中为30000Hz,现为20000Hz")};
     QTest::newRow("J35 all scenes: hp 19, lp 20001")
-            << quint32(Model::J35) << true << 19 << 20001 << 20 << 20000;
+            << quint32(Model::J35) << true << 19 << 20001 << 20 << 20000 << 0
+            << QStringList{range, QStringLiteral("场景2 CH1 高通滤波：文件中为19Hz,现为20Hz"),
+                           QStringLiteral("场景2 CH1 低通滤波：文件中为20001Hz,现为20000Hz")};
+    QTest::newRow("J35 single: CH3 hp 0")
+            << quint32(Model::J35) << false << 0 << 20000 << 20 << 20000 << 2
+            << QStringList{range, QStringLiteral("CH3 高通滤波：文件中为0Hz,现为20Hz")};
+    QTest::newRow("W47 all scenes: CH3 hp 0")
+            << quint32(Model::W47) << true << 0 << 20000 << 20 << 20000 << 2
+            << QStringList{range, QStringLiteral("场景2 CH3 高通滤波：文件中为0Hz,现为20Hz")};
+    QTest::newRow("W47 single: in range, nothing told")
+            << quint32(Model::W47) << false << 20 << 20000 << 20 << 20000 << 2 << QStringList();
 }
 
 // A file's crossover frequency outside 20..20000 Hz reaches the amplifier
-// brought into range; the other side of the channel as the file gives it.
+// brought into range, the other side of the channel as the file gives it;
+// the notice after the load names each channel and both values.
 void TestWindowScenes::sceneFileCrossoversComeIntoRange()
 {
     QFETCH(bool, wholeDevice);
@@ -593,12 +614,15 @@ void TestWindowScenes::sceneFileCrossoversComeIntoRange()
     QFETCH(int, lp);
     QFETCH(int, hpHeld);
     QFETCH(int, lpHeld);
+    QFETCH(int, channel);
+    QFETCH(QStringList, told);
     WindowRun run(rowModel());
     run.seed();
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
-    const QString file = dir.filePath(
-            QStringLiteral("crossover-%1.%2").arg(run.profile().label, wholeDevice ? "ini" : "txt"));
+    const QString file
+            = dir.filePath(QStringLiteral("crossover-%1.%2")
+                                   .arg(run.profile().label, wholeDevice ? "ini" : "txt"));
     if (wholeDevice) {
         QSignalSpy saved(w, &CCFrameless::loadMultiSceneInPcFrames);
         w->onSaveMultiSceneToPc(file);
@@ -607,15 +631,15 @@ void TestWindowScenes::sceneFileCrossoversComeIntoRange()
         w->onSaveSingleSceneToPc(file);
     }
     QJsonObject root = readJson(file);
-    QJsonObject scene = wholeDevice ? root["prefs"].toArray()[1].toObject()
-                                    : root["prefs"].toObject();
+    QJsonObject scene
+            = wholeDevice ? root["prefs"].toArray()[1].toObject() : root["prefs"].toObject();
     QJsonArray channels = scene["channels"].toArray();
-    QJsonObject ch = channels[0].toObject();
+    QJsonObject ch = channels[channel].toObject();
     QJsonObject cut = ch["cut"].toObject();
     cut["gq_pl"] = hp;
     cut["dq_pl"] = lp;
     ch["cut"] = cut;
-    channels[0] = ch;
+    channels[channel] = ch;
     scene["channels"] = channels;
     if (wholeDevice) {
         QJsonArray scenes = root["prefs"].toArray();
@@ -632,9 +656,15 @@ void TestWindowScenes::sceneFileCrossoversComeIntoRange()
     else
         w->onLoadSingleSceneInPc(file);
     QVERIFY(waitFor([&] { return !frames.isEmpty() && frames.last().at(0).toInt() == 100; }));
-    const OutChannelRecord &held = run.amp().image(wholeDevice ? 2 : 0).out[0];
+    const OutChannelRecord &held = run.amp().image(wholeDevice ? 2 : 0).out[channel];
     QCOMPARE(int(held.hpFreq), hpHeld);
     QCOMPARE(int(held.lpFreq), lpHeld);
+    QStringList shown;
+    for (QDialog *box : w->notices()->openBoxes()) {
+        if (auto *notice = qobject_cast<QMessageBox *>(box))
+            shown << notice->text().split(QLatin1Char('\n'));
+    }
+    QCOMPARE(shown, told);
     QVERIFY(!run.emulator.requests(Cmd::PresetChunk).isEmpty());
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
