@@ -827,6 +827,30 @@
         <source>无法读取场景文件,加载失败！</source>
         <translation>无法读取场景文件,加载失败！</translation>
     </message>
+    <message>
+        <source>场景文件中有超出%1~%2Hz的分频频率,已调整到范围内：</source>
+        <translation>场景文件中有超出%1~%2Hz的分频频率,已调整到范围内：</translation>
+    </message>
+    <message>
+        <source>%1 %2：文件中为%3Hz,现为%4Hz</source>
+        <translation>%1 %2：文件中为%3Hz,现为%4Hz</translation>
+    </message>
+    <message>
+        <source>场景%1</source>
+        <translation>场景%1</translation>
+    </message>
+    <message>
+        <source>高通滤波</source>
+        <translation>高通滤波</translation>
+    </message>
+    <message>
+        <source>低通滤波</source>
+        <translation>低通滤波</translation>
+    </message>
+    <message>
+        <source>……另有%1处</source>
+        <translation>……另有%1处</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>

@@ -827,6 +827,30 @@
         <source>无法读取场景文件,加载失败！</source>
         <translation>Die Szenendatei kann nicht gelesen werden. Laden fehlgeschlagen!</translation>
     </message>
+    <message>
+        <source>场景文件中有超出%1~%2Hz的分频频率,已调整到范围内：</source>
+        <translation>Die Szenendatei enthielt Trennfrequenzen außerhalb von %1–%2 Hz; sie wurden in den gültigen Bereich gebracht:</translation>
+    </message>
+    <message>
+        <source>%1 %2：文件中为%3Hz,现为%4Hz</source>
+        <translation>%1 %2: %3 Hz in der Datei, jetzt %4 Hz</translation>
+    </message>
+    <message>
+        <source>场景%1</source>
+        <translation>Szene %1</translation>
+    </message>
+    <message>
+        <source>高通滤波</source>
+        <translation>Hochpass</translation>
+    </message>
+    <message>
+        <source>低通滤波</source>
+        <translation>Tiefpass</translation>
+    </message>
+    <message>
+        <source>……另有%1处</source>
+        <translation>… und %1 weitere</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>

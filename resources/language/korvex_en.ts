@@ -827,6 +827,30 @@
         <source>无法读取场景文件,加载失败！</source>
         <translation>The scene file cannot be read. Loading failed!</translation>
     </message>
+    <message>
+        <source>场景文件中有超出%1~%2Hz的分频频率,已调整到范围内：</source>
+        <translation>The scene file held crossover frequencies outside %1–%2 Hz; they were brought into range:</translation>
+    </message>
+    <message>
+        <source>%1 %2：文件中为%3Hz,现为%4Hz</source>
+        <translation>%1 %2: %3 Hz in the file, now %4 Hz</translation>
+    </message>
+    <message>
+        <source>场景%1</source>
+        <translation>Scene %1</translation>
+    </message>
+    <message>
+        <source>高通滤波</source>
+        <translation>High-pass</translation>
+    </message>
+    <message>
+        <source>低通滤波</source>
+        <translation>Low-pass</translation>
+    </message>
+    <message>
+        <source>……另有%1处</source>
+        <translation>… and %1 more</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>

@@ -827,6 +827,30 @@
         <source>无法读取场景文件,加载失败！</source>
         <translation>Impossible de lire le fichier de scène. Échec du chargement !</translation>
     </message>
+    <message>
+        <source>场景文件中有超出%1~%2Hz的分频频率,已调整到范围内：</source>
+        <translation>Le fichier de scène contenait des fréquences de coupure hors de %1–%2 Hz ; elles ont été ramenées dans cette plage :</translation>
+    </message>
+    <message>
+        <source>%1 %2：文件中为%3Hz,现为%4Hz</source>
+        <translation>%1 %2 : %3 Hz dans le fichier, désormais %4 Hz</translation>
+    </message>
+    <message>
+        <source>场景%1</source>
+        <translation>Scène %1</translation>
+    </message>
+    <message>
+        <source>高通滤波</source>
+        <translation>Passe-haut</translation>
+    </message>
+    <message>
+        <source>低通滤波</source>
+        <translation>Passe-bas</translation>
+    </message>
+    <message>
+        <source>……另有%1处</source>
+        <translation>… et %1 de plus</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>

@@ -827,6 +827,30 @@
         <source>无法读取场景文件,加载失败！</source>
         <translation>Impossibile leggere il file di scena. Caricamento non riuscito!</translation>
     </message>
+    <message>
+        <source>场景文件中有超出%1~%2Hz的分频频率,已调整到范围内：</source>
+        <translation>Il file di scena conteneva frequenze di crossover fuori da %1–%2 Hz; sono state riportate nell&apos;intervallo:</translation>
+    </message>
+    <message>
+        <source>%1 %2：文件中为%3Hz,现为%4Hz</source>
+        <translation>%1 %2: %3 Hz nel file, ora %4 Hz</translation>
+    </message>
+    <message>
+        <source>场景%1</source>
+        <translation>Scena %1</translation>
+    </message>
+    <message>
+        <source>高通滤波</source>
+        <translation>Passa-alto</translation>
+    </message>
+    <message>
+        <source>低通滤波</source>
+        <translation>Passa-basso</translation>
+    </message>
+    <message>
+        <source>……另有%1处</source>
+        <translation>… e altri %1</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>

@@ -827,6 +827,30 @@
         <source>无法读取场景文件,加载失败！</source>
         <translation>장면 파일을 읽을 수 없습니다. 불러오지 못했습니다!</translation>
     </message>
+    <message>
+        <source>场景文件中有超出%1~%2Hz的分频频率,已调整到范围内：</source>
+        <translation>장면 파일에 %1–%2 Hz 범위를 벗어난 크로스오버 주파수가 있어 범위 안으로 조정했습니다:</translation>
+    </message>
+    <message>
+        <source>%1 %2：文件中为%3Hz,现为%4Hz</source>
+        <translation>%1 %2: 파일의 값 %3 Hz, 현재 %4 Hz</translation>
+    </message>
+    <message>
+        <source>场景%1</source>
+        <translation>장면 %1</translation>
+    </message>
+    <message>
+        <source>高通滤波</source>
+        <translation>하이패스 필터</translation>
+    </message>
+    <message>
+        <source>低通滤波</source>
+        <translation>로우패스 필터</translation>
+    </message>
+    <message>
+        <source>……另有%1处</source>
+        <translation>… 외 %1개</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>

@@ -827,6 +827,30 @@
         <source>无法读取场景文件,加载失败！</source>
         <translation>No se puede leer el archivo de escena. ¡No se pudo cargar!</translation>
     </message>
+    <message>
+        <source>场景文件中有超出%1~%2Hz的分频频率,已调整到范围内：</source>
+        <translation>El archivo de escena contenía frecuencias de corte fuera de %1–%2 Hz; se han ajustado al rango:</translation>
+    </message>
+    <message>
+        <source>%1 %2：文件中为%3Hz,现为%4Hz</source>
+        <translation>%1 %2: %3 Hz en el archivo, ahora %4 Hz</translation>
+    </message>
+    <message>
+        <source>场景%1</source>
+        <translation>Escena %1</translation>
+    </message>
+    <message>
+        <source>高通滤波</source>
+        <translation>Paso alto</translation>
+    </message>
+    <message>
+        <source>低通滤波</source>
+        <translation>Paso bajo</translation>
+    </message>
+    <message>
+        <source>……另有%1处</source>
+        <translation>… y %1 más</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>

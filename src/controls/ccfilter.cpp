@@ -1,5 +1,6 @@
 #include "ccfilter.h"
 
+#include "appvar.h"
 #include "cccombox.h"
 #include "eqtypes.h"
 #include "fieldkeys.h"
@@ -21,8 +22,8 @@
 
 namespace {
 
-constexpr int MinFreq = 20;
-constexpr int MaxFreq = 20000;
+constexpr int MinFreq = AppVarLimits::MinCrossover;
+constexpr int MaxFreq = AppVarLimits::MaxCrossover;
 
 const char *const TypeNames[FilterTypeCount] = {
         QT_TRANSLATE_NOOP("CCFilter", "巴特沃斯"),

@@ -21,6 +21,10 @@ constexpr int SceneNameSize = 20;
 constexpr int SceneNameText = SceneNameSize - 1;
 constexpr int ChannelNameSize = 10;
 constexpr int SceneCount = 7; // 0 = the current state, 1..6 the device scenes
+// The crossover frequencies the device takes, Hz: a high-pass at 0 Hz would
+// give a tweeter full range.
+constexpr int MinCrossover = 20;
+constexpr int MaxCrossover = 20000;
 } // namespace AppVarLimits
 
 #pragma pack(push, 1)

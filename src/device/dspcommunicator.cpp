@@ -147,11 +147,10 @@ bool DSPCommunicator::validOutput(int ch, const char *who) const
     return true;
 }
 
-// A crossover frequency outside 20..20000 Hz is never sent: a high-pass at
-// 0 Hz would give a tweeter full range.
+// A crossover frequency the device does not take is never sent.
 bool DSPCommunicator::validCrossover(int freq, const char *who) const
 {
-    if (freq >= 20 && freq <= 20000)
+    if (freq >= AppVarLimits::MinCrossover && freq <= AppVarLimits::MaxCrossover)
         return true;
     qCDebug(lcUsb) << who << "error!!!!" << freq;
     return false;

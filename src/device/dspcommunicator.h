@@ -185,6 +185,9 @@ signals:
     void sceneFileRejected(QString message);
     // A scene file passed every check; nothing is changed or sent yet.
     void sceneFileAccepted(bool allScenes);
+    // A loaded scene file held values brought into range as it was read;
+    // the text, naming each, is for the user.
+    void sceneFileAdjusted(QString message);
 
 protected:
     // Where a chunk (in, out, chunk) of a preset image lies; size is what the
@@ -272,6 +275,9 @@ protected:
     bool refuseWhileBusy(const char *who);
 
     bool loadSceneFile(const QString &fileName, bool wholeDevice);
+    // Tells the user what a loaded file's reading changed (the lines of
+    // each change; none: nothing to tell).
+    void tellChanges(QStringList lines);
 
     // Builds and emits one request after checking it against the table.
     bool sendRequest(quint8 command, quint8 direction, quint8 selector, quint8 in, quint8 out,

@@ -15,6 +15,9 @@
 namespace {
 constexpr int ModelCompareBytes = 8;
 constexpr int MaxScenes = 6;
+// The lines a notice of a file's changes lists: one a change, the last
+// saying how many more there are, so that the box fits any screen.
+constexpr int MaxNoticeLines = 12;
 
 // A JSON number as an integer; fractions are truncated and huge values bounded
 // before the caller keeps the low bits of its field.
@@ -411,21 +414,23 @@ QJsonObject appVarToJson(const AppVar &image)
 }
 
 // A crossover frequency as the device may be sent it: a file's value outside
-// 20..20000 Hz (a high-pass at 0 Hz opens a tweeter to full range) is brought
-// into range.
-static quint16 crossoverFrom(const QJsonValue &v, int channel, const char *side)
+// the device's range is brought into it, and told.
+static quint16 crossoverFrom(const QJsonValue &v, int channel, bool highPass,
+                             QVector<CrossoverChange> *changes)
 {
-    constexpr int MinCrossover = 20;
-    constexpr int MaxCrossover = 20000;
     const int stored = int(quint16(integer(v)));
-    const int freq = qBound(MinCrossover, stored, MaxCrossover);
-    if (freq != stored)
+    const int freq = qBound(AppVarLimits::MinCrossover, stored, AppVarLimits::MaxCrossover);
+    if (freq != stored) {
         qCDebug(lcScene) << "jsonToAppVar"
-                         << "channel" << channel << side << stored << "Hz taken as" << freq;
+                         << "channel" << channel << (highPass ? "high-pass" : "low-pass") << stored
+                         << "Hz taken as" << freq;
+        if (changes)
+            changes->append({channel, highPass, stored, freq});
+    }
     return quint16(freq);
 }
 
-AppVar jsonToAppVar(const QJsonObject &s, const AppVar *present)
+AppVar jsonToAppVar(const QJsonObject &s, const AppVar *present, QVector<CrossoverChange> *changes)
 {
     AppVar image;
     std::memset(&image, 0, sizeof image);
@@ -464,10 +469,10 @@ AppVar jsonToAppVar(const QJsonObject &s, const AppVar *present)
         bandsFrom(o["eq"], rec.bands, AppVarLimits::OutputBands);
         const QJsonObject cut = o["cut"].toObject();
         rec.hpType = quint8(integer(cut["gq"]));
-        rec.hpFreq = crossoverFrom(cut["gq_pl"], c, "high-pass");
+        rec.hpFreq = crossoverFrom(cut["gq_pl"], c, true, changes);
         rec.hpSlope = quint8(integer(cut["gq_xl"]));
         rec.lpType = quint8(integer(cut["dq"]));
-        rec.lpFreq = crossoverFrom(cut["dq_pl"], c, "low-pass");
+        rec.lpFreq = crossoverFrom(cut["dq_pl"], c, false, changes);
         rec.lpSlope = quint8(integer(cut["dq_xl"]));
         rec.mixerSwitches = bitsFrom(o["mixer_switch"], 32);
         const QJsonArray volumes = o["mixer_volume"].toArray();
@@ -538,6 +543,40 @@ bool DSPCommunicator::savePrefsToFile(QString fileName)
     qCDebug(lcScene) << "DSPCommunicator::savePrefsToFile"
                      << "save successful:" << fileName;
     return true;
+}
+
+// One line per change: the channel (in a six-scene file, the scene too), the
+// side, the frequency the file held and the one the image takes.
+static QStringList changeLines(const QVector<CrossoverChange> &changes, int scene)
+{
+    QStringList lines;
+    for (const CrossoverChange &c : changes) {
+        QString channel = QStringLiteral("CH%1").arg(c.channel + 1);
+        if (scene > 0)
+            channel = DSPCommunicator::tr("场景%1").arg(scene) + QLatin1Char(' ') + channel;
+        const QString side
+                = c.highPass ? DSPCommunicator::tr("高通滤波") : DSPCommunicator::tr("低通滤波");
+        lines << DSPCommunicator::tr("%1 %2：文件中为%3Hz,现为%4Hz")
+                         .arg(channel, side)
+                         .arg(c.held)
+                         .arg(c.taken);
+    }
+    return lines;
+}
+
+void DSPCommunicator::tellChanges(QStringList lines)
+{
+    if (lines.isEmpty())
+        return;
+    if (lines.size() > MaxNoticeLines) {
+        const int more = lines.size() - (MaxNoticeLines - 1);
+        lines.erase(lines.begin() + MaxNoticeLines - 1, lines.end());
+        lines << tr("……另有%1处").arg(more);
+    }
+    lines.prepend(tr("场景文件中有超出%1~%2Hz的分频频率,已调整到范围内：")
+                          .arg(AppVarLimits::MinCrossover)
+                          .arg(AppVarLimits::MaxCrossover));
+    emit sceneFileAdjusted(lines.join(QLatin1Char('\n')));
 }
 
 bool DSPCommunicator::loadPrefsFromFile(QString fileName)
@@ -638,7 +677,8 @@ bool DSPCommunicator::loadSceneFile(const QString &fileName, bool wholeDevice)
     if (!wholeDevice) {
         // The connected device's own data (counts, identity, thresholds) is
         // not a scene's; the file brings only its software version.
-        const AppVar loaded = jsonToAppVar(scenes[0], &liveAppVar);
+        QVector<CrossoverChange> changes;
+        const AppVar loaded = jsonToAppVar(scenes[0], &liveAppVar, &changes);
         constexpr size_t deviceStart = offsetof(AppVar, outChannelCount);
         constexpr size_t versionStart = offsetof(AppVar, softwareVersion);
         AppVar merged = liveAppVar;
@@ -654,19 +694,24 @@ bool DSPCommunicator::loadSceneFile(const QString &fileName, bool wholeDevice)
         startUpload(0);
         initDone = true;
         emit initUsbReady();
+        tellChanges(changeLines(changes, 0));
         return true;
     }
+    QStringList changed;
     for (int k = 0; k < scenes.size(); ++k) {
         // The device's names of its scenes are the table's, whether or not
         // its scenes were read.
         AppVar present = images[k + 1];
         std::memcpy(present.name, sceneNames[k + 1], AppVarLimits::SceneNameSize);
-        images[k + 1] = jsonToAppVar(scenes[k], &present);
+        QVector<CrossoverChange> changes;
+        images[k + 1] = jsonToAppVar(scenes[k], &present, &changes);
+        changed << changeLines(changes, k + 1);
         std::memcpy(sceneNames[k + 1], images[k + 1].name, AppVarLimits::SceneNameSize);
     }
     lastPreset = MaxScenes;
     multiTransfer = true;
     startUpload(1);
     emit sceneNameUpadted();
+    tellChanges(changed);
     return true;
 }

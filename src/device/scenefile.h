@@ -7,18 +7,31 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+#include <QVector>
 
 // Scenes as JSON: one scene object per image, and the two file forms
 // {"prefs": [six scenes] | scene, "ProductModel": text}.
 
 QJsonObject appVarToJson(const AppVar &image);
 
+// A crossover frequency of a scene that was brought into the device's range
+// as it was read.
+struct CrossoverChange
+{
+    int channel; // output, from 0
+    bool highPass;
+    int held; // what the scene holds, Hz
+    int taken; // what the image takes
+};
+
 // A scene object read into a zeroed image; missing keys read as 0, false or
 // the empty text.  Call sceneJsonProblem first: this reads whatever it finds.
 // `present`: the image the scene replaces (null: none), whose scene and
 // channel names the file's names are stored over (fileNameField), so that
-// a name the file holds as they read keeps their bytes.
-AppVar jsonToAppVar(const QJsonObject &scene, const AppVar *present = nullptr);
+// a name the file holds as they read keeps their bytes.  `changes` (null:
+// not asked) gains each crossover brought into range.
+AppVar jsonToAppVar(const QJsonObject &scene, const AppVar *present = nullptr,
+                    QVector<CrossoverChange> *changes = nullptr);
 
 // What a scene file must fit: the running model's channel counts and the
 // longest delay its editors set.

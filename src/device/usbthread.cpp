@@ -78,8 +78,6 @@ UsbThread::UsbThread(QObject *parent)
     pace.setFramed(framedLink());
     qRegisterMetaType<QVector<int>>("QVector<int>");
     fixedSlots();
-    monotonic.start();
-    clock = [this] { return monotonic.elapsed(); };
 }
 
 UsbThread::~UsbThread() = default;
@@ -147,7 +145,7 @@ void UsbThread::setMergeSuperseded(bool merge)
 void UsbThread::setClock(std::function<qint64()> msNow)
 {
     QMutexLocker locker(&lock);
-    clock = std::move(msNow);
+    pace.setClock(std::move(msNow));
 }
 
 void UsbThread::setTickPeriod(int ms)
@@ -249,13 +247,12 @@ bool UsbThread::enqueueLocked(const uint8_t *slot65, quint32 token)
     }
     // The pace may allow it on a link that has gone (closed by the owner, or
     // by a re-open that failed): then the report waits for the next opening.
-    if (deviceIsOpen() && pace.mayWriteNow(clock())
-        && writeNextLocked(AnswerWaitTicks) == RingWrite::Failed)
+    if (deviceIsOpen() && pace.mayWriteNow() && writeNextLocked() == RingWrite::Failed)
         deferredError = true;
     return true;
 }
 
-UsbThread::RingWrite UsbThread::writeNextLocked(int answerWaitTicks)
+UsbThread::RingWrite UsbThread::writeNextLocked()
 {
     uint8_t slot[SlotSize];
     quint32 token = 0;
@@ -272,7 +269,7 @@ UsbThread::RingWrite UsbThread::writeNextLocked(int answerWaitTicks)
         deferredWritten = QByteArray(reinterpret_cast<const char *>(slot) + 1, Report::Size);
         deferredToken = token;
     }
-    pace.reportWritten(SendRing::isFramedWrite(slot, Cmd::EqReset), answerWaitTicks, clock());
+    pace.reportWritten(SendRing::isFramedWrite(slot, Cmd::EqReset));
     return RingWrite::Written;
 }
 
@@ -310,9 +307,9 @@ int UsbThread::writeSlot(const uint8_t *slot65)
     // Nothing reaches the device once the owner stopped the worker.
     if (stopRequested())
         return 0;
-    const qint64 startedAt = clock();
+    pace.writeStarts();
     const int written = deviceWrite(slot65, SlotSize);
-    pace.writeTook(startedAt, clock());
+    pace.writeReturned();
     return written;
 }
 
@@ -358,7 +355,7 @@ void UsbThread::UsbReadAnd()
             const WritePace::Tick kind = tick == 0 ? WritePace::Tick::KeepAlive
                     : tick == 50                   ? WritePace::Tick::Quiet
                                                    : WritePace::Tick::Report;
-            switch (pace.tick(kind, !ring.isEmpty(), clock())) {
+            switch (pace.tick(kind, !ring.isEmpty())) {
             case WritePace::Write::KeepAlive: {
                 const QByteArray legacy = framedLink() ? QByteArray() : legacyKeepAlive();
                 const uint8_t *slot = framedLink()
@@ -371,7 +368,7 @@ void UsbThread::UsbReadAnd()
                 break;
             }
             case WritePace::Write::Report:
-                failed = writeNextLocked(AnswerWaitTicks) == RingWrite::Failed;
+                failed = writeNextLocked() == RingWrite::Failed;
                 break;
             case WritePace::Write::None:
                 break;
@@ -413,8 +410,7 @@ void UsbThread::deliverRest()
                 return;
             pace.readReturned(result > 0);
             // Paced by its own steps.
-            if (pace.deliveryStep(!ring.isEmpty(), DrainAnswerSteps, clock())
-                && writeNextLocked(DrainAnswerSteps) == RingWrite::Failed)
+            if (pace.deliveryStep(!ring.isEmpty()) && writeNextLocked() == RingWrite::Failed)
                 return;
             more = !ring.isEmpty();
         }

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <functional>
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QMutex>
 #include <QString>
 #include <QVector>
@@ -54,9 +53,8 @@ public:
     // the device to take what waits in the ring, a write per step.
     static constexpr int DrainMs = 1000;
     static constexpr int DrainStepMs = 10;
-    // How long it waits for each write's answer: the few steps the device
-    // takes to answer, not the ticks' whole wait.
-    static constexpr int DrainAnswerSteps = 5;
+    // How long it waits for each write's answer (WritePace::deliveryStep).
+    static constexpr int DrainAnswerSteps = WritePace::DeliveryAnswerSteps;
     // The token of the link-up read the worker asks for itself (tick 50).
     static constexpr quint32 LinkUpReadToken = 1;
 
@@ -149,9 +147,8 @@ private:
     void deliverRest() override;
     void queueLinkUpRead(); // lock held
     bool enqueueLocked(const uint8_t *slot65, quint32 token = 0);
-    // Pops the next report that is not void and writes it; its answer is
-    // waited for answerWaitTicks steps.
-    RingWrite writeNextLocked(int answerWaitTicks);
+    // Pops the next report that is not void and writes it.
+    RingWrite writeNextLocked();
     void sessionEnded() override;
     bool framedLink() const;
     // The legacy keep-alive, written form; it waits for no answer.
@@ -179,8 +176,6 @@ private:
     quint32 deferredToken = 0;
     // The ring report written last, while the wait after it runs.
     uint8_t awaitedSlot[SlotSize] = {};
-    QElapsedTimer monotonic;
-    std::function<qint64()> clock;
     // Per scene, the 20-byte name given since its last save (empty: none).
     QByteArray renamedScenes[AppVarLimits::SceneCount];
 };

@@ -2,14 +2,35 @@
 
 #include "protocol.h"
 
+#include <chrono>
+#include <utility>
+
+WritePace::WritePace()
+    : clock([] {
+        using namespace std::chrono;
+        return qint64(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+    })
+{
+}
+
+void WritePace::setFramed(bool isFramed)
+{
+    framed = isFramed;
+    // A legacy link waits for no answer.
+    if (!framed)
+        awaiting = false;
+}
+
 void WritePace::reset()
 {
+    delivering = false;
     awaiting = false;
     awaitedReport = false;
     answerLeft = 0;
     keepAliveLeft = 0;
     window = false;
     eqResetAt.reset();
+    writeStartedAt.reset();
     heldWriteReturnedAt.reset();
 }
 
@@ -20,11 +41,11 @@ void WritePace::readReturned(bool ended)
         awaiting = false;
 }
 
-WritePace::Write WritePace::tick(Tick kind, bool reportWaiting, qint64 now)
+WritePace::Write WritePace::tick(Tick kind, bool reportWaiting)
 {
     switch (kind) {
     case Tick::KeepAlive:
-        if (!framed || idle(now))
+        if (!framed || mayGo())
             return Write::KeepAlive;
         cycleEnded();
         return Write::None;
@@ -33,26 +54,21 @@ WritePace::Write WritePace::tick(Tick kind, bool reportWaiting, qint64 now)
     case Tick::Report:
         break;
     }
-    const bool go = deliveryStep(reportWaiting, AnswerWaitTicks, now) && !tooSoon(now);
+    const bool go = reportStep(reportWaiting);
     // Taken back as the report goes out; kept where the ring held only void slots.
     window = framed && !awaiting;
     return go ? Write::Report : Write::None;
 }
 
-bool WritePace::mayWriteNow(qint64 now)
+bool WritePace::mayWriteNow()
 {
-    return window && idle(now);
+    return window && mayGo();
 }
 
-bool WritePace::deliveryStep(bool reportWaiting, int answerSteps, qint64 now)
+bool WritePace::deliveryStep(bool reportWaiting)
 {
-    if (!reportWaiting)
-        return false;
-    if (awaiting && framed) {
-        countAnswerDown(answerSteps);
-        return false;
-    }
-    return !settling(now);
+    delivering = true;
+    return reportStep(reportWaiting);
 }
 
 void WritePace::reportGoing()
@@ -62,11 +78,11 @@ void WritePace::reportGoing()
     awaitedReport = true;
 }
 
-void WritePace::reportWritten(bool eqReset, int answerSteps, qint64 now)
+void WritePace::reportWritten(bool eqReset)
 {
-    answerLeft = answerSteps - 1;
+    answerLeft = answerSteps() - 1;
     if (eqReset)
-        eqResetAt = now;
+        eqResetAt = clock();
 }
 
 void WritePace::keepAliveWritten()
@@ -79,36 +95,52 @@ void WritePace::keepAliveWritten()
     cycleEnded();
 }
 
-void WritePace::writeTook(qint64 startedAt, qint64 returnedAt)
+void WritePace::writeStarts()
 {
+    if (period > 0)
+        writeStartedAt = clock();
+}
+
+void WritePace::writeReturned()
+{
+    if (!writeStartedAt)
+        return;
     // Only a write that outlasted a period kept the owner's ticks waiting;
     // a shorter one leaves the timer's next tick on its grid.
-    if (period > 0 && returnedAt - startedAt >= period)
+    const qint64 returnedAt = clock();
+    if (returnedAt - *std::exchange(writeStartedAt, std::nullopt) >= period)
         heldWriteReturnedAt = returnedAt;
 }
 
-bool WritePace::settling(qint64 now)
+bool WritePace::mayGo()
 {
+    if (awaiting)
+        return false;
+    // The clock is read only while a pause may still run.
+    const bool held = heldWriteReturnedAt && period > 0 && framed && !delivering;
+    if (!eqResetAt && !held)
+        return true;
+    const qint64 now = clock();
     // Whole milliseconds: the full pause has passed only once the count
     // exceeds it.
     if (eqResetAt && now - *eqResetAt > Cmd::EqResetSettleMs)
         eqResetAt.reset();
-    return eqResetAt.has_value();
-}
-
-bool WritePace::tooSoon(qint64 now) const
-{
     // A quarter of the period short: the owner's timer and the clock's whole
     // milliseconds put some ticks a little early.
-    return period > 0 && framed && heldWriteReturnedAt
-            && now - *heldWriteReturnedAt < period - period / 4;
+    return !eqResetAt && !(held && now - *heldWriteReturnedAt < period - period / 4);
 }
 
-void WritePace::countAnswerDown(int steps)
+bool WritePace::reportStep(bool reportWaiting)
 {
-    answerLeft = qMin(answerLeft, steps);
-    if (--answerLeft <= 0)
-        awaiting = false;
+    if (!reportWaiting)
+        return false;
+    if (awaiting) {
+        answerLeft = qMin(answerLeft, answerSteps());
+        if (--answerLeft <= 0)
+            awaiting = false;
+        return false;
+    }
+    return mayGo();
 }
 
 void WritePace::cycleEnded()

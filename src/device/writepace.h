@@ -1,33 +1,38 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <QtGlobal>
 
 // When the worker may write, and what: the pace of the framed protocol, on a
-// clock whose readings (ms) it is handed.  No device access and no lock of
-// its own: the worker tells it, under its own lock, what happened and asks it
-// before each write.
+// clock (ms) it is handed and reads only where a pause may hold a write.  No
+// device access and no lock of its own: the worker tells it, under its own
+// lock, what happened and asks it before each write.
 //
 // - At most one report per tick; a report pushed between two ticks goes out
 //   at once while the tick before wrote nothing and may write.
 // - After a framed report nothing more goes out until some report was read,
 //   the report was pushed again, or the wait ran out: AnswerWaitTicks - 1
-//   ticks that found a report waiting (a delivery counts its own, shorter
-//   wait), or the keep-alive's wait below.
+//   ticks that found a report waiting (in a delivery, DeliveryAnswerSteps - 1
+//   of its steps), or the keep-alive's wait below.
 // - The keep-alive goes on the cycle's keep-alive tick while nothing else
 //   holds writes back; otherwise the cycle has none.  Its wait, like any
 //   wait still running, ends once KeepAliveWaitCycles keep-alive ticks, its
 //   own included, have passed.
 // - Within EqResetSettleMs after an EQ reset, nothing goes out.
 // - With a tick period given, a write that held the worker for a whole period
-//   or more is followed by none until about a period after it returned,
-//   however close the ticks then come; shorter writes and reads hold nothing.
+//   or more is followed on the ticks by none until about a period after it
+//   returned, however close the ticks then come; shorter writes and reads
+//   hold nothing, and a delivery keeps its own steps.
 // - A legacy link waits for no answer, writes nothing between ticks and its
 //   keep-alive on every keep-alive tick.
 class WritePace
 {
 public:
     static constexpr int AnswerWaitTicks = 500;
+    // A delivery waits for each answer the few steps the device takes to
+    // answer, not the ticks' whole wait: one lost costs a few steps.
+    static constexpr int DeliveryAnswerSteps = 5;
     static constexpr int KeepAliveWaitCycles = 10;
 
     enum class Tick {
@@ -37,9 +42,13 @@ public:
     };
     enum class Write { None, Report, KeepAlive };
 
+    WritePace();
+
+    // A steady clock unless another is given.
+    void setClock(std::function<qint64()> msNow) { clock = std::move(msNow); }
     // 0 (the default) paces by the ticks alone.
     void setTickPeriod(int ms) { period = qMax(0, ms); }
-    void setFramed(bool isFramed) { framed = isFramed; }
+    void setFramed(bool isFramed);
     // A new link: nothing awaited, nothing held.
     void reset();
 
@@ -49,23 +58,23 @@ public:
     // What the tick may write; `reportWaiting`: the ring is not empty.  A
     // report tick that finds one waiting while an answer is awaited counts
     // the wait down.
-    Write tick(Tick kind, bool reportWaiting, qint64 now);
+    Write tick(Tick kind, bool reportWaiting);
     // Between ticks: a report just pushed may go out now.
-    bool mayWriteNow(qint64 now);
-    // One step of a delivery that no tick paces: counts down a wait of at
-    // most `answerSteps` steps, or lets a waiting report go.
-    bool deliveryStep(bool reportWaiting, int answerSteps, qint64 now);
+    bool mayWriteNow();
+    // One step of the delivery that ends the link, which no tick paces:
+    // counts an awaited answer down, or lets a waiting report go.
+    bool deliveryStep(bool reportWaiting);
 
     // A ring report is about to go out (it counts as awaited from now on).
     void reportGoing();
     // The write did not fail (a stopped worker's writes nothing and counts
-    // as written); its answer is awaited at most `answerSteps` - 1 steps.  A
-    // failed write tells nothing more: the link's error ends it.
-    void reportWritten(bool eqReset, int answerSteps, qint64 now);
+    // as written).  A failed write tells nothing more: the link's error ends it.
+    void reportWritten(bool eqReset);
     // The keep-alive's write did not fail.
     void keepAliveWritten();
-    // Any write returned: a long one keeps the period (setTickPeriod).
-    void writeTook(qint64 startedAt, qint64 returnedAt);
+    // Around any write: a long one keeps the period (setTickPeriod).
+    void writeStarts();
+    void writeReturned();
     // The awaited report was pushed again: its answer is given up.
     void answerGivenUp() { awaiting = false; }
 
@@ -75,14 +84,19 @@ public:
     int answerWaitLeft() const { return answerLeft; }
 
 private:
-    bool idle(qint64 now) { return !awaiting && !settling(now) && !tooSoon(now); }
-    bool settling(qint64 now);
-    bool tooSoon(qint64 now) const;
-    void countAnswerDown(int steps);
+    // The one rule of a write: no answer awaited, no EQ reset settling and,
+    // on the ticks, no long write just returned.
+    bool mayGo();
+    // A step of the ring's: a report waiting goes if it may; one that waits
+    // for an answer counts it down.
+    bool reportStep(bool reportWaiting);
+    int answerSteps() const { return delivering ? DeliveryAnswerSteps : AnswerWaitTicks; }
     void cycleEnded();
 
+    std::function<qint64()> clock;
     bool framed = true;
     int period = 0;
+    bool delivering = false;
     bool awaiting = false;
     bool awaitedReport = false;
     int answerLeft = 0;
@@ -90,5 +104,6 @@ private:
     // The tick before wrote nothing and may still write a report pushed now.
     bool window = false;
     std::optional<qint64> eqResetAt;
+    std::optional<qint64> writeStartedAt;
     std::optional<qint64> heldWriteReturnedAt;
 };

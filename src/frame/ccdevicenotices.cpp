@@ -17,6 +17,8 @@ CCDeviceNotices::CCDeviceNotices(DSPCommunicator *communicator, QObject *parent)
             &CCDeviceNotices::onTransferFailed);
     connect(communicator, &DSPCommunicator::sceneFileRejected, this,
             &CCDeviceNotices::onSceneFileRejected);
+    connect(communicator, &DSPCommunicator::sceneFileAdjusted, this,
+            &CCDeviceNotices::onSceneFileAdjusted);
 }
 
 CCDeviceNotices::~CCDeviceNotices()
@@ -76,4 +78,9 @@ QDialog *CCDeviceNotices::notify(const QString &message)
 void CCDeviceNotices::onSceneFileRejected(const QString &message)
 {
     openBox(new QMessageBox(QMessageBox::Warning, tr("提示"), message, QMessageBox::Ok));
+}
+
+void CCDeviceNotices::onSceneFileAdjusted(const QString &message)
+{
+    openBox(new QMessageBox(QMessageBox::Information, tr("提示"), message, QMessageBox::Ok));
 }

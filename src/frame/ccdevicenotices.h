@@ -9,11 +9,11 @@ class DSPCommunicator;
 class QDialog;
 
 // Shows what the protocol engine reports to the user: the save and delete
-// finish boxes, a failed transfer and a refused scene file; and the window's
-// own one-line notices.  Each box opens without a nested event loop, so the
-// dispatcher that announced it has returned before the user sees it; boxes
-// delete themselves when closed.  A failure whose box is still open is not
-// shown a second time.
+// finish boxes, a failed transfer, a refused scene file and what the reading
+// of a loaded one changed; and the window's own one-line notices.  Each box
+// opens without a nested event loop, so the dispatcher that announced it has
+// returned before the user sees it; boxes delete themselves when closed.  A
+// failure whose box is still open is not shown a second time.
 class CCDeviceNotices : public QObject
 {
     Q_OBJECT
@@ -33,6 +33,7 @@ public slots:
     // longer holds.
     QDialog *notify(const QString &message);
     void onSceneFileRejected(const QString &message);
+    void onSceneFileAdjusted(const QString &message);
 
 private:
     void openBox(QDialog *box);

@@ -246,13 +246,13 @@ void CCFrameless::OnMaxSlot()
 
 void CCFrameless::OnMinSlot()
 {
-    resizeMode = 0;
+    resizeMode = NoResize;
     showMinimized();
 }
 
 void CCFrameless::onSubWidgetEnter()
 {
-    resizeMode = 0;
+    resizeMode = NoResize;
 }
 
 void CCFrameless::onFactoryResetDone()
@@ -319,27 +319,32 @@ void CCFrameless::onSetSingleSceneName(QByteArray name, int scene)
             << "CCFrameless::onSetSingleSceneName - Should not enter base class implementation";
 }
 
-int CCFrameless::borderAt(const QPoint &at) const
+CCFrameless::Border CCFrameless::borderAt(const QPoint &at) const
 {
     if (at.y() <= titleBar->height() || !rect().contains(at))
-        return 0;
-    const auto mode = [&](int side, int bottom) {
+        return {};
+    const bool left = at.x() < width() / 2;
+    const auto border = [&](int side, int bottom) {
         const bool nearSide = at.x() < side || at.x() + side > width();
         const bool nearBottom = at.y() + bottom > height();
-        return nearSide && nearBottom ? 3 : nearBottom ? 2 : nearSide ? 1 : 0;
+        return Border{nearSide && nearBottom ? CornerResize
+                              : nearBottom   ? BottomResize
+                              : nearSide     ? SideResize
+                                             : NoResize,
+                      left};
     };
-    if (mode(Edge, Edge) == 0)
-        return 0;
+    const Border wide = border(Edge, Edge);
+    if (wide.mode == NoResize)
+        return wide;
     // The child a press there would reach, found as the window system finds it.
     auto *bar = qobject_cast<const QScrollBar *>(childAt(at));
     if (!bar || !onHandle(bar, bar->mapFrom(this, at)))
-        return mode(Edge, Edge);
+        return wide;
     // Where a drag cannot move the side, as on a window filling its screen,
     // the handle is the bar's whole: the screen's edge is where a hand throws
     // the pointer to take it.
-    const Qt::Edge side = at.x() < width() / 2 ? Qt::LeftEdge : Qt::RightEdge;
-    return mode(resizable(side) ? EdgeOverHandle : 0,
-                resizable(Qt::BottomEdge) ? EdgeOverHandle : 0);
+    return border(resizable(left ? Qt::LeftEdge : Qt::RightEdge) ? EdgeOverHandle : 0,
+                  resizable(Qt::BottomEdge) ? EdgeOverHandle : 0);
 }
 
 bool CCFrameless::resizable(Qt::Edge edge) const
@@ -359,18 +364,19 @@ bool CCFrameless::resizable(Qt::Edge edge) const
     }
 }
 
-Qt::CursorShape CCFrameless::borderCursor(const QPoint &at) const
+Qt::CursorShape CCFrameless::borderCursor(Border border)
 {
-    switch (borderAt(at)) {
-    case 1:
+    switch (border.mode) {
+    case SideResize:
         return Qt::SizeHorCursor;
-    case 2:
+    case BottomResize:
         return Qt::SizeVerCursor;
-    case 3:
-        return at.x() < width() / 2 ? Qt::SizeBDiagCursor : Qt::SizeFDiagCursor;
-    default:
-        return Qt::ArrowCursor;
+    case CornerResize:
+        return border.left ? Qt::SizeBDiagCursor : Qt::SizeFDiagCursor;
+    case NoResize:
+        break;
     }
+    return Qt::ArrowCursor;
 }
 
 // The window's own events, before any child has them: on the resize border a
@@ -383,19 +389,26 @@ bool CCFrameless::borderEvent(QMouseEvent *mouse)
     const bool hover = type == QEvent::MouseMove && mouse->buttons() == Qt::NoButton;
     const bool press = (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
             && mouse->button() == Qt::LeftButton;
-    // An open popup closes on a press outside it, the border's too.
-    const bool onBorder = !QApplication::activePopupWidget() && borderAt(at) != 0;
-    if (resizeMode == 0 && !((hover || press) && onBorder)) {
-        if (hover && m_onBorder) {
-            // Off the border: the cursor of what lies under the pointer again.
-            m_onBorder = false;
-            setCursor(Qt::ArrowCursor);
+    Border border;
+    if (resizeMode == NoResize) {
+        // An open popup closes on a press outside it, the border's too.
+        if ((hover || press) && !QApplication::activePopupWidget())
+            border = borderAt(at);
+        if (border.mode == NoResize) {
+            if (hover && m_onBorder) {
+                // Off the border: the cursor of what lies under the pointer again.
+                m_onBorder = false;
+                setCursor(Qt::ArrowCursor);
+            }
+            return false;
         }
-        return false;
     }
     QMouseEvent own(type, mouse->localPos(), mouse->windowPos(), mouse->screenPos(),
                     mouse->button(), mouse->buttons(), mouse->modifiers(), mouse->source());
+    if (border.mode != NoResize)
+        m_forwardedBorder = border;
     QCoreApplication::sendEvent(this, &own);
+    m_forwardedBorder.reset();
     if (hover) {
         m_onBorder = true;
         // Shown whatever child, with a cursor of its own, the pointer was last over.
@@ -407,35 +420,34 @@ bool CCFrameless::borderEvent(QMouseEvent *mouse)
 void CCFrameless::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint at(qRound(event->localPos().x()), qRound(event->localPos().y()));
-    if (resizeMode == 0)
-        setCursor(borderCursor(at));
+    if (resizeMode == NoResize)
+        setCursor(borderCursor(m_forwardedBorder ? *m_forwardedBorder : borderAt(at)));
 
     if (!(event->buttons() & Qt::LeftButton))
         return;
 
     const QPoint g = event->globalPos();
     const QRect r = geometry();
-    const bool fromLeft = pressPos.x() < Edge;
     QRect next;
     switch (resizeMode) {
-    case 1:
-        next = fromLeft ? QRect(QPoint(g.x(), r.top()), r.bottomRight())
-                        : QRect(r.topLeft(), QPoint(g.x(), r.bottom()));
+    case SideResize:
+        next = resizeFromLeft ? QRect(QPoint(g.x(), r.top()), r.bottomRight())
+                              : QRect(r.topLeft(), QPoint(g.x(), r.bottom()));
         if (next.width() < minimumWidth())
             return;
         break;
-    case 2:
+    case BottomResize:
         next = QRect(r.topLeft(), QPoint(r.right(), g.y()));
         if (next.height() < minimumHeight())
             return;
         break;
-    case 3:
-        next = fromLeft ? QRect(QPoint(g.x(), r.top()), QPoint(r.right(), g.y()))
-                        : QRect(r.topLeft(), g);
+    case CornerResize:
+        next = resizeFromLeft ? QRect(QPoint(g.x(), r.top()), QPoint(r.right(), g.y()))
+                              : QRect(r.topLeft(), g);
         if (next.width() < minimumWidth() || next.height() < minimumHeight())
             return;
         break;
-    default:
+    case NoResize:
         if (!isMaximized())
             move(pressWindowPos + (g - pressGlobalPos));
         return;
@@ -449,19 +461,20 @@ void CCFrameless::mousePressEvent(QMouseEvent *event)
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint at(qRound(event->localPos().x()), qRound(event->localPos().y()));
-    resizeMode = borderAt(at);
-    if (resizeMode == 0) {
+    const Border border = m_forwardedBorder ? *m_forwardedBorder : borderAt(at);
+    resizeMode = border.mode;
+    if (resizeMode == NoResize) {
         pressWindowPos = pos();
         pressGlobalPos = event->globalPos();
         return;
     }
-    pressPos = at;
-    setCursor(borderCursor(at));
+    resizeFromLeft = border.left;
+    setCursor(borderCursor(border));
 }
 
 void CCFrameless::endResize(QEvent *event)
 {
-    resizeMode = 0;
+    resizeMode = NoResize;
     m_onBorder = false;
     setCursor(Qt::ArrowCursor);
     event->accept();

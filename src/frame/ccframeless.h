@@ -1,6 +1,7 @@
 #ifndef CCFRAMELESS_H
 #define CCFRAMELESS_H
 
+#include <optional>
 #include <QByteArray>
 #include <QPoint>
 #include <QString>
@@ -100,9 +101,12 @@ protected:
     CCTitleBar *titleBar;
     // Set when the device, not the user, changed the music source.
     bool musicSrcFromDevice = false;
-    // 0 none (a left press with the arrow drags), 1 horizontal, 2 vertical, 3 diagonal.
-    int resizeMode = 0;
-    QPoint pressPos;
+    // What a left press on the window's own ground began: a drag of the
+    // window (none), or a resize of a side, of the bottom, or of both.
+    enum ResizeMode { NoResize, SideResize, BottomResize, CornerResize };
+    ResizeMode resizeMode = NoResize;
+    // The side a side or corner resize moves.
+    bool resizeFromLeft = false;
     QPoint pressWindowPos;
     QPoint pressGlobalPos;
 
@@ -111,11 +115,17 @@ private:
     // A mouse event of the window's before its children have it; true when
     // the resize border takes it.
     bool borderEvent(QMouseEvent *event);
-    // The resize mode a press at `at` (window coordinates) begins.
-    int borderAt(const QPoint &at) const;
+    // The resize a press at a point begins, and from which side.
+    struct Border
+    {
+        ResizeMode mode = NoResize;
+        bool left = false;
+    };
+    // The border at `at` (window coordinates).
+    Border borderAt(const QPoint &at) const;
     // Whether a drag of that side could change the window's geometry.
     bool resizable(Qt::Edge edge) const;
-    Qt::CursorShape borderCursor(const QPoint &at) const;
+    static Qt::CursorShape borderCursor(Border border);
     void endResize(QEvent *event);
     void fitScreen();
 
@@ -123,6 +133,9 @@ private:
     QObject *m_border = nullptr;
     // The pointer was last seen on the resize border, its cursor showing.
     bool m_onBorder = false;
+    // The border borderEvent found for the event it hands the window as its
+    // own, while the window has it.
+    std::optional<Border> m_forwardedBorder;
 };
 
 #endif // CCFRAMELESS_H

@@ -30,10 +30,15 @@ constexpr int CycleTicks = 101; // the keep-alive on the first, the link-up read
 //   write:MS   the next write holds the worker MS ms
 //   writes:MS  every other write takes MS ms
 //   read:MS    every read from now on takes MS ms
+//   deliver:N  N steps, 10 ms apart, of the delivery that ends the link
 class Drive
 {
 public:
-    Drive() { pace.setTickPeriod(period); }
+    Drive()
+    {
+        pace.setClock([this] { return now; });
+        pace.setTickPeriod(period);
+    }
     QString run(const QString &script)
     {
         for (const QString &step : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -63,6 +68,9 @@ public:
                 writeMs = n;
             else if (name == QLatin1String("read"))
                 readMs = n;
+            else if (name == QLatin1String("deliver"))
+                for (int i = 0; i < n; ++i)
+                    deliver();
             else
                 qFatal("unknown step %s", qPrintable(step));
         }
@@ -82,7 +90,7 @@ private:
         const WritePace::Tick kind = position == 0 ? WritePace::Tick::KeepAlive
                 : position == 50                   ? WritePace::Tick::Quiet
                                                    : WritePace::Tick::Report;
-        switch (pace.tick(kind, !ring.isEmpty(), now)) {
+        switch (pace.tick(kind, !ring.isEmpty())) {
         case WritePace::Write::KeepAlive:
             write(QLatin1Char('K'));
             pace.keepAliveWritten();
@@ -94,10 +102,19 @@ private:
             break;
         }
     }
+    void deliver()
+    {
+        now += 10 + readMs;
+        const bool answer = answers > 0;
+        answers -= answer ? 1 : 0;
+        pace.readReturned(answer);
+        if (pace.deliveryStep(!ring.isEmpty()))
+            writeReport();
+    }
     void push(bool eqReset)
     {
         ring.append(eqReset);
-        if (pace.mayWriteNow(now))
+        if (pace.mayWriteNow())
             writeReport();
     }
     void writeReport()
@@ -105,14 +122,14 @@ private:
         const bool eqReset = ring.takeFirst();
         pace.reportGoing();
         write(QLatin1Char(eqReset ? 'E' : 'R'));
-        pace.reportWritten(eqReset, WritePace::AnswerWaitTicks, now);
+        pace.reportWritten(eqReset);
     }
     void write(QChar what)
     {
         written << QStringLiteral("%1@%2").arg(what).arg(now);
-        const qint64 startedAt = now;
+        pace.writeStarts();
         now += nextWriteMs > 0 ? std::exchange(nextWriteMs, 0) : writeMs;
-        pace.writeTook(startedAt, now);
+        pace.writeReturned();
         if (legacy)
             return;
         if (lost > 0)
@@ -172,6 +189,14 @@ void TestWritePace::situations_data()
     QTest::newRow("a write that outlasted a period just before the keep-alive")
             << "ticks:100 write:15 push:1 ticks:103"
             << "K@0 R@990 K@2020";
+    // A report written on the ticks waits five steps for its lost answer,
+    // one the delivery wrote four.
+    QTest::newRow("a delivery waits a few steps for a lost answer")
+            << "ticks:2 lose:1 push:3 deliver:12"
+            << "K@0 R@10 R@70 R@80";
+    QTest::newRow("a delivery waits a few steps for each answer it loses")
+            << "ticks:2 push:1 lose:2 push:2 deliver:12"
+            << "K@0 R@10 R@20 R@70";
     QTest::newRow("a legacy link waits for no answer and nothing goes between ticks")
             << "legacy ticks:2 push:3 ticks:3"
             << "K@0 R@20 R@30 R@40";

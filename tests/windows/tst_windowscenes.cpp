@@ -11,6 +11,8 @@
 #include "ccscenelistdialog.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
+#include "chartbandhandle.h"
+#include "chartqhandle.h"
 #include "g9inputchn.h"
 #include "namedchild.h"
 #include "paintedtexts.h"
@@ -77,6 +79,8 @@ private slots:
     void namesConfirmedUnchangedStayAsStored();
     void sceneEditorEditsWhatTheListShows_data();
     void sceneEditorEditsWhatTheListShows();
+    void reloadsKeepTheSelectedBand_data();
+    void reloadsKeepTheSelectedBand();
 
 private:
     QTemporaryDir dir;
@@ -577,19 +581,40 @@ void TestWindowScenes::sceneFileCrossoversComeIntoRange_data()
     QTest::addColumn<int>("lp");
     QTest::addColumn<int>("hpHeld");
     QTest::addColumn<int>("lpHeld");
-    QTest::newRow("J35 single: hp 0") << quint32(Model::J35) << false << 0 << 5000 << 20 << 5000;
+    QTest::addColumn<int>("channel");
+    QTest::addColumn<QStringList>("told"); // the lines of the notice after the load
+    const QString range = QStringLiteral("场景文件中有超出20~20000Hz的分频频率,已调整到范围内：");
+    QTest::newRow("J35 single: hp 0")
+            << quint32(Model::J35) << false << 0 << 5000 << 20 << 5000 << 0
+            << QStringList{range, QStringLiteral("CH1 高通滤波：文件中为0Hz,现为20Hz")};
     QTest::newRow("J35 single: lp 30000")
-            << quint32(Model::J35) << false << 80 << 30000 << 80 << 20000;
+            << quint32(Model::J35) << false << 80 << 30000 << 80 << 20000 << 0
+            << QStringList{range, QStringLiteral("CH1 低通滤波：文件中为30000Hz,现为20000Hz")};
     QTest::newRow("W47 single: hp 5, lp 65535")
-            << quint32(Model::W47) << false << 5 << 65535 << 20 << 20000;
+            << quint32(Model::W47) << false << 5 << 65535 << 20 << 20000 << 0
+            << QStringList{range, QStringLiteral("CH1 高通滤波：文件中为5Hz,现为20Hz"),
+                           QStringLiteral("CH1 低通滤波：文件中为65535Hz,现为20000Hz")};
     QTest::newRow("W47 all scenes: hp 0, lp 30000")
-            << quint32(Model::W47) << true << 0 << 30000 << 20 << 20000;
+            << quint32(Model::W47) << true << 0 << 30000 << 20 << 20000 << 0
+            << QStringList{range, QStringLiteral("场景2 CH1 高通滤波：文件中为0Hz,现为20Hz"),
+                           QStringLiteral("场景2 CH1 低通滤波：文件中为30000Hz,现为20000Hz")};
     QTest::newRow("J35 all scenes: hp 19, lp 20001")
-            << quint32(Model::J35) << true << 19 << 20001 << 20 << 20000;
+            << quint32(Model::J35) << true << 19 << 20001 << 20 << 20000 << 0
+            << QStringList{range, QStringLiteral("场景2 CH1 高通滤波：文件中为19Hz,现为20Hz"),
+                           QStringLiteral("场景2 CH1 低通滤波：文件中为20001Hz,现为20000Hz")};
+    QTest::newRow("J35 single: CH3 hp 0")
+            << quint32(Model::J35) << false << 0 << 20000 << 20 << 20000 << 2
+            << QStringList{range, QStringLiteral("CH3 高通滤波：文件中为0Hz,现为20Hz")};
+    QTest::newRow("W47 all scenes: CH3 hp 0")
+            << quint32(Model::W47) << true << 0 << 20000 << 20 << 20000 << 2
+            << QStringList{range, QStringLiteral("场景2 CH3 高通滤波：文件中为0Hz,现为20Hz")};
+    QTest::newRow("W47 single: in range, nothing told")
+            << quint32(Model::W47) << false << 20 << 20000 << 20 << 20000 << 2 << QStringList();
 }
 
 // A file's crossover frequency outside 20..20000 Hz reaches the amplifier
-// brought into range; the other side of the channel as the file gives it.
+// brought into range, the other side of the channel as the file gives it;
+// the notice after the load names each channel and both values.
 void TestWindowScenes::sceneFileCrossoversComeIntoRange()
 {
     QFETCH(bool, wholeDevice);
@@ -597,12 +622,15 @@ void TestWindowScenes::sceneFileCrossoversComeIntoRange()
     QFETCH(int, lp);
     QFETCH(int, hpHeld);
     QFETCH(int, lpHeld);
+    QFETCH(int, channel);
+    QFETCH(QStringList, told);
     WindowRun run(rowModel());
     run.seed();
     ModelWindow *w = run.open();
     QVERIFY(run.linkUp());
-    const QString file = dir.filePath(
-            QStringLiteral("crossover-%1.%2").arg(run.profile().label, wholeDevice ? "ini" : "txt"));
+    const QString file
+            = dir.filePath(QStringLiteral("crossover-%1.%2")
+                                   .arg(run.profile().label, wholeDevice ? "ini" : "txt"));
     if (wholeDevice) {
         QSignalSpy saved(w, &CCFrameless::loadMultiSceneInPcFrames);
         w->onSaveMultiSceneToPc(file);
@@ -611,15 +639,15 @@ void TestWindowScenes::sceneFileCrossoversComeIntoRange()
         w->onSaveSingleSceneToPc(file);
     }
     QJsonObject root = readJson(file);
-    QJsonObject scene = wholeDevice ? root["prefs"].toArray()[1].toObject()
-                                    : root["prefs"].toObject();
+    QJsonObject scene
+            = wholeDevice ? root["prefs"].toArray()[1].toObject() : root["prefs"].toObject();
     QJsonArray channels = scene["channels"].toArray();
-    QJsonObject ch = channels[0].toObject();
+    QJsonObject ch = channels[channel].toObject();
     QJsonObject cut = ch["cut"].toObject();
     cut["gq_pl"] = hp;
     cut["dq_pl"] = lp;
     ch["cut"] = cut;
-    channels[0] = ch;
+    channels[channel] = ch;
     scene["channels"] = channels;
     if (wholeDevice) {
         QJsonArray scenes = root["prefs"].toArray();
@@ -636,9 +664,15 @@ void TestWindowScenes::sceneFileCrossoversComeIntoRange()
     else
         w->onLoadSingleSceneInPc(file);
     QVERIFY(waitFor([&] { return !frames.isEmpty() && frames.last().at(0).toInt() == 100; }));
-    const OutChannelRecord &held = run.amp().image(wholeDevice ? 2 : 0).out[0];
+    const OutChannelRecord &held = run.amp().image(wholeDevice ? 2 : 0).out[channel];
     QCOMPARE(int(held.hpFreq), hpHeld);
     QCOMPARE(int(held.lpFreq), lpHeld);
+    QStringList shown;
+    for (QDialog *box : w->notices()->openBoxes()) {
+        if (auto *notice = qobject_cast<QMessageBox *>(box))
+            shown << notice->text().split(QLatin1Char('\n'));
+    }
+    QCOMPARE(shown, told);
     QVERIFY(!run.emulator.requests(Cmd::PresetChunk).isEmpty());
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
@@ -1607,4 +1641,63 @@ void TestWindowScenes::sceneEditorEditsWhatTheListShows()
 }
 
 QTEST_MAIN(TestWindowScenes)
+void TestWindowScenes::reloadsKeepTheSelectedBand_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QString>("road"); // "recall", "file": a single-scene file loaded
+    QTest::addColumn<int>("band");
+    QTest::newRow("J35 recall, band 1") << quint32(Model::J35) << "recall" << 0;
+    QTest::newRow("W47 recall, band 10") << quint32(Model::W47) << "recall" << 9;
+    QTest::newRow("J35 file, band 1") << quint32(Model::J35) << "file" << 0;
+    QTest::newRow("W47 file, band 10") << quint32(Model::W47) << "file" << 9;
+}
+
+// The band selected on the chart stays selected through a recall and a file
+// load: the Q handles stand beside it, and a Q drag changes its Q.
+void TestWindowScenes::reloadsKeepTheSelectedBand()
+{
+    QFETCH(QString, road);
+    QFETCH(int, band);
+    WindowRun run(rowModel());
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    ResponseChartPanel *chart = w->splinePanel();
+    chart->repaint();
+    QTest::mouseClick(chart->bandHandles[band], Qt::LeftButton);
+    QCoreApplication::processEvents();
+    if (road == QLatin1String("recall")) {
+        emit w->findChild<CCTitleBar *>()->loadSingleSceneOnDsp(4);
+        QVERIFY(waitFor([&] { return !w->loadingBox(); }));
+    } else {
+        const QString file = dir.filePath(QStringLiteral("band-%1.txt").arg(run.profile().label));
+        w->onSaveSingleSceneToPc(file);
+        QSignalSpy frames(w, &CCFrameless::saveMultiSceneToPcFrames);
+        w->onLoadSingleSceneInPc(file);
+        QVERIFY(waitFor([&] { return !frames.isEmpty() && frames.last().at(0).toInt() == 100; }));
+    }
+    driveTicks(30);
+    chart->repaint();
+    // Beside the band's handle (band 1's left one kept within the plot).
+    const QWidget *h = chart->bandHandles[band];
+    const int left = h->x() - chart->qLeft->x();
+    const int right = chart->qRight->x() - h->x();
+    QVERIFY2(right > 0 && right < 200 && (band == 0 || std::abs(left - right) <= 1),
+             qPrintable(QStringLiteral("Q handles %1 left, %2 right of band %3's handle")
+                                .arg(left)
+                                .arg(right)
+                                .arg(band + 1)));
+    const int ch = chart->chart->currentChannel;
+    const AppVar before = run.amp().image(0);
+    emit chart->qRight->moveSignal(25);
+    emit chart->qRight->moveSignalDone();
+    QVERIFY(waitFor([&] {
+        return run.amp().image(0).out[ch].bands[band].q != before.out[ch].bands[band].q;
+    }));
+    for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
+        if (b != band)
+            QCOMPARE(int(run.amp().image(0).out[ch].bands[b].q), int(before.out[ch].bands[b].q));
+    }
+}
+
 #include "tst_windowscenes.moc"
