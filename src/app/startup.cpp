@@ -15,6 +15,7 @@
 #include "singlecopylock.h"
 #include "updatepanel.h"
 #include "windowfactory.h"
+#include "wheelrule.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -197,6 +198,7 @@ int runKorvex(QApplication &app, const QString &restartProgram)
 {
     installAppFonts(app);
     FocusMark::follow();
+    WheelRule::follow();
 
     SingleCopyLock lock;
     const int code = runUntilEnd(app, lock);

@@ -6,6 +6,7 @@
 #include "smallscreens.h"
 #include "testevents.h"
 #include "windowroads.h"
+#include "../frame/focusringcheck.h"
 
 #include <cstring>
 #include <optional>
@@ -46,6 +47,8 @@ private slots:
     void smallScreenSpinBelongsToWhatItBeganOver();
     void smallScreenSpinGivesNoFocus_data();
     void smallScreenSpinGivesNoFocus();
+    void wheelStepsOnlyTheFocusedControl_data();
+    void wheelStepsOnlyTheFocusedControl();
     void smallScreenTabKeepsTheFocusInView_data();
     void smallScreenTabKeepsTheFocusInView();
     void smallScreenResizeEdges_data();
@@ -563,8 +566,8 @@ void TestWindowRoads::smallScreenWheel_data()
 }
 
 // On a screen of 960 x 540, scrolled to its far end: a wheel notch over a
-// control that steps by the wheel steps it and leaves the view where it is;
-// over the bare ground it scrolls.
+// control that steps by the wheel, which a click gave the focus, steps it
+// and leaves the view where it is; over the bare ground it scrolls.
 void TestWindowRoads::smallScreenWheel()
 {
     QFETCH(quint32, model);
@@ -592,6 +595,13 @@ void TestWindowRoads::smallScreenWheel()
     }
     const QRect view(s->viewport()->mapTo(w, QPoint()), s->viewport()->size());
     QVERIFY2(view.contains(at), "the point is in view");
+    if (over == QLatin1String("level slider")) {
+        QVERIFY(!w->childAt(at)->inherits("CCVolSliderHandlerBase"));
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(run.strip(c)->levelSlider()));
+        run.sent();
+        run.mark();
+    }
     const int hBefore = h->value();
     const int vBefore = v->value();
     wheelAt(w, true, at);
@@ -626,8 +636,10 @@ void TestWindowRoads::smallScreenSpinBelongsToWhatItBeganOver_data()
 // the wheel rested: one begun over the chart, the ground or a strip scrolls
 // the view, and the pointer passes over every kind of control the wheel
 // steps, both ways, without a change on the amplifier; one begun over a
-// band's fader steps that band by every notch, wherever the pointer goes,
-// and scrolls nothing; a notch over the ground after it scrolls again.
+// band's fader that a click gave the focus steps that band by every notch
+// over it (the tilt wheel by none) and scrolls nothing, until the pointer
+// leaves it: the ground, a strip's slider and a kind selector then take
+// nothing, and the view scrolls.
 void TestWindowRoads::smallScreenSpinBelongsToWhatItBeganOver()
 {
     QFETCH(quint32, model);
@@ -706,27 +718,32 @@ void TestWindowRoads::smallScreenSpinBelongsToWhatItBeganOver()
             continue;
         s->bringIntoView(row->gainSlider());
         fader = spotIn(w, [&](const QWidget *hit) {
-            return row->gainSlider() == hit || row->gainSlider()->isAncestorOf(hit);
+            return (row->gainSlider() == hit || row->gainSlider()->isAncestorOf(hit))
+                    && !hit->inherits("CCVolSliderHandlerBase");
         });
     }
     --b;
     QVERIFY(!fader.isNull());
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, fader);
+    QCOMPARE(QApplication::focusWidget(),
+             static_cast<QWidget *>(table->row(b)->gainSlider()));
     time += 2000;
     const QPoint before = scroll();
-    QVERIFY(notch(fader, angle));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(notch(fader, angle));
+    QCOMPARE(scroll(), before);
     QVERIFY(notch(spotIn(w, bare), angle));
     QVERIFY(notch(spotOfKind(w, wheelKinds()[3]), angle));
     QVERIFY(notch(spotOfKind(w, wheelKinds()[1]), angle));
-    QCOMPARE(scroll(), before);
-    const QStringList sent = run.sent();
-    QVERIFY(!sent.isEmpty());
     for (const AmpRequest &r : run.amp().received()) {
         if (r.framed && r.direction == Report::DirWrite && r.command != Cmd::KeepAlive)
             QVERIFY2(r.command == Cmd::Eq && r.data.size() > 0 && r.data.at(0) == b,
                      qPrintable(RoadBytes::brief(r)));
     }
-    // Four steps down, the tilt wheel's too.
-    QCOMPARE(int(run.amp().image(0).out[ch].bands[b].gain), seeded.out[ch].bands[b].gain + 4);
+    // Four steps down; none by the tilt wheel.
+    const int steps = angle.y() ? 4 : 0;
+    QCOMPARE(int(run.amp().image(0).out[ch].bands[b].gain), seeded.out[ch].bands[b].gain + steps);
+    run.sent();
 
     // After a rest, a notch over the ground scrolls the view again.
     if (bar->maximum() > 0) {
@@ -790,6 +807,219 @@ void TestWindowRoads::smallScreenSpinGivesNoFocus()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(gain));
     QCOMPARE(gain->text(), shown);
     QCOMPARE(run.sent(), QStringList());
+}
+
+void TestWindowRoads::wheelStepsOnlyTheFocusedControl_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<QString>("road");
+    const QStringList roads{"down, rest, up",
+                            "down and up notch by notch",
+                            "drift from the chart",
+                            "drift from the ground",
+                            "unfocused fader",
+                            "unfocused kind box",
+                            "fader clicked",
+                            "gain field tabbed to",
+                            "tilt over a focused fader",
+                            "Shift over a focused fader"};
+    const QList<SmallScreen> screens{{"scrolls", QRect(0, 0, 960, 540)},
+                                     {"does not scroll", QRect(0, 0, 1920, 1200)}};
+    for (quint32 model : {quint32(Model::J35), quint32(Model::W47)}) {
+        const char *name = model == quint32(Model::J35) ? "J35" : "W47";
+        for (const SmallScreen &screen : screens) {
+            for (const QString &road : roads)
+                QTest::addRow("%s, %s, %s", name, screen.name, qPrintable(road))
+                        << model << screen.room << road;
+        }
+    }
+}
+
+// The wheel steps a control only while it has the focus, given by a click or
+// Tab: a spin down, a rest and a spin back up at the same point, or one begun
+// over the chart or the ground that drifts over every kind of control, a
+// notch at a time as slowly as a hand turns it, changes nothing on the
+// amplifier, nor do notches over an unfocused fader or kind box; a fader
+// clicked (which then shows the focus) or a gain field reached by Tab steps
+// by every notch, and nothing else does; a tilt or Shift with the wheel over
+// a focused fader scrolls sideways.  Judged by the amplifier's image and
+// writes and the scroll bars.
+void TestWindowRoads::wheelStepsOnlyTheFocusedControl()
+{
+    QFETCH(quint32, model);
+    QFETCH(QRect, room);
+    QFETCH(QString, road);
+    const ScreenRoom screen(room);
+    RoadRun run{Select(model)};
+    QVERIFY(startActive(run));
+    ModelWindow *w = run.window;
+    QWindow *handle = w->windowHandle();
+    ContentScroller *s = w->contentScroller();
+    QScrollBar *h = s->horizontalScrollBar();
+    QScrollBar *v = s->verticalScrollBar();
+    const bool scrolls = room.width() < 1920;
+    QCOMPARE(h->maximum() > 0 || v->maximum() > 0, scrolls);
+    const auto scroll = [&] { return QPoint(h->value(), v->value()); };
+    const int ch = w->currentChannel();
+    EqBandTable *table = w->eqPanel(ch)->table();
+    const AppVar seeded = run.amp().image(0);
+    unsigned long time = 100000;
+    const QPoint down(0, -120);
+    const QPoint up(0, 120);
+    // A notch `gap` ms after the last, the pointer moved there first.
+    const auto notch = [&](const QPoint &at, const QPoint &turn, unsigned long gap = 40,
+                           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (at.isNull())
+            return false;
+        QTest::mouseMove(handle, at);
+        wheelAt(w, turn, at, time += gap, Qt::NoScrollPhase, modifiers);
+        return true;
+    };
+    const auto unchanged = [&](const char *what) {
+        const QStringList sent = run.sent();
+        const AppVar now = run.amp().image(0);
+        if (!sent.isEmpty())
+            qWarning("%s: sent %s", what, qPrintable(sent.join(QStringLiteral(", "))));
+        return sent.isEmpty() && std::memcmp(&now, &seeded, sizeof(AppVar)) == 0;
+    };
+    const auto bare = [&](const QWidget *hit) { return !takesTheWheel(w, hit); };
+
+    // A band the wheel may step, its fader in view, at a point clear of its
+    // handle, which a press would drag.
+    int band = -1;
+    QPoint fader;
+    for (int b = 0; b < table->bandCount() && fader.isNull(); ++b) {
+        EqBandRow *row = table->row(b);
+        if (row->gainEdit()->isReadOnly())
+            continue;
+        s->bringIntoView(row->gainSlider());
+        w->grab();
+        fader = spotIn(w, [&](const QWidget *hit) {
+            return (hit == row->gainSlider() || row->gainSlider()->isAncestorOf(hit))
+                    && !hit->inherits("CCVolSliderHandlerBase");
+        });
+        band = b;
+    }
+    QVERIFY(!fader.isNull());
+    EqBandRow *row = table->row(band);
+    const auto gain = [&] { return int(run.amp().image(0).out[ch].bands[band].gain); };
+    const int gainBefore = gain();
+    // A click on the fader gives it the focus, which it shows.
+    const auto clickFader = [&] {
+        const QImage plain = FocusRingCheck::grabOf(row->gainSlider());
+        QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, fader);
+        if (QApplication::focusWidget() != row->gainSlider())
+            return QStringLiteral("the fader has no focus");
+        return FocusRingCheck::ringFault(plain, FocusRingCheck::grabOf(row->gainSlider()));
+    };
+
+    if (road == QLatin1String("down, rest, up")
+        || road == QLatin1String("down and up notch by notch")) {
+        // Over the chart's foot, which the spin down moves faders under; where
+        // nothing scrolls, over a fader.
+        const QPoint at = scrolls ? spotIn(w,
+                                           [&](const QWidget *hit) {
+                                               return w->splinePanel()->isAncestorOf(hit)
+                                                       && bare(hit);
+                                           })
+                                  : fader;
+        QVERIFY(!at.isNull());
+        const unsigned long gap = road.startsWith(QLatin1String("down, rest")) ? 40 : 700;
+        s->horizontalScrollBar()->setValue(0);
+        s->verticalScrollBar()->setValue(0);
+        const QPoint before = scroll();
+        for (int i = 0; i < 30; ++i)
+            notch(at, down, gap);
+        QVERIFY(!scrolls || v->maximum() == 0 || scroll() != before);
+        time += 1500;
+        for (int i = 0; i < 30; ++i)
+            notch(at, up, gap);
+        QVERIFY(unchanged("spun down and up"));
+        QCOMPARE(scroll(), before);
+    } else if (road.startsWith(QLatin1String("drift from"))) {
+        // A focused fader too passes under the pointer.
+        QCOMPARE(clickFader(), QString());
+        const bool chart = road.endsWith(QLatin1String("chart"));
+        s->horizontalScrollBar()->setValue(0);
+        s->verticalScrollBar()->setValue(0);
+        if (chart)
+            s->bringIntoView(w->splinePanel());
+        const QPoint start = spotIn(w, [&](const QWidget *hit) {
+            if (!bare(hit))
+                return false;
+            if (chart)
+                return w->splinePanel()->isAncestorOf(hit);
+            return !ancestorOf<OutputStrip>(hit) && !w->splinePanel()->isAncestorOf(hit)
+                    && !qobject_cast<const QAbstractButton *>(hit);
+        });
+        QVERIFY(!start.isNull());
+        QVERIFY(notch(start, down, 600));
+        for (const QPoint &turn : {down, up}) {
+            for (const WheelKind &kind : wheelKinds())
+                QVERIFY2(notch(spotOfKind(w, kind), turn, 600), kind.name);
+        }
+        QVERIFY(unchanged("drifted"));
+    } else if (road == QLatin1String("unfocused fader")) {
+        for (int i = 0; i < 5; ++i)
+            notch(fader, up);
+        QVERIFY(unchanged("over the fader"));
+    } else if (road == QLatin1String("unfocused kind box")) {
+        QWidget *kind = row->kindSelector();
+        s->bringIntoView(kind);
+        const QPoint at = spotIn(w, [&](const QWidget *hit) { return hit == kind; });
+        QVERIFY(!at.isNull());
+        for (int i = 0; i < 5; ++i)
+            notch(at, i % 2 ? up : down);
+        QVERIFY(unchanged("over the kind box"));
+        QVERIFY(QApplication::focusWidget() != kind);
+    } else if (road == QLatin1String("fader clicked")) {
+        QCOMPARE(clickFader(), QString());
+        const QPoint before = scroll();
+        for (int i = 0; i < 5; ++i)
+            notch(fader, up);
+        QCOMPARE(gain(), gainBefore + 5);
+        QCOMPARE(scroll(), before);
+    } else if (road == QLatin1String("gain field tabbed to")) {
+        clickText(row->qEdit(), 1);
+        QTest::keyClick(row->qEdit(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(row->gainEdit()));
+        const QPoint at = spotIn(w, [&](const QWidget *hit) { return hit == row->gainEdit(); });
+        QVERIFY(!at.isNull());
+        for (int i = 0; i < 5; ++i)
+            notch(at, up);
+        QCOMPARE(gain(), gainBefore + 5);
+        // Another band's fader, unfocused, takes none of it.
+        int otherBand = -1;
+        QPoint elsewhere;
+        for (int b = 0; b < table->bandCount() && elsewhere.isNull(); ++b) {
+            const EqBandRow *other = table->row(b);
+            if (b == band || other->gainEdit()->isReadOnly())
+                continue;
+            elsewhere = spotIn(w, [&](const QWidget *hit) {
+                return hit == other->gainSlider() || other->gainSlider()->isAncestorOf(hit);
+            });
+            otherBand = b;
+        }
+        QVERIFY(!elsewhere.isNull());
+        const int otherGain = int(run.amp().image(0).out[ch].bands[otherBand].gain);
+        for (int i = 0; i < 5; ++i)
+            notch(elsewhere, up);
+        QCOMPARE(int(run.amp().image(0).out[ch].bands[otherBand].gain), otherGain);
+        QCOMPARE(gain(), gainBefore + 5);
+    } else {
+        QCOMPARE(clickFader(), QString());
+        const bool shift = road.startsWith(QLatin1String("Shift"));
+        h->setValue(0);
+        const QPoint before = scroll();
+        // Right, by the tilt or by Shift with the wheel turned down.
+        for (int i = 0; i < 5; ++i)
+            notch(fader, shift ? down : QPoint(-120, 0), 40,
+                  shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY(unchanged("turned sideways"));
+        QCOMPARE(v->value(), before.y());
+        QVERIFY(h->maximum() == 0 || h->value() > before.x());
+    }
 }
 
 void TestWindowRoads::smallScreenTabKeepsTheFocusInView_data()
