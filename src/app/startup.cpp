@@ -14,8 +14,8 @@
 #include "protocol.h"
 #include "singlecopylock.h"
 #include "updatepanel.h"
-#include "windowfactory.h"
 #include "wheelrule.h"
+#include "windowfactory.h"
 
 #include <QApplication>
 #include <QDebug>

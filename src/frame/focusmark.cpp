@@ -201,8 +201,7 @@ private:
     // that a user sees what the wheel will step.
     void place(QWidget *target)
     {
-        const bool marked
-                = takesMark(target) && (keyboard || WheelRule::ringedStepper(target));
+        const bool marked = takesMark(target) && (keyboard || WheelRule::ringedStepper(target));
         if (!ring && !marked)
             return;
         if (!ring)

@@ -221,7 +221,8 @@ bool ringedStepper(const QWidget *w)
 {
     return w
             && (w->property(StepperProperty).toBool() || qobject_cast<const QComboBox *>(w)
-                || (qobject_cast<const QAbstractSlider *>(w) && !qobject_cast<const QScrollBar *>(w)));
+                || (qobject_cast<const QAbstractSlider *>(w)
+                    && !qobject_cast<const QScrollBar *>(w)));
 }
 
 } // namespace WheelRule

@@ -1,3 +1,4 @@
+#include "../frame/focusringcheck.h"
 #include "ccchnbtn.h"
 #include "ccchnvolslider.h"
 #include "cccombox.h"
@@ -6,7 +7,6 @@
 #include "smallscreens.h"
 #include "testevents.h"
 #include "windowroads.h"
-#include "../frame/focusringcheck.h"
 
 #include <cstring>
 #include <optional>
@@ -586,8 +586,13 @@ void TestWindowRoads::smallScreenWheel()
     const int c = run.n() - 1;
     QPoint at;
     if (over == QLatin1String("level slider")) {
+        // Clear of the handle, which a click would drag.
         QWidget *slider = run.strip(c)->levelSlider();
-        at = slider->mapTo(w, QPoint(3, slider->height() / 2));
+        for (int y = slider->height() / 2; y > 2; y -= 4) {
+            at = slider->mapTo(w, QPoint(3, y));
+            if (!w->childAt(at)->inherits("CCVolSliderHandlerBase"))
+                break;
+        }
     } else {
         // Between the last strip and the one before it.
         const QWidget *last = run.strip(c);
@@ -596,7 +601,6 @@ void TestWindowRoads::smallScreenWheel()
     const QRect view(s->viewport()->mapTo(w, QPoint()), s->viewport()->size());
     QVERIFY2(view.contains(at), "the point is in view");
     if (over == QLatin1String("level slider")) {
-        QVERIFY(!w->childAt(at)->inherits("CCVolSliderHandlerBase"));
         QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(run.strip(c)->levelSlider()));
         run.sent();
@@ -725,8 +729,7 @@ void TestWindowRoads::smallScreenSpinBelongsToWhatItBeganOver()
     --b;
     QVERIFY(!fader.isNull());
     QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, fader);
-    QCOMPARE(QApplication::focusWidget(),
-             static_cast<QWidget *>(table->row(b)->gainSlider()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(table->row(b)->gainSlider()));
     time += 2000;
     const QPoint before = scroll();
     for (int i = 0; i < 4; ++i)
@@ -735,6 +738,7 @@ void TestWindowRoads::smallScreenSpinBelongsToWhatItBeganOver()
     QVERIFY(notch(spotIn(w, bare), angle));
     QVERIFY(notch(spotOfKind(w, wheelKinds()[3]), angle));
     QVERIFY(notch(spotOfKind(w, wheelKinds()[1]), angle));
+    QCOMPARE(run.sent().isEmpty(), angle.y() == 0);
     for (const AmpRequest &r : run.amp().received()) {
         if (r.framed && r.direction == Report::DirWrite && r.command != Cmd::KeepAlive)
             QVERIFY2(r.command == Cmd::Eq && r.data.size() > 0 && r.data.at(0) == b,
@@ -743,7 +747,7 @@ void TestWindowRoads::smallScreenSpinBelongsToWhatItBeganOver()
     // Four steps down; none by the tilt wheel.
     const int steps = angle.y() ? 4 : 0;
     QCOMPARE(int(run.amp().image(0).out[ch].bands[b].gain), seeded.out[ch].bands[b].gain + steps);
-    run.sent();
+    run.mark();
 
     // After a rest, a notch over the ground scrolls the view again.
     if (bar->maximum() > 0) {
@@ -903,7 +907,12 @@ void TestWindowRoads::wheelStepsOnlyTheFocusedControl()
     }
     QVERIFY(!fader.isNull());
     EqBandRow *row = table->row(band);
-    const auto gain = [&] { return int(run.amp().image(0).out[ch].bands[band].gain); };
+    // The band's gain on the amplifier once every write reached it, in its
+    // steps (a step up lowers it).
+    const auto gain = [&] {
+        run.sent();
+        return int(run.amp().image(0).out[ch].bands[band].gain);
+    };
     const int gainBefore = gain();
     // A click on the fader gives it the focus, which it shows.
     const auto clickFader = [&] {
@@ -918,12 +927,12 @@ void TestWindowRoads::wheelStepsOnlyTheFocusedControl()
         || road == QLatin1String("down and up notch by notch")) {
         // Over the chart's foot, which the spin down moves faders under; where
         // nothing scrolls, over a fader.
-        const QPoint at = scrolls ? spotIn(w,
-                                           [&](const QWidget *hit) {
-                                               return w->splinePanel()->isAncestorOf(hit)
-                                                       && bare(hit);
-                                           })
-                                  : fader;
+        const QPoint at = scrolls
+                ? spotIn(w,
+                         [&](const QWidget *hit) {
+                             return w->splinePanel()->isAncestorOf(hit) && bare(hit);
+                         })
+                : fader;
         QVERIFY(!at.isNull());
         const unsigned long gap = road.startsWith(QLatin1String("down, rest")) ? 40 : 700;
         s->horizontalScrollBar()->setValue(0);
@@ -978,7 +987,7 @@ void TestWindowRoads::wheelStepsOnlyTheFocusedControl()
         const QPoint before = scroll();
         for (int i = 0; i < 5; ++i)
             notch(fader, up);
-        QCOMPARE(gain(), gainBefore + 5);
+        QCOMPARE(gain(), gainBefore - 5);
         QCOMPARE(scroll(), before);
     } else if (road == QLatin1String("gain field tabbed to")) {
         clickText(row->qEdit(), 1);
@@ -988,7 +997,7 @@ void TestWindowRoads::wheelStepsOnlyTheFocusedControl()
         QVERIFY(!at.isNull());
         for (int i = 0; i < 5; ++i)
             notch(at, up);
-        QCOMPARE(gain(), gainBefore + 5);
+        QCOMPARE(gain(), gainBefore - 5);
         // Another band's fader, unfocused, takes none of it.
         int otherBand = -1;
         QPoint elsewhere;
@@ -1005,8 +1014,8 @@ void TestWindowRoads::wheelStepsOnlyTheFocusedControl()
         const int otherGain = int(run.amp().image(0).out[ch].bands[otherBand].gain);
         for (int i = 0; i < 5; ++i)
             notch(elsewhere, up);
+        QCOMPARE(gain(), gainBefore - 5);
         QCOMPARE(int(run.amp().image(0).out[ch].bands[otherBand].gain), otherGain);
-        QCOMPARE(gain(), gainBefore + 5);
     } else {
         QCOMPARE(clickFader(), QString());
         const bool shift = road.startsWith(QLatin1String("Shift"));

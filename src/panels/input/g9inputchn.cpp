@@ -256,8 +256,8 @@ bool G9InputChn::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_slider && event->type() == QEvent::Wheel) {
         // The slider and the level field step the one level.
-        if (const int d = WheelRule::step(static_cast<QWheelEvent *>(event),
-                                          {m_slider, m_levelEdit})) {
+        if (const int d
+            = WheelRule::step(static_cast<QWheelEvent *>(event), {m_slider, m_levelEdit})) {
             step(d, false);
             event->accept();
         }
