@@ -14,6 +14,7 @@
 #include "protocol.h"
 #include "singlecopylock.h"
 #include "updatepanel.h"
+#include "wheelrule.h"
 #include "windowfactory.h"
 
 #include <QApplication>
@@ -197,6 +198,7 @@ int runKorvex(QApplication &app, const QString &restartProgram)
 {
     installAppFonts(app);
     FocusMark::follow();
+    WheelRule::follow();
 
     SingleCopyLock lock;
     const int code = runUntilEnd(app, lock);

@@ -7,6 +7,7 @@
 #include "logging.h"
 #include "numericfield.h"
 #include "popupstyle.h"
+#include "wheelrule.h"
 
 #include <algorithm>
 #include <iterator>
@@ -440,8 +441,8 @@ bool CCFilter::eventFilter(QObject *watched, QEvent *event)
     Side &side = sideOf(watched);
     switch (event->type()) {
     case QEvent::Wheel:
-        if (side.freq->hasFocus()) {
-            stepFreq(side, static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 ? 1 : -1);
+        if (const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {side.freq})) {
+            stepFreq(side, d);
             event->accept();
         }
         return true;

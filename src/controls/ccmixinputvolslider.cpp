@@ -5,6 +5,7 @@
 #include "fieldkeys.h"
 #include "numericfield.h"
 #include "popupstyle.h"
+#include "wheelrule.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -47,6 +48,8 @@ CCMixInputVolSlider::CCMixInputVolSlider(QWidget *parent)
     m_field->installEventFilter(this);
     NumericField::setUp(m_field);
     m_ruler->installEventFilter(this);
+    // A click on the ruler gives it the focus, with which the wheel steps it.
+    WheelRule::markStepper(m_ruler);
 }
 
 CCMixInputVolSlider::~CCMixInputVolSlider()
@@ -120,9 +123,10 @@ bool CCMixInputVolSlider::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (type == QEvent::Wheel) {
-            if (!m_field->hasFocus() || m_field->isReadOnly())
+            const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {m_field});
+            if (d == 0 || m_field->isReadOnly())
                 return false;
-            step(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0);
+            step(d > 0);
             m_field->selectAll();
             event->accept();
             return true;
@@ -138,8 +142,10 @@ bool CCMixInputVolSlider::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     } else if (watched == m_ruler && type == QEvent::Wheel) {
-        if (!m_field->isReadOnly()) {
-            step(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0);
+        // The ruler and the field step the one level.
+        if (const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {m_ruler, m_field})) {
+            if (!m_field->isReadOnly())
+                step(d > 0);
             event->accept();
         }
         return true;

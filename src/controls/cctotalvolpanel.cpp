@@ -5,6 +5,7 @@
 #include "logging.h"
 #include "numericfield.h"
 #include "popupstyle.h"
+#include "wheelrule.h"
 
 #include <cmath>
 #include <QDebug>
@@ -168,9 +169,11 @@ bool CCTotalVolPanel::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (type == QEvent::Wheel) {
-            step(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0);
-            m_field->selectAll();
-            event->accept();
+            if (const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {m_field})) {
+                step(d > 0);
+                m_field->selectAll();
+                event->accept();
+            }
             return true;
         }
         if (type == QEvent::KeyPress) {
@@ -183,9 +186,13 @@ bool CCTotalVolPanel::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (watched == m_slider) {
         if (type == QEvent::Wheel) {
-            qCDebug(lcControl) << "slider wheel";
-            step(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0);
-            event->accept();
+            // The slider and the field step the one level.
+            const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {m_slider, m_field});
+            if (d != 0) {
+                qCDebug(lcControl) << "slider wheel";
+                step(d > 0);
+                event->accept();
+            }
             return true;
         }
     } else if (watched == m_mute) {

@@ -3,6 +3,7 @@
 #include "ccvolsliderrulerbase.h"
 #include "popupstyle.h"
 #include "volsliderprofile.h"
+#include "wheelrule.h"
 
 #include <QPainter>
 #include <QResizeEvent>
@@ -11,6 +12,8 @@ CCVolSliderBase::CCVolSliderBase(const VolSliderProfile &profile, QWidget *paren
     : QWidget(parent)
     , m_profile(profile)
 {
+    // A click gives it the focus, with which the wheel steps it.
+    WheelRule::markStepper(this);
 }
 
 CCVolSliderBase::~CCVolSliderBase() = default;

@@ -8,6 +8,7 @@
 #include "logging.h"
 #include "numericfield.h"
 #include "popupstyle.h"
+#include "wheelrule.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
@@ -67,11 +68,6 @@ QString selectorStyle()
                           "QComboBox#cb_kind:hover{border:1px solid #EB6100;}"
                           "QComboBox#cb_kind::drop-down{width:0px;border:0px;}")
             + PopupStyle::dropDownList(QStringLiteral("QComboBox#cb_kind"), ListPixelSize);
-}
-
-int stepDirection(const QWheelEvent *wheel)
-{
-    return wheel->angleDelta().y() > 0 ? 1 : -1;
 }
 
 } // namespace
@@ -492,8 +488,11 @@ bool EqBandRow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_slider) {
         if (event->type() != QEvent::Wheel)
             return QWidget::eventFilter(watched, event);
-        if (!m_gainEdit->isReadOnly() || m_profile.stepReadOnlyFields) {
-            step(GainField, stepDirection(static_cast<QWheelEvent *>(event)), false);
+        // The fader and the gain field step the one gain.
+        const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {m_slider, m_gainEdit});
+        if (d != 0) {
+            if (!m_gainEdit->isReadOnly() || m_profile.stepReadOnlyFields)
+                step(GainField, d, false);
             event->accept();
         }
         return true;
@@ -514,8 +513,9 @@ bool EqBandRow::eventFilter(QObject *watched, QEvent *event)
 
     switch (event->type()) {
     case QEvent::Wheel:
-        if (stepAllowed(f, true)) {
-            step(f, stepDirection(static_cast<QWheelEvent *>(event)), true);
+        if (const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {edit})) {
+            if (stepAllowed(f, true))
+                step(f, d, true);
             event->accept();
         }
         return true;

@@ -12,6 +12,7 @@
 #include "modelflags.h"
 #include "numericfield.h"
 #include "powermuterecord.h"
+#include "wheelrule.h"
 
 #include <cstring>
 #include <QApplication>
@@ -464,8 +465,9 @@ bool CCG9Config::filterPowerEdit(QEvent *event)
             powerEdit->selectAll();
         return true;
     case QEvent::Wheel:
-        if (powerEdit->hasFocus() && !powerEdit->isReadOnly()) {
-            stepPowerTime(static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 ? 1 : -1);
+        if (const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {powerEdit})) {
+            if (!powerEdit->isReadOnly())
+                stepPowerTime(d);
             event->accept();
         }
         return true;
@@ -502,9 +504,8 @@ bool CCG9Config::eventFilter(QObject *watched, QEvent *event)
         edit->selectAll();
         return true;
     case QEvent::Wheel:
-        if (edit->hasFocus()) {
-            stepDbField(DbField(field),
-                        static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 ? 1 : -1);
+        if (const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {edit})) {
+            stepDbField(DbField(field), d);
             event->accept();
         }
         return true;

@@ -1,5 +1,5 @@
 #include "contentscroller.h"
-#include "wheellatch.h"
+#include "wheelrule.h"
 
 #include <cmath>
 #include <QApplication>
@@ -106,9 +106,9 @@ ContentScroller::ContentScroller(QWidget *host, QWidget *title)
     if (m_title)
         m_title->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &ContentScroller::onFocusChanged);
-    // A spin of the wheel that scrolls the content is not taken over by the
-    // controls it brings under the pointer.
-    new WheelLatch(this, m_host);
+    // A spin of the wheel that scrolls the content steps none of the controls
+    // it brings under the pointer.
+    WheelRule::follow();
     updateGeometries();
     // Made while the host shows, it would stay hidden.
     show();

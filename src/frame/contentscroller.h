@@ -14,9 +14,9 @@
 // laid out at no less than the smallest size at which its texts fit (its
 // minimum content size), and where the window is smaller than that the
 // content scrolls: by scroll bars, the wheel, and keyboard focus moves,
-// which bring the focused control into view.  A spin of the wheel belongs to
-// what it began over (see WheelLatch): one that scrolls the content goes on
-// scrolling it over the controls it brings under the pointer.
+// which bring the focused control into view.  The wheel goes by WheelRule: a
+// spin that scrolls the content goes on scrolling it over the controls it
+// brings under the pointer.
 //
 // The scroller lies over the host below the title strip and holds a canvas
 // with the host's content.  The canvas's origin is the host's while nothing

@@ -1,5 +1,7 @@
 #include "focusmark.h"
 
+#include "wheelrule.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -161,7 +163,7 @@ public:
         case QEvent::MouseButtonDblClick:
             if (keyboard) {
                 keyboard = false;
-                place(nullptr);
+                place(QApplication::focusWidget());
             }
             break;
         case QEvent::FocusIn:
@@ -195,9 +197,11 @@ public:
     }
 
 private:
+    // A control the wheel steps shows the ring however it took the focus, so
+    // that a user sees what the wheel will step.
     void place(QWidget *target)
     {
-        const bool marked = keyboard && takesMark(target);
+        const bool marked = takesMark(target) && (keyboard || WheelRule::ringedStepper(target));
         if (!ring && !marked)
             return;
         if (!ring)

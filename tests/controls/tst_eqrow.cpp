@@ -213,8 +213,9 @@ void TestEqRow::fieldInput_data()
         step("gain key down", Gain, KeyDown, 0, true, "-3.0", "-3.1", true);
         step("gain bottom end", Gain, KeyDown, 0, true, "-15.0", "-15.0", true);
         step("gain top end", Gain, WheelUp, 0, true, "15.0", "15.0", true);
-        step("slider wheel up", Slider, WheelUp, 0, false, "0.0", "0.1", true);
-        step("slider wheel down at end", Slider, WheelDown, 0, false, "-15.0", "-15.0", true);
+        step("slider wheel up", Slider, WheelUp, 0, true, "0.0", "0.1", true);
+        step("slider wheel down at end", Slider, WheelDown, 0, true, "-15.0", "-15.0", true);
+        step("slider wheel unfocused", Slider, WheelUp, 0, false, "0.0", "0.0", false);
         // The output row steps only focused, editable fields; the input row is looser.
         const bool in = form == Input;
         step("q key unfocused", Q, KeyUp, 0, false, "4.32", in ? "4.33" : "4.32", in);
@@ -224,7 +225,7 @@ void TestEqRow::fieldInput_data()
         step("gain read-only (notch)", Gain, KeyUp, 3, true, "0.0", in ? "0.1" : "0.0", in);
     }
     QTest::newRow("out slider with read-only gain")
-            << Output << Slider << WheelUp << 5 << false << "0.0"
+            << Output << Slider << WheelUp << 5 << true << "0.0"
             << ""
             << "0.0" << 0.0 << false;
 }
@@ -258,7 +259,7 @@ void TestEqRow::fieldInput()
     }
     // Focus first: leaving another field commits that field too.
     if (focused)
-        edit->setFocus();
+        (target == Slider ? static_cast<QWidget *>(f.row->gainSlider()) : edit)->setFocus();
     else
         f.row->indexLabel()->setFocus();
 

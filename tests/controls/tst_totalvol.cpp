@@ -208,6 +208,13 @@ void TstTotalVol::stepping()
     QFETCH(QString, shown);
     QFETCH(int, level);
 
+    // The wheel steps the field or the slider that has the focus.
+    panel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(panel.get()));
+    if (source == "slider wheel")
+        panel->slider()->setFocus();
+    else
+        field->setFocus();
     field->setText(start);
     field->deselect();
     if (source == "field wheel") {

@@ -4,6 +4,7 @@
 #include "contentscroller.h"
 #include "smallscreens.h"
 #include "testevents.h"
+#include "wheelrule.h"
 
 #include <memory>
 #include <QComboBox>
@@ -171,11 +172,17 @@ protected:
 class Closer : public QWidget
 {
 public:
-    using QWidget::QWidget;
+    explicit Closer(QWidget *parent)
+        : QWidget(parent)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+    }
 
 protected:
     void wheelEvent(QWheelEvent *event) override
     {
+        if (!WheelRule::step(event, {this}))
+            return;
         event->accept();
         if (++m_steps == 2)
             delete window();
@@ -306,33 +313,34 @@ void TestContentScroller::wheelSpinBelongsToWhatItBeganOver_data()
     QTest::addColumn<bool>("fromEnd"); // the view at its end the spin's way
     QTest::addColumn<int>("gap"); // ms to the notch after the spin; < 0: the clock went back
     QTest::addColumn<QString>("then");
-    QTest::addColumn<bool>("newSpin");
     const QPoint down(0, -120);
     const QPoint up(0, 120);
     const QPoint right(-120, 0); // the tilt wheel
     QTest::newRow("down from the ground, rest, over a slider")
-            << "ground" << down << false << 2000 << "slider" << true;
+            << "ground" << down << false << 2000 << "slider";
     QTest::newRow("down from the ground, pause, over a slider")
-            << "ground" << down << false << 150 << "slider" << false;
+            << "ground" << down << false << 150 << "slider";
     QTest::newRow("tilt from the ground, rest, over a slider")
-            << "ground" << right << false << 2000 << "slider" << true;
+            << "ground" << right << false << 2000 << "slider";
     QTest::newRow("down from the ground at the view's end, pause, over a combo box")
-            << "ground" << down << true << 150 << "combo" << false;
+            << "ground" << down << true << 150 << "combo";
     QTest::newRow("tilt from the ground at the view's end, pause, over a slider")
-            << "ground" << right << true << 150 << "slider" << false;
+            << "ground" << right << true << 150 << "slider";
     QTest::newRow("down from a slider, rest, over the ground")
-            << "slider" << down << false << 2000 << "ground" << true;
+            << "slider" << down << false << 2000 << "ground";
     QTest::newRow("tilt from a slider, pause, over the ground")
-            << "slider" << right << false << 150 << "ground" << false;
+            << "slider" << right << false << 150 << "ground";
     QTest::newRow("up from a combo box, clock set back, over a slider")
-            << "combo" << up << false << -5000 << "slider" << true;
+            << "combo" << up << false << -5000 << "slider";
 }
 
 // A spin is a run of notches 30 ms apart, the pointer passing over sliders,
 // combo boxes and the ground as the content moves under it: one begun over
 // the ground scrolls the view alone, at its end too; one begun over a control
-// steps that control alone.  After a rest (or a clock that went back), the
-// next notch begins a spin of its own.
+// given the focus steps that control by the notch over it, and once the
+// pointer leaves it the spin scrolls the view alone.  A tilt steps nothing.
+// After a pause or a rest (or a clock that went back), the next notch still
+// scrolls the view: what steps is decided by the focus, not by time.
 void TestContentScroller::wheelSpinBelongsToWhatItBeganOver()
 {
     QFETCH(QString, begin);
@@ -340,11 +348,12 @@ void TestContentScroller::wheelSpinBelongsToWhatItBeganOver()
     QFETCH(bool, fromEnd);
     QFETCH(int, gap);
     QFETCH(QString, then);
-    QFETCH(bool, newSpin);
     const ScreenRoom screen(QRect(0, 0, 960, 540));
     ControlGrid popup(QSize(1590, 790));
     popup.show();
     QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    QApplication::setActiveWindow(&popup);
+    QVERIFY(QTest::qWaitForWindowActive(&popup));
     ContentScroller *s = popup.contentScroller();
     QVERIFY(s);
     QScrollBar *bar = angle.x() ? s->horizontalScrollBar() : s->verticalScrollBar();
@@ -362,7 +371,12 @@ void TestContentScroller::wheelSpinBelongsToWhatItBeganOver()
     const QList<int> before = popup.values();
     const auto [start, owner] = spotOf(&popup, begin);
     QVERIFY2(owner || begin == QLatin1String("ground"), "the spin's control is in view");
+    if (owner) {
+        owner->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), owner);
+    }
     const QPoint beganAt = scroll();
+    const bool startsAtEnd = atEnd();
     wheelAt(&popup, angle, start, time);
     for (const char *over : {"slider", "combo", "ground", "slider", "combo", "ground", "slider"}) {
         const auto [at, control] = spotOf(&popup, QLatin1String(over), owner);
@@ -370,47 +384,38 @@ void TestContentScroller::wheelSpinBelongsToWhatItBeganOver()
         wheelAt(&popup, angle, at, time += 30);
     }
     const QList<int> after = popup.values();
+    const QWidget *stepped = angle.y() ? owner : nullptr;
     for (int i = 0; i < popup.controls.size(); ++i)
-        QVERIFY2((after[i] != before[i]) == (popup.controls[i] == owner),
+        QVERIFY2((after[i] != before[i]) == (popup.controls[i] == stepped),
                  qPrintable(QStringLiteral("control %1: %2 to %3")
                                     .arg(i)
                                     .arg(before[i])
                                     .arg(after[i])));
-    QCOMPARE(scroll() != beganAt, !owner && !fromEnd);
+    QCOMPARE(scroll() != beganAt, !startsAtEnd);
 
-    // The next notch: its own spin's, or the first spin's.
+    // The next notch, after a pause or a rest: the view's still.
     time = gap < 0 ? time - ulong(-gap) : time + ulong(gap);
     const auto [at, control] = spotOf(&popup, then, owner);
     QVERIFY(!at.isNull());
     const QPoint scrolled = scroll();
     wheelAt(&popup, angle, at, time);
-    const QList<int> last = popup.values();
-    QWidget *takes = newSpin ? control : owner;
-    for (int i = 0; i < popup.controls.size(); ++i)
-        QVERIFY2((last[i] != after[i]) == (popup.controls[i] == takes),
-                 qPrintable(QStringLiteral("control %1 by the next notch: %2 to %3")
-                                    .arg(i)
-                                    .arg(after[i])
-                                    .arg(last[i])));
-    if (takes)
-        QCOMPARE(scroll(), scrolled);
-    else
-        QVERIFY(scroll() != scrolled || atEnd());
+    QCOMPARE(popup.values(), after);
+    QVERIFY(scroll() != scrolled || atEnd());
 }
 
 void TestContentScroller::wheelSpinGivesNoFocus_data()
 {
     QTest::addColumn<QPoint>("angle");
-    QTest::addColumn<bool>("steps"); // whether a combo box steps by that wheel
+    QTest::addColumn<bool>("steps"); // whether a focused combo box steps by that wheel
     QTest::newRow("down from the ground over combo boxes") << QPoint(0, -120) << true;
     QTest::newRow("tilt from the ground over combo boxes") << QPoint(-120, 0) << false;
 }
 
 // A field has the focus; a spin begun over the ground brings combo boxes,
-// which take the focus by the wheel, under the pointer: the field keeps the
-// focus and the view moves the spin's way alone.  After a rest a notch over
-// a combo box begins a spin of its own, which gives it the focus (and steps
-// it by the wheel that steps it).
+// which the toolkit gives the focus by the wheel, under the pointer: the
+// field keeps the focus and the view moves the spin's way alone.  After a
+// rest a notch over a combo box still gives it no focus and steps nothing;
+// once Tab gave it the focus, the wheel that steps it does.
 void TestContentScroller::wheelSpinGivesNoFocus()
 {
     QFETCH(QPoint, angle);
@@ -447,12 +452,19 @@ void TestContentScroller::wheelSpinGivesNoFocus()
     time += 2000;
     const auto [at, combo] = spotOf(&popup, QStringLiteral("combo"));
     wheelAt(&popup, angle, at, time);
-    QCOMPARE(QApplication::focusWidget(), combo);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(typed));
+    QCOMPARE(popup.values(), before);
+
+    combo->setFocus(Qt::TabFocusReason);
+    const int scrolled = bar->value();
+    const bool more = scrolled < bar->maximum();
+    wheelAt(&popup, angle, at, time += 30);
     QCOMPARE(popup.values() != before, steps);
+    QCOMPARE(bar->value() != scrolled, !steps && more);
 }
 
-// A spin begun over a control whose step closes the window: the window goes
-// mid-spin, and nothing of it is reached after.
+// A spin begun over a focused control whose step closes the window: the
+// window goes mid-spin, and nothing of it is reached after.
 void TestContentScroller::wheelStepClosesTheWindow()
 {
     const ScreenRoom screen(QRect(0, 0, 960, 540));
@@ -461,7 +473,10 @@ void TestContentScroller::wheelStepClosesTheWindow()
     closer->setGeometry(2, popup->titleBarHeight() + 2, 16, 60);
     popup->show();
     QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QApplication::setActiveWindow(popup);
+    QVERIFY(QTest::qWaitForWindowActive(popup));
     QVERIFY(popup->contentScroller());
+    closer->setFocus(Qt::TabFocusReason);
     const QPoint at = closer->mapTo(popup, closer->rect().center());
     QCOMPARE(popup->childAt(at), closer);
     unsigned long time = 100000;

@@ -112,6 +112,13 @@ void TestInputChn::wheel()
     QCOMPARE(strip->levelEdit()->text(), QString("-20.0dB")); // no focus: nothing
     QVERIFY(emitted.isEmpty());
     sendWheel(strip->levelSlider(), true);
+    QCOMPARE(strip->levelEdit()->text(), QString("-20.0dB")); // no focus: nothing
+    QVERIFY(emitted.isEmpty());
+    strip->window()->show();
+    strip->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(strip->window()));
+    strip->levelSlider()->setFocus();
+    sendWheel(strip->levelSlider(), true);
     QCOMPARE(strip->levelEdit()->text(), QString("-19.9dB"));
     QCOMPARE(emitted, (QStringList{"dB -19.90", "usb 2 -19.90"}));
 

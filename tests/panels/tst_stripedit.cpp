@@ -51,7 +51,7 @@ void flatWheel(QWidget *target)
     QCoreApplication::sendEvent(target, &e);
 }
 
-void focus(QLineEdit *edit)
+void focus(QWidget *edit)
 {
     QWidget *w = edit->window();
     w->show();
@@ -80,6 +80,7 @@ void act(OutputStrip *s, QLineEdit *edit, const QString &action, const QString &
         focus(edit);
         flatWheel(edit);
     } else if (action == "sliderWheel") {
+        focus(s->levelSlider());
         sendWheel(s->levelSlider(), false);
     } else if (action == "scale") {
         s->onScaleAdjusted(text.toDouble());
@@ -113,7 +114,6 @@ void TestStripEdit::level_data()
 
     const QVariant none;
     for (const OutputModel &m : outputModels()) {
-        const OutputSectionProfile &p = *m.profile;
         auto row = [&](const char *name) -> QTestData & { return modelRow(m, name); };
         row("typed 5 clamps") << 0.0 << "type"
                               << "5"
@@ -155,8 +155,8 @@ void TestStripEdit::level_data()
                           << ""
                           << "-10.1dB" << QVariant(-10.1);
         row("wheel without focus") << -10.0 << "wheelUnfocused"
-                                   << "" << (p.levelWheelNeedsFocus ? "-10.0dB" : "-9.9dB")
-                                   << (p.levelWheelNeedsFocus ? none : QVariant(-9.9));
+                                   << ""
+                                   << "-10.0dB" << none;
         row("horizontal scroll") << -10.0 << "wheelFlat"
                                  << ""
                                  << "-10.0dB" << none;

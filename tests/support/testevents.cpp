@@ -24,10 +24,10 @@ void wheelAt(QWidget *window, bool up, const QPoint &pos)
 }
 
 void wheelAt(QWidget *window, const QPoint &angle, const QPoint &pos, unsigned long time,
-             Qt::ScrollPhase phase)
+             Qt::ScrollPhase phase, Qt::KeyboardModifiers modifiers)
 {
-    QWheelEvent e(pos, window->mapToGlobal(pos), QPoint(), angle, Qt::NoButton, Qt::NoModifier,
-                  phase, false);
+    QWheelEvent e(pos, window->mapToGlobal(pos), QPoint(), angle, Qt::NoButton, modifiers, phase,
+                  false);
     e.setTimestamp(time);
     // The window system's own event, to the window's handle, which hands it
     // to the widget under the pointer; sendEvent would make it the program's.

@@ -12,14 +12,15 @@ class QWidget;
 // window needs to be shown or active.
 void sendWheel(QWidget *target, bool up, const QPointF &pos = QPointF(2, 2));
 // One wheel notch as the window system delivers it: to the shown top-level
-// `window`'s handle at `pos`, which hands it to the widget under the pointer
-// (giving the focus by the wheel) and on to its parents as far as none
-// takes it.
+// `window`'s handle at `pos`, which hands it on to the widget under the
+// pointer.
 void wheelAt(QWidget *window, bool up, const QPoint &pos);
 // The same for a turn of `angle` (in eighths of a degree, x for the tilt
-// wheel) at `time`, in the window system's milliseconds, with `phase`.
+// wheel) at `time`, in the window system's milliseconds, with `phase` and
+// the keyboard's `modifiers` held.
 void wheelAt(QWidget *window, const QPoint &angle, const QPoint &pos, unsigned long time,
-             Qt::ScrollPhase phase = Qt::NoScrollPhase);
+             Qt::ScrollPhase phase = Qt::NoScrollPhase,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 // Types `text` into `target` a character at a time: ASCII as key clicks,
 // other scripts as an input method commits them (a surrogate pair at once).

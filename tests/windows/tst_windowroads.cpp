@@ -1,3 +1,4 @@
+#include "../frame/focusringcheck.h"
 #include "ccchnbtn.h"
 #include "ccchnvolslider.h"
 #include "cccombox.h"
@@ -46,6 +47,8 @@ private slots:
     void smallScreenSpinBelongsToWhatItBeganOver();
     void smallScreenSpinGivesNoFocus_data();
     void smallScreenSpinGivesNoFocus();
+    void wheelStepsOnlyTheFocusedControl_data();
+    void wheelStepsOnlyTheFocusedControl();
     void smallScreenTabKeepsTheFocusInView_data();
     void smallScreenTabKeepsTheFocusInView();
     void smallScreenPressKeepsTheView_data();
@@ -565,8 +568,8 @@ void TestWindowRoads::smallScreenWheel_data()
 }
 
 // On a screen of 960 x 540, scrolled to its far end: a wheel notch over a
-// control that steps by the wheel steps it and leaves the view where it is;
-// over the bare ground it scrolls.
+// control that steps by the wheel, which a click gave the focus, steps it
+// and leaves the view where it is; over the bare ground it scrolls.
 void TestWindowRoads::smallScreenWheel()
 {
     QFETCH(quint32, model);
@@ -585,8 +588,13 @@ void TestWindowRoads::smallScreenWheel()
     const int c = run.n() - 1;
     QPoint at;
     if (over == QLatin1String("level slider")) {
+        // Clear of the handle, which a click would drag.
         QWidget *slider = run.strip(c)->levelSlider();
-        at = slider->mapTo(w, QPoint(3, slider->height() / 2));
+        for (int y = slider->height() / 2; y > 2; y -= 4) {
+            at = slider->mapTo(w, QPoint(3, y));
+            if (!w->childAt(at)->inherits("CCVolSliderHandlerBase"))
+                break;
+        }
     } else {
         // Between the last strip and the one before it.
         const QWidget *last = run.strip(c);
@@ -594,6 +602,12 @@ void TestWindowRoads::smallScreenWheel()
     }
     const QRect view(s->viewport()->mapTo(w, QPoint()), s->viewport()->size());
     QVERIFY2(view.contains(at), "the point is in view");
+    if (over == QLatin1String("level slider")) {
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(run.strip(c)->levelSlider()));
+        run.sent();
+        run.mark();
+    }
     const int hBefore = h->value();
     const int vBefore = v->value();
     wheelAt(w, true, at);
@@ -628,8 +642,10 @@ void TestWindowRoads::smallScreenSpinBelongsToWhatItBeganOver_data()
 // the wheel rested: one begun over the chart, the ground or a strip scrolls
 // the view, and the pointer passes over every kind of control the wheel
 // steps, both ways, without a change on the amplifier; one begun over a
-// band's fader steps that band by every notch, wherever the pointer goes,
-// and scrolls nothing; a notch over the ground after it scrolls again.
+// band's fader that has the focus steps that band by every notch
+// over it (the tilt wheel by none) and scrolls nothing, until the pointer
+// leaves it: the ground, a strip's slider and a kind selector then take
+// nothing, and the view scrolls.
 void TestWindowRoads::smallScreenSpinBelongsToWhatItBeganOver()
 {
     QFETCH(quint32, model);
@@ -699,7 +715,8 @@ void TestWindowRoads::smallScreenSpinBelongsToWhatItBeganOver()
         QVERIFY2(std::memcmp(&now, &seeded, sizeof(AppVar)) == 0, begin.name);
     }
 
-    // Over a band's fader, then over the ground and other controls.
+    // Over a band's fader that has the focus, then over the ground and other
+    // controls.
     int b = 0;
     QPoint fader;
     for (; b < table->bandCount() && fader.isNull(); ++b) {
@@ -707,28 +724,44 @@ void TestWindowRoads::smallScreenSpinBelongsToWhatItBeganOver()
         if (row->gainEdit()->isReadOnly())
             continue;
         s->bringIntoView(row->gainSlider());
+        // Rows place their controls when painted.
+        w->grab();
         fader = spotIn(w, [&](const QWidget *hit) {
-            return row->gainSlider() == hit || row->gainSlider()->isAncestorOf(hit);
+            return (row->gainSlider() == hit || row->gainSlider()->isAncestorOf(hit))
+                    && !hit->inherits("CCVolSliderHandlerBase");
         });
     }
     --b;
     QVERIFY(!fader.isNull());
+    QWidget *focusedFader = table->row(b)->gainSlider();
+    focusedFader->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), focusedFader);
+    // The focus brings the whole fader into view.
+    w->grab();
+    fader = spotIn(w, [&](const QWidget *hit) {
+        return hit == focusedFader || focusedFader->isAncestorOf(hit);
+    });
+    QVERIFY(!fader.isNull());
     time += 2000;
     const QPoint before = scroll();
-    QVERIFY(notch(fader, angle));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(notch(fader, angle));
+    // The tilt wheel scrolls sideways instead.
+    if (angle.y())
+        QCOMPARE(scroll(), before);
     QVERIFY(notch(spotIn(w, bare), angle));
     QVERIFY(notch(spotOfKind(w, wheelKinds()[3]), angle));
     QVERIFY(notch(spotOfKind(w, wheelKinds()[1]), angle));
-    QCOMPARE(scroll(), before);
-    const QStringList sent = run.sent();
-    QVERIFY(!sent.isEmpty());
+    QCOMPARE(run.sent().isEmpty(), angle.y() == 0);
     for (const AmpRequest &r : run.amp().received()) {
         if (r.framed && r.direction == Report::DirWrite && r.command != Cmd::KeepAlive)
             QVERIFY2(r.command == Cmd::Eq && r.data.size() > 0 && r.data.at(0) == b,
                      qPrintable(RoadBytes::brief(r)));
     }
-    // Four steps down, the tilt wheel's too.
-    QCOMPARE(int(run.amp().image(0).out[ch].bands[b].gain), seeded.out[ch].bands[b].gain + 4);
+    // Four steps down; none by the tilt wheel.
+    const int steps = angle.y() ? 4 : 0;
+    QCOMPARE(int(run.amp().image(0).out[ch].bands[b].gain), seeded.out[ch].bands[b].gain + steps);
+    run.mark();
 
     // After a rest, a notch over the ground scrolls the view again.
     if (bar->maximum() > 0) {
@@ -792,6 +825,252 @@ void TestWindowRoads::smallScreenSpinGivesNoFocus()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(gain));
     QCOMPARE(gain->text(), shown);
     QCOMPARE(run.sent(), QStringList());
+}
+
+void TestWindowRoads::wheelStepsOnlyTheFocusedControl_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<QString>("road");
+    const QStringList roads{"down, rest, up",
+                            "down and up notch by notch",
+                            "drift from the chart",
+                            "drift from the ground",
+                            "unfocused fader",
+                            "unfocused kind box",
+                            "fader clicked",
+                            "gain field tabbed to",
+                            "tilt over a focused fader",
+                            "Shift over a focused fader"};
+    const QList<SmallScreen> screens{{"scrolls", QRect(0, 0, 960, 540)},
+                                     {"does not scroll", QRect(0, 0, 1920, 1200)}};
+    for (quint32 model : {quint32(Model::J35), quint32(Model::W47)}) {
+        const char *name = model == quint32(Model::J35) ? "J35" : "W47";
+        for (const SmallScreen &screen : screens) {
+            for (const QString &road : roads)
+                QTest::addRow("%s, %s, %s", name, screen.name, qPrintable(road))
+                        << model << screen.room << road;
+        }
+    }
+}
+
+// The wheel steps a control only while it has the focus, given by a click or
+// Tab: a spin down, a rest and a spin back up at the same point, or one begun
+// over the chart or the ground that drifts over every kind of control, a
+// notch at a time as slowly as a hand turns it, changes nothing on the
+// amplifier, nor do notches over an unfocused fader or kind box; a fader
+// clicked (which then shows the focus) or a gain field reached by Tab steps
+// by every notch, and nothing else does; a tilt or Shift with the wheel over
+// a focused fader scrolls sideways.  Judged by the amplifier's image and
+// writes and the scroll bars.
+void TestWindowRoads::wheelStepsOnlyTheFocusedControl()
+{
+    QFETCH(quint32, model);
+    QFETCH(QRect, room);
+    QFETCH(QString, road);
+    const ScreenRoom screen(room);
+    RoadRun run{Select(model)};
+    QVERIFY(startActive(run));
+    ModelWindow *w = run.window;
+    QWindow *handle = w->windowHandle();
+    ContentScroller *s = w->contentScroller();
+    QScrollBar *h = s->horizontalScrollBar();
+    QScrollBar *v = s->verticalScrollBar();
+    const bool scrolls = room.width() < 1920;
+    QCOMPARE(h->maximum() > 0 || v->maximum() > 0, scrolls);
+    const auto scroll = [&] { return QPoint(h->value(), v->value()); };
+    const int ch = w->currentChannel();
+    EqBandTable *table = w->eqPanel(ch)->table();
+    const AppVar seeded = run.amp().image(0);
+    unsigned long time = 100000;
+    const QPoint down(0, -120);
+    const QPoint up(0, 120);
+    // A notch `gap` ms after the last, the pointer moved there first.
+    const auto notch = [&](const QPoint &at, const QPoint &turn, unsigned long gap = 40,
+                           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        if (at.isNull())
+            return false;
+        QTest::mouseMove(handle, at);
+        wheelAt(w, turn, at, time += gap, Qt::NoScrollPhase, modifiers);
+        return true;
+    };
+    const auto unchanged = [&](const char *what) {
+        const QStringList sent = run.sent();
+        const AppVar now = run.amp().image(0);
+        if (!sent.isEmpty())
+            qWarning("%s: sent %s", what, qPrintable(sent.join(QStringLiteral(", "))));
+        return sent.isEmpty() && std::memcmp(&now, &seeded, sizeof(AppVar)) == 0;
+    };
+    const auto bare = [&](const QWidget *hit) { return !takesTheWheel(w, hit); };
+
+    // A band the wheel may step, its fader in view, at a point clear of its
+    // handle, which a press would drag.
+    int band = -1;
+    QPoint fader;
+    for (int b = 0; b < table->bandCount() && fader.isNull(); ++b) {
+        EqBandRow *row = table->row(b);
+        if (row->gainEdit()->isReadOnly())
+            continue;
+        s->bringIntoView(row->gainSlider());
+        w->grab();
+        fader = spotIn(w, [&](const QWidget *hit) {
+            return (hit == row->gainSlider() || row->gainSlider()->isAncestorOf(hit))
+                    && !hit->inherits("CCVolSliderHandlerBase");
+        });
+        band = b;
+    }
+    QVERIFY(!fader.isNull());
+    EqBandRow *row = table->row(band);
+    // The band's gain on the amplifier once every write reached it, in its
+    // steps (a step up lowers it).
+    const auto gain = [&] {
+        run.sent();
+        return int(run.amp().image(0).out[ch].bands[band].gain);
+    };
+    const int gainBefore = gain();
+    // A click on the fader gives it the focus, which it shows.
+    const auto clickFader = [&] {
+        const QImage plain = FocusRingCheck::grabOf(row->gainSlider());
+        QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, fader);
+        if (QApplication::focusWidget() != row->gainSlider())
+            return QStringLiteral("the fader has no focus");
+        return FocusRingCheck::ringFault(plain, FocusRingCheck::grabOf(row->gainSlider()));
+    };
+
+    if (road == QLatin1String("down, rest, up")
+        || road == QLatin1String("down and up notch by notch")) {
+        // Over the chart (or the ground) above a fader, which the spin down
+        // brings under the pointer; where nothing scrolls, over a fader.
+        s->horizontalScrollBar()->setValue(0);
+        s->verticalScrollBar()->setValue(0);
+        w->grab();
+        // A band's row places its fader in its lower part when painted; the
+        // spin can bring that part under `p`.
+        const auto faderBelow = [&](const QPoint &p) {
+            for (int b = 0; b < table->bandCount(); ++b) {
+                const QWidget *row = table->row(b);
+                const QRect r(row->mapTo(w, QPoint(0, 120)), row->size() - QSize(0, 150));
+                if (r.left() + 3 < p.x() && p.x() < r.right() - 3 && r.top() > p.y()
+                    && r.top() + 20 < p.y() + v->maximum())
+                    return true;
+            }
+            return false;
+        };
+        QPoint at = fader;
+        if (scrolls) {
+            const QRect shown(s->viewport()->mapTo(w, QPoint()), s->viewport()->size());
+            at = QPoint();
+            for (const bool chart : {true, false}) {
+                for (int y = shown.top() + 3; y < shown.bottom() - 2 && at.isNull(); y += 5) {
+                    for (int x = shown.left() + 3; x < shown.right() - 2 && at.isNull(); x += 5) {
+                        const QWidget *hit = w->childAt(QPoint(x, y));
+                        if (hit && bare(hit) && w->splinePanel()->isAncestorOf(hit) == chart
+                            && faderBelow(QPoint(x, y)))
+                            at = QPoint(x, y);
+                    }
+                }
+            }
+        }
+        QVERIFY(!at.isNull());
+        const unsigned long gap = road.startsWith(QLatin1String("down, rest")) ? 40 : 700;
+        s->horizontalScrollBar()->setValue(0);
+        s->verticalScrollBar()->setValue(0);
+        const QPoint before = scroll();
+        // Down until a fader stands under the pointer, as a user stops there.
+        const auto overFader
+                = [&] { return kindAt(w, wheelKinds()[0], w->childAt(at)) != nullptr; };
+        int notches = 0;
+        for (; notches < 40 && (!scrolls || !overFader()); ++notches)
+            notch(at, down, gap);
+        QVERIFY(!scrolls || overFader());
+        time += 1500;
+        for (int i = 0; i < notches; ++i)
+            notch(at, up, gap);
+        QVERIFY(unchanged("spun down and up"));
+        QCOMPARE(scroll(), before);
+    } else if (road.startsWith(QLatin1String("drift from"))) {
+        // A focused fader too passes under the pointer.
+        QCOMPARE(clickFader(), QString());
+        const bool chart = road.endsWith(QLatin1String("chart"));
+        s->horizontalScrollBar()->setValue(0);
+        s->verticalScrollBar()->setValue(0);
+        if (chart)
+            s->bringIntoView(w->splinePanel());
+        const QPoint start = spotIn(w, [&](const QWidget *hit) {
+            if (!bare(hit))
+                return false;
+            if (chart)
+                return w->splinePanel()->isAncestorOf(hit);
+            return !ancestorOf<OutputStrip>(hit) && !w->splinePanel()->isAncestorOf(hit)
+                    && !qobject_cast<const QAbstractButton *>(hit);
+        });
+        QVERIFY(!start.isNull());
+        QVERIFY(notch(start, down, 600));
+        for (const QPoint &turn : {down, up}) {
+            for (const WheelKind &kind : wheelKinds())
+                QVERIFY2(notch(spotOfKind(w, kind), turn, 600), kind.name);
+        }
+        QVERIFY(unchanged("drifted"));
+    } else if (road == QLatin1String("unfocused fader")) {
+        for (int i = 0; i < 5; ++i)
+            notch(fader, up);
+        QVERIFY(unchanged("over the fader"));
+    } else if (road == QLatin1String("unfocused kind box")) {
+        QWidget *kind = row->kindSelector();
+        s->bringIntoView(kind);
+        const QPoint at = spotIn(w, [&](const QWidget *hit) { return hit == kind; });
+        QVERIFY(!at.isNull());
+        for (int i = 0; i < 5; ++i)
+            notch(at, i % 2 ? up : down);
+        QVERIFY(unchanged("over the kind box"));
+        QVERIFY(QApplication::focusWidget() != kind);
+    } else if (road == QLatin1String("fader clicked")) {
+        QCOMPARE(clickFader(), QString());
+        const QPoint before = scroll();
+        for (int i = 0; i < 5; ++i)
+            notch(fader, up);
+        QCOMPARE(gain(), gainBefore - 5);
+        QCOMPARE(scroll(), before);
+    } else if (road == QLatin1String("gain field tabbed to")) {
+        clickText(row->qEdit(), 1);
+        QTest::keyClick(row->qEdit(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(row->gainEdit()));
+        const QPoint at = spotIn(w, [&](const QWidget *hit) { return hit == row->gainEdit(); });
+        QVERIFY(!at.isNull());
+        for (int i = 0; i < 5; ++i)
+            notch(at, up);
+        QCOMPARE(gain(), gainBefore - 5);
+        // Another band's fader, unfocused, takes none of it.
+        int otherBand = -1;
+        QPoint elsewhere;
+        for (int b = 0; b < table->bandCount() && elsewhere.isNull(); ++b) {
+            const EqBandRow *other = table->row(b);
+            if (b == band || other->gainEdit()->isReadOnly())
+                continue;
+            elsewhere = spotIn(w, [&](const QWidget *hit) {
+                return hit == other->gainSlider() || other->gainSlider()->isAncestorOf(hit);
+            });
+            otherBand = b;
+        }
+        QVERIFY(!elsewhere.isNull());
+        const int otherGain = int(run.amp().image(0).out[ch].bands[otherBand].gain);
+        for (int i = 0; i < 5; ++i)
+            notch(elsewhere, up);
+        QCOMPARE(gain(), gainBefore - 5);
+        QCOMPARE(int(run.amp().image(0).out[ch].bands[otherBand].gain), otherGain);
+    } else {
+        QCOMPARE(clickFader(), QString());
+        const bool shift = road.startsWith(QLatin1String("Shift"));
+        h->setValue(0);
+        const QPoint before = scroll();
+        // Right, by the tilt or by Shift with the wheel turned down.
+        for (int i = 0; i < 5; ++i)
+            notch(fader, shift ? down : QPoint(-120, 0), 40,
+                  shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QVERIFY(unchanged("turned sideways"));
+        QCOMPARE(v->value(), before.y());
+        QVERIFY(h->maximum() == 0 || h->value() > before.x());
+    }
 }
 
 void TestWindowRoads::smallScreenTabKeepsTheFocusInView_data()

@@ -5,6 +5,7 @@
 #include "dialogbody.h"
 #include "logging.h"
 #include "numericfield.h"
+#include "wheelrule.h"
 
 #include <QDebug>
 #include <QKeyEvent>
@@ -227,14 +228,12 @@ bool DelayCalcDialog::eventFilter(QObject *watched, QEvent *event)
         field->selectAll();
         return true;
     case QEvent::Wheel: {
-        if (!field->hasFocus())
+        const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {field});
+        if (d == 0)
             return false;
-        const int delta = static_cast<QWheelEvent *>(event)->angleDelta().y();
-        if (delta != 0) {
-            step(k, delta > 0);
-            field->selectAll();
-            event->accept();
-        }
+        step(k, d > 0);
+        field->selectAll();
+        event->accept();
         return true;
     }
     case QEvent::KeyPress: {

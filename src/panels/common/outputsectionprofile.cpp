@@ -124,7 +124,6 @@ OutputSectionProfile makeF5()
     p.panelClass = "F5AllChnPanel";
     setChannels(p, 5, 4);
     setF5Boxes(p);
-    p.levelWheelNeedsFocus = false;
     p.stripLogs = OutputSectionProfile::LogLinkFlag | OutputSectionProfile::LogLinkFlagMasks
             | OutputSectionProfile::LogLinkRole | OutputSectionProfile::LogLinkRoleLeader;
     setF5Layout(p);

@@ -91,7 +91,6 @@ struct OutputSectionProfile
     int mappedSources = 0;
 
     // Strip details.
-    bool levelWheelNeedsFocus = true;
     int levelFontPx = 10;
     int phaseFontBuilt = 10, phaseFontClicked = 10, phaseFontSet = 10;
     int linkFontBuilt = 10, linkFontPx = 10; // at construction, in every other state

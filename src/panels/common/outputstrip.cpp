@@ -12,6 +12,7 @@
 #include "logging.h"
 #include "numericfield.h"
 #include "popupstyle.h"
+#include "wheelrule.h"
 
 #include <cmath>
 #include <QCheckBox>
@@ -679,10 +680,10 @@ bool OutputStrip::levelEvent(QEvent *event)
         m_levelEdit->selectAll();
         return true;
     case QEvent::Wheel: {
-        const int dy = static_cast<QWheelEvent *>(event)->angleDelta().y();
-        if ((m_profile.levelWheelNeedsFocus && !m_levelEdit->hasFocus()) || dy == 0)
+        const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {m_levelEdit});
+        if (d == 0)
             return true;
-        stepLevel(dy > 0 ? Step::Up : Step::Down);
+        stepLevel(d > 0 ? Step::Up : Step::Down);
         m_levelEdit->selectAll();
         event->accept();
         return true;
@@ -708,12 +709,10 @@ bool OutputStrip::delayEvent(QEvent *event)
         m_delayEdit->selectAll();
         return true;
     case QEvent::Wheel: {
-        if (!m_delayEdit->hasFocus())
+        const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {m_delayEdit});
+        if (d == 0)
             return true;
-        const int dy = static_cast<QWheelEvent *>(event)->angleDelta().y();
-        if (dy == 0)
-            return false;
-        stepDelay(dy > 0 ? Step::Up : Step::Down);
+        stepDelay(d > 0 ? Step::Up : Step::Down);
         event->accept();
         return true;
     }
@@ -737,10 +736,10 @@ bool OutputStrip::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_delayEdit && delayEvent(event))
         return true;
     if (watched == m_slider && event->type() == QEvent::Wheel) {
-        // The slider steps the level whether or not anything has the focus.
-        const int dy = static_cast<QWheelEvent *>(event)->angleDelta().y();
-        if (dy != 0) {
-            stepLevel(dy > 0 ? Step::Up : Step::Down);
+        // The slider and the level field step the one level.
+        const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {m_slider, m_levelEdit});
+        if (d != 0) {
+            stepLevel(d > 0 ? Step::Up : Step::Down);
             event->accept();
         }
         return true;

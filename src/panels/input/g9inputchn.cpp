@@ -4,6 +4,7 @@
 #include "ccchnbtn.h"
 #include "ccchnvolslider.h"
 #include "numericfield.h"
+#include "wheelrule.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,11 +63,6 @@ bool readLevel(const QString &text, double *dB)
         return false;
     *dB = v;
     return true;
-}
-
-int wheelDirection(QEvent *event)
-{
-    return static_cast<QWheelEvent *>(event)->angleDelta().y() > 0 ? 1 : -1;
 }
 
 } // namespace
@@ -259,8 +255,12 @@ void G9InputChn::onMusicSrcChange(int index)
 bool G9InputChn::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_slider && event->type() == QEvent::Wheel) {
-        step(wheelDirection(event), false);
-        event->accept();
+        // The slider and the level field step the one level.
+        if (const int d
+            = WheelRule::step(static_cast<QWheelEvent *>(event), {m_slider, m_levelEdit})) {
+            step(d, false);
+            event->accept();
+        }
         return true;
     }
     if (watched != m_levelEdit)
@@ -270,8 +270,8 @@ bool G9InputChn::eventFilter(QObject *watched, QEvent *event)
         m_levelEdit->selectAll();
         return true;
     case QEvent::Wheel:
-        if (m_levelEdit->hasFocus()) {
-            step(wheelDirection(event), true);
+        if (const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {m_levelEdit})) {
+            step(d, true);
             event->accept();
         }
         return true;

@@ -1,0 +1,228 @@
+#include "wheelrule.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QPointer>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <QWindow>
+
+namespace {
+
+const char StepperProperty[] = "wheelStepper";
+
+// The toolkit's controls that step by the wheel of their own.
+bool toolkitStepper(const QWidget *w)
+{
+    return qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+            || (qobject_cast<const QAbstractSlider *>(w) && !qobject_cast<const QScrollBar *>(w));
+}
+
+bool sideways(const QWheelEvent *wheel)
+{
+    const QPoint a = wheel->angleDelta();
+    return (wheel->modifiers() & Qt::ShiftModifier) || qAbs(a.x()) >= qAbs(a.y());
+}
+
+// What of `w`'s window a spin begun over `w` scrolls: the viewport (or the
+// bar) of the view it lies in, or nothing.
+QWidget *viewOf(QWidget *w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (qobject_cast<QScrollBar *>(w))
+            return w;
+        const auto *area = qobject_cast<QAbstractScrollArea *>(w->parentWidget());
+        if (area && area->viewport() == w)
+            return w;
+        if (w->isWindow())
+            break;
+    }
+    return nullptr;
+}
+
+// Takes every wheel event the window system gives a window of the
+// application and hands it on by the rule, as the program's own event: the
+// toolkit gives the focus by the wheel only for the window system's.
+class WheelFilter : public QObject
+{
+public:
+    explicit WheelFilter(QObject *parent)
+        : QObject(parent)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this] { m_spinning = false; });
+    }
+
+    static QPointer<WheelFilter> &instance()
+    {
+        static QPointer<WheelFilter> filter;
+        return filter;
+    }
+
+    // A control stepped by the event being handed on.
+    void stepped() { m_stepped = true; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Wheel:
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::WindowDeactivate:
+            m_spinning = false;
+            return false;
+        case QEvent::Leave:
+            if (!watched->isWidgetType())
+                m_spinning = false;
+            return false;
+        default:
+            return false;
+        }
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        if (!watched->isWidgetType()) {
+            auto *window = qobject_cast<QWindow *>(watched);
+            return window && wheel->spontaneous() && windowWheel(window, wheel);
+        }
+        // The toolkit's selectors and sliders step by any wheel that reaches
+        // them: one that is not theirs by the rule goes on to their parents.
+        auto *w = static_cast<QWidget *>(watched);
+        if (!toolkitStepper(w) || WheelRule::step(wheel, {w}))
+            return false;
+        wheel->ignore();
+        return true;
+    }
+
+private:
+    static QWidget *widgetOf(const QWindow *window)
+    {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->windowHandle() == window)
+                return top;
+        }
+        return nullptr;
+    }
+
+    bool windowWheel(QWindow *window, QWheelEvent *wheel)
+    {
+        QWidget *root = widgetOf(window);
+        // A modal window or an open popup has the wheel: the toolkit's way.
+        const QWindow *modal = QGuiApplication::modalWindow();
+        if (!root || (modal && modal != window) || QApplication::activePopupWidget()) {
+            m_spinning = false;
+            return false;
+        }
+        if (!m_spinning || m_window != window || wheel->phase() == Qt::ScrollBegin) {
+            m_spinning = true;
+            m_window = window;
+            m_toView = false;
+            m_view = nullptr;
+        }
+        QWidget *under = root->childAt(wheel->position().toPoint());
+        if (!under)
+            under = root;
+        // Shift turns the wheel sideways, as the tilt does.
+        QPoint angle = wheel->angleDelta();
+        QPoint pixels = wheel->pixelDelta();
+        Qt::KeyboardModifiers modifiers = wheel->modifiers();
+        if (modifiers & Qt::ShiftModifier) {
+            angle = QPoint(angle.y(), angle.x());
+            pixels = QPoint(pixels.y(), pixels.x());
+            modifiers &= ~Qt::ShiftModifier;
+        }
+        if (!m_toView && !sideways(wheel)) {
+            m_stepped = false;
+            handOn(under, *wheel, angle, pixels, modifiers);
+            if (!m_stepped) {
+                m_toView = true;
+                m_view = viewOf(under);
+            }
+        } else {
+            if (!m_toView) {
+                m_toView = true;
+                m_view = viewOf(under);
+            }
+            if (m_view && m_view->isVisible())
+                handOn(m_view, *wheel, angle, pixels, modifiers);
+        }
+        if (wheel->phase() == Qt::ScrollEnd)
+            m_spinning = false;
+        wheel->accept();
+        return true;
+    }
+
+    // To `to` and on up its parents as far as none takes it, as the toolkit
+    // hands the window system's events on (its own it hands to their
+    // receiver alone), without their phases: the toolkit would latch a
+    // phase's run to a widget of its choosing.
+    static void handOn(QWidget *to, const QWheelEvent &wheel, const QPoint &angle,
+                       const QPoint &pixels, Qt::KeyboardModifiers modifiers)
+    {
+        for (QPointer<QWidget> w = to; w; w = w->parentWidget()) {
+            QWheelEvent copy(QPointF(w->mapFromGlobal(wheel.globalPosition().toPoint())),
+                             wheel.globalPosition(), pixels, angle, wheel.buttons(), modifiers,
+                             Qt::NoScrollPhase, wheel.inverted(), wheel.source());
+            copy.setTimestamp(wheel.timestamp());
+            copy.ignore();
+            const bool handled = QCoreApplication::sendEvent(w, &copy);
+            if (!w || (handled && copy.isAccepted()) || w->isWindow()
+                || w->testAttribute(Qt::WA_NoMousePropagation))
+                break;
+        }
+    }
+
+    bool m_spinning = false;
+    QPointer<QWindow> m_window;
+    // The spin went to a view: where it goes, null where nothing scrolls.
+    bool m_toView = false;
+    QPointer<QWidget> m_view;
+    bool m_stepped = false;
+};
+
+} // namespace
+
+namespace WheelRule {
+
+void follow()
+{
+    QPointer<WheelFilter> &filter = WheelFilter::instance();
+    if (filter || !qApp)
+        return;
+    filter = new WheelFilter(qApp);
+    qApp->installEventFilter(filter);
+}
+
+int step(const QWheelEvent *wheel, std::initializer_list<const QWidget *> focus)
+{
+    const int dy = wheel->angleDelta().y();
+    if (dy == 0 || sideways(wheel))
+        return 0;
+    bool focused = false;
+    for (const QWidget *w : focus)
+        focused = focused || (w && w->hasFocus());
+    if (!focused)
+        return 0;
+    if (WheelFilter *filter = WheelFilter::instance())
+        filter->stepped();
+    return dy > 0 ? 1 : -1;
+}
+
+void markStepper(QWidget *control)
+{
+    control->setProperty(StepperProperty, true);
+    control->setFocusPolicy(Qt::ClickFocus);
+    follow();
+}
+
+bool ringedStepper(const QWidget *w)
+{
+    return w
+            && (w->property(StepperProperty).toBool() || qobject_cast<const QComboBox *>(w)
+                || (qobject_cast<const QAbstractSlider *>(w)
+                    && !qobject_cast<const QScrollBar *>(w)));
+}
+
+} // namespace WheelRule

@@ -1,0 +1,42 @@
+#ifndef WHEELRULE_H
+#define WHEELRULE_H
+
+#include <initializer_list>
+
+class QWheelEvent;
+class QWidget;
+
+// The wheel's one rule in every window of the application.  A control that
+// steps a value by the wheel (a fader, a field, a selector) steps only while
+// it has the keyboard focus, given by a click or Tab; the wheel itself gives
+// no focus.  Every other spin goes to the view it began over: it scrolls the
+// view, or does nothing where nothing scrolls.  A spin is the run of wheel
+// events between two of the user's other acts (a press, a key, a focus
+// move, the pointer leaving the window) or from a scroll phase's begin to
+// its end; once a spin went to a view it steps no control, focused or not,
+// that passes under the pointer.  A tilt, and Shift with the wheel, scroll
+// sideways and step nothing.  Nothing in it depends on time or on whether
+// the view can scroll.
+namespace WheelRule {
+
+// Holds the rule for every window of the application; a second call does
+// nothing.
+void follow();
+
+// The step a wheel event makes in a control that steps by the wheel: +1 for
+// a turn away from the user, -1 towards, 0 for none: while none of `focus`
+// (the control, and a field that shows the value it steps) has the keyboard
+// focus, for a tilt and for Shift with the wheel.
+int step(const QWheelEvent *wheel, std::initializer_list<const QWidget *> focus);
+
+// Marks `control` as one that steps by the wheel and takes the focus by a
+// click: a fader, which the focus mark rings after a click too.
+void markStepper(QWidget *control);
+
+// Whether `w` steps by the wheel and shows no focus of its own (a field shows
+// its cursor): a marked control, or the toolkit's selectors and sliders.
+bool ringedStepper(const QWidget *w);
+
+} // namespace WheelRule
+
+#endif // WHEELRULE_H
