@@ -455,6 +455,7 @@ private:
     {
         focusField();
         const QString before = field.edit->text();
+        const QString program = lastProgram;
         run.amp().clearLog();
         changes = 0;
         action();
@@ -467,7 +468,7 @@ private:
             checkNothingSent(what, QStringLiteral("an emptied field confirmed"));
         else if (what == QLatin1String("Return") && before == noNumber)
             checkNothingSent(what, QStringLiteral("a text that is no number confirmed"));
-        else if (what == QLatin1String("Return") && before == lastProgram)
+        else if (what == QLatin1String("Return") && before == program)
             checkNothingSent(what, QStringLiteral("a field confirmed as the program showed it"));
         if (what == QLatin1String("Return"))
             checkTaken(what, before);
@@ -495,8 +496,11 @@ private:
         // A key the field ignores (Escape) may keep it; any press outside it
         // or Tab finishes the entry, whether or not the field keeps the focus.
         // Escape gives an entry up, the focus kept: the field shows the
-        // program's text again and nothing is sent.
-        if (!left && what == QLatin1String("Escape")) {
+        // program's text again and nothing is sent.  A dialog's Escape
+        // closes it only once no entry is left to give up.
+        const bool escape = what == QLatin1String("Escape")
+                || (what == QLatin1String("close") && stage.top->isVisible());
+        if (!left && escape) {
             checkNothingSent(what, QStringLiteral("an entry given up"));
             if (field.edit->text() != lastProgram && fault.isEmpty())
                 fault = QStringLiteral("Escape left \"%1\" in the field, not \"%2\"")
