@@ -1545,7 +1545,7 @@ void TestModelWindow::typedEntriesReachTheAmplifier_data()
         const char *name = model == quint32(Model::W47) ? "W47" : "J35";
         for (const Reading &r : readings) {
             const QString check = QLatin1String(r.field) == QLatin1String("power-save time")
-                    ? QStringLiteral("check; ")
+                    ? QStringLiteral("check; note P; ")
                     : QString();
             QTest::addRow("%s %s, decimals", name, r.field) << model << r.field << r.decimals;
             QTest::addRow("%s %s, no number", name, r.field)
