@@ -66,11 +66,7 @@ QString fieldStyle(bool low)
             .arg(low ? 10 : 5);
 }
 
-// A field's text as an integer frequency, 0 when it is none.
-int fieldValue(const QLineEdit *field)
-{
-    return field->text().toInt();
-}
+const NumericField::Format FreqFormat{MinFreq, MaxFreq, 1, QStringLiteral("Hz")};
 
 bool isOddSlope(int oct)
 {
@@ -206,7 +202,7 @@ void CCFilter::buildSide(Side &side)
     side.freq->setAlignment(Qt::AlignCenter);
     side.freq->setStyleSheet(fieldStyle(low));
     side.freq->installEventFilter(this);
-    NumericField::setUp(side.freq);
+    NumericField::setUp(side.freq, FreqFormat);
     side.freq->setText(QString::number(side.freqValue));
     side.oct->setCurrentIndex(side.octValue);
     side.type->setCurrentIndex(side.typeValue);
@@ -223,11 +219,6 @@ int CCFilter::octOf(const Side &side) const
     return side.oct ? side.oct->currentIndex() : side.octValue;
 }
 
-int CCFilter::freqOf(const Side &side) const
-{
-    return side.freq ? fieldValue(side.freq) : side.freqValue;
-}
-
 // What the side last took (from an entry, a step, a drag or the device),
 // whatever its field holds mid-edit, and never outside the range.
 int CCFilter::takenFreq(const Side &side) const
@@ -238,7 +229,7 @@ int CCFilter::takenFreq(const Side &side) const
 FilterParams CCFilter::params(bool low) const
 {
     const Side &side = sideOf(low);
-    return FilterParams{typeOf(side), freqOf(side), octOf(side)};
+    return FilterParams{typeOf(side), side.freqValue, octOf(side)};
 }
 
 CCFilter::Side &CCFilter::sideOf(QObject *field)
@@ -324,21 +315,14 @@ void CCFilter::onLowpassOct(int oct)
 
 void CCFilter::commitFreq(Side &side)
 {
-    // An emptied field is no entry (its guard shows the value again first).
-    if (side.freq->text().trimmed().isEmpty()) {
-        side.freq->setText(QString::number(takenFreq(side)));
+    // A text that is no number is no entry (its guard shows the value again first).
+    // An entry of the frequency held changes nothing: the linked channels
+    // keep theirs.
+    const std::optional<double> typed = NumericField::value(side.freq);
+    const int value = typed ? int(*typed) : takenFreq(side);
+    showFieldText(side.freq, QString::number(value));
+    if (value == takenFreq(side))
         return;
-    }
-    bool ok = false;
-    const int typed = side.freq->text().toInt(&ok);
-    int value = typed;
-    // An unreadable high-pass corner opens the filter fully (20 Hz), a low-pass one too (20 kHz).
-    if (!ok)
-        value = side.low ? MaxFreq : MinFreq;
-    else
-        value = std::clamp(typed, MinFreq, MaxFreq);
-    if (!ok || value != typed)
-        side.freq->setText(QString::number(value));
     side.freqValue = value;
     announce(side, value);
     toSendFilterAllParam();
@@ -360,7 +344,8 @@ void CCFilter::onLowpassFreq()
 
 void CCFilter::stepFreq(Side &side, int direction)
 {
-    const int value = std::clamp(fieldValue(side.freq) + direction, MinFreq, MaxFreq);
+    const int from = int(NumericField::entryValue(side.freq).value_or(takenFreq(side)));
+    const int value = std::clamp(from + direction, MinFreq, MaxFreq);
     side.freq->setText(QString::number(value));
     side.freqValue = value;
     announce(side, value);

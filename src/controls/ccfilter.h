@@ -85,7 +85,6 @@ private:
     const Side &sideOf(bool low) const { return low ? m_lp : m_hp; }
     int typeOf(const Side &side) const;
     int octOf(const Side &side) const;
-    int freqOf(const Side &side) const;
     int takenFreq(const Side &side) const;
     void announce(const Side &side, int freq);
     void chooseType(Side &side, int type);

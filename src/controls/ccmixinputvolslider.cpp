@@ -15,6 +15,7 @@
 namespace {
 constexpr int MinLevel = -60;
 constexpr int FieldX = 2;
+const NumericField::Format LevelFormat{MinLevel, 0, 1, QStringLiteral("dB")};
 
 QString fieldSheet(bool enabled)
 {
@@ -46,7 +47,7 @@ CCMixInputVolSlider::CCMixInputVolSlider(QWidget *parent)
     connect(m_field, &QLineEdit::editingFinished, this, &CCMixInputVolSlider::leDbChange);
 
     m_field->installEventFilter(this);
-    NumericField::setUp(m_field);
+    NumericField::setUp(m_field, LevelFormat);
     m_ruler->installEventFilter(this);
     // A click on the ruler gives it the focus, with which the wheel steps it.
     WheelRule::markStepper(m_ruler);
@@ -89,26 +90,20 @@ void CCMixInputVolSlider::leDbChange()
     // A read-only field still finishes editing when it loses focus.
     if (!m_enabled)
         return;
-    bool ok = false;
-    int level = NumericField::numberText(m_field->text(), QStringLiteral("dB")).toInt(&ok);
-    if (!ok || level > 0) {
-        level = 0;
-        m_field->setText(QStringLiteral("0"));
-    } else if (level < MinLevel) {
-        level = MinLevel;
-        m_field->setText(QString::number(MinLevel));
-    }
-    emit setDB(level);
-    emit voldBforUsb(level);
+    if (const std::optional<double> typed = NumericField::value(m_field))
+        take(int(*typed));
 }
 
+// A step from a text that is no number (none the program shows) goes to 0.
 void CCMixInputVolSlider::step(bool up)
 {
-    bool ok = false;
-    int level = NumericField::numberText(NumericField::entryText(m_field), QStringLiteral("dB"))
-                        .toInt(&ok);
-    level = ok ? qBound(MinLevel, level + (up ? 1 : -1), 0) : 0;
-    m_field->setText(QString::number(level));
+    const std::optional<double> from = NumericField::entryValue(m_field);
+    take(from ? qBound(MinLevel, int(*from) + (up ? 1 : -1), 0) : 0);
+}
+
+void CCMixInputVolSlider::take(int level)
+{
+    showFieldText(m_field, QString::number(level));
     emit setDB(level);
     emit voldBforUsb(level);
 }

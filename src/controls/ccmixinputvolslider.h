@@ -39,6 +39,8 @@ protected:
 
 private:
     void step(bool up);
+    // A level set by the user: shown, on the ruler and reported.
+    void take(int level);
 
     bool m_enabled = true;
     QLineEdit *m_field;

@@ -29,14 +29,7 @@ QString titleSheet(int pixelSize)
             .arg(pixelSize);
 }
 const QString Off = QStringLiteral("OFF");
-
-// The field with or without its unit, as a finite number when it is one.
-bool fieldNumber(const QString &text, double *value)
-{
-    bool ok = false;
-    *value = NumericField::numberText(text, QStringLiteral("dB")).toDouble(&ok);
-    return ok && std::isfinite(*value);
-}
+const NumericField::Format LevelFormat{MinLevel, 0, 1, QStringLiteral("dB"), "CCTotalVolPanel"};
 
 int boundedLevel(double value)
 {
@@ -74,7 +67,7 @@ CCTotalVolPanel::CCTotalVolPanel(QWidget *parent)
     connect(this, &CCTotalVolPanel::dBChange, m_slider, &CCTotalVolSlider::ondBchange);
 
     m_field->installEventFilter(this);
-    NumericField::setUp(m_field);
+    NumericField::setUp(m_field, LevelFormat);
     m_slider->installEventFilter(this);
     m_mute->installEventFilter(this);
 }
@@ -106,48 +99,48 @@ void CCTotalVolPanel::onScaleAdjusted(double scale)
     // does not come back to the exact half.
     const int level = -int(std::floor((1.0 - scale) * 60.0 + 0.5 + 1e-9));
     showLevel(level);
+    m_held = level;
     if (!m_quiet)
         emit dBChangeForUsbTVol(level);
 }
 
-void CCTotalVolPanel::onLeDBEdit()
+void CCTotalVolPanel::take(int level)
 {
-    int level = 0;
-    double value;
-    if (fieldNumber(m_field->text(), &value)) {
-        level = boundedLevel(value);
-        showLevel(level);
-    } else if (m_field->text() == Off) {
-        level = MinLevel;
-    } else {
-        m_field->setText(QStringLiteral("0dB"));
-    }
+    showLevel(level);
     moveSliderQuietly(level);
+    m_held = level;
     emit dBChangeForUsbTVol(level);
 }
 
+void CCTotalVolPanel::onLeDBEdit()
+{
+    if (const std::optional<double> typed = NumericField::value(m_field))
+        take(int(*typed));
+    else
+        showLevel(int(std::trunc(m_held)));
+}
+
+// A step goes to the next whole dB from what the amplifier holds (-12.5 dB
+// steps to -12 or -13), or from a value typed and not yet finished.
 void CCTotalVolPanel::step(bool up)
 {
-    int level = 0;
-    double value;
-    const QString text = NumericField::entryText(m_field);
-    if (fieldNumber(text, &value)) {
-        level = boundedLevel(std::trunc(value) + (up ? 1 : -1));
-        showLevel(level);
-    } else if (text == Off) {
-        level = up ? MinLevel + 1 : MinLevel;
-        showLevel(level);
-    } else {
-        m_field->setText(QStringLiteral("0dB"));
-    }
-    moveSliderQuietly(level);
-    emit dBChangeForUsbTVol(level);
+    const std::optional<double> typed
+            = NumericField::holdsEdit(m_field) ? NumericField::value(m_field) : std::nullopt;
+    const double from = typed.value_or(m_held);
+    const double next = up ? std::floor(from) + 1 : std::ceil(from) - 1;
+    take(boundedLevel(next));
 }
 
 void CCTotalVolPanel::setTotalVolDb(int dB)
 {
     showLevel(dB);
     moveSliderQuietly(dB);
+    m_held = dB;
+}
+
+void CCTotalVolPanel::setHeldLevel(double dB)
+{
+    m_held = qBound(double(MinLevel), dB, 0.0);
 }
 
 void CCTotalVolPanel::setMuteButtonChecked(bool checked)

@@ -19,6 +19,9 @@ public:
     ~CCTotalVolPanel() override;
 
     void setTotalVolDb(int dB);
+    // The level the amplifier holds, in tenths where the field shows whole
+    // dB: where a step starts from.
+    void setHeldLevel(double dB);
     void setMuteButtonChecked(bool checked);
 
     QLabel *title() const { return m_title; }
@@ -48,10 +51,13 @@ private:
     // Moves the slider without its loop reporting the level.
     void moveSliderQuietly(int level);
     void step(bool up);
+    // A level set by the user: shown, on the slider and reported.
+    void take(int level);
 
     QLabel *m_title;
     QLineEdit *m_field;
     CCTotalVolSlider *m_slider;
     QPushButton *m_mute;
     bool m_quiet = false;
+    double m_held = 0;
 };

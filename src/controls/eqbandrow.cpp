@@ -136,8 +136,9 @@ void EqBandRow::build()
     for (QObject *watched : {static_cast<QObject *>(m_freqEdit), static_cast<QObject *>(m_qEdit),
                              static_cast<QObject *>(m_gainEdit), static_cast<QObject *>(m_slider)})
         watched->installEventFilter(this);
-    for (QLineEdit *field : {m_freqEdit, m_qEdit, m_gainEdit})
-        NumericField::setUp(field);
+    NumericField::setUp(m_freqEdit, freqFormat());
+    NumericField::setUp(m_qEdit, qFormat(m_eqParams.kind));
+    NumericField::setUp(m_gainEdit, gainFormat());
 
     connect(m_slider, &CCEQVolSlider::scaleChangedSend, m_bypassButton,
             &CCEQGainShootThrough::onScaleChange);
@@ -223,41 +224,49 @@ void EqBandRow::showGain(double gain)
         showFieldText(m_gainEdit, gainText(gain));
 }
 
-bool EqBandRow::shownQ(double *q) const
-{
-    bool ok = false;
-    *q = (isBuilt() ? m_qEdit->text() : qText(m_eqParams.q)).toDouble(&ok);
-    return ok;
-}
-
 void EqBandRow::selectIfFocused(QLineEdit *edit)
 {
     if (edit->hasFocus())
         edit->selectAll();
 }
 
+// A text that is no number is no entry: the field shows the band again.  An
+// entry of what the band holds changes nothing, so its mirrors keep theirs.
 void EqBandRow::onLineEditFreqChange()
 {
     built();
-    showFreq(typedFreq(m_freqEdit->text()));
-    announce();
+    const std::optional<double> typed = NumericField::value(m_freqEdit);
+    const int freq = typed ? int(*typed) : m_eqParams.freq;
+    const bool changed = freq != m_eqParams.freq;
+    showFreq(freq);
+    if (changed)
+        announce();
     selectIfFocused(m_freqEdit);
 }
 
 void EqBandRow::onLineEditQchange()
 {
     built();
-    showQ(typedQ(m_qEdit->text(), m_kind->currentIndex()));
-    announce();
+    const std::optional<double> typed = NumericField::value(m_qEdit);
+    const double q = typed ? shownQ(*typed) : m_eqParams.q;
+    const bool changed = q != m_eqParams.q;
+    showQ(q);
+    if (changed)
+        announce();
     selectIfFocused(m_qEdit);
 }
 
 void EqBandRow::onLineEditGainChange()
 {
     built();
-    showGain(typedGain(m_gainEdit->text()));
-    announce();
-    emit gainChange(m_eqParams.gain);
+    const std::optional<double> typed = NumericField::value(m_gainEdit);
+    const double gain = typed ? shownGain(*typed) : m_eqParams.gain;
+    const bool changed = gain != m_eqParams.gain;
+    showGain(gain);
+    if (changed) {
+        announce();
+        emit gainChange(m_eqParams.gain);
+    }
     selectIfFocused(m_gainEdit);
 }
 
@@ -292,13 +301,13 @@ void EqBandRow::onSaveRestoreAllGain(bool flg)
 void EqBandRow::applyKind(int kind)
 {
     if (isShelving(kind)) {
-        double shown = 0;
-        const bool ok = shownQ(&shown);
-        if (ok && shown > MaxShelfQ)
+        if (m_eqParams.q > MaxShelfQ)
             showQ(MaxShelfQ);
-        else if (ok && shown < MinQ)
+        else if (m_eqParams.q < MinQ)
             showQ(MinQ);
     }
+    if (isBuilt())
+        NumericField::setFormat(m_qEdit, qFormat(kind));
     applyLocks(kind);
 }
 
@@ -460,16 +469,17 @@ bool EqBandRow::stepAllowed(Field f, bool wheel) const
 void EqBandRow::step(Field f, int direction, bool select)
 {
     QLineEdit *edit = field(f);
-    const QString from = NumericField::entryText(edit);
+    const std::optional<double> entry = NumericField::entryValue(edit);
+    const EqParams &p = m_eqParams;
     switch (f) {
     case FreqField:
-        showFreq(steppedFreq(from, direction));
+        showFreq(steppedFreq(entry.value_or(p.freq), direction));
         break;
     case QField:
-        showQ(steppedQ(from, direction, m_kind->currentIndex()));
+        showQ(steppedQ(entry.value_or(p.q), direction, m_kind->currentIndex()));
         break;
     case GainField:
-        showGain(steppedGain(from, direction));
+        showGain(steppedGain(entry.value_or(p.gain), direction));
         break;
     case NoField:
         return;

@@ -104,7 +104,6 @@ private:
     void step(Field f, int direction, bool select);
     void selectIfFocused(QLineEdit *edit);
     // The Q field's text as a number (the shown Q while there is no field).
-    bool shownQ(double *q) const;
 
     const EqBandRowProfile &m_profile;
     CCEQVolSlider *m_slider = nullptr;

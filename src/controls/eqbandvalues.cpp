@@ -6,17 +6,6 @@ namespace EqBandValues {
 
 namespace {
 
-// A field's text as a number; NaN and text that is no number are refused.
-bool readNumber(const QString &text, double *value)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || std::isnan(v))
-        return false;
-    *value = v;
-    return true;
-}
-
 double clamp(double v, double lo, double hi)
 {
     return v < lo ? lo : (v > hi ? hi : v);
@@ -61,50 +50,35 @@ QString gainText(double gain)
     return QString::number(gain + 0.0, 'f', 1);
 }
 
-int typedFreq(const QString &text)
+NumericField::Format freqFormat()
 {
-    double v = 0;
-    if (!readNumber(text, &v))
-        return MinFreq;
-    return clampFreq(v);
+    return {double(MinFreq), double(MaxFreq), 1, QStringLiteral("Hz")};
 }
 
-double typedQ(const QString &text, int kind)
+NumericField::Format qFormat(int kind)
 {
-    double v = 0;
-    // Shelving kinds cap even the fallback, so no path leaves a shelf above its limit.
-    if (!readNumber(text, &v))
-        v = DefaultQ;
-    return shownQ(clamp(v, MinQ, qLimit(kind)));
+    return {MinQ, qLimit(kind), QStep, QString()};
 }
 
-double typedGain(const QString &text)
+NumericField::Format gainFormat()
 {
-    double v = 0;
-    if (!readNumber(text, &v))
-        return 0.0;
-    return shownGain(clamp(v, -MaxGain, MaxGain));
+    return {-MaxGain, MaxGain, GainStep, QStringLiteral("dB")};
 }
 
-int steppedFreq(const QString &text, int direction)
+int steppedFreq(double from, int direction)
 {
-    double v = MinFreq;
-    readNumber(text, &v);
-    return clampFreq(std::trunc(clamp(v, MinFreq, MaxFreq)) + direction);
+    return clampFreq(std::round(clamp(from, MinFreq, MaxFreq)) + direction);
 }
 
-double steppedQ(const QString &text, int direction, int kind)
+double steppedQ(double from, int direction, int kind)
 {
-    double v = DefaultQ;
-    readNumber(text, &v);
-    return shownQ(clamp(clamp(v, MinQ, qLimit(kind)) + direction * QStep, MinQ, qLimit(kind)));
+    return shownQ(clamp(clamp(from, MinQ, qLimit(kind)) + direction * QStep, MinQ, qLimit(kind)));
 }
 
-double steppedGain(const QString &text, int direction)
+double steppedGain(double from, int direction)
 {
-    double v = 0.0;
-    readNumber(text, &v);
-    return shownGain(clamp(clamp(v, -MaxGain, MaxGain) + direction * GainStep, -MaxGain, MaxGain));
+    return shownGain(
+            clamp(clamp(from, -MaxGain, MaxGain) + direction * GainStep, -MaxGain, MaxGain));
 }
 
 int programFreq(int freq)

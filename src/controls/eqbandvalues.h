@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numericfield.h"
+
 #include <QString>
 
 // The value rules of one EQ band, kept apart from the widgets so that the band
@@ -25,15 +27,15 @@ QString freqText(int freq);
 QString qText(double q);
 QString gainText(double gain);
 
-// A typed value committed: fallbacks and clamps of the field.
-int typedFreq(const QString &text);
-double typedQ(const QString &text, int kind);
-double typedGain(const QString &text);
+// What the fields take: their ranges, steps and units.
+NumericField::Format freqFormat();
+NumericField::Format qFormat(int kind);
+NumericField::Format gainFormat();
 
-// One wheel or arrow step (direction +1 or -1) from the field's text.
-int steppedFreq(const QString &text, int direction);
-double steppedQ(const QString &text, int direction, int kind);
-double steppedGain(const QString &text, int direction);
+// One wheel or arrow step (direction +1 or -1) from a field's value.
+int steppedFreq(double from, int direction);
+double steppedQ(double from, int direction, int kind);
+double steppedGain(double from, int direction);
 
 // Values set by the program (device data, chart drags, resets).
 int programFreq(int freq);

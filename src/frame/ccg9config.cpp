@@ -62,19 +62,10 @@ const char *const PowerCheckStyle
           "QCheckBox::indicator:checked{image:url(:/icons/checkbox_checked.png);}"
           "QCheckBox::indicator:disabled{image:url(:/icons/checkbox_enabled.png);}";
 
-// "dB" fields: every "dB" is removed when the text ends with one.
-bool readDb(const QString &text, int *value)
-{
-    bool ok = false;
-    *value = NumericField::numberText(text, QStringLiteral("dB")).toInt(&ok, 10);
-    return ok;
-}
-
-int readSeconds(const QString &text)
-{
-    // 0 when it is no number.
-    return NumericField::numberText(text, QStringLiteral("s")).toInt(nullptr, 10);
-}
+const NumericField::Format MixFormat{MixLimit, 0, 1, QStringLiteral("dB")};
+const NumericField::Format ThresFormat{ThresLimit, 0, 1, QStringLiteral("dB")};
+// Any time the power word holds: one outside PowerMin..PowerMax is refused.
+const NumericField::Format PowerFormat{0, PowerMuteRecord::SecondsMask, 1, QStringLiteral("s")};
 
 QString dbText(int value)
 {
@@ -102,16 +93,16 @@ CCG9Config::CCG9Config(QWidget *parent, bool linked)
     setAutoFillBackground(true);
 
     mixLabel = makeLabel("mixLabel");
-    mixEdit = makeEdit("mixEdit", QStringLiteral("0dB"));
+    mixEdit = makeEdit("mixEdit", QStringLiteral("0dB"), MixFormat);
     langLabel = makeLabel("langLabel");
     muteLabel = makeLabel("muteLabel");
     powerLabel = makeLabel("powerLabel");
     hlLabel = makeLabel("hlLabel");
-    hlEdit = makeEdit("hlEdit", QStringLiteral("-60dB"));
+    hlEdit = makeEdit("hlEdit", QStringLiteral("-60dB"), ThresFormat);
     auxLabel = makeLabel("auxLabel");
-    auxEdit = makeEdit("auxEdit", QStringLiteral("-60dB"));
+    auxEdit = makeEdit("auxEdit", QStringLiteral("-60dB"), ThresFormat);
     optLabel = makeLabel("optLabel");
-    optEdit = makeEdit("optEdit", QStringLiteral("-60dB"));
+    optEdit = makeEdit("optEdit", QStringLiteral("-60dB"), ThresFormat);
     auxLabel->hide();
     auxEdit->hide();
     optLabel->hide();
@@ -151,7 +142,7 @@ CCG9Config::CCG9Config(QWidget *parent, bool linked)
     muteCombo->addItem(tr("15s"), 15);
     muteCombo->addItem(tr("20s"), 20);
 
-    powerEdit = makeEdit("powerEdit", tr("30s"));
+    powerEdit = makeEdit("powerEdit", tr("30s"), PowerFormat);
     powerCheck = new QCheckBox(this);
     powerCheck->setObjectName(QStringLiteral("powerCheck"));
     powerCheck->setStyleSheet(QLatin1String(PowerCheckStyle));
@@ -206,12 +197,13 @@ QLabel *CCG9Config::makeLabel(const char *name)
     return l;
 }
 
-QLineEdit *CCG9Config::makeEdit(const char *name, const QString &text)
+QLineEdit *CCG9Config::makeEdit(const char *name, const QString &text,
+                                const NumericField::Format &format)
 {
     auto *e = new QLineEdit(text, this);
     e->setObjectName(QLatin1String(name));
     e->setAlignment(Qt::AlignCenter);
-    NumericField::setUp(e);
+    NumericField::setUp(e, format);
     return e;
 }
 
@@ -264,8 +256,9 @@ void CCG9Config::applyDbValue(DbField field, bool ok, int value)
         value = qBound(limit, value, 0);
         dbEdits[field]->setText(dbText(value));
     } else {
-        // Not a number: back to the field's default; a threshold then sends
-        // the -60 dB it shows, so the device and the field agree.
+        // A step from a text that is no number (none the program shows):
+        // back to the field's default; a threshold then sends the -60 dB it
+        // shows, so the device and the field agree.
         value = field == MixField ? 0 : -60;
         dbEdits[field]->setText(field == MixField ? tr("0dB") : tr("-60dB"));
     }
@@ -289,16 +282,14 @@ void CCG9Config::applyDbValue(DbField field, bool ok, int value)
 
 void CCG9Config::finishDbField(DbField field)
 {
-    int value = 0;
-    const bool ok = readDb(dbEdits[field]->text(), &value);
-    applyDbValue(field, ok, value);
+    if (const std::optional<double> typed = NumericField::value(dbEdits[field]))
+        applyDbValue(field, true, int(*typed));
 }
 
 void CCG9Config::stepDbField(DbField field, int delta)
 {
-    int value = 0;
-    const bool ok = readDb(NumericField::entryText(dbEdits[field]), &value);
-    applyDbValue(field, ok, value + delta);
+    const std::optional<double> from = NumericField::entryValue(dbEdits[field]);
+    applyDbValue(field, from.has_value(), int(from.value_or(0)) + delta);
     dbEdits[field]->selectAll();
 }
 
@@ -338,13 +329,14 @@ void CCG9Config::onPowerTime()
 {
     if (!linked)
         return;
-    applyPowerTime(readSeconds(powerEdit->text()));
+    if (const std::optional<double> typed = NumericField::value(powerEdit))
+        applyPowerTime(int(*typed));
 }
 
 void CCG9Config::stepPowerTime(int delta)
 {
     if (linked)
-        applyPowerTime(readSeconds(NumericField::entryText(powerEdit)) + delta);
+        applyPowerTime(int(NumericField::entryValue(powerEdit).value_or(powerTime)) + delta);
     powerEdit->selectAll();
 }
 

@@ -3,6 +3,7 @@
 
 #include "ccpopupframeless.h"
 #include "imagerule.h"
+#include "numericfield.h"
 
 #include <QPointer>
 
@@ -77,7 +78,7 @@ private:
     void onAbout();
     void emitRecord();
     QLabel *makeLabel(const char *name);
-    QLineEdit *makeEdit(const char *name, const QString &text);
+    QLineEdit *makeEdit(const char *name, const QString &text, const NumericField::Format &format);
 
     void finishDbField(DbField field);
     void stepDbField(DbField field, int delta);

@@ -1,10 +1,14 @@
 #include "numericfield.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -14,14 +18,16 @@ namespace {
 // The double click goes through the field's filters again as a press, so the
 // owner's press handling, installed before or after this, sees it as one.
 // A move with the button held would select from the text's start to the
-// pointer.  The toolkit reports every focus-out as a finished edit; one of
-// an unedited or emptied field is handled here with the field's signals held.
+// pointer.  The toolkit reports every focus-out and Return as a finished
+// edit; one of an unedited field, or of a text that is no number, is handled
+// here with the field's signals held.
 class FieldGuard : public QObject
 {
 public:
-    explicit FieldGuard(QLineEdit *field)
+    FieldGuard(QLineEdit *field, const NumericField::Format &format)
         : QObject(field)
         , m_field(field)
+        , m_format(format)
         , m_program(field->text())
         , m_known(m_program)
     {
@@ -46,6 +52,9 @@ public:
         });
     }
 
+    const NumericField::Format &format() const { return m_format; }
+    void setFormat(const NumericField::Format &format) { m_format = format; }
+
     // The field holds an edit while it shows the text the user last made
     // and that differs from the one the program last put there: a text the
     // owner set since (a step it sent, a reload) is none.  The field's
@@ -56,14 +65,18 @@ public:
         return m_typed && m_field->text() == *m_typed && *m_typed != m_program;
     }
 
-    // What a step starts from: an emptied field's is the program's text.
-    QString entryText() { return emptied() ? m_program : m_field->text(); }
+    // What a step starts from: the program's text while the field's is no
+    // number.
+    std::optional<double> entryValue()
+    {
+        return NumericField::read(noEntry() ? m_program : m_field->text(), m_format);
+    }
 
     // Finishes an edit as leaving the field does, the focus kept: for a
     // press outside it on something that takes no focus.
     void finishHere()
     {
-        if (emptied())
+        if (noEntry())
             showProgramText();
         else if (edited())
             emit m_field->editingFinished();
@@ -76,32 +89,43 @@ public:
             // Null while the field is destroyed: its focus goes as a widget's.
             if (!qobject_cast<QLineEdit *>(watched))
                 return false;
-            if (emptied())
+            if (noEntry())
                 showProgramText();
             else if (edited())
                 return false;
             return quietly(event);
         case QEvent::KeyPress:
+            if (m_resending)
+                return false;
             switch (static_cast<QKeyEvent *>(event)->key()) {
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                if (!emptied())
+                if (noEntry())
+                    showProgramText();
+                if (edited())
+                    return false;
+                return passQuietly(watched, event);
+            case Qt::Key_Escape:
+                // A dialog's Escape closes it only once the field holds no
+                // text of the user's.
+                if (m_field->isReadOnly() || !changed())
                     return false;
                 showProgramText();
-                return quietly(event);
+                event->accept();
+                return true;
             case Qt::Key_Up:
             case Qt::Key_Down:
             case Qt::Key_PageUp:
             case Qt::Key_PageDown:
                 // A step starts from what the amplifier holds.
-                if (emptied())
+                if (noEntry())
                     showProgramText();
                 return false;
             default:
                 return false;
             }
         case QEvent::Wheel:
-            if (emptied())
+            if (noEntry())
                 showProgramText();
             return false;
         case QEvent::MouseMove:
@@ -129,12 +153,18 @@ private:
         m_known = m_program;
     }
 
-    // An emptied field is no entry.
-    bool emptied()
+    // The field shows a text other than the program's last one.
+    bool changed()
     {
         catchUp();
-        return !m_field->isReadOnly() && m_field->text().trimmed().isEmpty()
-                && !m_program.trimmed().isEmpty();
+        return m_field->text() != m_program;
+    }
+
+    // A text that is no number (an emptied field among them) is no entry.
+    bool noEntry()
+    {
+        return !m_field->isReadOnly() && changed() && !m_program.trimmed().isEmpty()
+                && !NumericField::read(m_field->text(), m_format);
     }
 
     void showProgramText()
@@ -154,12 +184,27 @@ private:
         return true;
     }
 
+    // The event goes on through the owner's filters (keypad Enter moving on
+    // as Tab) and to the field with the field's signals held.  It has gone
+    // to the field's parents already where the field left it.
+    bool passQuietly(QObject *watched, QEvent *event)
+    {
+        const QSignalBlocker quiet(m_field);
+        m_resending = true;
+        QApplication::sendEvent(watched, event);
+        m_resending = false;
+        event->accept();
+        return true;
+    }
+
     QLineEdit *m_field;
+    NumericField::Format m_format;
     std::optional<QString> m_typed;
     QString m_program;
     // The text last reported by the field's signals.
     QString m_known;
     bool m_userChange = false;
+    bool m_resending = false;
 };
 
 FieldGuard *guardOf(const QLineEdit *field)
@@ -296,24 +341,62 @@ private:
 
 namespace NumericField {
 
-void setUp(QLineEdit *field)
+std::optional<double> read(const QString &text, const Format &format)
 {
-    field->installEventFilter(new FieldGuard(field));
+    QString t = text.trimmed();
+    if (format.off) {
+        for (const QString &off :
+             {QStringLiteral("OFF"), QCoreApplication::translate(format.off, "OFF")}) {
+            if (t.compare(off, Qt::CaseInsensitive) == 0)
+                return format.minimum;
+        }
+    }
+    if (!format.unit.isEmpty() && t.endsWith(format.unit, Qt::CaseInsensitive))
+        t.chop(format.unit.size());
+    t = t.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    double v = QLocale::c().toDouble(t, &ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    if (format.step >= 1) {
+        v = std::round(v / format.step) * format.step;
+    } else if (format.step > 0) {
+        // By the steps in a unit, which are whole: 0.1 itself is no double.
+        const double perUnit = std::round(1 / format.step);
+        v = std::round(v * perUnit) / perUnit;
+    }
+    // +0.0 turns a negative zero into a plain one.
+    return std::clamp(v, format.minimum, format.maximum) + 0.0;
+}
+
+void setUp(QLineEdit *field, const Format &format)
+{
+    field->installEventFilter(new FieldGuard(field, format));
     OutsidePress::watch();
 }
 
-QString entryText(const QLineEdit *field)
+void setFormat(QLineEdit *field, const Format &format)
 {
-    FieldGuard *guard = guardOf(field);
-    return guard ? guard->entryText() : field->text();
+    if (FieldGuard *guard = guardOf(field))
+        guard->setFormat(format);
 }
 
-QString numberText(const QString &text, const QString &unit)
+std::optional<double> value(const QLineEdit *field)
 {
-    QString t = text.trimmed();
-    if (!unit.isEmpty() && t.endsWith(unit))
-        t.chop(unit.size());
-    return t.trimmed();
+    FieldGuard *guard = guardOf(field);
+    return guard ? read(field->text(), guard->format()) : std::nullopt;
+}
+
+std::optional<double> entryValue(const QLineEdit *field)
+{
+    FieldGuard *guard = guardOf(field);
+    return guard ? guard->entryValue() : std::nullopt;
+}
+
+bool holdsEdit(const QLineEdit *field)
+{
+    FieldGuard *guard = guardOf(field);
+    return guard && guard->edited();
 }
 
 } // namespace NumericField

@@ -176,6 +176,7 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
     m_totalVolPanel->setMuteButtonChecked(masterMute);
     qCDebug(lcWindow) << tag << "SystemVol:" << image.masterLevelWord;
     m_totalVolPanel->setTotalVolDb(-((image.masterLevelWord & LevelWord::ValueMask) / 10));
+    m_totalVolPanel->setHeldLevel(codeToLevel(image.masterLevelWord));
 
     // Pairs the model cannot bridge stay unbridged whatever the device says.
     const BridgeFlags bridges = Bridge::fromChannelWord(image.bridgeWord);

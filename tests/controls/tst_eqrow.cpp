@@ -166,32 +166,38 @@ void TestEqRow::fieldInput_data()
                         double stored) {
             row(name) << t << Type << kind << true << "" << text << shown << stored << true;
         };
-        type("type freq letters", Freq, 0, "abc", "20", 20);
-        // An emptied field is no entry: it shows the band's value again.
-        row("type freq empty") << Freq << Type << 0 << true << ""
-                               << ""
-                               << "20" << 20.0 << false;
-        type("type freq nan", Freq, 0, "nan", "20", 20);
-        type("type freq truncated", Freq, 0, "100.7", "100", 100);
+        // A text that is no number is no entry, and an entry of the value
+        // the band holds changes nothing: the field shows the band again
+        // and nothing is announced.
+        auto none = [&](const char *name, Target t, int kind, const char *text, const char *shown,
+                        double stored) {
+            row(name) << t << Type << kind << true << "" << text << shown << stored << false;
+        };
+        none("type freq letters", Freq, 0, "abc", "20", 20);
+        none("type freq empty", Freq, 0, "", "20", 20);
+        none("type freq nan", Freq, 0, "nan", "20", 20);
+        type("type freq to the nearest hertz", Freq, 0, "100.7", "101", 101);
         type("type freq above", Freq, 0, "25000", "20000", 20000);
-        type("type freq infinite", Freq, 0, "inf", "20000", 20000);
-        type("type freq below", Freq, 0, "5", "20", 20);
-        type("type freq lowest", Freq, 0, "20", "20", 20);
+        none("type freq infinite", Freq, 0, "inf", "20", 20);
+        none("type freq below", Freq, 0, "5", "20", 20);
+        none("type freq lowest", Freq, 0, "20", "20", 20);
         type("type freq highest", Freq, 0, "20000", "20000", 20000);
-        type("type freq comma not a point", Freq, 0, "1,5", "20", 20);
-        type("type q shelf limit", Q, 1, "20", "1.42", 1.42);
+        type("type freq comma is a decimal", Freq, 0, "1000,4", "1000", 1000);
+        type("type freq with its unit", Freq, 0, " 250 Hz", "250", 250);
+        none("type q shelf limit", Q, 1, "20", "1.42", 1.42);
         type("type q peaking limit", Q, 0, "20", "16.00", 16);
         type("type q below", Q, 0, "0.1", "0.20", 0.2);
-        type("type q letters", Q, 0, "abc", "4.32", 4.32);
-        type("type q letters on a shelf", Q, 2, "abc", "1.42", 1.42);
+        none("type q letters", Q, 0, "abc", "4.32", 4.32);
+        none("type q letters on a shelf", Q, 2, "abc", "1.42", 1.42);
         type("type q stored as shown", Q, 0, "3.14159", "3.14", 3.14);
         type("type q comma is a point", Q, 0, "1,5", "1.50", 1.5);
         type("type gain below", Gain, 0, "-40", "-15.0", -15);
         type("type gain above", Gain, 0, "16", "15.0", 15);
-        type("type gain letters", Gain, 0, "x", "0.0", 0);
+        none("type gain letters", Gain, 0, "x", "0.0", 0);
         type("type gain stored as shown", Gain, 0, "3.27", "3.3", 3.3);
-        type("type gain no negative zero", Gain, 0, "-0.04", "0.0", 0);
+        none("type gain no negative zero", Gain, 0, "-0.04", "0.0", 0);
         type("type gain comma is a point", Gain, 0, "-2,5", "-2.5", -2.5);
+        type("type gain with its unit", Gain, 0, "-2,5 dB", "-2.5", -2.5);
 
         auto step = [&](const char *name, Target t, Action a, int kind, bool focused,
                         const char *start, const char *shown, bool announced) {

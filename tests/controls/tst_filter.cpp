@@ -124,21 +124,30 @@ void TestFilter::typedFrequency_data()
     QTest::addColumn<bool>("low");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
+    // The frequency announced; none where the entry changes nothing.
     QTest::addColumn<int>("value");
+    // A text that is no number is no entry.
     QTest::newRow("hp letters") << false << "abc"
-                                << "20" << 20;
+                                << "20" << 0;
     QTest::newRow("lp letters") << true << "abc"
-                                << "20000" << 20000;
-    QTest::newRow("hp decimal is no integer") << false << "100.5"
-                                              << "20" << 20;
+                                << "20000" << 0;
+    QTest::newRow("hp nan") << false << "nan"
+                            << "20" << 0;
+    QTest::newRow("hp decimal to the nearest hertz") << false << "100.5"
+                                                     << "101" << 101;
+    QTest::newRow("hp decimal comma") << false << "80,4"
+                                      << "80" << 80;
+    QTest::newRow("lp with its unit") << true << " 5000 Hz"
+                                      << "5000" << 5000;
+    // Brought into the range, the value the side holds already.
     QTest::newRow("hp below") << false << "15"
-                              << "20" << 20;
+                              << "20" << 0;
     QTest::newRow("lp below") << true << "15"
                               << "20" << 20;
     QTest::newRow("hp above") << false << "30000"
                               << "20000" << 20000;
     QTest::newRow("lp above") << true << "30000"
-                              << "20000" << 20000;
+                              << "20000" << 0;
     QTest::newRow("hp inside") << false << "80"
                                << "80" << 80;
     QTest::newRow("lp lowest") << true << "20"
@@ -162,6 +171,10 @@ void TestFilter::typedFrequency()
     QTest::keyClicks(field, text);
     QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(field->text(), shown);
+    if (!value) {
+        QCOMPARE(log.lines, QStringList());
+        return;
+    }
     const QString hp = low ? QStringLiteral("20") : QString::number(value);
     const QString lp = low ? QString::number(value) : QStringLiteral("20000");
     QCOMPARE(log.lines,
@@ -192,8 +205,9 @@ void TestFilter::steppedFrequency_data()
                                    << "999" << true;
     QTest::newRow("hp wheel unfocused") << false << "wheel+" << false << "100"
                                         << "100" << false;
+    // From the frequency the side holds.
     QTest::newRow("hp letters step") << false << "up" << true << "x"
-                                     << "20" << true;
+                                     << "21" << true;
 }
 
 void TestFilter::steppedFrequency()

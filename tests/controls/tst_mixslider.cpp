@@ -213,6 +213,11 @@ void TstMixSlider::nextDragStartsWhereTheLastEnded()
     QVERIFY(reported->last().at(0).toInt() < -30);
 }
 
+namespace {
+// No level reported: the text is no entry.
+constexpr int NoEntry = 1;
+} // namespace
+
 void TstMixSlider::typedEntry_data()
 {
     QTest::addColumn<QString>("typed");
@@ -228,11 +233,13 @@ void TstMixSlider::typedEntry_data()
     QTest::newRow("above range") << "12"
                                  << "0" << 0;
     QTest::newRow("not a number") << "abc"
-                                  << "0" << 0;
-    QTest::newRow("not an integer") << "-7.5"
-                                    << "0" << 0;
+                                  << "0" << NoEntry;
+    QTest::newRow("decimal to the nearest dB") << "-7.5"
+                                               << "-8" << -8;
+    QTest::newRow("decimal comma and unit") << "-7,4 dB"
+                                            << "-7" << -7;
     QTest::newRow("empty") << ""
-                           << "0" << 0;
+                           << "0" << NoEntry;
 }
 
 void TstMixSlider::typedEntry()
@@ -241,9 +248,16 @@ void TstMixSlider::typedEntry()
     QFETCH(QString, shown);
     QFETCH(int, level);
 
-    field->setText(typed);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, typed);
     QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(field->text(), shown);
+    if (level == NoEntry) {
+        QCOMPARE(reported->count(), 0);
+        QCOMPARE(handleX(), xOf(0));
+        return;
+    }
     QCOMPARE(reported->count(), 1);
     QCOMPARE(reported->first().at(0).toInt(), level);
     QCOMPARE(handleX(), xOf(level));

@@ -84,7 +84,9 @@ void TstTotalVol::cleanup()
 
 void TstTotalVol::typeAndFinish(const QString &text)
 {
-    field->setText(text);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
     QTest::keyClick(field, Qt::Key_Return);
 }
 
@@ -135,6 +137,11 @@ void TstTotalVol::setTotalVolDbShowsWithoutReporting()
     QVERIFY(muted->isEmpty());
 }
 
+namespace {
+// No level reported: the text is no entry.
+constexpr int NoEntry = 1;
+} // namespace
+
 void TstTotalVol::typedEntry_data()
 {
     QTest::addColumn<QString>("typed");
@@ -143,8 +150,10 @@ void TstTotalVol::typedEntry_data()
 
     QTest::newRow("-12") << "-12"
                          << "-12dB" << -12;
-    QTest::newRow("fraction truncated") << "-12.7"
-                                        << "-12dB" << -12;
+    QTest::newRow("fraction to the nearest dB") << "-12.7"
+                                                << "-13dB" << -13;
+    QTest::newRow("decimal comma") << "-6,5"
+                                   << "-7dB" << -7;
     QTest::newRow("with unit") << "-7dB"
                                << "-7dB" << -7;
     QTest::newRow("-60 is off") << "-60"
@@ -156,13 +165,13 @@ void TstTotalVol::typedEntry_data()
     QTest::newRow("OFF kept") << "OFF"
                               << "OFF" << -60;
     QTest::newRow("not a number") << "abc"
-                                  << "0dB" << 0;
+                                  << "0dB" << NoEntry;
     QTest::newRow("empty") << ""
-                           << "0dB" << 0;
+                           << "0dB" << NoEntry;
     QTest::newRow("nan is not a level") << "nan"
-                                        << "0dB" << 0;
-    QTest::newRow("lower-case unit is text") << "-7db"
-                                             << "0dB" << 0;
+                                        << "0dB" << NoEntry;
+    QTest::newRow("unit in any case") << "-7db"
+                                      << "-7dB" << -7;
 }
 
 void TstTotalVol::typedEntry()
@@ -173,6 +182,11 @@ void TstTotalVol::typedEntry()
 
     typeAndFinish(typed);
     QCOMPARE(field->text(), shown);
+    if (level == NoEntry) {
+        QCOMPARE(reported->count(), 0);
+        QCOMPARE(panel->slider()->ruler()->scale(), 1.0);
+        return;
+    }
     QCOMPARE(reported->count(), 1);
     QCOMPARE(reported->first().at(0).toInt(), level);
     QCOMPARE(panel->slider()->ruler()->scale(), level / 60.0 + 1);
@@ -181,7 +195,9 @@ void TstTotalVol::typedEntry()
 void TstTotalVol::stepping_data()
 {
     QTest::addColumn<QByteArray>("source");
-    QTest::addColumn<QString>("start");
+    // The amplifier's level, and what the user typed since (none: nothing).
+    QTest::addColumn<double>("held");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("up");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("level");
@@ -190,20 +206,25 @@ void TstTotalVol::stepping_data()
         auto row = [&](const char *name) -> QTestData & {
             return QTest::newRow((source + ": " + name).constData()) << source;
         };
-        row("up from off") << "OFF" << true << "-59dB" << -59;
-        row("down at off") << "OFF" << false << "OFF" << -60;
-        row("down to off") << "-59dB" << false << "OFF" << -60;
-        row("up at 0 dB") << "0dB" << true << "0dB" << 0;
-        row("up") << "-12dB" << true << "-11dB" << -11;
-        row("down from fraction") << "-12.7dB" << false << "-13dB" << -13;
-        row("not a number") << "xyz" << true << "0dB" << 0;
+        row("up from off") << -60.0 << "" << true << "-59dB" << -59;
+        row("down at off") << -60.0 << "" << false << "OFF" << -60;
+        row("down to off") << -59.0 << "" << false << "OFF" << -60;
+        row("up at 0 dB") << 0.0 << "" << true << "0dB" << 0;
+        row("up") << -12.0 << "" << true << "-11dB" << -11;
+        // The field shows the whole dB; a step goes to the next one from
+        // what the amplifier holds.
+        row("up from a half") << -12.5 << "" << true << "-12dB" << -12;
+        row("down from a half") << -12.5 << "" << false << "-13dB" << -13;
+        row("up from a typed value") << -30.0 << "-12.7" << true << "-12dB" << -12;
+        row("not a number") << -20.0 << "xyz" << true << "-19dB" << -19;
     }
 }
 
 void TstTotalVol::stepping()
 {
     QFETCH(QByteArray, source);
-    QFETCH(QString, start);
+    QFETCH(double, held);
+    QFETCH(QString, typed);
     QFETCH(bool, up);
     QFETCH(QString, shown);
     QFETCH(int, level);
@@ -215,7 +236,13 @@ void TstTotalVol::stepping()
         panel->slider()->setFocus();
     else
         field->setFocus();
-    field->setText(start);
+    panel->setTotalVolDb(int(held));
+    panel->setHeldLevel(held);
+    reported->clear();
+    if (!typed.isEmpty()) {
+        field->selectAll();
+        QTest::keyClicks(field, typed);
+    }
     field->deselect();
     if (source == "field wheel") {
         sendWheel(field, up);

@@ -130,38 +130,48 @@ void TstG9Config::init()
     setSystemLocale(QLocale(QLocale::Chinese, QLocale::China));
 }
 
-// Finishing an entry: limits, the default text for non-numbers, the value sent.
+// Finishing a typed entry: limits, decimals, the value sent; a text that is
+// no number is no entry, the field showing its value again.
 void TstG9Config::dbEntry_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("sent");
+    QTest::addColumn<QVariantList>("sent");
 
     QTest::newRow("mix above 0") << "mix"
                                  << "25"
-                                 << "0dB" << 0;
+                                 << "0dB" << QVariantList{0};
     QTest::newRow("mix below -60") << "mix"
                                    << "-75"
-                                   << "-60dB" << -60;
+                                   << "-60dB" << QVariantList{-60};
     QTest::newRow("mix with unit") << "mix"
                                    << "-20dB"
-                                   << "-20dB" << -20;
+                                   << "-20dB" << QVariantList{-20};
     QTest::newRow("mix not a number") << "mix"
                                       << "loud"
-                                      << "0dB" << 0;
-    QTest::newRow("mix unit case-sensitive") << "mix"
-                                             << "-20db"
-                                             << "0dB" << 0;
+                                      << "0dB" << QVariantList{};
+    QTest::newRow("mix unit in any case") << "mix"
+                                          << "-20db"
+                                          << "-20dB" << QVariantList{-20};
+    QTest::newRow("mix decimal") << "mix"
+                                 << "-6.6"
+                                 << "-7dB" << QVariantList{-7};
+    QTest::newRow("mix decimal comma") << "mix"
+                                       << "-6,4 dB"
+                                       << "-6dB" << QVariantList{-6};
     QTest::newRow("threshold below -100") << "hl"
                                           << "-120dB"
-                                          << "-100dB" << -100;
+                                          << "-100dB" << QVariantList{-100};
     QTest::newRow("threshold in range") << "hl"
                                         << "-75"
-                                        << "-75dB" << -75;
+                                        << "-75dB" << QVariantList{-75};
+    QTest::newRow("threshold decimal comma") << "hl"
+                                             << "-30,5"
+                                             << "-31dB" << QVariantList{-31};
     QTest::newRow("threshold not a number") << "hl"
                                             << "x"
-                                            << "-60dB" << -60;
+                                            << "-60dB" << QVariantList{};
 }
 
 void TstG9Config::dbEntry()
@@ -169,7 +179,7 @@ void TstG9Config::dbEntry()
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    QFETCH(int, sent);
+    QFETCH(QVariantList, sent);
 
     CCG9Config dlg(nullptr, false); // these fields work without a link
     QSignalSpy mix(&dlg, &CCG9Config::mixDb);
@@ -177,13 +187,16 @@ void TstG9Config::dbEntry()
     QLineEdit *edit = dbEdit(dlg, field);
     activate(dlg);
     edit->setFocus();
-    edit->setText(typed);
+    edit->selectAll();
+    QTest::keyClicks(edit, typed);
     QTest::keyClick(edit, Qt::Key_Return);
 
     QCOMPARE(edit->text(), shown);
     QSignalSpy &spy = field == "mix" ? mix : hl;
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).toInt(), sent);
+    QVariantList got;
+    for (const QList<QVariant> &args : spy)
+        got << args.at(0).toInt();
+    QCOMPARE(got, sent);
     QCOMPARE((field == "mix" ? hl : mix).count(), 0);
     QVERIFY(dlg.isVisible()); // Return never ends the dialog
 }
@@ -287,6 +300,8 @@ void TstG9Config::powerAndMute_data()
                                     << "120s" << L{};
     QTest::newRow("typed garbage") << true << 0 << 0x8078 << "type:abc"
                                    << "120s" << L{};
+    QTest::newRow("typed decimal comma") << true << 0 << 0x8078 << "type:90,5 s"
+                                         << "91s" << L{hex("005b80")};
     QTest::newRow("read-only while off") << true << 0 << 0x0078 << "keyDown"
                                          << "120s" << L{};
     QTest::newRow("unlinked steps nothing") << false << 0 << 0x8078 << "keyDown"
@@ -332,7 +347,8 @@ void TstG9Config::powerAndMute()
         if (mute->isEnabled())
             mute->setCurrentIndex(mute->findData(7));
     } else if (action.startsWith("type:")) {
-        edit->setText(action.mid(5));
+        edit->selectAll();
+        QTest::keyClicks(edit, action.mid(5));
         QTest::keyClick(edit, Qt::Key_Return);
     }
 

@@ -1,4 +1,5 @@
 #include "delayvalue.h"
+#include "numericfield.h"
 
 #include <QtTest>
 
@@ -38,12 +39,12 @@ void TestDelayValue::conversions()
 
 void TestDelayValue::badInput()
 {
-    double v = 0;
-    QVERIFY(!DelayValue::parse(QStringLiteral("abc"), &v));
-    QVERIFY(!DelayValue::parse(QStringLiteral("nan"), &v));
-    QVERIFY(!DelayValue::parse(QStringLiteral("inf"), &v));
-    QVERIFY(DelayValue::parse(QStringLiteral(" 2.5 "), &v));
-    QCOMPARE(v, 2.5);
+    // A delay field reads its entry as every numeric field does.
+    const NumericField::Format delay{0, 1e6, 0, QString()};
+    QVERIFY(!NumericField::read(QStringLiteral("abc"), delay));
+    QVERIFY(!NumericField::read(QStringLiteral("nan"), delay));
+    QVERIFY(!NumericField::read(QStringLiteral("inf"), delay));
+    QCOMPARE(NumericField::read(QStringLiteral(" 2.5 "), delay).value_or(-1), 2.5);
     QCOMPARE(DelayValue::samplesFromValue(1.0, 3), 0);
     QCOMPARE(DelayValue::samplesFromValue(1e300, 0), 1000000000);
     QCOMPARE(DelayValue::text(48, -1), QStringLiteral("0.000"));

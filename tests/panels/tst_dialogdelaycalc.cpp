@@ -98,10 +98,11 @@ void TestDialogDelayCalc::entries_data()
     QTest::newRow("V7 30 ms") << "V7DelayCalculator" << 0 << "30" << 1000 << "20.833";
     QTest::newRow("R3 far in cm") << "R3DelayCalculator" << 1 << "1e6" << 600 << "425.000";
     QTest::newRow("negative") << "Orbi59DelayCalculator" << 0 << "-5" << 0 << "0.000";
-    QTest::newRow("letters") << "F5DelayCalculator" << 1 << "abc" << 0 << "0.000";
-    QTest::newRow("empty") << "H2DelayCalculator" << 0 << "" << 0 << "0.000";
-    QTest::newRow("decimal comma") << "J35DelayCalculator" << 0 << "1,5" << 0 << "0.000";
-    QTest::newRow("inf") << "V7DelayCalculator" << 0 << "inf" << 0 << "0.000";
+    // A text that is no number is no entry: the distance entered before stays.
+    QTest::newRow("letters") << "F5DelayCalculator" << 1 << "abc" << 3 << "2.125";
+    QTest::newRow("empty") << "H2DelayCalculator" << 0 << "" << 96 << "2.000";
+    QTest::newRow("decimal comma") << "J35DelayCalculator" << 0 << "1,5" << 72 << "1.500";
+    QTest::newRow("inf") << "V7DelayCalculator" << 0 << "inf" << 96 << "2.000";
 }
 
 void TestDialogDelayCalc::entries()

@@ -128,9 +128,11 @@ QByteArray inputsOf(const AppVar &image, int n)
     return QByteArray(reinterpret_cast<const char *>(image.in), n * int(sizeof(InChannelRecord)));
 }
 
+// Typed as a user types it, and confirmed.
 void commit(QLineEdit *edit, const QString &text)
 {
-    edit->setText(text);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
 }
 

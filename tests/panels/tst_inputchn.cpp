@@ -62,10 +62,14 @@ void TestInputChn::level_data()
             << -10.0 << "-70" << 0 << "OFF" << QStringList{"dB -60.00", "usb 2 -60.00"};
     QTest::newRow("above the range")
             << -10.0 << "5" << 0 << "0.0dB" << QStringList{"dB 0.00", "usb 2 0.00"};
+    // A text that is no number is no entry: nothing is sent.
     QTest::newRow("letters show the level again")
-            << -12.5 << "abc" << 0 << "-12.5dB" << QStringList{"dB -12.50", "usb 2 -12.50"};
-    QTest::newRow("NaN is no level")
-            << -12.5 << "nan" << 0 << "-12.5dB" << QStringList{"dB -12.50", "usb 2 -12.50"};
+            << -12.5 << "abc" << 0 << "-12.5dB" << QStringList{};
+    QTest::newRow("NaN is no level") << -12.5 << "nan" << 0 << "-12.5dB" << QStringList{};
+    QTest::newRow("decimal comma and unit")
+            << -12.5 << "-6,46 dB" << 0 << "-6.5dB" << QStringList{"dB -6.50", "usb 2 -6.50"};
+    QTest::newRow("typed off text")
+            << -12.5 << "off" << 0 << "OFF" << QStringList{"dB -60.00", "usb 2 -60.00"};
     QTest::newRow("OFF, step up") << -60.0 << "" << int(Qt::Key_Up) << "-59.9dB"
                                   << QStringList{"dB -59.90", "usb 2 -59.90"};
     QTest::newRow("OFF, step down") << -60.0 << "" << int(Qt::Key_Down) << "OFF"
@@ -77,8 +81,8 @@ void TestInputChn::level_data()
     QTest::newRow("typed OFF, step up")
             << -6.0 << "-60" << int(Qt::Key_Up) << "-59.9dB"
             << QStringList{"dB -60.00", "usb 2 -60.00", "dB -59.90", "usb 2 -59.90"};
-    QTest::newRow("set to OFF, edit finished")
-            << -60.0 << "OFF" << 0 << "OFF" << QStringList{"dB -60.00", "usb 2 -60.00"};
+    // Return on what the program showed sends nothing.
+    QTest::newRow("set to OFF, edit finished") << -60.0 << "OFF" << 0 << "OFF" << QStringList{};
 }
 
 void TestInputChn::level()
@@ -93,7 +97,8 @@ void TestInputChn::level()
     emitted.clear();
     QLineEdit *edit = strip->levelEdit();
     if (!typed.isEmpty()) {
-        edit->setText(typed);
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
         QTest::keyClick(edit, Qt::Key_Return);
     }
     if (key)

@@ -115,9 +115,19 @@ void TestStripEdit::level_data()
     const QVariant none;
     for (const OutputModel &m : outputModels()) {
         auto row = [&](const char *name) -> QTestData & { return modelRow(m, name); };
-        row("typed 5 clamps") << 0.0 << "type"
+        row("typed 5 clamps") << -3.0 << "type"
                               << "5"
                               << "0.0dB" << QVariant(0.0);
+        row("typed decimal comma") << -3.0 << "type"
+                                   << "-6,46 dB"
+                                   << "-6.5dB" << QVariant(-6.5);
+        row("typed off text") << -3.0 << "type"
+                              << "off"
+                              << "OFF" << QVariant(-60.0);
+        // The level held: nothing to send, to the channel or its group.
+        row("typed the level held") << -3.0 << "type"
+                                    << "-3"
+                                    << "-3.0dB" << none;
         row("typed -75 is off") << 0.0 << "type"
                                 << "-75"
                                 << "OFF" << QVariant(-60.0);
@@ -127,12 +137,13 @@ void TestStripEdit::level_data()
         row("typed hundredths round") << 0.0 << "type"
                                       << "-12.34"
                                       << "-12.3dB" << QVariant(-12.3);
+        // A text that is no number is no entry.
         row("typed garbage") << -7.5 << "type"
                              << "loud"
-                             << "-7.5dB" << QVariant(-7.5);
+                             << "-7.5dB" << none;
         row("left untouched") << -20.0 << "leave"
                               << ""
-                              << "-20.0dB" << QVariant(-20.0);
+                              << "-20.0dB" << none;
         row("up from off") << -60.0 << "keyUp"
                            << ""
                            << "-59.9dB" << QVariant(-59.9);
@@ -247,13 +258,17 @@ void TestStripEdit::delay_data()
                              << "100" << maxd << DelayValue::text(maxd, 0) << maxd;
         row("negative") << 0 << 20 << "type"
                         << "-3" << 0 << "0.000" << -20;
+        // A text that is no number is no entry.
         row("abc") << 0 << 48 << "type"
-                   << "abc" << 0 << "0.000" << -48;
-        // 0.8 inch is 3 samples, shown 0.837, which would read back as 4.
+                   << "abc" << 48 << "1.000" << -9999;
+        row("decimal comma") << 0 << 0 << "type"
+                             << "1,5" << 72 << "1.500" << 72;
+        // 0.8 inch is 3 samples, shown 0.837, which would read back as 4:
+        // the count is kept, and nothing sent.
         row("inch shown value kept") << 2 << 3 << "leave"
-                                     << "" << 3 << "0.837" << 0;
+                                     << "" << 3 << "0.837" << -9999;
         row("cm shown value kept") << 1 << 48 << "leave"
-                                   << "" << 48 << "34.000" << 0;
+                                   << "" << 48 << "34.000" << -9999;
         row("0.8 inch") << 2 << 0 << "type"
                         << "0.8" << 3 << "0.837" << 3;
         row("step up at limit") << 0 << maxd << "keyUp"
@@ -323,10 +338,10 @@ void TestStripEdit::delay()
     QCOMPARE(usb[0][0].toInt(), 1);
     QCOMPARE(usb[0][1].toInt(), samples);
     QCOMPARE(usb[0][2].toInt(), delt);
-    // A second pass through the field changes nothing.
+    // A second pass through the field changes nothing, and sends nothing.
     emit edit->editingFinished();
     QCOMPARE(strip->delaySamples(), samples);
-    QCOMPARE(usb.last()[2].toInt(), 0);
+    QCOMPARE(usb.count(), 1);
 }
 
 void TestStripEdit::setters()

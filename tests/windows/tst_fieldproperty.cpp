@@ -2,6 +2,7 @@
 #include "cccombox.h"
 #include "ccdelayunitbtn.h"
 #include "cceqpanel_input10.h"
+#include "cceqvolslider.h"
 #include "ccg9config.h"
 #include "ccmixinputvolslider.h"
 #include "ccsplineeqpanel_input10.h"
@@ -22,12 +23,17 @@
 #include <QTranslator>
 
 // Seeded random sequences of what a user and the program do to the numeric
-// fields of a linked window and its dialogs.  After every action that leaves
-// or confirms a field, the emulated amplifier's live image holds what the
-// field shows; a field left showing what the program last put there, or
-// emptied, makes the amplifier receive no write at all; no crossover write
-// leaves 20..20000 Hz.  Judged by the amplifier's image and received reports
-// and the field's text alone.
+// fields of a linked window and its dialogs, every user action a key, press
+// or wheel notch as the window system delivers it.  After every action that
+// leaves or confirms a field, the emulated amplifier's live image holds
+// exactly what the field shows; a field left or confirmed showing what the
+// program last put there, emptied, or holding a text that is no number makes
+// the amplifier receive no write at all; a refresh of the field's channel
+// while the user types keeps the typing; after a channel switch the channel
+// switched to holds what its field shows too; no crossover write leaves
+// 20..20000 Hz.  Texts are typed with decimals, decimal commas and letters.
+// Judged by the amplifier's image and received reports and the field's text
+// alone.
 //
 // A failure names its seed; KORVEX_FIELD_SEED=<seed> runs that sequence
 // alone in every row, for a replay.
@@ -83,21 +89,34 @@ double levelOf(quint16 word)
     return -(word & 0x7FFF) / 10.0;
 }
 
-// The number a field shows; a text without digits is the level fields' off
-// text, the bottom of their range.
+// The texts a level field shows for its bottom, in any language.
+bool isOffText(const QString &text)
+{
+    for (const char *context : {"OutputStrip", "G9InputChn", "CCTotalVolPanel"})
+        if (text == QCoreApplication::translate(context, "OFF"))
+            return true;
+    return text == QLatin1String("OFF");
+}
+
+// The number a text stands for as a user means it (a decimal comma as a
+// point, a unit beside it); a level field's off text is the bottom of its
+// range.  False for a text that is none.
 bool shownNumber(const QString &text, double *value)
 {
+    if (isOffText(text.trimmed())) {
+        *value = -60;
+        return true;
+    }
     QString digits;
-    for (QChar ch : text)
+    for (QChar ch : text) {
         if (ch.isDigit() || ch == QLatin1Char('.') || ch == QLatin1Char('-'))
             digits.append(ch);
-    if (digits.isEmpty()) {
-        *value = -60;
-        return !text.trimmed().isEmpty();
+        else if (ch == QLatin1Char(','))
+            digits.append(QLatin1Char('.'));
     }
     bool ok = false;
     *value = digits.toDouble(&ok);
-    return ok;
+    return ok && !digits.isEmpty();
 }
 
 // One numeric field under test: where it is, what of the amplifier's state it
@@ -108,8 +127,8 @@ struct Field
     QLineEdit *edit = nullptr;
     // The amplifier's value, in what the field shows.
     std::function<double(const EmulatedAmplifier &)> amp;
-    // Half the field's last shown digit.
-    double tolerance = 0.05;
+    // The decimals the field shows.
+    int decimals = 1;
     std::function<QString(Rng &)> typed;
     // Every text `typed` gives is in the field's range and steps (the level
     // fields): a finished entry of one shows its number.
@@ -124,8 +143,15 @@ struct Stage
     QLineEdit *other = nullptr; // another field, to click
     QWidget *chart = nullptr; // takes no focus
     std::function<void(Rng &)> drag; // the chart dragged at the field's value
-    std::function<bool(Rng &)> switchChannel; // a click on another channel, and back
+    // A click on another channel's selector, and back; a fault found on the
+    // way (the other channel's field not showing what the amplifier holds),
+    // or an empty text.
+    std::function<QString(Rng &)> switchChannel;
     std::function<void()> reload;
+    // What refreshes the field's channel with the focus left in the field:
+    // a wheel notch over a slider of the channel, or the program's refresh
+    // after another band's edit.
+    std::function<void(Rng &)> refresh;
     std::function<void(Rng &)> recall;
     std::function<void()> close; // ends the stage
     // A choice on the field's own editor (a crossover's slope), as a user
@@ -186,6 +212,7 @@ private:
     Rng rng;
     QString lastProgram; // the text the program last put in the field
     QString lastConfirmed; // the text of the last entry the user finished
+    QString noNumber; // the last text typed that stands for no number
     int changes = 0;
     QTranslator translator;
     bool translated = false;
@@ -199,12 +226,18 @@ private:
         if (roll < 40) {
             const QString text = chance(rng, 30) && !lastConfirmed.isEmpty() ? lastConfirmed
                     : chance(rng, 15)                                        ? field.edit->text()
-                                                                             : field.typed(rng);
+                                      : decorated(field.typed(rng));
             if (chance(rng, 75))
                 type(text);
             else
                 paste(text);
             if (chance(rng, 75))
+                finish(pick(rng, 0, 99));
+        } else if (roll < 46) {
+            static const char *const none[] = {"abc", "x", "12a", "-", "1.2.3", "nan", "e5"};
+            noNumber = QLatin1String(none[pick(rng, 0, int(std::size(none)) - 1)]);
+            type(noNumber);
+            if (chance(rng, 85))
                 finish(pick(rng, 0, 99));
         } else if (roll < 52) {
             userEdit(QStringLiteral("empty"), [this] {
@@ -225,6 +258,21 @@ private:
         } else {
             finish(pick(rng, 0, 99));
         }
+    }
+
+    // A number as users also type it: with more decimals than the field
+    // shows, a decimal comma, spaces.
+    QString decorated(QString text)
+    {
+        // Less than half a step more, so that the number stays in range.
+        if (!text.isEmpty() && text.back().isDigit() && chance(rng, 30))
+            text += text.contains(QLatin1Char('.')) ? QString::number(pick(rng, 1, 4))
+                                                    : QStringLiteral(".%1").arg(pick(rng, 1, 4));
+        if (chance(rng, 25))
+            text.replace(QLatin1Char('.'), QLatin1Char(','));
+        if (chance(rng, 10))
+            text = QStringLiteral(" %1 ").arg(text);
+        return text;
     }
 
     // A step of the owner's from the key or the wheel over the focused field.
@@ -260,11 +308,11 @@ private:
             leave(QStringLiteral("click the ground"),
                   [this] { clickAt(stage.top, QPoint(3, stage.top->height() - 3)); });
         else if (roll < 91 && stage.switchChannel) {
-            bool done = false;
+            QString away;
             leave(QStringLiteral("channel switch"),
-                  [this, &done] { done = stage.switchChannel(rng); });
-            if (!done && fault.isEmpty())
-                fault = QStringLiteral("the channel did not switch");
+                  [this, &away] { away = stage.switchChannel(rng); });
+            if (!away.isEmpty() && fault.isEmpty())
+                fault = away;
         } else if (roll < 95 && stage.neighbour)
             leave(
                     QStringLiteral("slope step"), [this] { stage.neighbour(rng); }, true);
@@ -274,7 +322,9 @@ private:
 
     void programAction(int roll)
     {
-        if (roll < 40 && stage.drag)
+        if (roll < 25 && stage.refresh && field.edit->hasFocus())
+            program(QStringLiteral("refresh of the channel"), [this] { stage.refresh(rng); });
+        else if (roll < 40 && stage.drag)
             program(QStringLiteral("chart drag"), [this] { stage.drag(rng); });
         else if (roll < 65 && stage.reload)
             program(QStringLiteral("reload"), [this] { stage.reload(); });
@@ -381,8 +431,15 @@ private:
     {
         changes = 0;
         const bool focused = field.edit->hasFocus();
+        const QString typing = field.edit->text();
+        const bool edited = typing != lastProgram;
         action();
         settle();
+        // A refresh keeps what the user is typing.
+        if (what.startsWith(QLatin1String("refresh")) && edited && field.edit->text() != typing
+            && fault.isEmpty())
+            fault = QStringLiteral("%1 turned the typed \"%2\" into \"%3\"")
+                            .arg(what, typing, field.edit->text());
         if (changes)
             lastProgram = field.edit->text();
         changes = 0;
@@ -398,6 +455,7 @@ private:
     {
         focusField();
         const QString before = field.edit->text();
+        const QString program = lastProgram;
         run.amp().clearLog();
         changes = 0;
         action();
@@ -408,10 +466,14 @@ private:
         note(what);
         if (what == QLatin1String("Return") && before.isEmpty())
             checkNothingSent(what, QStringLiteral("an emptied field confirmed"));
+        else if (what == QLatin1String("Return") && before == noNumber)
+            checkNothingSent(what, QStringLiteral("a text that is no number confirmed"));
+        else if (what == QLatin1String("Return") && before == program)
+            checkNothingSent(what, QStringLiteral("a field confirmed as the program showed it"));
         if (what == QLatin1String("Return"))
             checkTaken(what, before);
         checkShown(what);
-        if (fault.isEmpty() && what == QLatin1String("Return"))
+        if (fault.isEmpty() && what == QLatin1String("Return") && before != noNumber)
             lastConfirmed = before;
     }
 
@@ -433,12 +495,23 @@ private:
         note(what);
         // A key the field ignores (Escape) may keep it; any press outside it
         // or Tab finishes the entry, whether or not the field keeps the focus.
-        if (!left && what == QLatin1String("Escape"))
+        // Escape gives an entry up, the focus kept: the field shows the
+        // program's text again and nothing is sent.  A dialog's Escape
+        // closes it only once no entry is left to give up.
+        const bool escape = what == QLatin1String("Escape")
+                || (what == QLatin1String("close") && stage.top->isVisible());
+        if (!left && escape) {
+            checkNothingSent(what, QStringLiteral("an entry given up"));
+            if (field.edit->text() != lastProgram && fault.isEmpty())
+                fault = QStringLiteral("Escape left \"%1\" in the field, not \"%2\"")
+                                .arg(field.edit->text(), lastProgram);
+            checkShown(what);
             return;
-        const bool unedited = before.isEmpty() || before == lastProgram;
+        }
+        const bool unedited = before.isEmpty() || before == lastProgram || before == noNumber;
         if (unedited && writes) {
             const double now = field.amp(run.amp());
-            if (std::abs(now - held) > field.tolerance + 1e-6 && fault.isEmpty())
+            if (!same(now, held) && fault.isEmpty())
                 fault = QStringLiteral("a field left %1 by %2: the amplifier's value went from "
                                        "%3 to %4")
                                 .arg(before.isEmpty() ? "emptied" : "as the program showed it",
@@ -447,12 +520,14 @@ private:
                                 .arg(now);
         } else if (before.isEmpty())
             checkNothingSent(what, QStringLiteral("an emptied field left"));
+        else if (before == noNumber)
+            checkNothingSent(what, QStringLiteral("a text that is no number left"));
         else if (before == lastProgram)
             checkNothingSent(what, QStringLiteral("a field left as the program showed it"));
         else
             checkTaken(what, before);
         checkShown(what);
-        if (before != lastProgram && !before.isEmpty())
+        if (before != lastProgram && !before.isEmpty() && before != noNumber)
             lastConfirmed = before;
         lastProgram = field.edit->text();
     }
@@ -491,11 +566,11 @@ private:
     {
         double want = 0;
         double shown = 0;
-        if (!fault.isEmpty() || !field.takesEveryTyped || typed == lastProgram
+        if (!fault.isEmpty() || !field.takesEveryTyped || typed == lastProgram || typed == noNumber
             || !shownNumber(typed, &want))
             return;
         if (!shownNumber(field.edit->text(), &shown)
-            || std::abs(shown - want) > field.tolerance + 1e-6)
+            || std::abs(shown - want) > 0.5 * std::pow(10.0, -field.decimals) + 1e-6)
             fault = QStringLiteral("\"%1\" typed and finished by %2, the field shows \"%3\"")
                             .arg(typed, what, field.edit->text());
     }
@@ -510,10 +585,17 @@ private:
             fault = QStringLiteral("after %1 the field shows \"%2\", the amplifier holds %3")
                             .arg(what, field.edit->text())
                             .arg(held);
-        else if (std::abs(shown - held) > field.tolerance + 1e-6)
+        else if (!same(shown, held))
             fault = QStringLiteral("after %1 the field shows \"%2\", the amplifier holds %3")
                             .arg(what, field.edit->text())
                             .arg(held);
+    }
+
+    // Equal as the field shows a value: no tolerance beyond its last digit.
+    bool same(double a, double b) const
+    {
+        return QString::number(a + 0.0, 'f', field.decimals)
+                == QString::number(b + 0.0, 'f', field.decimals);
     }
 
     void checkCrossovers()
@@ -569,21 +651,21 @@ Field bandField(EqBandRow *row, BandField f, bool input, int c, int b)
         field.kind = owner + QStringLiteral(" frequency");
         field.edit = row->freqEdit();
         field.amp = [band](const EmulatedAmplifier &amp) { return double(band(amp).freq); };
-        field.tolerance = 0.5;
+        field.decimals = 0;
         field.typed = frequencyText;
         break;
     case BandField::Q:
         field.kind = owner + QStringLiteral(" Q");
         field.edit = row->qEdit();
         field.amp = [band](const EmulatedAmplifier &amp) { return band(amp).q / 100.0; };
-        field.tolerance = 0.005;
+        field.decimals = 2;
         field.typed = [](Rng &rng) { return number(rng, pick(rng, 40, 1000) / 100.0, 2); };
         break;
     case BandField::Gain:
         field.kind = owner + QStringLiteral(" gain");
         field.edit = row->gainEdit();
         field.amp = [band](const EmulatedAmplifier &amp) { return (150 - band(amp).gain) / 10.0; };
-        field.tolerance = 0.05;
+        field.decimals = 1;
         field.typed = [](Rng &rng) { return number(rng, pick(rng, -150, 150) / 10.0, 1); };
         break;
     }
@@ -624,14 +706,39 @@ QVector<int> editableChannels(ModelWindow *w)
     return out;
 }
 
+// A click on `widget`'s middle through its window's handle, scrolled into
+// view first as a user scrolls to what they click.
+void clickThroughWindow(QWidget *widget)
+{
+    for (QWidget *p = widget->parentWidget(); p; p = p->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(p))
+            area->ensureWidgetVisible(widget);
+    QWidget *top = widget->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      widget->mapTo(top, widget->rect().center()));
+    QCoreApplication::processEvents();
+}
+
 bool showChannel(ModelWindow *w, int c)
 {
     if (w->currentChannel() == c)
         return true;
-    CCChnBtn *name = stripOf(w, c)->channelButton();
-    QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, name->rect().center());
-    QCoreApplication::processEvents();
+    clickThroughWindow(stripOf(w, c)->channelButton());
     return w->currentChannel() == c;
+}
+
+// A field that shows exactly what the amplifier holds; else the fault.
+QString shownFault(const Field &f, const EmulatedAmplifier &amp)
+{
+    double shown = 0;
+    const double held = f.amp(amp);
+    if (shownNumber(f.edit->text(), &shown)
+        && QString::number(shown + 0.0, 'f', f.decimals)
+                == QString::number(held + 0.0, 'f', f.decimals))
+        return QString();
+    return QStringLiteral("%1 shows \"%2\", the amplifier holds %3")
+            .arg(f.kind, f.edit->text())
+            .arg(held);
 }
 
 // An Escape where the user's keys go: the focused control, or the dialog.
@@ -749,7 +856,7 @@ void TestFieldProperty::windowFields()
                 const AppVar img = amp.image(0);
                 return double(low ? img.out[c].lpFreq : img.out[c].hpFreq);
             };
-            field.tolerance = 0.5;
+            field.decimals = 0;
             field.typed = frequencyText;
             neighbour = [w, c, low](Rng &r) {
                 CCCombox *slope = w->filter(c)->slopeSelector(low);
@@ -781,17 +888,19 @@ void TestFieldProperty::windowFields()
             field.amp = [c, unit](const EmulatedAmplifier &amp) {
                 return delayIn(amp.image(0).out[c].phaseDelayWord & 0x7FFF, unit);
             };
-            field.tolerance = 0.0005;
+            field.decimals = 3;
             const double limit = delayIn(w->profile().delayLimit, unit);
             field.typed
                     = [limit](Rng &r) { return number(r, limit * pick(r, 0, 1000) / 1000.0, 3); };
         } else {
             field.kind = QStringLiteral("master level");
             field.edit = w->totalVolPanel()->levelField();
+            // In whole dB, towards 0 dB, as the window shows the device's
+            // level: -12.5 dB shows as -12dB.
             field.amp = [](const EmulatedAmplifier &amp) {
-                return levelOf(amp.image(0).masterLevelWord);
+                return -double((amp.image(0).masterLevelWord & 0x7FFF) / 10);
             };
-            field.tolerance = 0.5;
+            field.decimals = 0;
             // Whole dB, as the field shows them.
             field.typed = [](Rng &r) {
                 const QString db = QString::number(-pick(r, 0, 50));
@@ -808,12 +917,65 @@ void TestFieldProperty::windowFields()
         stage.other = field.edit == stripOf(w, other)->levelEdit()
                 ? w->totalVolPanel()->levelField()
                 : stripOf(w, other)->levelEdit();
-        stage.switchChannel = [w, c, &channels](Rng &r) {
-            const int away = channels[pick(r, 0, channels.size() - 1)];
-            return showChannel(w,
-                               away == c ? channels.value(channels.indexOf(c) + 1, channels[0])
-                                         : away)
-                    && showChannel(w, c);
+        // The field's kind on another channel: what its editors show there.
+        const auto fieldAt = [w, kind, b](int ch) {
+            Field f;
+            OutputStrip *at = stripOf(w, ch);
+            if (kind <= 2) {
+                f = bandField(w->eqPanel(ch)->table()->row(b), BandField(kind), false, ch, b);
+            } else if (kind <= 4) {
+                const bool low = kind == 4;
+                f.kind = QStringLiteral("output %1 crossover").arg(ch + 1);
+                f.edit = w->filter(ch)->freqField(low);
+                f.amp = [ch, low](const EmulatedAmplifier &amp) {
+                    const AppVar img = amp.image(0);
+                    return double(low ? img.out[ch].lpFreq : img.out[ch].hpFreq);
+                };
+                f.decimals = 0;
+            } else if (kind == 5) {
+                f.kind = QStringLiteral("output %1 level").arg(ch + 1);
+                f.edit = at->levelEdit();
+                f.amp = [ch](const EmulatedAmplifier &amp) {
+                    return levelOf(amp.image(0).out[ch].levelWord);
+                };
+            } else if (kind == 6) {
+                const int unit = at->unit();
+                f.kind = QStringLiteral("output %1 delay").arg(ch + 1);
+                f.edit = at->delayEdit();
+                f.amp = [ch, unit](const EmulatedAmplifier &amp) {
+                    return delayIn(amp.image(0).out[ch].phaseDelayWord & 0x7FFF, unit);
+                };
+                f.decimals = 3;
+            }
+            return f;
+        };
+        stage.switchChannel = [w, c, &channels, &run, fieldAt](Rng &r) {
+            int away = channels[pick(r, 0, channels.size() - 1)];
+            if (away == c)
+                away = channels.value(channels.indexOf(c) + 1, channels[0]);
+            if (!showChannel(w, away))
+                return QStringLiteral("the channel did not switch");
+            // The channel switched to shows what the amplifier holds for it.
+            const Field there = fieldAt(away);
+            const QString fault = there.edit ? shownFault(there, run.amp()) : QString();
+            if (!showChannel(w, c))
+                return QStringLiteral("the channel did not switch back");
+            return fault.isEmpty() ? QString() : QStringLiteral("after the switch, ") + fault;
+        };
+        // The channel's refresh with the focus left in the field: a notch
+        // over the gain slider of another band of it, or the program's own
+        // after an edit of another band's Q.
+        const int otherBand = (b + 1 + pick(rng, 0, 29)) % AppVarLimits::OutputBands;
+        stage.refresh = [w, c, otherBand](Rng &r) {
+            if (chance(r, 50)) {
+                QWidget *slider = w->eqPanel(c)->table()->row(otherBand)->gainSlider();
+                if (slider->isVisible()) {
+                    QWidget *top = slider->window();
+                    wheelAt(top, chance(r, 50), slider->mapTo(top, slider->rect().center()));
+                    return;
+                }
+            }
+            w->onEqDragQVal(otherBand, pick(r, 40, 1000) / 100.0);
         };
         const bool last = s + 1 == seeds.size();
         Sequence sequence(run, stage, field, seed);
@@ -920,12 +1082,12 @@ void TestFieldProperty::dialogFields()
                 if (panel->inputCount() > 1)
                     stage.switchChannel = [panel, i](Rng &) {
                         auto click = [panel](int k) {
-                            CCChnBtn *name = panel->strips().at(k)->channelButton();
-                            QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier,
-                                              name->rect().center());
+                            clickThroughWindow(panel->strips().at(k)->channelButton());
                             return panel->currentInput() == k;
                         };
-                        return click((i + 1) % panel->inputCount()) && click(i);
+                        return click((i + 1) % panel->inputCount()) && click(i)
+                                ? QString()
+                                : QStringLiteral("the channel did not switch");
                     };
                 stage.close = [panel, &rng] {
                     if (chance(rng, 50))
@@ -960,7 +1122,7 @@ void TestFieldProperty::dialogFields()
                 field.amp = [c, src](const EmulatedAmplifier &amp) {
                     return -double(amp.image(0).out[c].mixerVolumes[src]);
                 };
-                field.tolerance = 0.5;
+                field.decimals = 0;
                 field.typed = [](Rng &r) { return QString::number(-pick(r, 0, 60)); };
                 field.takesEveryTyped = true;
                 const auto o = open[(open.indexOf(at) + 1) % open.size()];
@@ -990,7 +1152,7 @@ void TestFieldProperty::dialogFields()
                     field.amp = [](const EmulatedAmplifier &amp) {
                         return double(amp.powerWord() & 0x7FFF);
                     };
-                    field.tolerance = 0.5;
+                    field.decimals = 0;
                     field.typed = [](Rng &r) {
                         const int s = pick(r, 10, 3600);
                         return chance(r, 50) ? QString::number(s)
@@ -1002,7 +1164,7 @@ void TestFieldProperty::dialogFields()
                     field.amp = [](const EmulatedAmplifier &amp) {
                         return -double(amp.image(0).hiLevelVolume & 0x7F);
                     };
-                    field.tolerance = 0.5;
+                    field.decimals = 0;
                     field.typed = [](Rng &r) {
                         const int db = -pick(r, 0, 60);
                         return chance(r, 50) ? QString::number(db)

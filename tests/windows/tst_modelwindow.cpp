@@ -75,6 +75,8 @@ private slots:
     void leavingAnUneditedFieldSendsNothing();
     void typedEntriesReachTheAmplifier_data();
     void typedEntriesReachTheAmplifier();
+    void entriesOfTheHeldValueReachNoMirror_data();
+    void entriesOfTheHeldValueReachNoMirror();
     void init();
     void cleanupTestCase();
 
@@ -1128,9 +1130,13 @@ const QMap<QString, EntryField> &entryFields()
 //   unit U       the delay unit switched
 //   check        the first check box beside the field checked
 //   held V       the amplifier holds V
+//   mark         what the field shows and the amplifier holds noted for "kept"
+//   Escape       the key in the field
+//   refresh      the program's refresh of channel 1, the field's, as after a
+//                chart drag of another band (the focus stays in the field)
 //   note N       the amplifier's values noted as N
 //   noted N      the amplifier holds the values noted as N; changed N: not
-//   kept         nothing was written since the last "empty", the amplifier's
+//   kept         nothing was written since the last "empty" or "mark", the amplifier's
 //                image is as it was and the field shows what it showed
 class EntryScript
 {
@@ -1279,8 +1285,22 @@ private:
                 QTest::keyClicks(m_edit, arg);
             return QString();
         }
+        if (word == QLatin1String("mark")) {
+            focusField();
+            sent();
+            m_before = m_edit->text();
+            m_beforeState = state();
+            return QString();
+        }
+        if (word == QLatin1String("refresh")) {
+            if (m_run.window->currentChannel() != 0)
+                return QStringLiteral("channel 1 is not shown");
+            emit m_run.window->splinePanel()->QValDrag(5, 2.5);
+            return m_edit->hasFocus() ? QString() : QStringLiteral("the field lost the focus");
+        }
         static const QMap<QString, QPair<int, Qt::KeyboardModifiers>> keys{
                 {"Return", {Qt::Key_Return, Qt::NoModifier}},
+                {"Escape", {Qt::Key_Escape, Qt::NoModifier}},
                 {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
                 {"Backtab", {Qt::Key_Backtab, Qt::ShiftModifier}},
                 {"Up", {Qt::Key_Up, Qt::NoModifier}},
@@ -1486,6 +1506,80 @@ void TestModelWindow::typedEntriesReachTheAmplifier_data()
     };
     for (const Road &r : forms)
         QTest::addRow("F5 %s forms", r.field) << quint32(Model::F5) << r.field << r.retyped;
+    // Every field reads a decimal point and a decimal comma and brings the
+    // number to its own step and range; a text that is no number is no
+    // entry, nor is Return on what the program showed; Escape gives an entry
+    // up.
+    struct Reading
+    {
+        const char *field;
+        const char *decimals;
+    };
+    const Reading readings[] = {
+            {"EQ gain", "type 5.06; Tab; held 5.1; type -3,44; Return; held -3.4"},
+            {"EQ Q", "type 1.234; Tab; held 1.23; type 1,25; Return; held 1.25"},
+            {"EQ frequency", "type 1000.6; Tab; held 1001; type 999,4; Return; held 999"},
+            {"high-pass",
+             "type 80.6; Tab; held 81; type 3500.5; Return; held 3501; type 120,4; Tab; held 120"},
+            {"low-pass", "type 5000.6; Tab; held 5001; type 4000,4; Return; held 4000"},
+            {"delay", "type 2.5; Tab; held 120; type 1,5; Return; held 72"},
+            {"level", "type -6.66; Tab; held -6.7; type -6,5; Return; held -6.5"},
+            {"master level", "type -6.6; Tab; held -7; type -6,4; Return; held -6"},
+            {"input level", "type -6.66; Tab; held -6.7; type -6,5; Return; held -6.5"},
+            {"input EQ gain", "type -6.06; Tab; held -6.1; type 2,5; Return; held 2.5"},
+            {"input EQ frequency", "type 1000.6; Tab; held 1001; type 999,4; Return; held 999"},
+            {"input EQ Q", "type 0.994; Tab; held 0.99; type 1,25; Return; held 1.25"},
+            {"power-save time", "check; type 120.4; Tab; held 120; type 90,5; Return; held 91"},
+            {"mix level",
+             "type -6; Return; note A; type -6.4; Tab; noted A; type -6,4; Return; noted A; "
+             "type -5,6; Tab; noted A; type -6.6; Return; changed A"},
+            {"threshold",
+             "type -30; Return; note A; type -30.4; Tab; noted A; type -30,4; Return; noted A; "
+             "type -29,6; Tab; noted A; type -30.6; Return; changed A"},
+            {"mixer input level",
+             "type -12; Return; note A; type -12.4; Tab; noted A; type -12,4; Return; noted A; "
+             "type -11,6; Tab; noted A; type -12.6; Return; changed A"},
+    };
+    const char *const noEntries = "mark; type abc; Tab; kept; mark; type 12a; Return; kept; mark; "
+                                  "type x; Backtab; kept";
+    const char *const unedited = "mark; Return; kept; Up; mark; Return; kept; mark; Tab; kept";
+    const char *const givenUp = "mark; type 7; Escape; kept; Tab; kept; mark; type 7; Escape; "
+                                "Return; kept";
+    for (quint32 model : {quint32(Model::W47), quint32(Model::J35)}) {
+        const char *name = model == quint32(Model::W47) ? "W47" : "J35";
+        for (const Reading &r : readings) {
+            const QString check = QLatin1String(r.field) == QLatin1String("power-save time")
+                    ? QStringLiteral("check; note P; ")
+                    : QString();
+            QTest::addRow("%s %s, decimals", name, r.field) << model << r.field << r.decimals;
+            QTest::addRow("%s %s, no number", name, r.field)
+                    << model << r.field << check + noEntries;
+            QTest::addRow("%s %s, Return unedited", name, r.field)
+                    << model << r.field << check + unedited;
+            QTest::addRow("%s %s, Escape", name, r.field) << model << r.field << check + givenUp;
+        }
+        // A refresh of the field's channel while the user types keeps the
+        // typing, whatever the editor.
+        QTest::addRow("%s high-pass, refresh while typing", name)
+                << model << "high-pass"
+                << "type 151; refresh; Tab; held 151; type 152; refresh; Return; held 152";
+        QTest::addRow("%s low-pass, refresh while typing", name)
+                << model << "low-pass"
+                << "type 5123; refresh; Tab; held 5123";
+        QTest::addRow("%s EQ gain, refresh while typing", name)
+                << model << "EQ gain"
+                << "type 4.5; refresh; Tab; held 4.5";
+        // The amplifier at -12.5 dB, shown as -12dB: a step goes to the next
+        // whole dB from what it holds.
+        QTest::addRow("%s master level at a half dB, Up", name)
+                << model << "master level"
+                << "held -12.5; mark; Return; kept; Up; held -12";
+        QTest::addRow("%s master level at a half dB, Down", name) << model << "master level"
+                                                                  << "held -12.5; Down; held -13";
+        QTest::addRow("%s master level at a half dB, wheel beside", name)
+                << model << "master level"
+                << "held -12.5; wheel beside; held -12";
+    }
     for (int unit : {1, 2})
         QTest::addRow("W47 delay emptied, unit %d", unit)
                 << quint32(Model::W47) << "delay"
@@ -1510,6 +1604,8 @@ void TestModelWindow::typedEntriesReachTheAmplifier()
             for (OutChannelRecord &r : img.out)
                 r.mixerSwitches = ~0u;
         }
+        // A master level between the whole dB the field shows.
+        img.masterLevelWord = quint16((img.masterLevelWord & LevelWord::FlagBit) | 125);
     }));
     ModelWindow *w = run.window;
     QApplication::setActiveWindow(w);
@@ -1544,6 +1640,61 @@ void TestModelWindow::typedEntriesReachTheAmplifier()
         }
         break;
     }
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestModelWindow::entriesOfTheHeldValueReachNoMirror_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("script");
+    const char *const rows[][2] = {
+            {"EQ gain",
+             "mark; Return; kept; mark; type 5; Return; kept; mark; type 5,0 dB; Tab; kept"},
+            {"EQ frequency", "mark; Return; kept; mark; type 1000.0; Return; kept"},
+            {"high-pass", "mark; Return; kept; mark; type 100 Hz; Return; kept"},
+            {"level", "mark; Return; kept; mark; type -7; Return; kept"},
+    };
+    for (quint32 model : {quint32(Model::W47), quint32(Model::J35)}) {
+        const char *name = model == quint32(Model::W47) ? "W47" : "J35";
+        for (const auto &r : rows)
+            QTest::addRow("%s %s", name, r[0]) << model << r[0] << r[1];
+    }
+}
+
+// Channels 1 to 3 linked, and channels 3 and 4 subwoofer channels: the
+// others hold bands, crossovers and levels of their own.
+// Return on a field that shows what the program put there, or an entry of
+// the value it shows in another form, writes nothing, to no channel.
+void TestModelWindow::entriesOfTheHeldValueReachNoMirror()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, script);
+    const EntryField &f = entryFields()[field];
+    RoadRun run(rowModel());
+    QVERIFY(run.start([](AppVar &img) {
+        for (int c = 0; c < AppVarLimits::MaxOutputs; ++c)
+            img.linkGroups[c] = c == 0 ? 0x7 : 0;
+        img.out[0].bands[19].gain = gainToCode(5.0);
+        img.out[0].bands[19].freq = freqToCode(1000);
+        img.out[0].hpFreq = 100;
+        for (int c : {1, 2}) {
+            img.out[c].hpFreq = quint16(100 + 50 * c);
+            for (int b = 0; b < AppVarLimits::OutputBands; ++b)
+                img.out[c].bands[b].gain = gainToCode(-1.0 * c - b % 4);
+        }
+        img.out[StripCh].levelWord
+                = quint16((img.out[StripCh].levelWord & LevelWord::FlagBit) | 70);
+        img.out[StripCh + 1].levelWord
+                = quint16((img.out[StripCh + 1].levelWord & LevelWord::FlagBit) | 120);
+        img.subwooferWord = quint16((1u << StripCh) | (1u << (StripCh + 1)));
+    }));
+    ModelWindow *w = run.window;
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QLineEdit *edit = f.locate(w, nullptr);
+    QVERIFY(edit && edit->isVisible());
+    const QString fault = EntryScript(run, f, edit).play(script);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

@@ -166,7 +166,9 @@ public:
 // Types text into a line edit and finishes the edit as the user does.
 inline void typeInto(QLineEdit *edit, const QString &text)
 {
-    edit->setText(text);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
 }
 

@@ -69,7 +69,7 @@ DelayCalcDialog::DelayCalcDialog(const DelayCalcProfile &profile, const QString 
 
     for (QLineEdit *field : qAsConst(m_fields)) {
         field->installEventFilter(this);
-        NumericField::setUp(field);
+        NumericField::setUp(field, distanceFormat());
     }
     for (QWidget *w : {static_cast<QWidget *>(m_unitButton), static_cast<QWidget *>(m_caption),
                        static_cast<QWidget *>(m_reset), static_cast<QWidget *>(m_calculate)})
@@ -105,6 +105,8 @@ void DelayCalcDialog::setUnit(int u)
         return;
     }
     m_unit = u;
+    for (QLineEdit *field : qAsConst(m_fields))
+        NumericField::setFormat(field, distanceFormat());
     m_unitButton->onUnitChange(u);
 }
 
@@ -136,11 +138,12 @@ void DelayCalcDialog::onUnitChange(int u)
     if (!DelayValue::validUnit(u))
         return;
     m_unit = u;
-    double ignored;
     for (int k = 0; k < m_fields.size(); ++k) {
         // A field holding something that is not a number keeps it.  The
         // factors are the strips' own, so a distance reads alike everywhere.
-        if (DelayValue::parse(m_fields[k]->text(), &ignored))
+        const bool number = NumericField::value(m_fields[k]).has_value();
+        NumericField::setFormat(m_fields[k], distanceFormat());
+        if (number)
             display(k, DelayValue::text(m_distances[k], u));
     }
     showFollowers();
@@ -183,14 +186,14 @@ void DelayCalcDialog::takeEntry(int k)
     const QString text = m_fields[k]->text();
     if (text == m_shown[k])
         return;
-    double value = 0;
+    const std::optional<double> value = NumericField::value(m_fields[k]);
     if (follows(k)) {
         display(k, m_fields[k - 1]->text());
-    } else if (!DelayValue::parse(text, &value)) {
-        m_distances[k] = 0;
-        display(k, QLatin1String(ZeroText));
+    } else if (!value) {
+        // No entry: the field shows the distance again.
+        display(k, DelayValue::text(m_distances[k], m_unit));
     } else {
-        m_distances[k] = qBound(0, DelayValue::samplesFromValue(value, m_unit), m_profile.limit);
+        m_distances[k] = qBound(0, DelayValue::samplesFromValue(*value, m_unit), m_profile.limit);
         display(k, DelayValue::text(m_distances[k], m_unit));
     }
     showFollowers();
@@ -198,15 +201,19 @@ void DelayCalcDialog::takeEntry(int k)
 
 void DelayCalcDialog::step(int k, bool up)
 {
-    double ignored;
-    const bool number = DelayValue::parse(m_fields[k]->text(), &ignored);
+    const bool number = NumericField::value(m_fields[k]).has_value();
     takeEntry(k);
-    // Text that is not a number has become 0 and is not stepped.
+    // A text that is no number is no entry, and no step either.
     if (!number || follows(k))
         return;
     m_distances[k] = qBound(0, m_distances[k] + (up ? 1 : -1), m_profile.limit);
     display(k, DelayValue::text(m_distances[k], m_unit));
     showFollowers();
+}
+
+NumericField::Format DelayCalcDialog::distanceFormat() const
+{
+    return {0, DelayValue::valueFromSamples(m_profile.limit, m_unit), 0, QString()};
 }
 
 void DelayCalcDialog::display(int k, const QString &text)

@@ -2,6 +2,7 @@
 
 #include "ccpopupframeless.h"
 #include "dialogprofile.h"
+#include "numericfield.h"
 
 #include <utility>
 #include <QList>
@@ -87,6 +88,8 @@ private:
     void takeEntry(int k);
     void step(int k, bool up);
     void display(int k, const QString &text);
+    // A distance field's range in the unit shown.
+    NumericField::Format distanceFormat() const;
     // Each following field shows its partner's distance.
     void showFollowers();
 

@@ -55,14 +55,4 @@ QString text(int samples, int unit)
     return QString::number(valueFromSamples(samples, unit), 'f', 3);
 }
 
-bool parse(const QString &text, double *value)
-{
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    *value = v;
-    return true;
-}
-
 } // namespace DelayValue

@@ -20,6 +20,4 @@ int samplesFromValue(double value, int unit);
 double valueFromSamples(int samples, int unit);
 // `samples` in `unit` with three decimals ("0.000" style).
 QString text(int samples, int unit);
-// Parses a typed entry; false when the text is not a finite number.
-bool parse(const QString &text, double *value);
 } // namespace DelayValue

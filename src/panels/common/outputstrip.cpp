@@ -95,16 +95,7 @@ double tenths(double dB)
     return v == 0 ? 0.0 : v; // no "-0.0dB"
 }
 
-// A level as the field shows it, with or without its unit.
-bool readLevel(const QString &text, double *dB)
-{
-    bool ok = false;
-    const double v = NumericField::numberText(text, QStringLiteral("dB")).toDouble(&ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    *dB = v;
-    return true;
-}
+const NumericField::Format LevelFormat{OffDb, 0, 0.1, QStringLiteral("dB"), "OutputStrip"};
 
 } // namespace
 
@@ -167,8 +158,8 @@ OutputStrip::OutputStrip(const OutputSectionProfile &profile, QWidget *parent)
 
     m_levelEdit->installEventFilter(this);
     m_delayEdit->installEventFilter(this);
-    NumericField::setUp(m_levelEdit);
-    NumericField::setUp(m_delayEdit);
+    NumericField::setUp(m_levelEdit, LevelFormat);
+    NumericField::setUp(m_delayEdit, delayFormat());
     m_slider->installEventFilter(this);
 }
 
@@ -283,6 +274,7 @@ void OutputStrip::setUnit(int u)
     }
     m_unitBtn->onUnitChange(u);
     m_unit = u;
+    NumericField::setFormat(m_delayEdit, delayFormat());
     showDelay(m_delaySamples);
 }
 
@@ -410,22 +402,23 @@ void OutputStrip::reportLevel()
     emit ChdBchangeForUsb(m_channel, m_levelDb);
 }
 
+// A text that is no number is no entry, and an entry of the level held
+// changes nothing: the subwoofer channels keep theirs.
 void OutputStrip::onChangeDb()
 {
-    double v = 0;
-    if (readLevel(m_levelEdit->text(), &v))
-        m_levelDb = tenths(v);
+    const std::optional<double> typed = NumericField::value(m_levelEdit);
+    const double level = typed ? tenths(*typed) : m_levelDb;
+    const bool changed = level != m_levelDb;
+    m_levelDb = level;
     showLevel();
-    reportLevel();
+    if (changed)
+        reportLevel();
 }
 
 void OutputStrip::stepLevel(Step step)
 {
-    double v = 0;
-    if (readLevel(NumericField::entryText(m_levelEdit), &v))
-        m_levelDb = tenths(step == Step::Up ? v + 0.1 : v - 0.1);
-    else if (step == Step::Up && m_levelDb <= OffDb)
-        m_levelDb = -59.9; // "OFF" is known by the level, whatever its translation
+    const double from = NumericField::entryValue(m_levelEdit).value_or(m_levelDb);
+    m_levelDb = tenths(step == Step::Up ? from + 0.1 : from - 0.1);
     showLevel();
     reportLevel();
 }
@@ -445,17 +438,24 @@ void OutputStrip::showDelay(int samples)
     showFieldText(m_delayEdit, m_shownDelay);
 }
 
+NumericField::Format OutputStrip::delayFormat() const
+{
+    return {0, DelayValue::valueFromSamples(m_profile.maxDelay, m_unit), 0, QString()};
+}
+
 void OutputStrip::onDelayChange()
 {
     const int old = m_delaySamples;
     const QString text = m_delayEdit->text();
-    if (text != m_shownDelay) {
-        double v = 0;
-        m_delaySamples = DelayValue::parse(text, &v)
-                ? qBound(0, DelayValue::samplesFromValue(v, m_unit), m_profile.maxDelay)
-                : 0;
-    }
+    const std::optional<double> typed = NumericField::value(m_delayEdit);
+    // The shown text keeps the count it stands for (0.837 inch is 4 samples).
+    if (typed && text != m_shownDelay)
+        m_delaySamples
+                = qBound(0, DelayValue::samplesFromValue(*typed, m_unit), m_profile.maxDelay);
     showDelay(m_delaySamples);
+    // No entry, or one of the delay held: the delay group keeps its own.
+    if (m_delaySamples == old)
+        return;
     const int delt = m_delaySamples - old;
     if (m_profile.writes(OutputSectionProfile::LogDelayChange))
         qCDebug(lcPanel) << logTag(m_profile.stripClass, "onDelayChange").constData()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "groupsrecord.h"
+#include "numericfield.h"
 #include "outputsectionprofile.h"
 #include "outputsectiontypes.h"
 
@@ -121,6 +122,8 @@ private:
     void reportLevel();
     void stepLevel(Step step);
     void showDelay(int samples);
+    // The delay field's range in the unit shown.
+    NumericField::Format delayFormat() const;
     void stepDelay(Step step);
     bool levelEvent(QEvent *event);
     bool delayEvent(QEvent *event);

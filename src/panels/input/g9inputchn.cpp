@@ -12,7 +12,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QWheelEvent>
@@ -52,18 +51,7 @@ double clampLevel(double dB)
     return std::clamp(dB, MinLevel, 0.0) + 0.0; // never "-0.0dB"
 }
 
-// The edit's text as a level, with or without its unit: a C-locale number;
-// "OFF" and anything else that is not a finite number does not read.
-bool readLevel(const QString &text, double *dB)
-{
-    bool ok = false;
-    const double v
-            = QLocale::c().toDouble(NumericField::numberText(text, QStringLiteral("dB")), &ok);
-    if (!ok || !std::isfinite(v))
-        return false;
-    *dB = v;
-    return true;
-}
+const NumericField::Format LevelFormat{MinLevel, 0, LevelStep, QStringLiteral("dB"), "G9InputChn"};
 
 } // namespace
 
@@ -100,7 +88,7 @@ G9InputChn::G9InputChn(QWidget *parent)
             [this](const QString &name) { emit chNameEdit(channelNameField(name)); });
 
     m_levelEdit->installEventFilter(this);
-    NumericField::setUp(m_levelEdit);
+    NumericField::setUp(m_levelEdit, LevelFormat);
     m_slider->installEventFilter(this);
 }
 
@@ -165,12 +153,8 @@ void G9InputChn::setPhaseLook(bool inverted, int fontPx)
 // Steps from the shown text, so that repeated steps do not gather rounding.
 void G9InputChn::step(int direction, bool select)
 {
-    const QString text = NumericField::entryText(m_levelEdit);
-    double dB = 0;
-    if (readLevel(text, &dB))
-        m_level = clampLevel(dB + direction * LevelStep);
-    else if (direction > 0 && (text == QLatin1String("OFF") || text == tr("OFF")))
-        m_level = MinLevel + LevelStep;
+    const double from = NumericField::entryValue(m_levelEdit).value_or(m_level);
+    m_level = clampLevel(std::round((from + direction * LevelStep) * 10) / 10);
     showLevel(tr("OFF"));
     emit dBchange(m_level);
     emit ChdBchangeForUsb(m_chn, m_level);
@@ -180,10 +164,12 @@ void G9InputChn::step(int direction, bool select)
 
 void G9InputChn::onChangeDb()
 {
-    double dB = 0;
-    if (readLevel(m_levelEdit->text(), &dB))
-        m_level = clampLevel(dB);
+    const std::optional<double> typed = NumericField::value(m_levelEdit);
+    if (typed)
+        m_level = clampLevel(*typed);
     showLevel(tr("OFF"));
+    if (!typed)
+        return;
     emit dBchange(m_level);
     emit ChdBchangeForUsb(m_chn, m_level);
 }
