@@ -9,7 +9,6 @@
 #include "numericfield.h"
 #include "popupstyle.h"
 
-#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QKeyEvent>
@@ -60,13 +59,20 @@ QString fieldStyle(bool readOnly, bool dimmed, int pixelSize)
 // The kind list's own text size; its rows are drawn in it.
 constexpr int ListPixelSize = 12;
 
-QString selectorStyle()
+// The look of the row's kind selector and index label, set on the row before
+// they are made.
+const QString &rowStyle()
 {
-    return QStringLiteral("QComboBox#cb_kind{background-color:rgb(31,31,31);color:rgb(221,221,221);"
-                          "border:1px solid #333333;font:10px Roboto;}"
-                          "QComboBox#cb_kind:hover{border:1px solid #EB6100;}"
-                          "QComboBox#cb_kind::drop-down{width:0px;border:0px;}")
+    static const QString style
+            = QStringLiteral(
+                      "QComboBox#cb_kind{background-color:rgb(31,31,31);color:rgb(221,221,221);"
+                      "border:1px solid #333333;font:10px Roboto;}"
+                      "QComboBox#cb_kind:hover{border:1px solid #EB6100;}"
+                      "QComboBox#cb_kind::drop-down{width:0px;border:0px;}"
+                      "QLabel#eqIndex{margin:1px #333333;border:1px solid #333333;"
+                      "background-color:#333333;font:11px Roboto;color:rgb(153,153,153);}")
             + PopupStyle::dropDownList(QStringLiteral("QComboBox#cb_kind"), ListPixelSize);
+    return style;
 }
 
 int stepDirection(const QWheelEvent *wheel)
@@ -94,6 +100,7 @@ EqBandRow &EqBandRow::built() const
 // the graphic or parametric mode and the index text.
 void EqBandRow::build()
 {
+    setStyleSheet(rowStyle());
     m_slider = new CCEQVolSlider(this);
     m_bypassButton = new CCEQGainShootThrough(this);
     m_gainEdit = new QLineEdit(this);
@@ -108,7 +115,6 @@ void EqBandRow::build()
     // Reached by Tab; a click leaves the focus in a field being typed.
     m_kind->setFocusPolicy(Qt::TabFocus);
     m_kind->setCursor(Qt::PointingHandCursor);
-    m_kind->setStyleSheet(selectorStyle());
     for (int i = 0; i < EqKindCount; ++i) {
         m_kind->addItem(QString());
         m_kind->setItemData(i, Qt::AlignCenter, Qt::TextAlignmentRole);
@@ -116,10 +122,8 @@ void EqBandRow::build()
     m_kind->setCurrentIndex(m_eqParams.kind >= 0 && m_eqParams.kind < EqKindCount ? m_eqParams.kind
                                                                                   : EqPeaking);
     retranslate();
+    m_indexLabel->setObjectName(QStringLiteral("eqIndex"));
     m_indexLabel->setAlignment(Qt::AlignCenter);
-    m_indexLabel->setStyleSheet(
-            QStringLiteral("margin:1px #333333;border:1px solid #333333;background-color:#333333;"
-                           "font:11px Roboto;color:rgb(153,153,153);"));
     m_indexLabel->setText(m_indexText);
 
     showFreq(m_eqParams.freq);
@@ -197,7 +201,7 @@ void EqBandRow::retranslate()
     int widest = 0;
     for (int i = 0; i < EqKindCount; ++i)
         widest = qMax(widest, fm.horizontalAdvance(m_kind->itemText(i)));
-    m_kind->view()->setMinimumWidth(widest + 2 * fm.averageCharWidth() + 12);
+    m_kind->setPopupMinimumWidth(widest + 2 * fm.averageCharWidth() + 12);
 }
 
 void EqBandRow::announce()
