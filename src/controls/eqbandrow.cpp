@@ -601,12 +601,15 @@ void EqBandRow::paintEvent(QPaintEvent *event)
         m_slider->setGeometry(0, 104, w, h - 114);
         m_bypassButton->setGeometry(0, h - 20, w, 20);
     }
-    // Narrow rows step the fields' font down so that a five-digit frequency shows whole.
+    // Narrow rows step the fields' font down so that a five-digit frequency
+    // shows whole; a row wider than the one it is fitted to has that much
+    // more room than the fitted font takes.
     QFont font = m_freqEdit->font();
     font.setPixelSize(FieldPixelSize);
-    const int px
-            = PopupStyle::fittingPixelSize(font, QLatin1String(WidestFrequency),
-                                           PopupStyle::fieldTextRoom(m_freqEdit), FieldPixelSize);
+    const int surplus = m_fitWidth > 0 ? qMax(0, w - m_fitWidth) : 0;
+    const int px = PopupStyle::fittingPixelSize(font, QLatin1String(WidestFrequency),
+                                                PopupStyle::fieldTextRoom(m_freqEdit) - surplus,
+                                                FieldPixelSize);
     if (px != m_fieldPx) {
         m_fieldPx = px;
         refreshFieldStyles();
