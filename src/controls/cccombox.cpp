@@ -1,5 +1,6 @@
 #include "cccombox.h"
 
+#include <QAbstractItemView>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -11,6 +12,13 @@ CCCombox::CCCombox(QWidget *parent)
 }
 
 CCCombox::~CCCombox() = default;
+
+void CCCombox::showPopup()
+{
+    if (m_popupMinimumWidth > 0)
+        view()->setMinimumWidth(m_popupMinimumWidth);
+    QComboBox::showPopup();
+}
 
 void CCCombox::paintEvent(QPaintEvent *)
 {

@@ -12,6 +12,14 @@ public:
     explicit CCCombox(QWidget *parent = nullptr);
     ~CCCombox() override;
 
+    // The least width of the pop-up list, applied as it opens: the list and
+    // its frame are made only when first shown.
+    void setPopupMinimumWidth(int width) { m_popupMinimumWidth = width; }
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    int m_popupMinimumWidth = 0;
 };

@@ -59,11 +59,14 @@ void CCEQGainAllCh::paintEvent(QPaintEvent *event)
     p.setPen(QColor(0x33, 0x33, 0x33));
     p.setBrush(QColor(0x33, 0x33, 0x33));
     p.drawRect(rect());
-    // Rounded column widths that add up to the full width exactly.
+    // Rounded column widths that add up to the full width exactly; every
+    // band's fields take the font the narrowest column fits.
     const double column = width() / double(m_list.size());
+    const int narrowest = int(std::floor(column));
     int x = 0;
     for (int i = 0; i < m_list.size(); ++i) {
         const int w = int(std::floor((i + 1) * column - x + 0.5));
+        m_list.at(i)->setFitWidth(narrowest);
         m_list.at(i)->setGeometry(x, 0, w, height());
         x += w;
     }

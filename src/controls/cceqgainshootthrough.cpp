@@ -1,5 +1,6 @@
 #include "cceqgainshootthrough.h"
 #include "logging.h"
+#include "popupstyle.h"
 
 #include <QDebug>
 #include <QKeyEvent>
@@ -8,15 +9,19 @@
 #include <QtMath>
 
 namespace {
-const char *const BypassedStyle
-        = "QRadioButton::indicator{background:rgb(255,255,255);border-radius:6px;"
-          "border:4px solid rgb(182,169,25);}";
-const char *const ZeroStyle
-        = "QRadioButton::indicator{min-width:12px;min-height:12px;background:rgb(51,49,49);"
-          "border-radius:6px;border:2px solid rgb(0,0,0);}";
-const char *const ActiveStyle
-        = "QRadioButton::indicator{background:rgb(239,97,0);border-radius:6px;"
-          "border:2px solid rgb(0,0,0);}";
+// The switch's three looks, selected by the radio's property "look"; set on
+// the switch once, before the first is chosen.
+const QString &switchStyle()
+{
+    static const QString rules = QStringLiteral(
+            "QRadioButton[look=\"bypassed\"]::indicator{background:rgb(255,255,255);"
+            "border-radius:6px;border:4px solid rgb(182,169,25);}"
+            "QRadioButton[look=\"zero\"]::indicator{min-width:12px;min-height:12px;"
+            "background:rgb(51,49,49);border-radius:6px;border:2px solid rgb(0,0,0);}"
+            "QRadioButton[look=\"active\"]::indicator{background:rgb(239,97,0);"
+            "border-radius:6px;border:2px solid rgb(0,0,0);}");
+    return rules;
+}
 } // namespace
 
 CCEQGainShootThrough::CCEQGainShootThrough(QWidget *parent)
@@ -30,6 +35,7 @@ CCEQGainShootThrough::CCEQGainShootThrough(QWidget *parent)
     // The box itself is the Tab stop (Space toggles); a click does not take
     // the focus from a field being typed.
     setFocusPolicy(Qt::TabFocus);
+    setStyleSheet(switchStyle());
     refreshStyle();
     connect(radio, &QRadioButton::clicked, this, &CCEQGainShootThrough::onBtnClicked);
 }
@@ -38,12 +44,10 @@ CCEQGainShootThrough::~CCEQGainShootThrough() = default;
 
 void CCEQGainShootThrough::refreshStyle()
 {
-    // A new sheet re-polishes the button: only a change of look sets one.
-    const char *style = bypass ? BypassedStyle : isZero ? ZeroStyle : ActiveStyle;
-    if (style == shownStyle)
-        return;
-    shownStyle = style;
-    radio->setStyleSheet(QString::fromLatin1(style));
+    PopupStyle::setVariant(radio, "look",
+                           QLatin1String(bypass           ? "bypassed"
+                                                 : isZero ? "zero"
+                                                          : "active"));
 }
 
 void CCEQGainShootThrough::setCheckStatus(bool) { }

@@ -40,6 +40,5 @@ private:
 
     bool bypass = false;
     bool isZero = true;
-    const char *shownStyle = nullptr;
     QRadioButton *radio;
 };

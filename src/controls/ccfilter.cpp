@@ -40,30 +40,36 @@ const char *const SlopeNames[FilterSlopeCount] = {
         QT_TRANSLATE_NOOP("CCFilter", "48dB/Oct"),
 };
 
-QString selectorStyle(bool low)
+// One side's selectors and field, selected by the property "side": the
+// high-pass keeps its wider margin on the left, the low-pass on the right.
+QString sideStyle(const char *side, int left, int right)
 {
-    return QStringLiteral(
-                   "QComboBox{border-radius:5px;background-color:#222222;color:#dddddd;"
-                   "font:12px Roboto;margin-top:4px;margin-bottom:4px;margin-left:%1px;"
-                   "margin-right:%2px;}"
-                   "QComboBox::drop-down{border:0px;width:25px;}"
-                   "QComboBox::down-arrow{image:url(:/icons/updown.png);width:25px;height:25px;}"
-                   "QComboBox QAbstractItemView{border:1px solid #EB6100;"
-                   "background-color:rgb(38,37,37);font:14px Roboto;color:#999999;outline:0px;}"
-                   "QComboBox QAbstractItemView::item{height:25px;}"
-                   "QComboBox QAbstractItemView::item:selected{background-color:#000000;"
-                   "border:1px solid #EB6100;border-radius:5px;}")
-            .arg(low ? 5 : 10)
-            .arg(low ? 10 : 5);
+    return QStringLiteral("QComboBox[side=\"%1\"]{border-radius:5px;background-color:#222222;"
+                          "color:#dddddd;font:12px Roboto;margin-top:4px;margin-bottom:4px;"
+                          "margin-left:%2px;margin-right:%3px;}"
+                          "QLineEdit[side=\"%1\"]{background-color:rgb(31,31,31);border:0px;"
+                          "color:rgb(221,221,221);font:12px Roboto;margin-left:%2px;"
+                          "margin-top:5px;margin-bottom:5px;margin-right:%3px}")
+            .arg(QLatin1String(side))
+            .arg(left)
+            .arg(right);
 }
 
-QString fieldStyle(bool low)
+// The editor's look, set on it before its controls are made.
+const QString &filterStyle()
 {
-    return QStringLiteral("background-color:rgb(31,31,31);border:0px;color:rgb(221,221,221);"
-                          "font:12px Roboto;margin-left:%1px;margin-top:5px;margin-bottom:5px;"
-                          "margin-right:%2px")
-            .arg(low ? 5 : 10)
-            .arg(low ? 10 : 5);
+    static const QString style
+            = sideStyle("high", 10, 5) + sideStyle("low", 5, 10)
+            + QStringLiteral(
+                      "QComboBox::drop-down{border:0px;width:25px;}"
+                      "QComboBox::down-arrow{image:url(:/icons/updown.png);width:25px;height:25px;}"
+                      "QComboBox QAbstractItemView{border:1px solid #EB6100;"
+                      "background-color:rgb(38,37,37);font:14px Roboto;color:#999999;outline:0px;}"
+                      "QComboBox QAbstractItemView::item{height:25px;}"
+                      "QComboBox QAbstractItemView::item:selected{background-color:#000000;"
+                      "border:1px solid #EB6100;border-radius:5px;}"
+                      "QLabel#filterCaption{font:13px Roboto; color:rgb(143,142,142);}");
+    return style;
 }
 
 const NumericField::Format FreqFormat{MinFreq, MaxFreq, 1, QStringLiteral("Hz")};
@@ -145,16 +151,16 @@ CCFilter &CCFilter::built() const
 
 void CCFilter::build()
 {
+    setStyleSheet(filterStyle());
     buildSide(m_hp);
     buildSide(m_lp);
 
-    const QString labelStyle = QStringLiteral("font:13px Roboto; color:rgb(143,142,142);");
     m_typeLabel = new QLabel(this);
     m_freqLabel = new QLabel(this);
     m_octLabel = new QLabel(this);
     for (QLabel *label : {m_typeLabel, m_freqLabel, m_octLabel}) {
+        label->setObjectName(QStringLiteral("filterCaption"));
         label->setAlignment(Qt::AlignCenter);
-        label->setStyleSheet(labelStyle);
     }
     m_typeLabel->setText(tr("类型"));
     m_freqLabel->setText(tr("频率"));
@@ -193,14 +199,14 @@ void CCFilter::buildSide(Side &side)
     side.type = new CCCombox(this);
     side.oct = new CCCombox(this);
     side.freq = new QLineEdit(this);
+    for (QWidget *w : {static_cast<QWidget *>(side.type), static_cast<QWidget *>(side.oct),
+                       static_cast<QWidget *>(side.freq)})
+        w->setProperty("side", low ? "low" : "high");
     side.typeList = new QListWidget(side.type);
     side.octList = new QListWidget(side.oct);
     fillSelector(side.type, side.typeList, TypeNames, FilterTypeCount);
     fillSelector(side.oct, side.octList, SlopeNames, FilterSlopeCount);
-    for (CCCombox *combo : {side.type, side.oct})
-        combo->setStyleSheet(selectorStyle(low));
     side.freq->setAlignment(Qt::AlignCenter);
-    side.freq->setStyleSheet(fieldStyle(low));
     side.freq->installEventFilter(this);
     NumericField::setUp(side.freq, FreqFormat);
     side.freq->setText(QString::number(side.freqValue));

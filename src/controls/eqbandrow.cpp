@@ -10,7 +10,6 @@
 #include "popupstyle.h"
 #include "wheelrule.h"
 
-#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QKeyEvent>
@@ -61,13 +60,20 @@ QString fieldStyle(bool readOnly, bool dimmed, int pixelSize)
 // The kind list's own text size; its rows are drawn in it.
 constexpr int ListPixelSize = 12;
 
-QString selectorStyle()
+// The look of the row's kind selector and index label, set on the row before
+// they are made.
+const QString &rowStyle()
 {
-    return QStringLiteral("QComboBox#cb_kind{background-color:rgb(31,31,31);color:rgb(221,221,221);"
-                          "border:1px solid #333333;font:10px Roboto;}"
-                          "QComboBox#cb_kind:hover{border:1px solid #EB6100;}"
-                          "QComboBox#cb_kind::drop-down{width:0px;border:0px;}")
+    static const QString style
+            = QStringLiteral(
+                      "QComboBox#cb_kind{background-color:rgb(31,31,31);color:rgb(221,221,221);"
+                      "border:1px solid #333333;font:10px Roboto;}"
+                      "QComboBox#cb_kind:hover{border:1px solid #EB6100;}"
+                      "QComboBox#cb_kind::drop-down{width:0px;border:0px;}"
+                      "QLabel#eqIndex{margin:1px #333333;border:1px solid #333333;"
+                      "background-color:#333333;font:11px Roboto;color:rgb(153,153,153);}")
             + PopupStyle::dropDownList(QStringLiteral("QComboBox#cb_kind"), ListPixelSize);
+    return style;
 }
 
 } // namespace
@@ -90,6 +96,7 @@ EqBandRow &EqBandRow::built() const
 // the graphic or parametric mode and the index text.
 void EqBandRow::build()
 {
+    setStyleSheet(rowStyle());
     m_slider = new CCEQVolSlider(this);
     m_bypassButton = new CCEQGainShootThrough(this);
     m_gainEdit = new QLineEdit(this);
@@ -104,7 +111,6 @@ void EqBandRow::build()
     // Reached by Tab; a click leaves the focus in a field being typed.
     m_kind->setFocusPolicy(Qt::TabFocus);
     m_kind->setCursor(Qt::PointingHandCursor);
-    m_kind->setStyleSheet(selectorStyle());
     for (int i = 0; i < EqKindCount; ++i) {
         m_kind->addItem(QString());
         m_kind->setItemData(i, Qt::AlignCenter, Qt::TextAlignmentRole);
@@ -112,10 +118,8 @@ void EqBandRow::build()
     m_kind->setCurrentIndex(m_eqParams.kind >= 0 && m_eqParams.kind < EqKindCount ? m_eqParams.kind
                                                                                   : EqPeaking);
     retranslate();
+    m_indexLabel->setObjectName(QStringLiteral("eqIndex"));
     m_indexLabel->setAlignment(Qt::AlignCenter);
-    m_indexLabel->setStyleSheet(
-            QStringLiteral("margin:1px #333333;border:1px solid #333333;background-color:#333333;"
-                           "font:11px Roboto;color:rgb(153,153,153);"));
     m_indexLabel->setText(m_indexText);
 
     showFreq(m_eqParams.freq);
@@ -194,7 +198,7 @@ void EqBandRow::retranslate()
     int widest = 0;
     for (int i = 0; i < EqKindCount; ++i)
         widest = qMax(widest, fm.horizontalAdvance(m_kind->itemText(i)));
-    m_kind->view()->setMinimumWidth(widest + 2 * fm.averageCharWidth() + 12);
+    m_kind->setPopupMinimumWidth(widest + 2 * fm.averageCharWidth() + 12);
 }
 
 void EqBandRow::announce()
@@ -607,12 +611,15 @@ void EqBandRow::paintEvent(QPaintEvent *event)
         m_slider->setGeometry(0, 104, w, h - 114);
         m_bypassButton->setGeometry(0, h - 20, w, 20);
     }
-    // Narrow rows step the fields' font down so that a five-digit frequency shows whole.
+    // Narrow rows step the fields' font down so that a five-digit frequency
+    // shows whole; a row wider than the one it is fitted to has that much
+    // more room than the fitted font takes.
     QFont font = m_freqEdit->font();
     font.setPixelSize(FieldPixelSize);
-    const int px
-            = PopupStyle::fittingPixelSize(font, QLatin1String(WidestFrequency),
-                                           PopupStyle::fieldTextRoom(m_freqEdit), FieldPixelSize);
+    const int surplus = m_fitWidth > 0 ? qMax(0, w - m_fitWidth) : 0;
+    const int px = PopupStyle::fittingPixelSize(font, QLatin1String(WidestFrequency),
+                                                PopupStyle::fieldTextRoom(m_freqEdit) - surplus,
+                                                FieldPixelSize);
     if (px != m_fieldPx) {
         m_fieldPx = px;
         refreshFieldStyles();

@@ -49,6 +49,9 @@ public:
     void setKind(int kind);
     void emitBypassChange(bool flg);
     void setIndexLabel(const QString &text);
+    // The width the fields' font is fitted to (0: the row's own): the
+    // table's narrowest column, so that every band shows one font.
+    void setFitWidth(int width) { m_fitWidth = width; }
 
     // Keyboard navigation between bands moves the focus to the same field.
     Field focusedField() const;
@@ -120,5 +123,6 @@ private:
     QString m_indexText;
     bool m_graphic = false;
     int m_fieldPx = 10; // the fields' font, fitted to the row's width
+    int m_fitWidth = 0;
     bool m_modeSet = false; // fields keep their own focus policy until a mode is set
 };

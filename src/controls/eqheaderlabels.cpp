@@ -19,9 +19,18 @@ namespace {
 constexpr int LabelWidth = 45;
 constexpr int PixelSize = 11;
 
-QString labelStyle(int pixelSize)
+// The labels' look; a text too wide for its label steps its font down from
+// PixelSize (property fitPx).
+const QString &headerStyle()
 {
-    return QStringLiteral("color:rgb(153,153,153);font:%1px Roboto;").arg(pixelSize);
+    static const QString style = [] {
+        QString sheet = QStringLiteral("QLabel#eqHeader{color:rgb(153,153,153);font:%1px Roboto;}")
+                                .arg(PixelSize);
+        for (int px = PopupStyle::SmallestPixelSize; px < PixelSize; ++px)
+            sheet += QStringLiteral("QLabel#eqHeader[fitPx=\"%1\"]{font:%1px Roboto;}").arg(px);
+        return sheet;
+    }();
+    return style;
 }
 } // namespace
 
@@ -31,7 +40,10 @@ EqHeaderLabels::EqHeaderLabels(const char *context, QWidget *parent, int textRoo
 {
     for (int i = 0; i < Count; ++i) {
         QLabel *label = new QLabel(parent);
-        label->setStyleSheet(labelStyle(PixelSize));
+        label->setObjectName(QStringLiteral("eqHeader"));
+        // Set once: on the panel, the sheet would re-polish the whole table
+        // each time the panel is moved.
+        label->setStyleSheet(headerStyle());
         label->setAlignment(Qt::AlignCenter);
         const bool end = i == 0 || i == Count - 1;
         label->setFixedSize(LabelWidth, end ? 20 : 25);
@@ -47,10 +59,8 @@ void EqHeaderLabels::retranslate()
     for (int i = 0; i < Count; ++i) {
         const QString text = QCoreApplication::translate(m_context, Texts[i]);
         m_labels[i]->setText(text);
-        const QString style
-                = labelStyle(PopupStyle::fittingPixelSize(font, text, m_textRoom, PixelSize));
-        if (m_labels[i]->styleSheet() != style)
-            m_labels[i]->setStyleSheet(style);
+        PopupStyle::setVariant(m_labels[i], "fitPx",
+                               PopupStyle::fittingPixelSize(font, text, m_textRoom, PixelSize));
     }
 }
 

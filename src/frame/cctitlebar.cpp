@@ -31,27 +31,39 @@ const char *const TitleBarStyle
           "QPushButton::pressed{background-color:#000000;color:#CCCCCC;border-radius:5px;"
           "height:25px;font:12px Roboto;}";
 
-const char *const ComboStyle
-        = "QComboBox{border:none;background-color:rgb(38,37,37);font:12px Roboto;color:#999999;"
-          "height:25px;width:75px;}"
+const char *const RowStyle
+        = "QLabel#logoLabel{background-color:rgb(26,24,24)}"
+          "QLabel#modelLabel{color:rgb(128,128,128);background-color:rgba(0,0,0,0);"
+          "font-family:Roboto;font-weight:bold;font-size:14px;}"
+          "QLabel#linkText{width:100px;height:30px;background-color:rgb(38,37,37);"
+          "color:rgb(128,128,128);font-family:Roboto;font-size:12px;}"
+          "QLabel#sourceLabel{width:80px;background-color:#000000;"
+          "border-top:7px solid rgb(38,37,37);border-bottom:6px solid rgb(38,37,37);"
+          "border-left:6px solid rgb(38,37,37);border-right:0px;background:rgb(38,37,37);"
+          "font:12px Roboto;color:#999999;height:25px;border-top-left-radius:6px;"
+          "border-bottom-left-radius:6px;}"
+          "QComboBox#musicSrcCombo{border:none;background-color:rgb(38,37,37);font:12px Roboto;"
+          "color:#999999;height:25px;width:75px;}"
           // The arrow sits 6 px from the right inside its drop-down, so that the
           // text ends before the arrow instead of under it.
-          "QComboBox::drop-down{border:none;width:31px;}"
-          "QComboBox::down-arrow{image:url(:/icons/updown.png);width:25px;height:25px;"
-          "right:3px;}"
-          "QComboBox QAbstractItemView{border:1px solid #EB6100;font:14px Roboto;color:#999999;"
-          "background-color:rgb(38,37,37);outline:0px;}"
-          "QComboBox QAbstractItemView::item{height:25px;width:200px;}"
-          "QComboBox QAbstractItemView::item:selected{background-color:#000000;"
-          "border:1px solid #EB6100;border-radius:5px;}";
-
-const char *const MixCheckStyle
-        = "QCheckBox{color:#999999;background-color:rgb(38,37,37);font:12px Roboto;height:25px;"
-          "width:100px;border-top-right-radius:6px;border-bottom-right-radius:6px;}"
-          "QCheckBox::indicator{width:16px;height:16px;padding-left:6px;}"
-          "QCheckBox::indicator:unchecked{image:url(:/icons/checkbox_unchecked.png);}"
-          "QCheckBox::indicator:checked{image:url(:/icons/checkbox_checked.png);}"
-          "QCheckBox::indicator:disabled{image:url(:/icons/checkbox_enabled.png);}";
+          "QComboBox#musicSrcCombo::drop-down{border:none;width:31px;}"
+          "QComboBox#musicSrcCombo::down-arrow{image:url(:/icons/updown.png);width:25px;"
+          "height:25px;right:3px;}"
+          "QComboBox#musicSrcCombo QAbstractItemView{border:1px solid #EB6100;"
+          "font:14px Roboto;color:#999999;background-color:rgb(38,37,37);outline:0px;}"
+          "QComboBox#musicSrcCombo QAbstractItemView::item{height:25px;width:200px;}"
+          "QComboBox#musicSrcCombo QAbstractItemView::item:selected{background-color:#000000;"
+          "border:1px solid #EB6100;border-radius:5px;}"
+          "QCheckBox#hlMixCheck{color:#999999;background-color:rgb(38,37,37);font:12px Roboto;"
+          "height:25px;width:100px;border-top-right-radius:6px;"
+          "border-bottom-right-radius:6px;}"
+          "QCheckBox#hlMixCheck::indicator{width:16px;height:16px;padding-left:6px;}"
+          "QCheckBox#hlMixCheck::indicator:unchecked{"
+          "image:url(:/icons/checkbox_unchecked.png);}"
+          "QCheckBox#hlMixCheck::indicator:checked{image:url(:/icons/checkbox_checked.png);}"
+          "QCheckBox#hlMixCheck::indicator:disabled{image:url(:/icons/checkbox_enabled.png);}"
+          "QLabel#presetLabel{color:rgb(128,128,128);background-color:rgba(0,0,0,0);"
+          "font-family:Roboto;font-weight:normal;font-size:14px;}";
 
 const char *const LinkedIconStyle = "width:46px;height:30px;image:url(:/icons/linked.png);";
 const char *const UnlinkedIconStyle = "width:46px;height:30px;image:url(:/icons/unlinked.png);";
@@ -89,11 +101,18 @@ constexpr int NarrowGap = 5;
 // The least room the preset label is shown in.
 constexpr int PresetLeastRoom = 40;
 
-QString presetStyle(int pixelSize)
+// The bar's look, set on it before its children are made; the preset
+// label's font steps down from PresetPixelSize as its room asks (property
+// fitPx).
+const QString &barStyle()
 {
-    return QStringLiteral("color:rgb(128,128,128);background-color:rgba(0,0,0,0);"
-                          "font-family:Roboto;font-weight:normal;font-size:%1px;")
-            .arg(pixelSize);
+    static const QString style = [] {
+        QString sheet = QLatin1String(TitleBarStyle) + QLatin1String(RowStyle);
+        for (int px = PopupStyle::SmallestPixelSize; px < PresetPixelSize; ++px)
+            sheet += QStringLiteral("QLabel#presetLabel[fitPx=\"%1\"]{font-size:%1px;}").arg(px);
+        return sheet;
+    }();
+    return style;
 }
 
 } // namespace
@@ -102,6 +121,7 @@ CCTitleBar::CCTitleBar(QWidget *parent)
     : QWidget(parent)
 {
     setGeometry(0, 0, parent ? parent->width() : 0, BarHeight);
+    setStyleSheet(barStyle());
 
     const QColor grey(130, 130, 130);
     closeButton = makeButton(this, "closeButton", ":/icons/close_btn_default.png",
@@ -119,16 +139,12 @@ CCTitleBar::CCTitleBar(QWidget *parent)
 
     logoLabel = new QLabel(this);
     logoLabel->setObjectName(QStringLiteral("logoLabel"));
-    logoLabel->setStyleSheet(QStringLiteral("background-color:rgb(26,24,24)"));
     logoLabel->setPixmap(
             QPixmap(QStringLiteral(":/icons/logo.png")).scaledToHeight(17, Qt::FastTransformation));
     logoLabel->adjustSize();
 
     modelLabel = new QLabel(QStringLiteral("G9"), this);
     modelLabel->setObjectName(QStringLiteral("modelLabel"));
-    modelLabel->setStyleSheet(QStringLiteral(
-            "color:rgb(128,128,128);background-color:rgba(0,0,0,0);font-family:Roboto;"
-            "font-weight:bold;font-size:14px;"));
 
     linkIcon = new QLabel(this);
     linkIcon->setObjectName(QStringLiteral("linkIcon"));
@@ -138,39 +154,27 @@ CCTitleBar::CCTitleBar(QWidget *parent)
     linkText = new QLabel(tr("未连接"), this);
     linkText->setObjectName(QStringLiteral("linkText"));
     linkText->resize(100, 30);
-    linkText->setStyleSheet(QStringLiteral(
-            "width:100px;height:30px;background-color:rgb(38,37,37);color:rgb(128,128,128);"
-            "font-family:Roboto;font-size:12px;"));
     linkText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     sourceLabel = new QLabel(tr("主音源:"), this);
     sourceLabel->setObjectName(QStringLiteral("sourceLabel"));
     sourceLabel->setAlignment(Qt::AlignLeft);
-    sourceLabel->setStyleSheet(QStringLiteral(
-            "width:80px;background-color:#000000;border-top:7px solid rgb(38,37,37);"
-            "border-bottom:6px solid rgb(38,37,37);border-left:6px solid rgb(38,37,37);"
-            "border-right:0px;background:rgb(38,37,37);font:12px Roboto;color:#999999;"
-            "height:25px;border-top-left-radius:6px;border-bottom-left-radius:6px;"));
 
     buildMusicSrcCombo({tr("高/低电平"), tr("AUX"), tr("蓝牙")});
 
     hlMixCheck = new QCheckBox(tr("高电平混入"), this);
     hlMixCheck->setObjectName(QStringLiteral("hlMixCheck"));
-    hlMixCheck->setStyleSheet(QLatin1String(MixCheckStyle));
     hlMixCheck->setEnabled(false);
 
     presetText = tr("当前");
     presetLabel = new QLabel(presetText, this);
     presetLabel->setObjectName(QStringLiteral("presetLabel"));
-    presetLabel->setStyleSheet(presetStyle(PresetPixelSize));
     presetLabel->setMinimumWidth(PresetWidth);
     presetLabel->setVisible(true);
 
     sceneButton = new QPushButton(tr("场景管理"), this);
     sceneButton->setObjectName(QStringLiteral("sceneButton"));
     sceneButton->setFixedWidth(100);
-
-    setStyleSheet(QLatin1String(TitleBarStyle));
 
     // The preset label stays unfiltered; the combo box got its filter when built.
     for (QWidget *w : std::initializer_list<QWidget *>{
@@ -225,7 +229,6 @@ void CCTitleBar::buildMusicSrcCombo(const QStringList &names)
     musicSrcCombo->setObjectName(QStringLiteral("musicSrcCombo"));
     musicSrcCombo->setModel(list->model());
     musicSrcCombo->setView(list); // the combo box owns the view from here on
-    musicSrcCombo->setStyleSheet(QLatin1String(ComboStyle));
     connect(musicSrcCombo, QOverload<int>::of(&QComboBox::activated), this,
             &CCTitleBar::onMusicSrcChange);
     connect(musicSrcCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -332,7 +335,7 @@ void CCTitleBar::showPreset(const QString &text, int pixelSize)
 {
     if (pixelSize != presetPixelSize) {
         presetPixelSize = pixelSize;
-        presetLabel->setStyleSheet(presetStyle(pixelSize));
+        PopupStyle::setVariant(presetLabel, "fitPx", pixelSize);
     }
     presetLabel->setText(text);
 }

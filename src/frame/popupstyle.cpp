@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
+#include <QVariant>
 
 namespace PopupStyle {
 
@@ -74,6 +75,19 @@ QString dropDownList(const QString &combo, int pixelSize)
                           "selection-color:#FFFFFF;}")
             .arg(combo)
             .arg(pixelSize);
+}
+
+void setVariant(QWidget *w, const char *name, const QVariant &value)
+{
+    if (w->property(name) == value)
+        return;
+    w->setProperty(name, value);
+    // An unpolished widget takes the sheet's rules when it is first polished.
+    if (!w->testAttribute(Qt::WA_WState_Polished))
+        return;
+    w->style()->unpolish(w);
+    w->style()->polish(w);
+    w->update();
 }
 
 int textWidth(const QFontMetrics &fm, const QString &text)

@@ -10,6 +10,7 @@ class QFontMetrics;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVariant;
 class QWidget;
 
 // The look shared by the small dialogs, so every box builds its buttons and
@@ -55,6 +56,11 @@ void centreAt(QWidget *child, int y);
 // The pop-up list of the tool's drop-downs: light text on dark grey inside an
 // orange frame, for the combo boxes `combo` selects, in `pixelSize` px Roboto.
 QString dropDownList(const QString &combo, int pixelSize);
+
+// Sets `w`'s property `name` (a variant its window's style sheet selects on)
+// and, when that changes it, re-polishes `w` so that the sheet's rules for
+// the new value apply.
+void setVariant(QWidget *w, const char *name, const QVariant &value);
 
 // The width of the widest line of `text`.
 int textWidth(const QFontMetrics &fm, const QString &text);

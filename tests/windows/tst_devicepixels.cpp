@@ -1,6 +1,7 @@
 #include "appfonts.h"
 #include "ccpopupframeless.h"
 #include "contentscroller.h"
+#include "eqbandrow.h"
 #include "modelflags.h"
 #include "modelwindow.h"
 #include "smallscreens.h"
@@ -9,7 +10,10 @@
 #include <memory>
 #include <QBackingStore>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLoggingCategory>
+#include <QMap>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
@@ -26,6 +30,7 @@ private slots:
     void windowsWithinTheScreen_data();
     void windowsWithinTheScreen();
     void popupWithinTheScreen();
+    void bandFieldsInOneFont();
 };
 
 namespace {
@@ -66,6 +71,26 @@ QStringList deviceFaults(QWidget *w)
                           .arg(w->x())
                           .arg(w->y());
     return faults;
+}
+
+// How many device pixel rows of `field` the text's ink takes: rows holding a
+// pixel well brighter than the field's dark ground.
+int inkRows(QLineEdit *field)
+{
+    const QImage image = field->grab().toImage();
+    int first = -1;
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) > 90) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
 }
 
 } // namespace
@@ -109,6 +134,48 @@ void TestDevicePixels::popupWithinTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&popup));
     const QStringList faults = deviceFaults(&popup);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+// W47 on the screen: each of a band's fields shows its digits as tall as the
+// same field of every other band.
+void TestDevicePixels::bandFieldsInOneFont()
+{
+    const ScreenRoom screen(logicalScreen());
+    selectedModel = Model::W47;
+    const ModelWindowEntry *entry = modelWindowEntry(Model::W47);
+    std::unique_ptr<ModelWindow> window(qobject_cast<ModelWindow *>(entry->create(*entry)));
+    window->tickTimer()->stop();
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QList<EqBandRow *> rows;
+    for (EqBandRow *row : window->findChildren<EqBandRow *>())
+        if (row->isVisible())
+            rows << row;
+    QVERIFY(rows.size() >= 31);
+    const char *const names[] = {"frequency", "Q", "gain"};
+    QStringList faults;
+    for (int f = EqBandRow::FreqField; f <= EqBandRow::GainField; ++f) {
+        QMap<int, QStringList> bandsByHeight;
+        for (EqBandRow *row : qAsConst(rows)) {
+            // The row lays its fields out and fits their font as it paints.
+            row->grab();
+            QLineEdit *field = f == EqBandRow::FreqField ? row->freqEdit()
+                    : f == EqBandRow::QField             ? row->qEdit()
+                                                         : row->gainEdit();
+            bandsByHeight[inkRows(field)] << row->indexLabel()->text();
+        }
+        if (bandsByHeight.size() != 1) {
+            QStringList heights;
+            for (auto it = bandsByHeight.cbegin(); it != bandsByHeight.cend(); ++it)
+                heights << QStringLiteral("%1 px: bands %2")
+                                   .arg(it.key())
+                                   .arg(it.value().join(','));
+            faults << QStringLiteral("%1 fields: %2")
+                              .arg(names[f], heights.join(QStringLiteral("; ")));
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(TestDevicePixels)

@@ -32,8 +32,6 @@ namespace {
 
 constexpr double OffDb = -60.0;
 
-const char *const EditSheet
-        = "background-color:rgb(31,31,31);color:#ffffff;font:%1px Roboto;border:0px;";
 constexpr int DelayLabelPixelSize = 10;
 
 // Where a source box's text ends, in its parent's coordinates.
@@ -44,11 +42,6 @@ int textRight(const QCheckBox *box)
     opt.text = box->text();
     const QRect r = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, box);
     return box->x() + r.left() + PopupStyle::textWidth(box->fontMetrics(), box->text());
-}
-
-QString delayLabelSheet(int pixelSize)
-{
-    return QStringLiteral("color:#999999;font:%1px Roboto;").arg(pixelSize);
 }
 
 const char *const MuteSheet
@@ -63,18 +56,26 @@ const char *const LinkOffSheet
 const char *const LinkOnSheet
         = "border-radius:3px;border:2px solid %1;background-color:#222222;color:#999999;"
           "font:%2px Roboto;height:16px;";
-// Set once: whether a box is lit shows in its palette (SourceLight).
-const char *const BoxSheet
+// The strip's look, set on it before its controls are made.  Whether a
+// source box is lit shows in its palette (SourceLight); the delay label's
+// font steps down to 9 px where its text needs it (property fitPx).
+const char *const StripSheet
         = "QCheckBox{%1}QCheckBox{height:14px;font:%2px Roboto;}QCheckBox::indicator "
           "{width:14px;height:14px;}QCheckBox::indicator:unchecked{image:url(:/icons/"
           "checkbox_unchecked.png);}QCheckBox::indicator:checked{image:url(:/icons/"
-          "checkbox_checked.png);}";
+          "checkbox_checked.png);}"
+          "QLineEdit#stripLevel,QLineEdit#stripDelay{background-color:rgb(31,31,31);"
+          "color:#ffffff;font:%3px Roboto;border:0px;}"
+          "QLineEdit#stripDelay{font:10px Roboto;}"
+          "QLabel#stripDelayLabel{color:#999999;font:10px Roboto;}"
+          "QLabel#stripDelayLabel[fitPx=\"9\"]{font:9px Roboto;}";
 
-QString boxSheet(const OutputSectionProfile &profile)
+QString stripSheet(const OutputSectionProfile &profile)
 {
-    return QString::fromLatin1(BoxSheet)
+    return QString::fromLatin1(StripSheet)
             .arg(profile.boxSpacing ? QStringLiteral("spacing:3px;") : QString())
-            .arg(profile.boxFontPx);
+            .arg(profile.boxFontPx)
+            .arg(profile.levelFontPx);
 }
 
 // A new sheet re-polishes a widget: only a change sets one.
@@ -106,12 +107,11 @@ OutputStrip::OutputStrip(const OutputSectionProfile &profile, QWidget *parent)
 {
     connect(m_chnBtn, &CCChnBtn::checkChange, this, &OutputStrip::onChannelSelect);
 
-    const QString sheet = boxSheet(profile);
+    setStyleSheet(stripSheet(profile));
     for (int i = 0; i < profile.boxCount; ++i) {
         auto *box = new QCheckBox(this);
         if (profile.boxMinWidth > 0)
             box->setMinimumWidth(profile.boxMinWidth);
-        box->setStyleSheet(sheet);
         connect(box, &QCheckBox::clicked, this, &OutputStrip::onSrcClicked);
         m_boxes.append(box);
     }
@@ -131,10 +131,10 @@ OutputStrip::OutputStrip(const OutputSectionProfile &profile, QWidget *parent)
     m_unitBtn = new CCDelayUnitBtn(this);
     m_shownDelay = m_delayEdit->text();
 
-    m_levelEdit->setStyleSheet(QString::fromLatin1(EditSheet).arg(profile.levelFontPx));
+    m_levelEdit->setObjectName(QStringLiteral("stripLevel"));
     m_levelEdit->setAlignment(Qt::AlignCenter);
-    m_delayEdit->setStyleSheet(QString::fromLatin1(EditSheet).arg(10));
-    m_delayLabel->setStyleSheet(delayLabelSheet(DelayLabelPixelSize));
+    m_delayEdit->setObjectName(QStringLiteral("stripDelay"));
+    m_delayLabel->setObjectName(QStringLiteral("stripDelayLabel"));
     styleMute(false);
     m_muteBtn->setCheckable(true);
     m_linkBtn->setStyleSheet(QString::fromLatin1(LinkOffSheet).arg(profile.linkFontBuilt));
@@ -835,9 +835,7 @@ OutputStrip::DelayRow OutputStrip::delayRow(int x, int c, const QRect &band)
     }
     const int px
             = PopupStyle::fittingPixelSize(font, text, r.labelWidth - extra, DelayLabelPixelSize);
-    const QString sheet = delayLabelSheet(px);
-    if (m_delayLabel->styleSheet() != sheet)
-        m_delayLabel->setStyleSheet(sheet);
+    PopupStyle::setVariant(m_delayLabel, "fitPx", px);
     r.unitWidth = qMax(0, rowWidth - r.labelWidth);
     return r;
 }
