@@ -3,6 +3,7 @@
 #include "ccvolsliderhandlerbase.h"
 #include "volsliderprofile.h"
 
+#include <utility>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QtMath>
@@ -72,6 +73,7 @@ bool CCVolSliderRulerBase::dragBy(int distanceY)
     const int t = travel();
     const int y = qBound(0, m_origin + distanceY, t);
     m_handle->move(m_handleX, y);
+    m_dragged = true;
     // A ruler no taller than its handle has no positions to report.
     if (t == 0)
         return false;
@@ -88,6 +90,10 @@ bool CCVolSliderRulerBase::dragBy(int distanceY)
 
 bool CCVolSliderRulerBase::dragDone()
 {
+    // A click that moved nothing (one that gives the fader the focus) keeps
+    // the value: the handle's pixel is only near it.
+    if (!std::exchange(m_dragged, false))
+        return false;
     m_origin = m_handle->y();
     bool report = false;
     const int t = travel();

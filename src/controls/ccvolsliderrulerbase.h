@@ -61,6 +61,8 @@ private:
     CCVolSliderHandlerBase *m_handle = nullptr;
     int m_handleX = 0;
     int m_origin = 0;
+    // The handle was dragged since the last press ended.
+    bool m_dragged = false;
     double m_scale;
     double m_savedScale = 0.0;
 };

@@ -257,13 +257,20 @@ void TstSliders::eqDragEndReportsSnappedScale()
     QCOMPARE(rig.ruler->savedScale(), 150.0 / 301);
     QVERIFY(!rig.handle->isPressed());
 
-    // A plain click on the handle reports its position again.
+    // A plain click on the handle (the one that gives the fader the focus)
+    // keeps the value, where the handle's pixel would give 250 / 301.
     rig.spy->clear();
     set(rig, Eq, "gain", -10);
+    const double held = rig.ruler->scale();
     rig.press(0);
     rig.release(0);
-    QCOMPARE(rig.spy->count(), 1);
-    QCOMPARE(rig.last(), 250.0 / 301);
+    QCOMPARE(rig.spy->count(), 0);
+    QCOMPARE(rig.ruler->scale(), held);
+    // The next drag starts from the handle as it stands.
+    rig.press(0);
+    rig.moveTo(1);
+    rig.release(1);
+    QCOMPARE(rig.last(), 251.0 / 301);
 }
 
 void TstSliders::eqRecvScaleResetToggles()

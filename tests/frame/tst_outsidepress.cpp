@@ -31,7 +31,11 @@ struct Fixture
     {
         window->resize(240, 120);
         field->setGeometry(10, 10, 80, 24);
-        NumericField::setUp(field);
+        NumericField::Format format;
+        format.minimum = -10;
+        format.maximum = 10;
+        format.step = 0.1;
+        NumericField::setUp(field, format);
         panel->setGeometry(100, 10, 120, 100);
         pad->setGeometry(10, 10, 60, 60);
         window->show();
