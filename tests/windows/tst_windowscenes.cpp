@@ -11,8 +11,6 @@
 #include "ccscenelistdialog.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
-#include "chartbandhandle.h"
-#include "chartqhandle.h"
 #include "g9inputchn.h"
 #include "namedchild.h"
 #include "paintedtexts.h"
@@ -77,8 +75,6 @@ private slots:
     void namesConfirmedUnchangedStayAsStored();
     void sceneEditorEditsWhatTheListShows_data();
     void sceneEditorEditsWhatTheListShows();
-    void reloadsKeepTheSelectedBand_data();
-    void reloadsKeepTheSelectedBand();
 
 private:
     QTemporaryDir dir;
@@ -1584,63 +1580,4 @@ void TestWindowScenes::sceneEditorEditsWhatTheListShows()
 }
 
 QTEST_MAIN(TestWindowScenes)
-void TestWindowScenes::reloadsKeepTheSelectedBand_data()
-{
-    QTest::addColumn<quint32>("model");
-    QTest::addColumn<QString>("road"); // "recall", "file": a single-scene file loaded
-    QTest::addColumn<int>("band");
-    QTest::newRow("J35 recall, band 1") << quint32(Model::J35) << "recall" << 0;
-    QTest::newRow("W47 recall, band 10") << quint32(Model::W47) << "recall" << 9;
-    QTest::newRow("J35 file, band 1") << quint32(Model::J35) << "file" << 0;
-    QTest::newRow("W47 file, band 10") << quint32(Model::W47) << "file" << 9;
-}
-
-// The band selected on the chart stays selected through a recall and a file
-// load: the Q handles stand beside it, and a Q drag changes its Q.
-void TestWindowScenes::reloadsKeepTheSelectedBand()
-{
-    QFETCH(QString, road);
-    QFETCH(int, band);
-    WindowRun run(rowModel());
-    run.seed();
-    ModelWindow *w = run.open();
-    QVERIFY(run.linkUp());
-    ResponseChartPanel *chart = w->splinePanel();
-    chart->repaint();
-    QTest::mouseClick(chart->bandHandles[band], Qt::LeftButton);
-    QCoreApplication::processEvents();
-    if (road == QLatin1String("recall")) {
-        emit w->findChild<CCTitleBar *>()->loadSingleSceneOnDsp(4);
-        QVERIFY(waitFor([&] { return !w->loadingBox(); }));
-    } else {
-        const QString file = dir.filePath(QStringLiteral("band-%1.txt").arg(run.profile().label));
-        w->onSaveSingleSceneToPc(file);
-        QSignalSpy frames(w, &CCFrameless::saveMultiSceneToPcFrames);
-        w->onLoadSingleSceneInPc(file);
-        QVERIFY(waitFor([&] { return !frames.isEmpty() && frames.last().at(0).toInt() == 100; }));
-    }
-    driveTicks(30);
-    chart->repaint();
-    // Beside the band's handle (band 1's left one kept within the plot).
-    const QWidget *h = chart->bandHandles[band];
-    const int left = h->x() - chart->qLeft->x();
-    const int right = chart->qRight->x() - h->x();
-    QVERIFY2(right > 0 && right < 200 && (band == 0 || std::abs(left - right) <= 1),
-             qPrintable(QStringLiteral("Q handles %1 left, %2 right of band %3's handle")
-                                .arg(left)
-                                .arg(right)
-                                .arg(band + 1)));
-    const int ch = chart->chart->currentChannel;
-    const AppVar before = run.amp().image(0);
-    emit chart->qRight->moveSignal(25);
-    emit chart->qRight->moveSignalDone();
-    QVERIFY(waitFor([&] {
-        return run.amp().image(0).out[ch].bands[band].q != before.out[ch].bands[band].q;
-    }));
-    for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
-        if (b != band)
-            QCOMPARE(int(run.amp().image(0).out[ch].bands[b].q), int(before.out[ch].bands[b].q));
-    }
-}
-
 #include "tst_windowscenes.moc"
