@@ -16,7 +16,8 @@ namespace {
 constexpr int ModelCompareBytes = 8;
 constexpr int MaxScenes = 6;
 // The lines a notice of a file's changes lists: one a change, the last
-// saying how many more there are, so that the box fits any screen.
+// saying how many more there are, so that the notice keeps within a small
+// laptop's screen (540 px high) in every language.
 constexpr int MaxNoticeLines = 12;
 
 // A JSON number as an integer; fractions are truncated and huge values bounded

@@ -13,14 +13,6 @@ WritePace::WritePace()
 {
 }
 
-void WritePace::setFramed(bool isFramed)
-{
-    framed = isFramed;
-    // A legacy link waits for no answer.
-    if (!framed)
-        awaiting = false;
-}
-
 void WritePace::reset()
 {
     delivering = false;
@@ -114,7 +106,7 @@ void WritePace::writeReturned()
 
 bool WritePace::mayGo()
 {
-    if (awaiting)
+    if (answerAwaited())
         return false;
     // The clock is read only while a pause may still run.
     const bool held = heldWriteReturnedAt && period > 0 && framed && !delivering;
@@ -134,7 +126,7 @@ bool WritePace::reportStep(bool reportWaiting)
 {
     if (!reportWaiting)
         return false;
-    if (awaiting) {
+    if (answerAwaited()) {
         answerLeft = qMin(answerLeft, answerSteps());
         if (--answerLeft <= 0)
             awaiting = false;

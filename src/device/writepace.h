@@ -48,7 +48,7 @@ public:
     void setClock(std::function<qint64()> msNow) { clock = std::move(msNow); }
     // 0 (the default) paces by the ticks alone.
     void setTickPeriod(int ms) { period = qMax(0, ms); }
-    void setFramed(bool isFramed);
+    void setFramed(bool isFramed) { framed = isFramed; }
     // A new link: nothing awaited, nothing held.
     void reset();
 
@@ -90,6 +90,9 @@ private:
     // A step of the ring's: a report waiting goes if it may; one that waits
     // for an answer counts it down.
     bool reportStep(bool reportWaiting);
+    // A legacy link waits for no answer; one awaited before it came is
+    // awaited again once the link is framed again.
+    bool answerAwaited() const { return awaiting && framed; }
     int answerSteps() const { return delivering ? DeliveryAnswerSteps : AnswerWaitTicks; }
     void cycleEnded();
 

@@ -82,5 +82,5 @@ void CCDeviceNotices::onSceneFileRejected(const QString &message)
 
 void CCDeviceNotices::onSceneFileAdjusted(const QString &message)
 {
-    openBox(new QMessageBox(QMessageBox::Information, tr("提示"), message, QMessageBox::Ok));
+    notify(message);
 }

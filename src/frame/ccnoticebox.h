@@ -6,8 +6,8 @@
 class QLabel;
 class QPushButton;
 
-// A short notice, wrapped within the box when it is long, with a single
-// "OK"; the finish and factory-reset notices are this box with their own text.
+// A notice, wrapped within the box when it is long, with a single "OK"; the
+// finish and factory-reset notices are this box with their own text.
 class CCNoticeBox : public CCPopupFrameless
 {
     Q_OBJECT
@@ -22,6 +22,7 @@ protected:
 
 private:
     void placeChildren();
+    int buttonTop() const;
 
     QLabel *m_text;
     QPushButton *m_ok;

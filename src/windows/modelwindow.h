@@ -351,9 +351,10 @@ protected:
     // The views of what onEqReset(flgs) reset, once the chart has reset too.
     void showEqReset(int flgs);
     // The chart takes channel ch's bands (as shownBandOf gives them) and
-    // crossovers from liveAppVar, its handles with them; the band selected
-    // on it stays selected, through a reload (link-up, recall, file) too.
-    void showChart(int ch);
+    // crossovers from liveAppVar, its handles with them.  A reload hands the
+    // bands over as a whole channel from the device (the chart selects its
+    // last band); otherwise the chart's selected band stays.
+    void showChart(int ch, bool reload = false);
     // A road's checks: the device speaks the framed protocol; ch is one of
     // the model's output channels (else "error!!!!" is logged).
     bool roadOpen() const;

@@ -70,7 +70,7 @@ EqParams ModelWindow::shownBandOf(int ch, int b) const
     return shownBand(liveAppVar.out[ch].bands[b], eqThrough());
 }
 
-void ModelWindow::showChart(int ch)
+void ModelWindow::showChart(int ch, bool reload)
 {
     const OutChannelRecord &rec = liveAppVar.out[ch];
     // The chart's filter slots would copy the crossovers to the channels it
@@ -80,7 +80,10 @@ void ModelWindow::showChart(int ch)
     EqParams bands[AppVarLimits::OutputBands];
     for (int b = 0; b < AppVarLimits::OutputBands; ++b)
         bands[b] = shownBandOf(ch, b);
-    m_splinePanel->showBands(ch, bands);
+    if (reload)
+        emit eqChAllFromUsb(ch, bands);
+    else
+        m_splinePanel->showBands(ch, bands);
 }
 
 void ModelWindow::showLive(const QVector<int> &channels)
@@ -160,7 +163,7 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
                 || shown.q != p.q || shown.bypass != p.bypass)
                 emit eqFromUsb(c, b, p.kind, p.freq, p.gain, p.q, p.bypass);
         }
-        showChart(c);
+        showChart(c, true);
         emit filterParamsFromEnv(c, 0, rec.hpType, rec.hpFreq, rec.hpSlope);
         emit filterParamsFromEnv(c, 1, rec.lpType, rec.lpFreq, rec.lpSlope);
         m_chnPanel->setChnName(rec.name, c);

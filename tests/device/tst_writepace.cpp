@@ -21,6 +21,7 @@ constexpr int CycleTicks = 101; // the keep-alive on the first, the link-up read
 // Steps of a situation, separated by spaces:
 //   period:MS  the owner's tick period (10 by default)
 //   legacy     the link's legacy framing
+//   framed     the framed protocol again
 //   ticks:N    N ticks of the owner's timer; one that came while the worker
 //              was busy runs as it returns, the rest are dropped
 //   push:N     N reports pushed between two ticks
@@ -48,6 +49,8 @@ public:
                 pace.setTickPeriod(period = n);
             else if (name == QLatin1String("legacy"))
                 pace.setFramed(!(legacy = true));
+            else if (name == QLatin1String("framed"))
+                pace.setFramed(!(legacy = false));
             else if (name == QLatin1String("ticks"))
                 for (int i = 0; i < n; ++i)
                     tick();
@@ -200,6 +203,10 @@ void TestWritePace::situations_data()
     QTest::newRow("a legacy link waits for no answer and nothing goes between ticks")
             << "legacy ticks:2 push:3 ticks:3"
             << "K@0 R@20 R@30 R@40";
+    // The link's values handed over again meanwhile end no wait.
+    QTest::newRow("an answer awaited across a legacy spell")
+            << "ticks:2 lose:1 push:1 legacy framed push:1 ticks:610"
+            << "K@0 R@10 R@5110 K@6060";
 }
 
 void TestWritePace::situations()

@@ -11,13 +11,13 @@
 #include "ccscenelistdialog.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
-#include "chartbandhandle.h"
-#include "chartqhandle.h"
 #include "g9inputchn.h"
 #include "namedchild.h"
+#include "paintedtextfaults.h"
 #include "paintedtexts.h"
 #include "reportbytes.h"
 #include "scenefile.h"
+#include "smallscreens.h"
 #include "testevents.h"
 #include "windowfixture.h"
 
@@ -51,6 +51,8 @@ private slots:
     void singleSceneFiles();
     void sceneFileCrossoversComeIntoRange_data();
     void sceneFileCrossoversComeIntoRange();
+    void crossoverNoticeFitsASmallScreen_data();
+    void crossoverNoticeFitsASmallScreen();
     void refusedSceneFileChangesNothing_data();
     void refusedSceneFileChangesNothing();
     void stoppedTransferHidesTheProgress_data();
@@ -79,8 +81,6 @@ private slots:
     void namesConfirmedUnchangedStayAsStored();
     void sceneEditorEditsWhatTheListShows_data();
     void sceneEditorEditsWhatTheListShows();
-    void reloadsKeepTheSelectedBand_data();
-    void reloadsKeepTheSelectedBand();
 
 private:
     QTemporaryDir dir;
@@ -658,6 +658,7 @@ void TestWindowScenes::sceneFileCrossoversComeIntoRange()
     }
     writeFile(file, QJsonDocument(root).toJson());
     run.amp().clearLog();
+    const QList<QDialog *> saveNotices = w->notices()->openBoxes();
     QSignalSpy frames(w, &CCFrameless::saveMultiSceneToPcFrames);
     if (wholeDevice)
         w->onLoadMultiSceneInPc(file);
@@ -669,12 +670,97 @@ void TestWindowScenes::sceneFileCrossoversComeIntoRange()
     QCOMPARE(int(held.lpFreq), lpHeld);
     QStringList shown;
     for (QDialog *box : w->notices()->openBoxes()) {
-        if (auto *notice = qobject_cast<QMessageBox *>(box))
-            shown << notice->text().split(QLatin1Char('\n'));
+        auto *notice = qobject_cast<CCNoticeBox *>(box);
+        if (notice && !saveNotices.contains(box))
+            shown << notice->textLabel()->text().split(QLatin1Char('\n'));
     }
     QCOMPARE(shown, told);
     QVERIFY(!run.emulator.requests(Cmd::PresetChunk).isEmpty());
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowScenes::crossoverNoticeFitsASmallScreen_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QString>("language"); // empty: the source texts
+    QTest::addColumn<QRect>("room");
+    const SmallScreen &smallest = laptopScreens().last();
+    for (const char *language : {"", "en", "de", "fr", "it", "sp", "kr"})
+        QTest::addRow("J35 %s on %s", *language ? language : "cn", smallest.name)
+                << quint32(Model::J35) << QString::fromLatin1(language) << smallest.room;
+}
+
+// The longest notice of a load, a six-scene file with both crossovers of
+// every channel out of range, on the smallest screen: within its available
+// area, its OK and every text of it shown whole where a click reaches it.
+void TestWindowScenes::crossoverNoticeFitsASmallScreen()
+{
+    QFETCH(QString, language);
+    QFETCH(QRect, room);
+    QTranslator translator;
+    QVERIFY(installLanguage(translator, language));
+    const auto restore = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    WindowRun run(rowModel());
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const QString file = dir.filePath(QStringLiteral("crossovers-%1.ini").arg(language));
+    {
+        QSignalSpy saved(w, &CCFrameless::loadMultiSceneInPcFrames);
+        w->onSaveMultiSceneToPc(file);
+        QVERIFY(waitFor([&] { return !saved.isEmpty() && saved.last().at(0).toInt() == 100; }));
+    }
+    QJsonObject root = readJson(file);
+    QJsonArray scenes = root["prefs"].toArray();
+    for (QJsonValueRef scene : scenes) {
+        QJsonObject s = scene.toObject();
+        QJsonArray channels = s["channels"].toArray();
+        for (QJsonValueRef channel : channels) {
+            QJsonObject ch = channel.toObject();
+            QJsonObject cut = ch["cut"].toObject();
+            cut["gq_pl"] = 0;
+            cut["dq_pl"] = 65535;
+            ch["cut"] = cut;
+            channel = ch;
+        }
+        s["channels"] = channels;
+        scene = s;
+    }
+    root["prefs"] = scenes;
+    writeFile(file, QJsonDocument(root).toJson());
+    const ScreenRoom screen(room);
+    QSignalSpy frames(w, &CCFrameless::saveMultiSceneToPcFrames);
+    w->onLoadMultiSceneInPc(file);
+    QVERIFY(waitFor([&] { return !frames.isEmpty() && frames.last().at(0).toInt() == 100; }));
+    const QList<QDialog *> open = w->notices()->openBoxes();
+    QCOMPARE(open.size(), 1);
+    QDialog *notice = open.first();
+    QVERIFY(QTest::qWaitForWindowExposed(notice));
+    notice->repaint(); // places the children
+    QVERIFY2(room.contains(notice->frameGeometry()),
+             qPrintable(QStringLiteral("the notice at %1,%2 %3x%4")
+                                .arg(notice->x())
+                                .arg(notice->y())
+                                .arg(notice->width())
+                                .arg(notice->height())));
+    const auto *popup = qobject_cast<CCPopupFrameless *>(notice);
+    ContentScroller *scroller = popup ? popup->contentScroller() : nullptr;
+    QList<QWidget *> reach = leavesToReach(notice, scroller);
+    for (QLabel *text : notice->findChildren<QLabel *>())
+        if (text->isVisibleTo(notice) && !text->text().isEmpty() && !reach.contains(text))
+            reach << text;
+    const auto describe = [](QWidget *w) {
+        QString text = w->objectName();
+        if (auto *label = qobject_cast<QLabel *>(w))
+            text = label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            text = button->text();
+        return QStringLiteral("%1 \"%2\"").arg(QLatin1String(w->metaObject()->className()), text);
+    };
+    QStringList faults = viewFaults(notice, scroller, reach, describe);
+    for (QWidget *w : qAsConst(reach))
+        faults << paintedTextFaults(w, describe(w));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void TestWindowScenes::refusedSceneFileChangesNothing_data()
@@ -1641,63 +1727,4 @@ void TestWindowScenes::sceneEditorEditsWhatTheListShows()
 }
 
 QTEST_MAIN(TestWindowScenes)
-void TestWindowScenes::reloadsKeepTheSelectedBand_data()
-{
-    QTest::addColumn<quint32>("model");
-    QTest::addColumn<QString>("road"); // "recall", "file": a single-scene file loaded
-    QTest::addColumn<int>("band");
-    QTest::newRow("J35 recall, band 1") << quint32(Model::J35) << "recall" << 0;
-    QTest::newRow("W47 recall, band 10") << quint32(Model::W47) << "recall" << 9;
-    QTest::newRow("J35 file, band 1") << quint32(Model::J35) << "file" << 0;
-    QTest::newRow("W47 file, band 10") << quint32(Model::W47) << "file" << 9;
-}
-
-// The band selected on the chart stays selected through a recall and a file
-// load: the Q handles stand beside it, and a Q drag changes its Q.
-void TestWindowScenes::reloadsKeepTheSelectedBand()
-{
-    QFETCH(QString, road);
-    QFETCH(int, band);
-    WindowRun run(rowModel());
-    run.seed();
-    ModelWindow *w = run.open();
-    QVERIFY(run.linkUp());
-    ResponseChartPanel *chart = w->splinePanel();
-    chart->repaint();
-    QTest::mouseClick(chart->bandHandles[band], Qt::LeftButton);
-    QCoreApplication::processEvents();
-    if (road == QLatin1String("recall")) {
-        emit w->findChild<CCTitleBar *>()->loadSingleSceneOnDsp(4);
-        QVERIFY(waitFor([&] { return !w->loadingBox(); }));
-    } else {
-        const QString file = dir.filePath(QStringLiteral("band-%1.txt").arg(run.profile().label));
-        w->onSaveSingleSceneToPc(file);
-        QSignalSpy frames(w, &CCFrameless::saveMultiSceneToPcFrames);
-        w->onLoadSingleSceneInPc(file);
-        QVERIFY(waitFor([&] { return !frames.isEmpty() && frames.last().at(0).toInt() == 100; }));
-    }
-    driveTicks(30);
-    chart->repaint();
-    // Beside the band's handle (band 1's left one kept within the plot).
-    const QWidget *h = chart->bandHandles[band];
-    const int left = h->x() - chart->qLeft->x();
-    const int right = chart->qRight->x() - h->x();
-    QVERIFY2(right > 0 && right < 200 && (band == 0 || std::abs(left - right) <= 1),
-             qPrintable(QStringLiteral("Q handles %1 left, %2 right of band %3's handle")
-                                .arg(left)
-                                .arg(right)
-                                .arg(band + 1)));
-    const int ch = chart->chart->currentChannel;
-    const AppVar before = run.amp().image(0);
-    emit chart->qRight->moveSignal(25);
-    emit chart->qRight->moveSignalDone();
-    QVERIFY(waitFor([&] {
-        return run.amp().image(0).out[ch].bands[band].q != before.out[ch].bands[band].q;
-    }));
-    for (int b = 0; b < AppVarLimits::OutputBands; ++b) {
-        if (b != band)
-            QCOMPARE(int(run.amp().image(0).out[ch].bands[b].q), int(before.out[ch].bands[b].q));
-    }
-}
-
 #include "tst_windowscenes.moc"
