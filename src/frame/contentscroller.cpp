@@ -105,7 +105,8 @@ ContentScroller::ContentScroller(QWidget *host, QWidget *title)
     m_host->installEventFilter(this);
     if (m_title)
         m_title->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, &ContentScroller::onFocusChanged);
+    // The focus's moves, with their reasons.
+    qApp->installEventFilter(this);
     // A spin of the wheel that scrolls the content steps none of the controls
     // it brings under the pointer.
     WheelRule::follow();
@@ -171,6 +172,16 @@ void ContentScroller::bringIntoView(const QWidget *w)
 
 bool ContentScroller::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::FocusIn) {
+        // The control a press gave the focus is under the pointer, and one
+        // that gets it back as a popup closes had it before: the view stays
+        // where it was.  The keys and the program move it into view.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (watched == QApplication::focusWidget() && reason != Qt::MouseFocusReason
+            && reason != Qt::PopupFocusReason)
+            focusedIntoView(static_cast<QWidget *>(watched));
+        return false;
+    }
     if ((watched == m_host || watched == m_title) && event->type() == QEvent::Resize)
         updateGeometries();
     return QAbstractScrollArea::eventFilter(watched, event);
@@ -247,9 +258,9 @@ void ContentScroller::placeCanvas()
         m_canvas->move(at);
 }
 
-void ContentScroller::onFocusChanged(QWidget *, QWidget *now)
+void ContentScroller::focusedIntoView(QWidget *now)
 {
-    if (!now || !m_canvas->isAncestorOf(now))
+    if (!m_canvas->isAncestorOf(now))
         return;
     // A host may place a panel's children when the panel paints: a control
     // of one never in view yet takes its place once the view has reached it

@@ -14,7 +14,8 @@
 // laid out at no less than the smallest size at which its texts fit (its
 // minimum content size), and where the window is smaller than that the
 // content scrolls: by scroll bars, the wheel, and keyboard focus moves,
-// which bring the focused control into view.  The wheel goes by WheelRule: a
+// which bring the focused control into view (a press that gives the focus
+// leaves the view where it was).  The wheel goes by WheelRule: a
 // spin that scrolls the content goes on scrolling it over the controls it
 // brings under the pointer.
 //
@@ -85,7 +86,7 @@ private:
     void follow();
     void updateGeometries();
     void placeCanvas();
-    void onFocusChanged(QWidget *old, QWidget *now);
+    void focusedIntoView(QWidget *focused);
 
     QWidget *m_host;
     QPointer<QWidget> m_title;

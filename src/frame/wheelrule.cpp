@@ -12,6 +12,8 @@
 namespace {
 
 const char StepperProperty[] = "wheelStepper";
+// A wheel's notch, in eighths of a degree.
+const int Notch = 120;
 
 // The toolkit's controls that step by the wheel of their own.
 bool toolkitStepper(const QWidget *w)
@@ -20,10 +22,45 @@ bool toolkitStepper(const QWidget *w)
             || (qobject_cast<const QAbstractSlider *>(w) && !qobject_cast<const QScrollBar *>(w));
 }
 
+// A touchpad's swipe begins and ends with events of no movement, which are
+// neither a tilt nor a step.
+bool still(const QWheelEvent *wheel)
+{
+    return wheel->angleDelta().isNull();
+}
+
 bool sideways(const QWheelEvent *wheel)
 {
     const QPoint a = wheel->angleDelta();
-    return (wheel->modifiers() & Qt::ShiftModifier) || qAbs(a.x()) >= qAbs(a.y());
+    return !still(wheel)
+            && ((wheel->modifiers() & Qt::ShiftModifier) || qAbs(a.x()) >= qAbs(a.y()));
+}
+
+// Whether a control that steps by the wheel takes `wheel`: while one of
+// `focus` has the focus, a turn that is no tilt.
+bool takes(const QWheelEvent *wheel, std::initializer_list<const QWidget *> focus)
+{
+    if (still(wheel) || sideways(wheel))
+        return false;
+    for (const QWidget *w : focus) {
+        if (w && w->hasFocus())
+            return true;
+    }
+    return false;
+}
+
+// What of a notch the control with the focus was turned by and has not
+// stepped yet: a high-resolution wheel or a touchpad moves by parts of one.
+struct PartNotch
+{
+    QPointer<const QWidget> control;
+    int eighths = 0;
+};
+
+PartNotch &partNotch()
+{
+    static PartNotch part;
+    return part;
 }
 
 // What of `w`'s window a spin begun over `w` scrolls: the viewport (or the
@@ -51,7 +88,10 @@ public:
     explicit WheelFilter(QObject *parent)
         : QObject(parent)
     {
-        connect(qApp, &QApplication::focusChanged, this, [this] { m_spinning = false; });
+        connect(qApp, &QApplication::focusChanged, this, [this] {
+            m_spinning = false;
+            partNotch() = {};
+        });
     }
 
     static QPointer<WheelFilter> &instance()
@@ -60,8 +100,9 @@ public:
         return filter;
     }
 
-    // A control stepped by the event being handed on.
-    void stepped() { m_stepped = true; }
+    // A control took the event being handed on: it steps by it, at once or
+    // once its turns make a notch.
+    void taken() { m_taken = true; }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
@@ -90,10 +131,17 @@ public:
         // The toolkit's selectors and sliders step by any wheel that reaches
         // them: one that is not theirs by the rule goes on to their parents.
         auto *w = static_cast<QWidget *>(watched);
-        if (!toolkitStepper(w) || WheelRule::step(wheel, {w}))
+        if (!toolkitStepper(w))
             return false;
         wheel->ignore();
-        return true;
+        // A selector steps by every event it gets: the rule hands it one a
+        // notch.  Sliders and spin boxes add parts of a notch up themselves.
+        if (qobject_cast<QComboBox *>(w))
+            return WheelRule::step(wheel, {w}) == 0;
+        if (!takes(wheel, {w}))
+            return true;
+        taken();
+        return false;
     }
 
 private:
@@ -121,6 +169,13 @@ private:
             m_toView = false;
             m_view = nullptr;
         }
+        // No movement: nothing to hand on, and the spin's owner stays open.
+        if (still(wheel)) {
+            if (wheel->phase() == Qt::ScrollEnd)
+                m_spinning = false;
+            wheel->accept();
+            return true;
+        }
         QWidget *under = root->childAt(wheel->position().toPoint());
         if (!under)
             under = root;
@@ -134,9 +189,9 @@ private:
             modifiers &= ~Qt::ShiftModifier;
         }
         if (!m_toView && !sideways(wheel)) {
-            m_stepped = false;
+            m_taken = false;
             handOn(under, *wheel, angle, pixels, modifiers);
-            if (!m_stepped) {
+            if (!m_taken) {
                 m_toView = true;
                 m_view = viewOf(under);
             }
@@ -179,7 +234,7 @@ private:
     // The spin went to a view: where it goes, null where nothing scrolls.
     bool m_toView = false;
     QPointer<QWidget> m_view;
-    bool m_stepped = false;
+    bool m_taken = false;
 };
 
 } // namespace
@@ -195,19 +250,25 @@ void follow()
     qApp->installEventFilter(filter);
 }
 
-int step(const QWheelEvent *wheel, std::initializer_list<const QWidget *> focus)
+int step(QWheelEvent *wheel, std::initializer_list<const QWidget *> focus)
 {
-    const int dy = wheel->angleDelta().y();
-    if (dy == 0 || sideways(wheel))
+    if (!takes(wheel, focus))
         return 0;
-    bool focused = false;
-    for (const QWidget *w : focus)
-        focused = focused || (w && w->hasFocus());
-    if (!focused)
-        return 0;
+    wheel->accept();
     if (WheelFilter *filter = WheelFilter::instance())
-        filter->stepped();
-    return dy > 0 ? 1 : -1;
+        filter->taken();
+    const QWidget *control = QApplication::focusWidget();
+    const int dy = wheel->angleDelta().y();
+    PartNotch &part = partNotch();
+    if (part.control != control || (part.eighths < 0) != (dy < 0))
+        part = {control, 0};
+    part.eighths += dy;
+    if (qAbs(part.eighths) < Notch)
+        return 0;
+    const int turn = part.eighths > 0 ? 1 : -1;
+    // One step an event, as by a wheel of whole notches.
+    part.eighths %= Notch;
+    return turn;
 }
 
 void markStepper(QWidget *control)

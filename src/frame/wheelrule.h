@@ -26,8 +26,12 @@ void follow();
 // The step a wheel event makes in a control that steps by the wheel: +1 for
 // a turn away from the user, -1 towards, 0 for none: while none of `focus`
 // (the control, and a field that shows the value it steps) has the keyboard
-// focus, for a tilt and for Shift with the wheel.
-int step(const QWheelEvent *wheel, std::initializer_list<const QWidget *> focus);
+// focus, for a tilt, for Shift with the wheel and for an event of no
+// movement.  The control with the focus takes the event (it is accepted)
+// and steps once its turns since the focus or the direction last changed
+// make a whole notch, once an event: parts of a notch, as a high-resolution
+// wheel or a touchpad gives them, add up to one step.
+int step(QWheelEvent *wheel, std::initializer_list<const QWidget *> focus);
 
 // Marks `control` as one that steps by the wheel and takes the focus by a
 // click: a fader, which the focus mark rings after a click too.

@@ -7,6 +7,7 @@
 #include "wheelrule.h"
 
 #include <memory>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPainter>
@@ -34,6 +35,10 @@ private slots:
     void wheelSpinGivesNoFocus_data();
     void wheelSpinGivesNoFocus();
     void wheelStepClosesTheWindow();
+    void wheelPartsOfANotchAddUp_data();
+    void wheelPartsOfANotchAddUp();
+    void pressLeavesTheViewWhereItWas_data();
+    void pressLeavesTheViewWhereItWas();
     void frameContentSqueezesThenScrolls_data();
     void frameContentSqueezesThenScrolls();
     void bareContentResizesTheFrame();
@@ -216,6 +221,16 @@ std::pair<QPoint, QWidget *> spotOf(ControlGrid *window, const QString &kind,
     return {};
 }
 
+// Shows `window` and makes it the active one, as a click on it would.
+bool showActive(QWidget *window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
 } // namespace
 
 void TestContentScroller::popupWithinItsRoom_data()
@@ -350,10 +365,7 @@ void TestContentScroller::wheelSpinBelongsToWhatItBeganOver()
     QFETCH(QString, then);
     const ScreenRoom screen(QRect(0, 0, 960, 540));
     ControlGrid popup(QSize(1590, 790));
-    popup.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&popup));
-    QApplication::setActiveWindow(&popup);
-    QVERIFY(QTest::qWaitForWindowActive(&popup));
+    QVERIFY(showActive(&popup));
     ContentScroller *s = popup.contentScroller();
     QVERIFY(s);
     QScrollBar *bar = angle.x() ? s->horizontalScrollBar() : s->verticalScrollBar();
@@ -423,10 +435,7 @@ void TestContentScroller::wheelSpinGivesNoFocus()
     const ScreenRoom screen(QRect(0, 0, 960, 540));
     ControlGrid popup(QSize(1590, 790));
     QLineEdit *typed = field(&popup, Qt::white, QRect(2, popup.titleBarHeight() + 2, 16, 16));
-    popup.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&popup));
-    QApplication::setActiveWindow(&popup);
-    QVERIFY(QTest::qWaitForWindowActive(&popup));
+    QVERIFY(showActive(&popup));
     typed->setFocus(Qt::MouseFocusReason);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(typed));
     ContentScroller *s = popup.contentScroller();
@@ -471,10 +480,7 @@ void TestContentScroller::wheelStepClosesTheWindow()
     QPointer<ControlGrid> popup = new ControlGrid(QSize(1590, 790));
     auto *closer = new Closer(popup);
     closer->setGeometry(2, popup->titleBarHeight() + 2, 16, 60);
-    popup->show();
-    QVERIFY(QTest::qWaitForWindowExposed(popup));
-    QApplication::setActiveWindow(popup);
-    QVERIFY(QTest::qWaitForWindowActive(popup));
+    QVERIFY(showActive(popup));
     QVERIFY(popup->contentScroller());
     closer->setFocus(Qt::TabFocusReason);
     const QPoint at = closer->mapTo(popup, closer->rect().center());
@@ -484,6 +490,116 @@ void TestContentScroller::wheelStepClosesTheWindow()
     QVERIFY(popup);
     wheelAt(popup, QPoint(0, -120), at, time += 30);
     QVERIFY(!popup);
+}
+
+void TestContentScroller::wheelPartsOfANotchAddUp_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("swipe"); // a touchpad's: a begin and an end of no movement
+    QTest::addColumn<QList<int>>("parts"); // eighths of a degree, up
+    QTest::addColumn<int>("steps"); // up
+    const QList<int> eighths{15, 15, 15, 15, 15, 15, 15, 15};
+    QTest::newRow("combo box, high-resolution notch") << "combo" << false << eighths << 1;
+    QTest::newRow("combo box, touchpad swipe") << "combo" << true << eighths << 1;
+    QTest::newRow("combo box, parts of a notch turning back")
+            << "combo" << false << QList<int>{90, -30, 60} << 0;
+    QTest::newRow("slider, touchpad swipe") << "slider" << true << eighths << 1;
+}
+
+// A control given the focus by Tab, then a high-resolution wheel's or a
+// touchpad's parts of a notch over it: a combo box steps once a whole notch
+// turned one way, a slider moves the turn's way, and the view stays.
+void TestContentScroller::wheelPartsOfANotchAddUp()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, swipe);
+    QFETCH(QList<int>, parts);
+    QFETCH(int, steps);
+    const ScreenRoom screen(QRect(0, 0, 960, 540));
+    ControlGrid popup(QSize(1590, 790));
+    QVERIFY(showActive(&popup));
+    ContentScroller *s = popup.contentScroller();
+    QVERIFY(s);
+    const auto [at, control] = spotOf(&popup, kind);
+    QVERIFY(control);
+    control->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), control);
+    const int index = popup.controls.indexOf(control);
+    const int before = popup.values()[index];
+    const QPoint scrolled(s->horizontalScrollBar()->value(), s->verticalScrollBar()->value());
+    unsigned long time = 100000;
+    if (swipe)
+        wheelAt(&popup, QPoint(), at, time += 10, Qt::ScrollBegin);
+    for (const int eighths : parts)
+        wheelAt(&popup, QPoint(0, eighths), at, time += 10,
+                swipe ? Qt::ScrollUpdate : Qt::NoScrollPhase);
+    if (swipe)
+        wheelAt(&popup, QPoint(), at, time += 10, Qt::ScrollEnd);
+    const int after = popup.values()[index];
+    if (kind == QLatin1String("combo"))
+        QCOMPARE(after, before - steps); // up is towards the first entry
+    else
+        QCOMPARE(after > before, steps > 0);
+    QCOMPARE(QPoint(s->horizontalScrollBar()->value(), s->verticalScrollBar()->value()), scrolled);
+}
+
+void TestContentScroller::pressLeavesTheViewWhereItWas_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("slider") << "slider";
+    // A press opens the combo box's list; the focus comes back to the combo
+    // box as a choice closes it.
+    QTest::newRow("combo box, and a choice in its list") << "combo";
+}
+
+// A control the view's bottom edge cuts off: a press on what shows of it
+// gives it the focus and leaves the view where it was, as does a choice in
+// the list a press on a combo box opens.  Judged by the scroll bar.
+void TestContentScroller::pressLeavesTheViewWhereItWas()
+{
+    QFETCH(QString, kind);
+    const ScreenRoom screen(QRect(0, 0, 960, 540));
+    ControlGrid popup(QSize(1590, 790));
+    QVERIFY(showActive(&popup));
+    ContentScroller *s = popup.contentScroller();
+    QVERIFY(s);
+    QScrollBar *v = s->verticalScrollBar();
+    const QRect view(s->viewport()->mapTo(&popup, QPoint()), s->viewport()->size());
+    const auto shownOf
+            = [&](const QWidget *c) { return QRect(c->mapTo(&popup, QPoint()), c->size()) & view; };
+    // The view moved on until the bottom edge cuts a control of `kind` off,
+    // 8 px or more of it showing.
+    QWidget *control = nullptr;
+    for (int value = 0; value <= v->maximum() && !control; value += 2) {
+        v->setValue(value);
+        for (QWidget *c : popup.controls) {
+            const QRect shown = shownOf(c);
+            if (c->inherits(kind == QLatin1String("slider") ? "QSlider" : "QComboBox")
+                && shown.height() >= 8 && shown.height() < c->height()
+                && shown.bottom() == view.bottom()) {
+                control = c;
+                break;
+            }
+        }
+    }
+    QVERIFY(control);
+    const int scrolled = v->value();
+    QWindow *handle = popup.windowHandle();
+    const QPoint at = shownOf(control).center();
+    const int value = popup.values()[popup.controls.indexOf(control)];
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(v->value(), scrolled);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(v->value(), scrolled);
+    if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        QVERIFY(combo->view()->isVisible());
+        QTest::keyClick(combo->view(), Qt::Key_Down);
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        QVERIFY(!combo->view()->isVisible());
+        QCOMPARE(combo->currentIndex(), value + 1);
+    }
+    QCOMPARE(QApplication::focusWidget(), control);
+    QCOMPARE(v->value(), scrolled);
 }
 
 void TestContentScroller::frameContentSqueezesThenScrolls_data()

@@ -53,6 +53,8 @@ private slots:
     void smallScreenTabKeepsTheFocusInView();
     void smallScreenPressKeepsTheView_data();
     void smallScreenPressKeepsTheView();
+    void smallScreenPressLeavesTheView_data();
+    void smallScreenPressLeavesTheView();
     void smallScreenResizeEdges_data();
     void smallScreenResizeEdges();
     void smallScreenHandlesAtTheScreenEdge_data();
@@ -841,7 +843,11 @@ void TestWindowRoads::wheelStepsOnlyTheFocusedControl_data()
                             "fader clicked",
                             "gain field tabbed to",
                             "tilt over a focused fader",
-                            "Shift over a focused fader"};
+                            "Shift over a focused fader",
+                            "touchpad swipes over a focused fader",
+                            "high-resolution notches over a focused fader",
+                            "parts of a notch turning back over a focused fader",
+                            "high-resolution notches over a gain field tabbed to"};
     const QList<SmallScreen> screens{{"scrolls", QRect(0, 0, 960, 540)},
                                      {"does not scroll", QRect(0, 0, 1920, 1200)}};
     for (quint32 model : {quint32(Model::J35), quint32(Model::W47)}) {
@@ -861,8 +867,10 @@ void TestWindowRoads::wheelStepsOnlyTheFocusedControl_data()
 // amplifier, nor do notches over an unfocused fader or kind box; a fader
 // clicked (which then shows the focus) or a gain field reached by Tab steps
 // by every notch, and nothing else does; a tilt or Shift with the wheel over
-// a focused fader scrolls sideways.  Judged by the amplifier's image and
-// writes and the scroll bars.
+// a focused fader scrolls sideways.  A touchpad's swipes (which begin and
+// end with no movement) or a high-resolution wheel step a focused control
+// once a whole notch one way, however many parts it comes in.  Judged by the
+// amplifier's image and writes and the scroll bars.
 void TestWindowRoads::wheelStepsOnlyTheFocusedControl()
 {
     QFETCH(quint32, model);
@@ -1031,6 +1039,43 @@ void TestWindowRoads::wheelStepsOnlyTheFocusedControl()
             notch(fader, up);
         QCOMPARE(gain(), gainBefore - 5);
         QCOMPARE(scroll(), before);
+    } else if (road.startsWith(QLatin1String("touchpad swipes"))
+               || road.startsWith(QLatin1String("high-resolution notches"))) {
+        const bool field = road.endsWith(QLatin1String("tabbed to"));
+        QPoint at = fader;
+        if (field) {
+            clickText(row->qEdit(), 1);
+            QTest::keyClick(row->qEdit(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(row->gainEdit()));
+            at = spotIn(w, [&](const QWidget *hit) { return hit == row->gainEdit(); });
+            QVERIFY(!at.isNull());
+        } else {
+            QCOMPARE(clickFader(), QString());
+        }
+        const bool swipes = road.startsWith(QLatin1String("touchpad"));
+        const QPoint before = scroll();
+        QTest::mouseMove(handle, at);
+        // Five notches' worth, each in eight parts.
+        for (int i = 0; i < 5; ++i) {
+            if (swipes)
+                wheelAt(w, QPoint(), at, time += 10, Qt::ScrollBegin);
+            for (int part = 0; part < 8; ++part)
+                wheelAt(w, QPoint(0, 15), at, time += 10,
+                        swipes ? Qt::ScrollUpdate : Qt::NoScrollPhase);
+            if (swipes)
+                wheelAt(w, QPoint(), at, time += 10, Qt::ScrollEnd);
+        }
+        QCOMPARE(gain(), gainBefore - 5);
+        QCOMPARE(scroll(), before);
+    } else if (road.startsWith(QLatin1String("parts of a notch"))) {
+        QCOMPARE(clickFader(), QString());
+        const QPoint before = scroll();
+        // Three quarters of a notch up, a quarter down, a half up: never a
+        // whole notch one way.
+        for (const int eighths : {90, -30, 60})
+            notch(fader, QPoint(0, eighths), 10);
+        QVERIFY(unchanged("turned back and forth"));
+        QCOMPARE(scroll(), before);
     } else if (road == QLatin1String("gain field tabbed to")) {
         clickText(row->qEdit(), 1);
         QTest::keyClick(row->qEdit(), Qt::Key_Tab);
@@ -1194,6 +1239,112 @@ void TestWindowRoads::smallScreenPressKeepsTheView()
     const AppVar after = run.amp().image(0);
     QVERIFY(std::memcmp(&after, &before, sizeof(AppVar)) == 0);
     QCOMPARE(scrolled(), view);
+}
+
+void TestWindowRoads::smallScreenPressLeavesTheView_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("strip"); // a strip's level slider, or a band's fader
+    QTest::addColumn<QString>("press");
+    for (quint32 model : {quint32(Model::J35), quint32(Model::W47)}) {
+        const char *name = model == quint32(Model::J35) ? "J35" : "W47";
+        for (const bool strip : {false, true}) {
+            const char *what = strip ? "strip level slider" : "band fader";
+            for (const char *press :
+                 {"off the handle", "on the handle, dragged by 1 px", "finishing a typed entry"})
+                QTest::addRow("%s, %s, %s", name, what, press) << model << strip << press;
+        }
+    }
+}
+
+// On a screen of 960 x 540, a fader an edge of the view cuts off: a press on
+// what shows of it (off its handle, on it with a drag of 1 px, or one that
+// finishes an entry typed in a field) gives it the focus and leaves the view
+// where it was, the button held and after; a notch then steps it, the view
+// still.  Judged by the scroll bars and the amplifier's image.
+void TestWindowRoads::smallScreenPressLeavesTheView()
+{
+    QFETCH(quint32, model);
+    QFETCH(bool, strip);
+    QFETCH(QString, press);
+    const ScreenRoom screen(QRect(0, 0, 960, 540));
+    RoadRun run{Select(model)};
+    QVERIFY(startActive(run));
+    ModelWindow *w = run.window;
+    ContentScroller *s = w->contentScroller();
+    const QList<QScrollBar *> bars{s->horizontalScrollBar(), s->verticalScrollBar()};
+    QVERIFY(bars[1]->maximum() > 0);
+    const auto scroll = [&] { return QPoint(bars[0]->value(), bars[1]->value()); };
+    const int ch = w->currentChannel();
+    EqBandTable *table = w->eqPanel(ch)->table();
+    const QRect view(s->viewport()->mapTo(w, QPoint()), s->viewport()->size());
+    const bool onHandle = press.startsWith(QLatin1String("on the handle"));
+
+    // The view moved on until a fader shows only in part, with a point of
+    // it (on its handle or off it) in view.
+    QWidget *fader = nullptr;
+    int index = -1;
+    QPoint at;
+    const int far = qMax(bars[0]->maximum(), bars[1]->maximum());
+    for (int value = 0; value <= far && !fader; value += 10) {
+        for (QScrollBar *bar : bars)
+            bar->setValue(qMin(value, bar->maximum()));
+        w->grab();
+        const int count = strip ? run.n() : table->bandCount();
+        for (int i = 0; i < count && !fader; ++i) {
+            if (!strip && table->row(i)->gainEdit()->isReadOnly())
+                continue;
+            QWidget *f = strip ? static_cast<QWidget *>(run.strip(i)->levelSlider())
+                               : static_cast<QWidget *>(table->row(i)->gainSlider());
+            const QRect shown = QRect(f->mapTo(w, QPoint()), f->size()) & view;
+            if (shown.size() == f->size() || shown.width() < 8 || shown.height() < 8)
+                continue;
+            at = spotIn(w, [&](const QWidget *hit) {
+                return (hit == f || f->isAncestorOf(hit))
+                        && hit->inherits("CCVolSliderHandlerBase") == onHandle;
+            });
+            if (!at.isNull()) {
+                fader = f;
+                index = i;
+            }
+        }
+    }
+    QVERIFY2(fader, "a fader the view cuts off");
+    // What the amplifier holds of the fader's value.
+    const auto value = [&] {
+        run.sent();
+        const AppVar image = run.amp().image(0);
+        return strip ? int(image.out[index].levelWord) : int(image.out[ch].bands[index].gain);
+    };
+    if (press == QLatin1String("finishing a typed entry")) {
+        QLineEdit *typed = nullptr;
+        for (QLineEdit *f : w->findChildren<QLineEdit *>()) {
+            if (f->isVisible() && !f->isReadOnly() && s->canvas()->isAncestorOf(f)
+                && view.contains(QRect(f->mapTo(w, QPoint()), f->size()))) {
+                typed = f;
+                break;
+            }
+        }
+        QVERIFY2(typed, "a field in view");
+        clickText(typed, 1);
+        editText(typed, {"<End>", "<Backspace>"});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(typed));
+    }
+    const QPoint before = scroll();
+    QWindow *handle = w->windowHandle();
+    QTest::mouseMove(handle, at);
+    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(scroll(), before);
+    const QPoint end = at + QPoint(0, onHandle ? 1 : 0);
+    if (onHandle)
+        QTest::mouseMove(handle, end);
+    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, end);
+    QCOMPARE(scroll(), before);
+    QCOMPARE(QApplication::focusWidget(), fader);
+    const int was = value();
+    wheelAt(w, QPoint(0, 120), end, 100000);
+    QVERIFY(value() != was);
+    QCOMPARE(scroll(), before);
 }
 
 void TestWindowRoads::smallScreenResizeEdges_data()
