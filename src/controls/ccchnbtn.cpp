@@ -18,7 +18,8 @@ CCChnBtn::CCChnBtn(QWidget *parent)
     : QWidget(parent)
 {
     setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,0)"));
-    // Reached by Tab, not taken by a click: a press leaves the focus where it was.
+    // Reached by Tab; a click leaves the focus where it was, unless it
+    // finishes a field's entry, which hands the focus here.
     setFocusPolicy(Qt::TabFocus);
 }
 

@@ -32,8 +32,8 @@ CCEQGainShootThrough::CCEQGainShootThrough(QWidget *parent)
     radio->setChecked(false);
     radio->setAutoExclusive(false);
     radio->setFocusPolicy(Qt::NoFocus);
-    // The box itself is the Tab stop (Space toggles); a click does not take
-    // the focus from a field being typed.
+    // The box itself is the Tab stop (Space toggles); a click gives it the
+    // focus only when it finishes a field's entry.
     setFocusPolicy(Qt::TabFocus);
     setStyleSheet(switchStyle());
     refreshStyle();

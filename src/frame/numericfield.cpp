@@ -218,9 +218,10 @@ FieldGuard *guardOf(const QLineEdit *field)
 
 // A press anywhere outside the focused numeric field finishes its entry, as
 // a click on another field does; a press on a control that takes the focus
-// has moved it out of the field already, and one on what takes none leaves
-// the focus with nothing.  Presses in a popup (the field's own menu, a list)
-// leave it alone.  The press then acts on what lies under
+// has moved it out of the field already, and one on a Tab stop that a click
+// gives none hands it to that stop, or to the window where nothing pressed
+// takes it.  Presses in a popup (the field's own menu, a list) leave it
+// alone.  The press then acts on what lies under
 // the pointer once the entry is finished: a handle the entry moved away no
 // longer takes it (its drag would start from the new place).  The press, and
 // the moves and release that follow it, go to the widget now there, or
@@ -275,12 +276,12 @@ private:
         const QPointer<QWidget> pressedWindow = target->window();
         guard->finishHere();
         // The toolkit gives the focus before the press comes here: what was
-        // pressed takes none, and the field gives it up.  Were it kept, a
-        // panel the press hides (another channel's shown) would hand it on
-        // down the tab order, and the view would scroll after it.  A press
-        // on another window leaves it to that window's activation.
-        if (field && field->hasFocus() && field->window() == pressedWindow)
-            field->clearFocus();
+        // pressed takes none by a click, and the field hands it over.  Were
+        // it kept, a panel the press hides (another channel's shown) would
+        // pass it on down the tab order, and the view would scroll after it.
+        // A press on another window leaves it to that window's activation.
+        if (field && field->hasFocus() && pressedWindow && field->window() == pressedWindow)
+            handOver(target, pressedWindow);
         if (!target) {
             // Nothing is left for the press to reach.
             event->accept();
@@ -325,6 +326,23 @@ private:
         m_forwarding = true;
         QApplication::sendEvent(to, &moved);
         m_forwarding = false;
+    }
+
+    // To the Tab stop pressed (or the composite stop whose part it is), else
+    // to the window itself: a cleared focus would come back on the window's
+    // re-activation to its first Tab stop, which the arrows then walk on.
+    static void handOver(QWidget *pressed, QWidget *window)
+    {
+        for (QWidget *w = pressed; w && w != window; w = w->parentWidget()) {
+            QWidget *stop = w;
+            while (stop->focusProxy())
+                stop = stop->focusProxy();
+            if ((stop->focusPolicy() & Qt::TabFocus) && stop->isEnabled() && stop->isVisible()) {
+                stop->setFocus(Qt::MouseFocusReason);
+                return;
+            }
+        }
+        window->setFocus(Qt::MouseFocusReason);
     }
 
     static bool under(QWidget *w, const QPoint &global)

@@ -799,7 +799,7 @@ void TestEqRow::clickLeavesTheTypedField_data()
 
 // A click on the kind selector or the bypass box, Tab stops that a click
 // gives no focus, finishes the entry of the field being typed, as any press
-// outside the field does, and takes the focus from the field;
+// outside the field does, and leaves the focus with what was pressed;
 // the selector is reached by Shift+Tab from the frequency field and steps by
 // the arrows, the box's click and its Space announce the same band.
 void TestEqRow::clickLeavesTheTypedField()
@@ -826,9 +826,9 @@ void TestEqRow::clickLeavesTheTypedField()
                               QStringLiteral("eqChange")}));
         QVERIFY(said.last.bypass);
         QCOMPARE(said.last.gain, 3.0);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(nullptr));
     }
-    QVERIFY(!gain->hasFocus());
+    QCOMPARE(QApplication::focusWidget(),
+             selector ? static_cast<QWidget *>(f.row->kindSelector()) : f.row->bypassButton());
     // The offscreen platform moves the activation to the list and leaves it
     // there, which finishes the edit; a desktop keeps the text as typed.
     if (selector) {
@@ -842,6 +842,7 @@ void TestEqRow::clickLeavesTheTypedField()
         return;
     }
     QCOMPARE(gain->text(), QStringLiteral("3.0"));
+    gain->setFocus(Qt::TabFocusReason);
     QTest::keyClick(gain, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(f.row->bypassButton()));
     QTest::keyClick(f.row->bypassButton(), Qt::Key_Space);

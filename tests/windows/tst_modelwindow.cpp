@@ -886,7 +886,8 @@ void TestModelWindow::markFollowsTheUser_data()
 {
     QTest::addColumn<quint32>("model");
     // "clicks:<field>": a mouse user shows channel 4, clicks one of its
-    // fields, then channel 7's name, and the editor it left hides;
+    // fields, then channel 7's name, which takes the focus from the editor
+    // as that hides;
     // "minimise": Tab to a crossover selector, minimise, restore.
     QTest::addColumn<QString>("steps");
     QTest::addColumn<bool>("marked");
@@ -919,10 +920,8 @@ void TestModelWindow::markFollowsTheUser()
         QTest::mouseClick(run.strip(6)->channelButton(), Qt::LeftButton);
         QCOMPARE(w->currentChannel(), 6);
         QVERIFY(!field->isVisible());
-        // The name takes no focus by a click: the editor gave it up, and
-        // hides with none to hand on, so no control shows a mark.
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(nullptr));
-        return;
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget *>(run.strip(6)->channelButton()));
     } else {
         QWidget *type = w->filter(w->currentChannel())->typeSelector(false);
         QVERIFY(FocusRingCheck::tabbedMarkFault(type).isEmpty());

@@ -1,8 +1,11 @@
 #include "../frame/focusringcheck.h"
+#include "../frame/modaldriver.h"
 #include "ccchnbtn.h"
 #include "ccchnvolslider.h"
 #include "cccombox.h"
+#include "cceqgainshootthrough.h"
 #include "cceqvolslider.h"
+#include "ccmsgboxchnname.h"
 #include "contentscroller.h"
 #include "smallscreens.h"
 #include "testevents.h"
@@ -55,6 +58,8 @@ private slots:
     void smallScreenPressKeepsTheView();
     void smallScreenPressLeavesTheView_data();
     void smallScreenPressLeavesTheView();
+    void pressAfterAnEntryKeepsTheFocus_data();
+    void pressAfterAnEntryKeepsTheFocus();
     void smallScreenResizeEdges_data();
     void smallScreenResizeEdges();
     void smallScreenHandlesAtTheScreenEdge_data();
@@ -451,6 +456,15 @@ void TestWindowRoads::crossoverSetFromTheKeyboard()
 }
 
 namespace {
+
+// The first band whose gain the user may type (a notch or all-pass band locks it).
+int firstEditableBand(const EqBandTable *table)
+{
+    int b = 0;
+    while (b < table->bandCount() && table->row(b)->gainEdit()->isReadOnly())
+        ++b;
+    return b;
+}
 
 // Starts the run with its window active, for the pointer's and the keys' events.
 bool startActive(RoadRun &run)
@@ -1173,9 +1187,8 @@ void TestWindowRoads::smallScreenPressKeepsTheView_data()
 // On a screen of 960 x 540, a band field of the shown channel clicked (and
 // a value typed into it), the view scrolled to another channel's selector:
 // a click on the selector shows that channel, the view stays where it was,
-// and no control keeps the focus, the selector taking none by a click; the
-// typed value reaches the amplifier, and the next Up and Down change
-// nothing.
+// and the selector holds the focus, the field's entry finished; the typed
+// value reaches the amplifier, and the next Up and Down write nothing.
 void TestWindowRoads::smallScreenPressKeepsTheView()
 {
     QFETCH(quint32, model);
@@ -1192,9 +1205,7 @@ void TestWindowRoads::smallScreenPressKeepsTheView()
     };
     const int ch = w->currentChannel();
     EqBandTable *table = w->eqPanel(ch)->table();
-    int b = 0;
-    while (b < table->bandCount() && table->row(b)->gainEdit()->isReadOnly())
-        ++b;
+    const int b = firstEditableBand(table);
     QVERIFY(b < table->bandCount());
     QLineEdit *edit = field == QLatin1String("gain") ? table->row(b)->gainEdit()
                                                      : table->row(b)->freqEdit();
@@ -1222,7 +1233,7 @@ void TestWindowRoads::smallScreenPressKeepsTheView()
     QCoreApplication::processEvents();
     QCOMPARE(w->currentChannel(), other);
     QCOMPARE(scrolled(), view);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(nullptr));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(selector));
     run.sent();
     const EqBandRecord held = run.amp().image(0).out[ch].bands[b];
     if (field == QLatin1String("gain")) {
@@ -1232,13 +1243,157 @@ void TestWindowRoads::smallScreenPressKeepsTheView()
         QCOMPARE(int(held.freq), int(freqToCode(typed.toDouble())));
     }
 
+    // The arrows, which the selector leaves to the view, may scroll it; the
+    // focus goes to no control out of sight.
     const AppVar before = run.amp().image(0);
     for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down})
         QTest::keyClick(w->windowHandle(), key);
     QCOMPARE(run.sent(), QStringList());
     const AppVar after = run.amp().image(0);
     QVERIFY(std::memcmp(&after, &before, sizeof(AppVar)) == 0);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(selector));
+}
+
+void TestWindowRoads::pressAfterAnEntryKeepsTheFocus_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("small");
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("then");
+    for (quint32 model : {quint32(Model::J35), quint32(Model::W47)}) {
+        const char *name = model == quint32(Model::J35) ? "J35" : "W47";
+        const auto row = [name, model](bool small, const char *pressed, const char *then) {
+            QTest::addRow("%s %s, %s, %s", name, small ? "960x540" : "3840x2160", pressed, then)
+                    << model << small << QString::fromLatin1(pressed) << QString::fromLatin1(then);
+        };
+        for (bool small : {true, false}) {
+            row(small, "other selector", "re-activation");
+            row(small, "band number", "re-activation");
+        }
+        row(true, "bypass box", "re-activation");
+        row(true, "minimise", "restore");
+        row(true, "bypass box", "Tab");
+        row(true, "other selector", "Shift+Tab");
+        row(true, "own selector", "rename");
+    }
+}
+
+// A band's gain field of the shown channel clicked and 3 typed into it, then
+// a press on a Tab stop that a click gives no focus (a band's bypass box, a
+// channel's selector, the title bar's minimise button) or on what takes none
+// at all (the band's number): the entry reaches the amplifier, and the focus
+// stays with the stop pressed, or with the window, through what follows: a
+// re-activation of the window (another program's window, then this one
+// again), a restore from the minimise, a rename of the channel by a double
+// click; the view stays where it was, and Up, Down, Up then write nothing
+// and move the focus nowhere.  Tab and Shift+Tab go on from the stop pressed
+// as from the stop reached by Tab.
+void TestWindowRoads::pressAfterAnEntryKeepsTheFocus()
+{
+    QFETCH(quint32, model);
+    QFETCH(bool, small);
+    QFETCH(QString, pressed);
+    QFETCH(QString, then);
+    const ScreenRoom screen(small ? QRect(0, 0, 960, 540) : QRect(0, 0, 3840, 2160));
+    RoadRun run{Select(model)};
+    QVERIFY(startActive(run));
+    ModelWindow *w = run.window;
+    ContentScroller *s = w->contentScroller();
+    QCOMPARE(s->horizontalScrollBar()->maximum() > 0, small);
+    const auto scrolled = [s] {
+        return QPoint(s->horizontalScrollBar()->value(), s->verticalScrollBar()->value());
+    };
+    const auto click = [w](QWidget *target, bool twice) {
+        const QPoint at = target->mapTo(w, target->rect().center());
+        if (twice)
+            QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, at);
+        else
+            QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+    };
+    const int ch = w->currentChannel();
+    EqBandTable *table = w->eqPanel(ch)->table();
+    const int b = firstEditableBand(table);
+    QVERIFY(b < table->bandCount());
+    EqBandRow *row = table->row(b);
+    QLineEdit *edit = row->gainEdit();
+    // Panels place their children when painted.
+    s->bringIntoView(edit);
+    w->grab();
+    s->bringIntoView(edit);
+    click(edit, false);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(edit, "3");
+
+    QMap<QString, QWidget *> stops;
+    stops["bypass box"] = row->bypassButton();
+    stops["band number"] = row->indexLabel();
+    stops["own selector"] = run.strip(ch)->channelButton();
+    stops["other selector"] = run.strip(ch + 2)->channelButton();
+    stops["minimise"] = w->findChild<QWidget *>(QStringLiteral("minButton"));
+    QWidget *target = stops.value(pressed);
+    QVERIFY(target);
+    QWidget *holder = pressed == QLatin1String("band number") ? static_cast<QWidget *>(w) : target;
+    s->bringIntoView(target);
+    w->grab();
+    const QPoint view = scrolled();
+    bool renamed = false;
+    if (then == QLatin1String("rename")) {
+        whenModal<CCMsgBoxChnName>([&renamed](CCMsgBoxChnName *box) {
+            QApplication::setActiveWindow(box);
+            QTest::keyClicks(box->nameField(), "Sub");
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+            renamed = !box->isVisible();
+            if (!renamed)
+                box->reject();
+        });
+    }
+    click(target, then == QLatin1String("rename"));
+    run.sent();
+    QCOMPARE(int(run.amp().image(0).out[ch].bands[b].gain), int(gainToCode(3.0)));
+    // The name box, closed, gives the window its activation back below.
+    if (then != QLatin1String("rename"))
+        QCOMPARE(QApplication::focusWidget(), holder);
     QCOMPARE(scrolled(), view);
+
+    if (then == QLatin1String("Tab") || then == QLatin1String("Shift+Tab")) {
+        const Qt::KeyboardModifiers mods
+                = then == QLatin1String("Tab") ? Qt::NoModifier : Qt::ShiftModifier;
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab, mods);
+        QWidget *got = QApplication::focusWidget();
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab, mods);
+        QVERIFY(got != target);
+        QCOMPARE(got, QApplication::focusWidget());
+        return;
+    }
+    if (then == QLatin1String("restore")) {
+        QVERIFY(w->isMinimized());
+        w->setWindowState(Qt::WindowNoState);
+        w->show();
+    } else if (then == QLatin1String("rename")) {
+        QVERIFY(renamed);
+    } else {
+        QApplication::setActiveWindow(nullptr);
+        QCoreApplication::processEvents();
+    }
+    // The window system gives the window its activation back.
+    if (QApplication::activeWindow() != w) {
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), holder);
+    QCOMPARE(scrolled(), view);
+    run.sent();
+    const AppVar before = run.amp().image(0);
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Up})
+        QTest::keyClick(w->windowHandle(), key);
+    QCOMPARE(run.sent(), QStringList());
+    const AppVar after = run.amp().image(0);
+    QVERIFY(std::memcmp(&after, &before, sizeof(AppVar)) == 0);
+    QCOMPARE(QApplication::focusWidget(), holder);
 }
 
 void TestWindowRoads::smallScreenPressLeavesTheView_data()
