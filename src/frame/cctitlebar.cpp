@@ -6,6 +6,7 @@
 #include "ccpopscene.h"
 #include "logging.h"
 #include "popupstyle.h"
+#include "powermuterecord.h"
 #include "scenenametext.h"
 
 #include <cstdlib>
@@ -437,7 +438,16 @@ void CCTitleBar::onConfig()
 
     // Connected only after filling, so filling sends nothing to the device.
     connect(dlg, &CCG9Config::resetDSP, this, &CCTitleBar::resetDSP);
-    connect(dlg, &CCG9Config::powerAndMute, this, &CCTitleBar::powerAndMute);
+    // Kept as sent, so that the dialog opened again before the next heartbeat
+    // shows it, and its next record starts from it.
+    connect(dlg, &CCG9Config::powerAndMute, this, [this](const QByteArray &data) {
+        PowerMuteRecord record;
+        if (PowerMuteRecord::fromBytes(data, &record)) {
+            muteTime = record.muteTime;
+            powerSave = record.powerWord;
+        }
+        emit powerAndMute(data);
+    });
     connect(dlg, &CCG9Config::mixDb, this, [this](int v) {
         mixLevel = std::abs(v) % 128;
         emit mixDb(hlMixCheck->isChecked() ? (mixLevel | 0x80) : mixLevel);

@@ -11,6 +11,7 @@
 #include "ccmixinputvolslider.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
+#include "delaycalcdialog.h"
 #include "eqbandrow.h"
 #include "g9inputchn.h"
 #include "g9window.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <QJsonArray>
 #include <QMouseEvent>
 #include <QProgressBar>
@@ -50,6 +52,8 @@ private slots:
     void loadingBoxFollowsTheRead();
     void heartbeatUpdatesTheTitleBar_data();
     void heartbeatUpdatesTheTitleBar();
+    void settingsOpenedAgainShowWhatWasSent_data();
+    void settingsOpenedAgainShowWhatWasSent();
     void musicSourceGoesThroughTheTable_data();
     void musicSourceGoesThroughTheTable();
     void inputSettingsHaveTheModelsInputs_data();
@@ -366,6 +370,79 @@ void TestModelWindow::heartbeatUpdatesTheTitleBar()
         QCOMPARE(int(liveAppVar.inputSource), 1);
         break;
     }
+}
+
+void TestModelWindow::settingsOpenedAgainShowWhatWasSent_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("typed");
+    QTest::addColumn<bool>("muteStepped");
+    for (quint32 model : {quint32(Model::W47), quint32(Model::J35)}) {
+        const char *name = model == quint32(Model::W47) ? "W47" : "J35";
+        QTest::addRow("%s power-save switched on", name) << model << false << false;
+        QTest::addRow("%s power-save time typed", name) << model << true << false;
+        QTest::addRow("%s auto-mute stepped after the switch", name) << model << false << true;
+    }
+}
+
+// Power-save switched on in the settings dialog (and a time typed): the
+// dialog opened again before the next heartbeat shows what the amplifier
+// then holds, and an auto-mute step there keeps it.
+void TestModelWindow::settingsOpenedAgainShowWhatWasSent()
+{
+    QFETCH(bool, typed);
+    QFETCH(bool, muteStepped);
+    RoadRun run(rowModel());
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *settings = w->findChild<CCButton *>(QStringLiteral("settingsButton"));
+    QVERIFY(settings);
+    const quint16 before = run.amp().powerWord();
+    QVERIFY(!(before & 0x8000));
+    const quint16 expected = quint16(0x8000 | (typed ? 120 : before & 0x7FFF));
+    const quint8 mute = run.amp().autoMute();
+
+    whenModal<CCG9Config>([&](CCG9Config *d) {
+        QApplication::setActiveWindow(d);
+        auto *box = d->findChild<QCheckBox *>(QStringLiteral("powerCheck"));
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        if (typed) {
+            auto *time = d->findChild<QLineEdit *>(QStringLiteral("powerEdit"));
+            time->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(time, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(time, QStringLiteral("120"));
+            QTest::keyClick(time, Qt::Key_Return);
+        }
+        d->close();
+    });
+    QTest::keyClick(settings, Qt::Key_Space);
+    // Opened again at once: no heartbeat has told the window since.
+    bool checked = false;
+    QString shown;
+    whenModal<CCG9Config>([&](CCG9Config *d) {
+        QApplication::setActiveWindow(d);
+        checked = d->findChild<QCheckBox *>(QStringLiteral("powerCheck"))->isChecked();
+        shown = d->findChild<QLineEdit *>(QStringLiteral("powerEdit"))->text();
+        if (muteStepped) {
+            auto *combo = d->findChild<QComboBox *>(QStringLiteral("muteCombo"));
+            combo->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(combo,
+                            combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
+        }
+        d->close();
+    });
+    QTest::keyClick(settings, Qt::Key_Space);
+    if (muteStepped)
+        TICK_VERIFY(run.amp().autoMute() != mute);
+    TICK_COMPARE(run.amp().powerWord(), expected);
+    driveTicks(5);
+    QCOMPARE(run.amp().powerWord(), expected);
+    QVERIFY2(checked && shown == QStringLiteral("%1s").arg(expected & 0x7FFF),
+             qPrintable(QStringLiteral("the amplifier holds %1 s, on; the dialog showed \"%2\", %3")
+                                .arg(expected & 0x7FFF)
+                                .arg(shown, checked ? "on" : "off")));
 }
 
 void TestModelWindow::musicSourceGoesThroughTheTable_data()
@@ -1011,7 +1088,7 @@ void TestModelWindow::leavingAnUneditedFieldSendsNothing()
 namespace {
 
 // Where a numeric field lives: the window, or a dialog it opens.
-enum class Home { Window, Inputs, Settings, Mixer };
+enum class Home { Window, Inputs, Settings, Mixer, Calculator };
 
 // A numeric field and the value the amplifier holds for it, in the field's
 // unit (a delay in samples); none where the tests compare the amplifier's
@@ -1114,6 +1191,16 @@ const QMap<QString, EntryField> &entryFields()
               },
               {},
               Home::Mixer}},
+            // Channel 1's distance; the strips' channel's delay once
+            // calculated, its distance left at none.
+            {"distance",
+             {[](ModelWindow *, QWidget *d) {
+                  return static_cast<DelayCalcDialog *>(d)->distanceFields().value(0);
+              },
+              image([](const AppVar &a) {
+                  return a.out[StripCh].phaseDelayWord & LevelWord::ValueMask;
+              }),
+              Home::Calculator}},
     };
     return map;
 }
@@ -1124,9 +1211,12 @@ const QMap<QString, EntryField> &entryFields()
 //   empty        the whole text deleted
 //   Return, Tab, Backtab, Up, Down, wheel   keys (and a notch up) in the field
 //   wheel beside a notch up over the slider beside the field
-//   press P      a press and release on the chart, the window's ground or a label
+//   press P      a press and release on the chart, the window's ground, a label
+//                or the delay unit button beside the field (none takes the focus)
 //   slope        the crossover's slope stepped, the focus kept in the field
 //   unit U       the delay unit switched
+//   calculate    the delay calculator's button pressed by Space
+//   language L   the program's language switched to L, the focus kept
 //   check        the first check box beside the field checked
 //   held V       the amplifier holds V
 //   mark         what the field shows and the amplifier holds noted for "kept"
@@ -1145,6 +1235,12 @@ public:
         , m_field(field)
         , m_edit(edit)
     {
+    }
+
+    ~EntryScript()
+    {
+        if (m_translator)
+            QCoreApplication::removeTranslator(m_translator.get());
     }
 
     QString play(const QString &script)
@@ -1227,6 +1323,10 @@ private:
         QPoint at(3, 3);
         if (what == QLatin1String("chart")) {
             target = m_run.window->splinePanel()->chart;
+        } else if (what == QLatin1String("unit")) {
+            target = m_edit->parentWidget()->findChild<CCDelayUnitBtn *>();
+            if (target)
+                at = target->rect().center();
         } else if (what == QLatin1String("label")) {
             for (QLabel *label : m_edit->window()->findChildren<QLabel *>()) {
                 if (!target && label->isVisible() && !label->text().isEmpty())
@@ -1235,7 +1335,7 @@ private:
         } else {
             target = groundAt(&at);
         }
-        if (!target || !target->isVisible() || target->focusPolicy() != Qt::NoFocus)
+        if (!target || !target->isVisible() || (target->focusPolicy() & Qt::ClickFocus))
             return QStringLiteral("no place to press");
         QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
         return QString();
@@ -1289,6 +1389,24 @@ private:
             sent();
             m_before = m_edit->text();
             m_beforeState = state();
+            return QString();
+        }
+        if (word == QLatin1String("language")) {
+            if (!m_translator)
+                m_translator = std::make_unique<QTranslator>();
+            QCoreApplication::removeTranslator(m_translator.get());
+            if (!m_translator->load(QStringLiteral(":/language/korvex_%1.qm").arg(arg)))
+                return QStringLiteral("no translation");
+            QCoreApplication::installTranslator(m_translator.get());
+            QCoreApplication::processEvents();
+            return m_edit->hasFocus() ? QString() : QStringLiteral("the field lost the focus");
+        }
+        if (word == QLatin1String("calculate")) {
+            auto *dialog = qobject_cast<DelayCalcDialog *>(m_edit->window());
+            if (!dialog)
+                return QStringLiteral("no calculator");
+            dialog->calculateButton()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(dialog->calculateButton(), Qt::Key_Space);
             return QString();
         }
         if (word == QLatin1String("refresh")) {
@@ -1391,6 +1509,7 @@ private:
     QByteArray m_beforeState;
     QMap<QString, QByteArray> m_noted;
     QString m_rangeFault;
+    std::unique_ptr<QTranslator> m_translator;
 };
 
 } // namespace
@@ -1578,6 +1697,20 @@ void TestModelWindow::typedEntriesReachTheAmplifier_data()
         QTest::addRow("%s master level at a half dB, wheel beside", name)
                 << model << "master level"
                 << "held -12.5; wheel beside; held -12";
+        // A delay or a distance typed with the unit its button shows.
+        QTest::addRow("%s delay with its unit", name)
+                << model << "delay"
+                << "type 2ms; Tab; held 96; type 1 MS; Return; held 48; press unit; "
+                   "type 7.083cm; Tab; held 10; press unit; type 2.788 inch; Return; held 10";
+        QTest::addRow("%s distance with its unit", name)
+                << model << "distance"
+                << "type 2ms; calculate; held 96; press unit; type 7.083 cm; calculate; "
+                   "held 10; press unit; type 2.788inch; calculate; held 10";
+        // A language switch keeps a level being typed.
+        for (const char *field : {"level", "input level"})
+            QTest::addRow("%s %s, language switched while typing", name, field)
+                    << model << field
+                    << "type -7; language de; Tab; held -7; type -8; language fr; Return; held -8";
     }
     for (int unit : {1, 2})
         QTest::addRow("W47 delay emptied, unit %d", unit)
@@ -1613,9 +1746,17 @@ void TestModelWindow::typedEntriesReachTheAmplifier()
     const auto play = [&](QWidget *dialog) {
         if (dialog)
             QApplication::setActiveWindow(dialog);
-        QLineEdit *edit = f.locate(w, dialog);
-        fault = edit && edit->isVisible() ? EntryScript(run, f, edit).play(script)
-                                          : QStringLiteral("no field");
+        // The input settings filled from the amplifier, as they are before
+        // a hand reaches them.
+        auto *inputs = qobject_cast<HighInputPanel *>(dialog);
+        if (inputs
+            && !waitFor([inputs] { return inputs->pages().size() == inputs->inputCount(); })) {
+            fault = QStringLiteral("the input settings were not filled");
+        } else {
+            QLineEdit *edit = f.locate(w, dialog);
+            fault = edit && edit->isVisible() ? EntryScript(run, f, edit).play(script)
+                                              : QStringLiteral("no field");
+        }
         if (dialog)
             dialog->close();
     };
@@ -1637,6 +1778,10 @@ void TestModelWindow::typedEntriesReachTheAmplifier()
             if (b->text() == CCSceneAndMiscPanel::tr("输入音量"))
                 b->click();
         }
+        break;
+    case Home::Calculator:
+        whenModal<DelayCalcDialog>(play);
+        w->sceneMiscPanel()->onBtnDelayCal();
         break;
     }
     QVERIFY2(fault.isEmpty(), qPrintable(fault));

@@ -213,7 +213,8 @@ void DelayCalcDialog::step(int k, bool up)
 
 NumericField::Format DelayCalcDialog::distanceFormat() const
 {
-    return {0, DelayValue::valueFromSamples(m_profile.limit, m_unit), 0, QString()};
+    return {0, DelayValue::valueFromSamples(m_profile.limit, m_unit), 0,
+            QString::fromLatin1(delayUnitText(m_unit))};
 }
 
 void DelayCalcDialog::display(int k, const QString &text)

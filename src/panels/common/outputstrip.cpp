@@ -440,7 +440,8 @@ void OutputStrip::showDelay(int samples)
 
 NumericField::Format OutputStrip::delayFormat() const
 {
-    return {0, DelayValue::valueFromSamples(m_profile.maxDelay, m_unit), 0, QString()};
+    return {0, DelayValue::valueFromSamples(m_profile.maxDelay, m_unit), 0,
+            QString::fromLatin1(delayUnitText(m_unit))};
 }
 
 void OutputStrip::onDelayChange()
@@ -874,7 +875,9 @@ void OutputStrip::retranslate()
     m_linkBtn->setText(tr("联调"));
     m_delayLabel->setText(tr("延时"));
     m_phaseBtn->setText(m_phaseBtn->isChecked() ? tr("反相") : tr("正相"));
-    showLevel();
+    // A level being typed stays as typed; its off text follows once it is left.
+    if (!NumericField::holdsEdit(m_levelEdit))
+        showLevel();
 }
 
 void OutputStrip::changeEvent(QEvent *event)

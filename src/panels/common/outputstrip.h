@@ -122,7 +122,7 @@ private:
     void reportLevel();
     void stepLevel(Step step);
     void showDelay(int samples);
-    // The delay field's range in the unit shown.
+    // The delay field's range and unit: those shown.
     NumericField::Format delayFormat() const;
     void stepDelay(Step step);
     bool levelEvent(QEvent *event);

@@ -292,7 +292,9 @@ void G9InputChn::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_phaseBtn->setText(m_phaseBtn->isChecked() ? tr("反相") : tr("正相"));
-        showLevel(tr("OFF"));
+        // A level being typed stays as typed.
+        if (!NumericField::holdsEdit(m_levelEdit))
+            showLevel(tr("OFF"));
     } else
         QWidget::changeEvent(event);
     update();
