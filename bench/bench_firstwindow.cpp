@@ -104,6 +104,12 @@ bool runChild(const QString &program, Series &s)
 {
     QProcess p;
     p.setStandardErrorFile(QProcess::nullDevice());
+    // A sanitized build's leak check finds the window system's GL library
+    // holding memory at exit; a figure needs no verdict on that.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    p.setProcessEnvironment(env);
     p.start(program, {QStringLiteral("--child")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return false;
