@@ -104,11 +104,14 @@ bool runChild(const QString &program, Series &s)
 {
     QProcess p;
     p.setStandardErrorFile(QProcess::nullDevice());
-    // A sanitized build's leak check finds the window system's GL library
-    // holding memory at exit; a figure needs no verdict on that.
+    // In a sanitized build on an X server the checks find the window
+    // system's libraries (GL memory held at exit, the keyboard library's
+    // counted strings taken for unterminated ones); a figure needs no verdict
+    // on them.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("ASAN_OPTIONS"),
-               env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+               env.value(QStringLiteral("ASAN_OPTIONS"))
+                       + QStringLiteral(":detect_leaks=0:strict_string_checks=0"));
     p.setProcessEnvironment(env);
     p.start(program, {QStringLiteral("--child")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
