@@ -104,6 +104,15 @@ bool runChild(const QString &program, Series &s)
 {
     QProcess p;
     p.setStandardErrorFile(QProcess::nullDevice());
+    // In a sanitized build on an X server the checks find the window
+    // system's libraries (GL memory held at exit, the keyboard library's
+    // counted strings taken for unterminated ones); a figure needs no verdict
+    // on them.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               env.value(QStringLiteral("ASAN_OPTIONS"))
+                       + QStringLiteral(":detect_leaks=0:strict_string_checks=0"));
+    p.setProcessEnvironment(env);
     p.start(program, {QStringLiteral("--child")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return false;

@@ -93,6 +93,7 @@ void fillSelector(CCCombox *combo, QListWidget *list, const char *const *texts, 
     // The list widget is both model and view, so single rows can be hidden.
     combo->setModel(list->model());
     combo->setView(list);
+    PopupStyle::settleListFrame(combo);
 }
 
 // The title frame's corner radius plus the gap it keeps to the title.

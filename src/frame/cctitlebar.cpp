@@ -227,9 +227,11 @@ void CCTitleBar::buildMusicSrcCombo(const QStringList &names)
         list->addItem(item);
     }
     musicSrcCombo = new QComboBox(this);
-    musicSrcCombo->setObjectName(QStringLiteral("musicSrcCombo"));
     musicSrcCombo->setModel(list->model());
     musicSrcCombo->setView(list); // the combo box owns the view from here on
+    // Named once its list is set: the list's frame, decided as it is set,
+    // is then the plain style's grey one around the list's orange border.
+    musicSrcCombo->setObjectName(QStringLiteral("musicSrcCombo"));
     connect(musicSrcCombo, QOverload<int>::of(&QComboBox::activated), this,
             &CCTitleBar::onMusicSrcChange);
     connect(musicSrcCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

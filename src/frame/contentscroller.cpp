@@ -115,7 +115,12 @@ ContentScroller::ContentScroller(QWidget *host, QWidget *title)
     show();
 }
 
-ContentScroller::~ContentScroller() = default;
+ContentScroller::~ContentScroller()
+{
+    // The window's children outlive this part of it: a focused one destroyed
+    // later moves the focus, which must not reach a half-destroyed scroller.
+    disconnect(qApp, &QApplication::focusChanged, this, &ContentScroller::onFocusChanged);
+}
 
 void ContentScroller::setMinimumContentSize(const QSize &size)
 {

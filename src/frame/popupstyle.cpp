@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -88,6 +90,12 @@ void setVariant(QWidget *w, const char *name, const QVariant &value)
     w->style()->unpolish(w);
     w->style()->polish(w);
     w->update();
+}
+
+void settleListFrame(QComboBox *combo)
+{
+    QEvent restyle(QEvent::StyleChange);
+    QCoreApplication::sendEvent(combo, &restyle);
 }
 
 int textWidth(const QFontMetrics &fm, const QString &text)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QComboBox;
 class QFont;
 class QFontMetrics;
 class QLabel;
@@ -61,6 +62,11 @@ QString dropDownList(const QString &combo, int pixelSize);
 // and, when that changes it, re-polishes `w` so that the sheet's rules for
 // the new value apply.
 void setVariant(QWidget *w, const char *name, const QVariant &value);
+
+// Decides the frame and margins of `combo`'s pop-up list again by the rules
+// that match it now, as a style change does; the combo box decides them
+// otherwise only as its list is set, before it is polished.
+void settleListFrame(QComboBox *combo);
 
 // The width of the widest line of `text`.
 int textWidth(const QFontMetrics &fm, const QString &text);

@@ -1,7 +1,10 @@
 #include "../frame/modaldriver.h"
 #include "ccchnbtn.h"
+#include "cccombox.h"
 #include "cctitlebar.h"
 #include "windowfixture.h"
+
+#include <QAbstractItemView>
 
 #include <QSignalSpy>
 
@@ -25,6 +28,9 @@ private slots:
     void orbi59BoxesFollowTheSource();
     void v7NinthChannelStandsAlone();
     void r3LiteButtonRowOpensNothing();
+    void listFramesAsBefore_data();
+    void listFramesAsBefore();
+    void closesAfterAListChoice();
 };
 
 void TestAllWindows::showsItsModel_data()
@@ -53,9 +59,8 @@ void TestAllWindows::showsItsModel_data()
                         << 284 << "#222222" << QVector<int>{61, 306, 51};
     for (const auto &[name, model] : {std::pair{"G9", Model::G9}, std::pair{"R3+", Model::R3Plus},
                                       std::pair{"QLX71", Model::QLX71}})
-        QTest::newRow(name) << quint32(model) << "G9Window" << 8 << 6 << QSize(1366, 768)
-                            << highLow << codes << 10 << 6 << 284 << "#222222"
-                            << QVector<int>{79, 414, 69};
+        QTest::newRow(name) << quint32(model) << "G9Window" << 8 << 6 << QSize(1366, 768) << highLow
+                            << codes << 10 << 6 << 284 << "#222222" << QVector<int>{79, 414, 69};
     QTest::newRow("F5") << quint32(Model::F5) << "F5Window" << 10 << 8 << QSize(1366, 768) << high
                         << codes << 10 << 8 << 284 << "#222222" << QVector<int>{97, 522, 87};
     QTest::newRow("ORBI59") << quint32(Model::ORBI59) << "Orbi59Window" << 12 << 8
@@ -320,6 +325,85 @@ void TestAllWindows::r3LiteButtonRowOpensNothing()
     driveTicks(50);
     QCOMPARE(groups.count() + delays.count() + levels.count(), 0);
     QCOMPARE(run.framedWrites(), 0);
+}
+
+void TestAllWindows::listFramesAsBefore_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QString>("combo");
+    // The colour of the opened list's outer edge, and what its frame adds to
+    // the list's width: the crossover lists end at their own orange border,
+    // the music source list has a grey frame around it.
+    QTest::addColumn<QString>("edge");
+    QTest::addColumn<int>("frameWidth");
+    for (quint32 model : {quint32(Model::W47), quint32(Model::G9), quint32(Model::J35)}) {
+        const char *label = modelInfo(Select(model))->label;
+        for (const char *c : {"hptype", "lptype", "hpslope", "lpslope"})
+            QTest::addRow("%s %s", label, c)
+                    << model << QString::fromLatin1(c) << QStringLiteral("#eb6100") << 0;
+        QTest::addRow("%s music", label)
+                << model << QStringLiteral("music") << QStringLiteral("#959595") << 2;
+    }
+}
+
+// Opened by Alt+Down as a user does; judged by the popup's pixels.
+void TestAllWindows::listFramesAsBefore()
+{
+    QFETCH(quint32, model);
+    QFETCH(QString, combo);
+    QFETCH(QString, edge);
+    QFETCH(int, frameWidth);
+    WindowRun run{Select(model)};
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QComboBox *box = w->musicSrcCombo();
+    if (combo != QLatin1String("music")) {
+        CCFilter *shown = nullptr;
+        for (CCFilter *f : w->findChildren<CCFilter *>())
+            if (f->isVisible())
+                shown = f;
+        QVERIFY(shown);
+        const bool low = combo.startsWith(QLatin1String("lp"));
+        box = combo.endsWith(QLatin1String("type")) ? shown->typeSelector(low)
+                                                    : shown->slopeSelector(low);
+    }
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(QTest::qWaitFor([&] { return box->view()->isVisible(); }, 2000));
+    QWidget *frame = box->view()->window();
+    const QImage img = frame->grab().toImage();
+    QCOMPARE(img.pixelColor(0, img.height() / 2).name(), edge);
+    QCOMPARE(frame->width() - box->view()->width(), frameWidth);
+    box->hidePopup();
+}
+
+// A window closed after a choice from one of its lists: its children go
+// after its scroller, the focus moving as they do.
+void TestAllWindows::closesAfterAListChoice()
+{
+    WindowRun run{Model::W47};
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    CCFilter *shown = nullptr;
+    for (CCFilter *f : w->findChildren<CCFilter *>())
+        if (f->isVisible())
+            shown = f;
+    QVERIFY(shown);
+    QComboBox *box = shown->typeSelector(false);
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(QTest::qWaitFor([&] { return box->view()->isVisible(); }, 2000));
+    QTest::keyClick(box->view(), Qt::Key_Down);
+    QTest::keyClick(box->view(), Qt::Key_Return);
+    QVERIFY(!box->view()->isVisible());
+    QVERIFY(QApplication::focusWidget());
+    QPointer<ModelWindow> gone = w;
+    delete w;
+    QVERIFY(!gone);
 }
 
 QTEST_MAIN(TestAllWindows)
