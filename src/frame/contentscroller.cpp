@@ -119,7 +119,7 @@ ContentScroller::~ContentScroller()
 {
     // The window's children outlive this part of it: a focused one destroyed
     // later moves the focus, which must not reach a half-destroyed scroller.
-    disconnect(qApp, &QApplication::focusChanged, this, &ContentScroller::onFocusChanged);
+    qApp->removeEventFilter(this);
 }
 
 void ContentScroller::setMinimumContentSize(const QSize &size)
