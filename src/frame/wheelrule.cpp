@@ -280,10 +280,10 @@ void markStepper(QWidget *control)
 
 bool ringedStepper(const QWidget *w)
 {
+    // A spin box shows its cursor, as a field does.
     return w
-            && (w->property(StepperProperty).toBool() || qobject_cast<const QComboBox *>(w)
-                || (qobject_cast<const QAbstractSlider *>(w)
-                    && !qobject_cast<const QScrollBar *>(w)));
+            && (w->property(StepperProperty).toBool()
+                || (toolkitStepper(w) && !qobject_cast<const QAbstractSpinBox *>(w)));
 }
 
 } // namespace WheelRule
