@@ -4,6 +4,7 @@
 #include "popupstyle.h"
 
 #include <memory>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,8 +19,9 @@ CCChnBtn::CCChnBtn(QWidget *parent)
     : QWidget(parent)
 {
     setStyleSheet(QStringLiteral("background-color:rgba(0,0,0,0)"));
-    // Reached by Tab; a click leaves the focus where it was, unless it
-    // finishes a field's entry, which hands the focus here.
+    // Reached by Tab; a click takes the focus only from a control of its
+    // window (a field's finished entry hands it here too): the channel it
+    // shows hides that control, whose focus would go down the tab order.
     setFocusPolicy(Qt::TabFocus);
 }
 
@@ -102,6 +104,9 @@ void CCChnBtn::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    const QWidget *focused = QApplication::focusWidget();
+    if (focused && focused != this && focused->window() == window())
+        setFocus(Qt::MouseFocusReason);
     select();
 }
 

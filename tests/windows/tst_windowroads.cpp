@@ -1179,6 +1179,8 @@ void TestWindowRoads::smallScreenPressKeepsTheView_data()
         const char *name = model == quint32(Model::J35) ? "J35" : "W47";
         QTest::addRow("%s, EQ gain", name) << model << QStringLiteral("gain") << QString();
         QTest::addRow("%s, EQ gain typed", name) << model << QStringLiteral("gain") << "3";
+        // A fader takes the focus by a click; the channel shown hides it.
+        QTest::addRow("%s, EQ fader", name) << model << QStringLiteral("fader") << QString();
         QTest::addRow("%s, EQ frequency typed", name)
                 << model << QStringLiteral("frequency") << "1200";
     }
@@ -1207,8 +1209,10 @@ void TestWindowRoads::smallScreenPressKeepsTheView()
     EqBandTable *table = w->eqPanel(ch)->table();
     const int b = firstEditableBand(table);
     QVERIFY(b < table->bandCount());
-    QLineEdit *edit = field == QLatin1String("gain") ? table->row(b)->gainEdit()
-                                                     : table->row(b)->freqEdit();
+    QWidget *edit = field == QLatin1String("gain")
+            ? static_cast<QWidget *>(table->row(b)->gainEdit())
+            : field == QLatin1String("fader") ? static_cast<QWidget *>(table->row(b)->gainSlider())
+                                              : static_cast<QWidget *>(table->row(b)->freqEdit());
     const EqBandRecord seeded = run.amp().image(0).out[ch].bands[b];
     // Panels place their children when painted.
     s->bringIntoView(edit);
@@ -1236,7 +1240,7 @@ void TestWindowRoads::smallScreenPressKeepsTheView()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(selector));
     run.sent();
     const EqBandRecord held = run.amp().image(0).out[ch].bands[b];
-    if (field == QLatin1String("gain")) {
+    if (field != QLatin1String("frequency")) {
         QCOMPARE(int(held.gain),
                  typed.isEmpty() ? int(seeded.gain) : int(gainToCode(typed.toDouble())));
     } else {
