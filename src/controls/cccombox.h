@@ -16,10 +16,19 @@ public:
     // its frame are made only when first shown.
     void setPopupMinimumWidth(int width) { m_popupMinimumWidth = width; }
     void showPopup() override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    enum Pending { StylePending = 1, FontPending = 2 };
+    // Hands the toolkit the style and font changes it was spared while the
+    // list was not made; see changeEvent.
+    void settle() const;
+
     int m_popupMinimumWidth = 0;
+    mutable int m_pending = 0;
 };

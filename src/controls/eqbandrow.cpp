@@ -160,8 +160,10 @@ void EqBandRow::build()
             &EqBandRow::onKindIndexChanged);
 
     // Made while the row is on screen (its first show): children of a shown
-    // widget are not shown with it.
+    // widget are not shown with it.  Placed first, so that showing them asks
+    // none of them for its size.
     if (isVisible()) {
+        placeControls();
         for (QWidget *child :
              {static_cast<QWidget *>(m_slider), static_cast<QWidget *>(m_bypassButton),
               static_cast<QWidget *>(m_gainEdit), static_cast<QWidget *>(m_qEdit),
@@ -584,9 +586,8 @@ void EqBandRow::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void EqBandRow::paintEvent(QPaintEvent *event)
+void EqBandRow::placeControls()
 {
-    built();
     const int w = width();
     const int h = height();
     if (m_profile.inputLayout) {
@@ -599,10 +600,6 @@ void EqBandRow::paintEvent(QPaintEvent *event)
         m_slider->setGeometry(0, h / 2, w, h / 2 - 10);
         m_bypassButton->setGeometry(0, h - 15, w, 20);
     } else {
-        QPainter p(this);
-        p.setPen(QColor(0x33, 0x33, 0x33));
-        p.setBrush(QColor(0x33, 0x33, 0x33));
-        p.drawRect(rect());
         m_indexLabel->setGeometry(0, 0, w, 20);
         m_kind->setGeometry(0, 20, w, 21);
         m_freqEdit->setGeometry(0, 41, w, 21);
@@ -611,6 +608,19 @@ void EqBandRow::paintEvent(QPaintEvent *event)
         m_slider->setGeometry(0, 104, w, h - 114);
         m_bypassButton->setGeometry(0, h - 20, w, 20);
     }
+}
+
+void EqBandRow::paintEvent(QPaintEvent *event)
+{
+    built();
+    const int w = width();
+    if (!m_profile.inputLayout) {
+        QPainter p(this);
+        p.setPen(QColor(0x33, 0x33, 0x33));
+        p.setBrush(QColor(0x33, 0x33, 0x33));
+        p.drawRect(rect());
+    }
+    placeControls();
     // Narrow rows step the fields' font down so that a five-digit frequency
     // shows whole; a row wider than the one it is fitted to has that much
     // more room than the fitted font takes.

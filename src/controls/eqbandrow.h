@@ -93,6 +93,8 @@ protected:
 private:
     EqBandRow &built() const;
     void build();
+    // Gives each control its place in the row.
+    void placeControls();
     void announce();
     void applyKind(int kind);
     void applyLocks(int kind);

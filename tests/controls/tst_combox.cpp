@@ -1,6 +1,7 @@
 #include "cccombox.h"
 #include "ccdelayunitbtn.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QImage>
 #include <QLoggingCategory>
@@ -66,6 +67,8 @@ private slots:
     void comboPointingHand();
     void comboCentresCurrentItem();
     void editableComboPaintsAsToolkit();
+    void fontReachesSizeAndList_data();
+    void fontReachesSizeAndList();
 
     void unitButtonCycles_data();
     void unitButtonCycles();
@@ -113,6 +116,49 @@ void TstCombox::editableComboPaintsAsToolkit()
     QComboBox plain;
     prepare(plain, true);
     QCOMPARE(combo.grab().toImage(), plain.grab().toImage());
+}
+
+void TstCombox::fontReachesSizeAndList_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<bool>("sizeFirst"); // a size asked before the list opens
+    QTest::newRow("sheet font, list opened") << QStringLiteral("QComboBox{font:19px Roboto;}") << false;
+    QTest::newRow("sheet font, size asked") << QStringLiteral("QComboBox{font:19px Roboto;}") << true;
+    QTest::newRow("list font of its own")
+            << QStringLiteral("QComboBox{font:8px Roboto;}QComboBox QAbstractItemView{font:17px Roboto;}")
+            << false;
+}
+
+// A font that reaches the box before its list is made (a style sheet's, as
+// the box is first shown) gives its size and its list what it gives the
+// toolkit's own combo box.
+void TstCombox::fontReachesSizeAndList()
+{
+    QFETCH(QString, sheet);
+    QFETCH(bool, sizeFirst);
+    QWidget host;
+    host.setStyleSheet(sheet);
+    auto *mine = new CCCombox(&host);
+    auto *theirs = new QComboBox(&host);
+    for (QComboBox *c : {static_cast<QComboBox *>(mine), theirs}) {
+        c->addItems({QStringLiteral("Peak"), QStringLiteral("Low shelf")});
+        c->setGeometry(c == mine ? 0 : 200, 0, 180, 40);
+    }
+    host.resize(400, 60);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    if (sizeFirst)
+        QCOMPARE(mine->sizeHint(), theirs->sizeHint());
+    for (QComboBox *c : {static_cast<QComboBox *>(mine), theirs})
+        c->showPopup();
+    QCOMPARE(mine->view()->font().pixelSize(), theirs->view()->font().pixelSize());
+    QCOMPARE(mine->view()->window()->font().pixelSize(),
+             theirs->view()->window()->font().pixelSize());
+    QCOMPARE(mine->view()->sizeHintForRow(0), theirs->view()->sizeHintForRow(0));
+    QCOMPARE(mine->sizeHint(), theirs->sizeHint());
+    QCOMPARE(mine->minimumSizeHint(), theirs->minimumSizeHint());
+    for (QComboBox *c : {static_cast<QComboBox *>(mine), theirs})
+        c->hidePopup();
 }
 
 void TstCombox::unitButtonCycles_data()

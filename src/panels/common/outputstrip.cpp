@@ -161,6 +161,10 @@ OutputStrip::OutputStrip(const OutputSectionProfile &profile, QWidget *parent)
     NumericField::setUp(m_levelEdit, LevelFormat);
     NumericField::setUp(m_delayEdit, delayFormat());
     m_slider->installEventFilter(this);
+    // Every control is placed at each paint: marked as sized, so that showing
+    // the strip asks none of them for its size.
+    for (QWidget *child : findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        child->resize(child->size());
 }
 
 OutputStrip::~OutputStrip()
