@@ -610,6 +610,15 @@ void EqBandRow::placeControls()
     }
 }
 
+// The table places its rows as it paints: a row out of view is never
+// painted, and its controls take their places from its size.
+void EqBandRow::resizeEvent(QResizeEvent *event)
+{
+    if (isBuilt())
+        placeControls();
+    QWidget::resizeEvent(event);
+}
+
 void EqBandRow::paintEvent(QPaintEvent *event)
 {
     built();

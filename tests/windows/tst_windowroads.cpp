@@ -54,6 +54,8 @@ private slots:
     void wheelStepsOnlyTheFocusedControl();
     void smallScreenTabKeepsTheFocusInView_data();
     void smallScreenTabKeepsTheFocusInView();
+    void smallScreenTabScrollsNoFurtherThanTheBand_data();
+    void smallScreenTabScrollsNoFurtherThanTheBand();
     void smallScreenPressKeepsTheView_data();
     void smallScreenPressKeepsTheView();
     void smallScreenPressLeavesTheView_data();
@@ -1165,6 +1167,50 @@ void TestWindowRoads::smallScreenTabKeepsTheFocusInView()
                               .arg(QLatin1String(f->metaObject()->className()))
                               .arg(r.x())
                               .arg(r.y());
+    }
+    QCOMPARE(QApplication::focusWidget(), last);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestWindowRoads::smallScreenTabScrollsNoFurtherThanTheBand_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::newRow("J35") << quint32(Model::J35);
+    QTest::newRow("W47") << quint32(Model::W47);
+    QTest::newRow("F5") << quint32(Model::F5);
+}
+
+// On a screen of 960 x 540, Tab along the shown channel's EQ table from its
+// first band to its last, the rows out of view never painted before: each
+// time the view moves right to show the focused control, it moves no
+// further than to bring that control's right side to the view's.
+void TestWindowRoads::smallScreenTabScrollsNoFurtherThanTheBand()
+{
+    QFETCH(quint32, model);
+    const ScreenRoom screen(QRect(0, 0, 960, 540));
+    RoadRun run{Select(model)};
+    QVERIFY(startActive(run));
+    ModelWindow *w = run.window;
+    ContentScroller *s = w->contentScroller();
+    EqBandTable *table = w->eqPanel(w->currentChannel())->table();
+    QWidget *last = table->row(table->bandCount() - 1)->kindSelector();
+    table->row(0)->kindSelector()->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QStringList faults;
+    for (int i = 0; i < 400 && QApplication::focusWidget() != last; ++i) {
+        const int before = s->horizontalScrollBar()->value();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QWidget *f = QApplication::focusWidget();
+        if (!f || !table->isAncestorOf(f))
+            continue;
+        w->grab(); // what is in view painted, as on screen
+        const QRect view(s->viewport()->mapTo(w, QPoint()), s->viewport()->size());
+        const QRect r(f->mapTo(w, QPoint()), f->size());
+        if (s->horizontalScrollBar()->value() > before && view.right() - r.right() > 1)
+            faults << QStringLiteral("%1 %2 px left of the view's right side")
+                              .arg(QLatin1String(f->metaObject()->className()))
+                              .arg(view.right() - r.right());
     }
     QCOMPARE(QApplication::focusWidget(), last);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
