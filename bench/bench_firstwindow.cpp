@@ -46,6 +46,21 @@ struct Shown
     double cpuMs = 0;
 };
 
+// Tells whether the widget it watches has been painted.
+class PaintSeen : public QObject
+{
+public:
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            seen = true;
+        return false;
+    }
+};
+
 // One window from its construction to its first paint on screen; the
 // window is handed back, as its end is no part of the figure.
 // Never inlined: a profiler can count it alone.
@@ -55,11 +70,15 @@ Q_NEVER_INLINE Shown showWindow(ModelWindow **window)
     QElapsedTimer t;
     t.start();
     auto *w = new W47Window(nullptr);
+    PaintSeen painted;
+    w->installEventFilter(&painted);
     w->show();
     w->repaint();
-    // On a window system the window is on screen once exposed.
-    while (!w->windowHandle()->isExposed() && t.elapsed() < 5000)
+    // On a window system the window is on screen once exposed; a platform
+    // that reports it exposed at once paints it as it handles the exposure.
+    while ((!w->windowHandle()->isExposed() || !painted.seen) && t.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    w->removeEventFilter(&painted);
     *window = w;
     return {t.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
 }
