@@ -159,11 +159,12 @@ void EqBandRow::build()
     connect(m_kind, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &EqBandRow::onKindIndexChanged);
 
-    // Made while the row is on screen (its first show): children of a shown
-    // widget are not shown with it.  Placed first, so that showing them asks
+    // Placed as made, and again as the row is resized: showing them asks
     // none of them for its size.
+    placeControls();
+    // Made while the row is on screen (its first show): children of a shown
+    // widget are not shown with it.
     if (isVisible()) {
-        placeControls();
         for (QWidget *child :
              {static_cast<QWidget *>(m_slider), static_cast<QWidget *>(m_bypassButton),
               static_cast<QWidget *>(m_gainEdit), static_cast<QWidget *>(m_qEdit),
@@ -610,8 +611,8 @@ void EqBandRow::placeControls()
     }
 }
 
-// The table places its rows as it paints: a row out of view is never
-// painted, and its controls take their places from its size.
+// The table places its rows as it paints; a row out of view is never
+// painted, so its controls take their places as it is sized.
 void EqBandRow::resizeEvent(QResizeEvent *event)
 {
     if (isBuilt())
@@ -629,7 +630,6 @@ void EqBandRow::paintEvent(QPaintEvent *event)
         p.setBrush(QColor(0x33, 0x33, 0x33));
         p.drawRect(rect());
     }
-    placeControls();
     // Narrow rows step the fields' font down so that a five-digit frequency
     // shows whole; a row wider than the one it is fitted to has that much
     // more room than the fitted font takes.
