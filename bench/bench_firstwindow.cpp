@@ -12,17 +12,12 @@
 // build, and both are printed side by side: the two are measured under the
 // same load.
 
-#include "appfonts.h"
-#include "benchcommon.h"
-#include "deviceinfo.h"
-#include "emulatedamplifier.h"
+#include "benchchild.h"
 #include "emulatorinstaller.h"
-#include "focusmark.h"
 #include "modelflags.h"
 #include "w47window.h"
 
 #include <cstdio>
-#include <ctime>
 #include <vector>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,15 +25,6 @@
 #include <QWindow>
 
 namespace {
-
-// The CPU time the calling thread has taken, in ms: on a loaded machine a
-// steadier measure than the wall clock of what the window costs.
-double threadCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
 
 struct Shown
 {
@@ -66,7 +52,7 @@ protected:
 // Never inlined: a profiler can count it alone.
 Q_NEVER_INLINE Shown showWindow(ModelWindow **window)
 {
-    const double cpu = threadCpuMs();
+    const double cpu = Bench::threadCpuMs();
     QElapsedTimer t;
     t.start();
     auto *w = new W47Window(nullptr);
@@ -80,7 +66,7 @@ Q_NEVER_INLINE Shown showWindow(ModelWindow **window)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     w->removeEventFilter(&painted);
     *window = w;
-    return {t.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
+    return {t.nsecsElapsed() / 1e6, Bench::threadCpuMs() - cpu};
 }
 
 Shown showAndClose()
@@ -94,15 +80,9 @@ Shown showAndClose()
 
 int child(int argc, char **argv)
 {
-    EmulatorInstaller::install(Model::W47);
-    QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    Bench::childBeforeApp(Model::W47);
     QApplication app(argc, argv);
-    Bench::quiet();
-    installAppFonts(app);
-    FocusMark::follow();
-    deviceInfo = QStringLiteral("W47");
-    selectedModel = Model::W47;
+    Bench::childAfterApp(app, Model::W47, QStringLiteral("W47"));
     const Shown first = showAndClose();
     const Shown later = showAndClose();
     std::printf("%.3f %.3f %.3f %.3f\n", first.wallMs, first.cpuMs, later.wallMs, later.cpuMs);
@@ -123,15 +103,7 @@ bool runChild(const QString &program, Series &s)
 {
     QProcess p;
     p.setStandardErrorFile(QProcess::nullDevice());
-    // In a sanitized build on an X server the checks find the window
-    // system's libraries (GL memory held at exit, the keyboard library's
-    // counted strings taken for unterminated ones); a figure needs no verdict
-    // on them.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ASAN_OPTIONS"),
-               env.value(QStringLiteral("ASAN_OPTIONS"))
-                       + QStringLiteral(":detect_leaks=0:strict_string_checks=0"));
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(Bench::childEnvironment());
     p.start(program, {QStringLiteral("--child")});
     if (!p.waitForFinished(60000) || p.exitCode() != 0)
         return false;
@@ -158,10 +130,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const bool smoke = Bench::smoke(argc, argv);
     const int runs = smoke ? 1 : int(Bench::option(argc, argv, "--runs", 12));
-    QString other;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (qstrcmp(argv[i], "--against") == 0)
-            other = QString::fromLocal8Bit(argv[i + 1]);
+    const QString other = Bench::textOption(argc, argv, "--against");
 
     const QString self = QCoreApplication::applicationFilePath();
     Series mine;

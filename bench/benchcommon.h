@@ -1,13 +1,18 @@
 #pragma once
 
-// What every benchmark shares: the smoke switch, and min/median/max of a
-// series of timings.
+// What every benchmark shares: the smoke switch, the event loop run until a
+// condition holds, the thread's CPU time, and min/median/max of a series of
+// timings.
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <vector>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QString>
 #include <QtGlobal>
 
 namespace Bench {
@@ -37,6 +42,34 @@ inline double option(int argc, char **argv, const char *name, double fallback)
         if (std::strcmp(argv[i], name) == 0)
             return std::atof(argv[i + 1]);
     return fallback;
+}
+
+// Runs the event loop until `done` holds (at most `ms`).
+template<class F> bool spin(F done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    return done();
+}
+
+// The CPU time the calling thread has taken, in ms: on a loaded machine a
+// steadier measure than the wall clock of what the thread does.
+inline double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// The text of "--name text" on the command line, or an empty one.
+inline QString textOption(int argc, char **argv, const char *name)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], name) == 0)
+            return QString::fromLocal8Bit(argv[i + 1]);
+    return QString();
 }
 
 struct Spread

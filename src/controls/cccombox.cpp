@@ -1,5 +1,6 @@
 #include "cccombox.h"
 
+#include <utility>
 #include <QAbstractItemView>
 #include <QFrame>
 #include <QStyleOptionButton>
@@ -24,46 +25,49 @@ void CCCombox::showPopup()
 
 QSize CCCombox::sizeHint() const
 {
-    settle();
+    m_sized = true;
     return QComboBox::sizeHint();
 }
 
 QSize CCCombox::minimumSizeHint() const
 {
-    settle();
+    m_sized = true;
     return QComboBox::minimumSizeHint();
 }
 
 void CCCombox::changeEvent(QEvent *event)
 {
+    const QEvent::Type type = event->type();
+    const int change = type == QEvent::FontChange ? FontPending
+            : type == QEvent::StyleChange         ? StylePending
+                                                  : 0;
+    if (!change) {
+        QComboBox::changeEvent(event);
+        return;
+    }
     // The toolkit answers a style or font change by making the pop-up list
     // (a frame, a list view and its scrollers) to give it the style and the
     // font, and both reach every box as its style sheet first applies: a
     // window's 31 band rows would each make a list inside show().  Until the
-    // list is made, or a size is asked for, the changes are kept and handed on
-    // then.
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::FontChange || type == QEvent::StyleChange) && !isEditable()
-        && !findChild<QFrame *>(QString(), Qt::FindDirectChildrenOnly)) {
-        m_pending |= type == QEvent::FontChange ? FontPending : StylePending;
+    // list is made the changes are kept and handed on then, unless the
+    // toolkit keeps a size of the box, which only they make it forget.
+    m_pending |= change;
+    if (isEditable() || m_sized || findChild<QFrame *>(QString(), Qt::FindDirectChildrenOnly))
+        settle();
+    else
         QWidget::changeEvent(event);
-        return;
-    }
-    QComboBox::changeEvent(event);
 }
 
-void CCCombox::settle() const
+void CCCombox::settle()
 {
-    const int pending = m_pending;
-    m_pending = 0;
-    auto *self = const_cast<CCCombox *>(this);
+    const int pending = std::exchange(m_pending, 0);
     if (pending & StylePending) {
         QEvent change(QEvent::StyleChange);
-        self->QComboBox::changeEvent(&change);
+        QComboBox::changeEvent(&change);
     }
     if (pending & FontPending) {
         QEvent change(QEvent::FontChange);
-        self->QComboBox::changeEvent(&change);
+        QComboBox::changeEvent(&change);
     }
 }
 

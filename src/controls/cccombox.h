@@ -27,8 +27,11 @@ private:
     enum Pending { StylePending = 1, FontPending = 2 };
     // Hands the toolkit the style and font changes it was spared while the
     // list was not made; see changeEvent.
-    void settle() const;
+    void settle();
 
     int m_popupMinimumWidth = 0;
-    mutable int m_pending = 0;
+    int m_pending = 0;
+    // The toolkit keeps a size of the box from the first it was asked for,
+    // and forgets it only on a style or font change it is handed.
+    mutable bool m_sized = false;
 };

@@ -391,9 +391,10 @@ void UsbThread::deliverRest()
 {
     // What the user set still reaches a device that takes it, paced as on
     // the ticks (each write after the answer to the one before), but an
-    // answer is waited for only DrainAnswerSteps: one lost costs a few steps,
-    // not the rest.  Reads are left out: nothing is left to take their
-    // answers.  A device that does not take it all within DrainMs is given up.
+    // answer is waited for only WritePace::DeliveryAnswerSteps: one lost
+    // costs a few steps, not the rest.  Reads are left out: nothing is left
+    // to take their answers.  A device that does not take it all within
+    // DrainMs is given up.
     bool reads = true;
     for (int step = 0; step < DrainMs / DrainStepMs; ++step) {
         bool more = false;

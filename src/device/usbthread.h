@@ -46,15 +46,11 @@ public:
     static constexpr int RingSlots = SendRing::Slots;
     static constexpr int SlotSize = SendRing::SlotSize;
     static constexpr int CycleTicks = 101;
-    static constexpr int KeepAliveWaitCycles = WritePace::KeepAliveWaitCycles;
-    static constexpr int AnswerWaitTicks = WritePace::AnswerWaitTicks;
     static constexpr int UpdateWriteAttempts = 50; // 20 ms apart: about a second
     // What a stop that delivers the rest (WorkerHost::Drain::Queued) gives
     // the device to take what waits in the ring, a write per step.
     static constexpr int DrainMs = 1000;
     static constexpr int DrainStepMs = 10;
-    // How long it waits for each write's answer (WritePace::deliveryStep).
-    static constexpr int DrainAnswerSteps = WritePace::DeliveryAnswerSteps;
     // The token of the link-up read the worker asks for itself (tick 50).
     static constexpr quint32 LinkUpReadToken = 1;
 

@@ -52,7 +52,7 @@ WritePace::Write WritePace::tick(Tick kind, bool reportWaiting)
     return go ? Write::Report : Write::None;
 }
 
-bool WritePace::mayWriteNow()
+bool WritePace::mayWriteNow() const
 {
     return window && mayGo();
 }
@@ -73,8 +73,8 @@ void WritePace::reportGoing()
 void WritePace::reportWritten(bool eqReset)
 {
     answerLeft = answerSteps() - 1;
-    if (eqReset)
-        eqResetAt = clock();
+    // A report goes only once an earlier reset's pause has passed.
+    eqResetAt = eqReset ? std::optional<qint64>(clock()) : std::nullopt;
 }
 
 void WritePace::keepAliveWritten()
@@ -104,22 +104,21 @@ void WritePace::writeReturned()
         heldWriteReturnedAt = returnedAt;
 }
 
-bool WritePace::mayGo()
+bool WritePace::mayGo() const
 {
     if (answerAwaited())
         return false;
-    // The clock is read only while a pause may still run.
+    // The clock is read only where a pause may hold the write.
     const bool held = heldWriteReturnedAt && period > 0 && framed && !delivering;
     if (!eqResetAt && !held)
         return true;
     const qint64 now = clock();
     // Whole milliseconds: the full pause has passed only once the count
     // exceeds it.
-    if (eqResetAt && now - *eqResetAt > Cmd::EqResetSettleMs)
-        eqResetAt.reset();
+    const bool settling = eqResetAt && now - *eqResetAt <= Cmd::EqResetSettleMs;
     // A quarter of the period short: the owner's timer and the clock's whole
     // milliseconds put some ticks a little early.
-    return !eqResetAt && !(held && now - *heldWriteReturnedAt < period - period / 4);
+    return !settling && !(held && now - *heldWriteReturnedAt < period - period / 4);
 }
 
 bool WritePace::reportStep(bool reportWaiting)

@@ -60,7 +60,7 @@ public:
     // the wait down.
     Write tick(Tick kind, bool reportWaiting);
     // Between ticks: a report just pushed may go out now.
-    bool mayWriteNow();
+    bool mayWriteNow() const;
     // One step of the delivery that ends the link, which no tick paces:
     // counts an awaited answer down, or lets a waiting report go.
     bool deliveryStep(bool reportWaiting);
@@ -86,7 +86,7 @@ public:
 private:
     // The one rule of a write: no answer awaited, no EQ reset settling and,
     // on the ticks, no long write just returned.
-    bool mayGo();
+    bool mayGo() const;
     // A step of the ring's: a report waiting goes if it may; one that waits
     // for an answer counts it down.
     bool reportStep(bool reportWaiting);

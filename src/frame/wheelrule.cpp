@@ -145,13 +145,13 @@ public:
     }
 
 private:
-    static QWidget *widgetOf(const QWindow *window)
+    // The top-level widget `window` shows, looked up by the window's id
+    // rather than among all the application's widgets: every notch asks.  A
+    // native child's window is left to the toolkit.
+    static QWidget *widgetOf(QWindow *window)
     {
-        for (QWidget *top : QApplication::topLevelWidgets()) {
-            if (top->windowHandle() == window)
-                return top;
-        }
-        return nullptr;
+        QWidget *w = window->handle() ? QWidget::find(window->winId()) : nullptr;
+        return w && w->isWindow() && w->windowHandle() == window ? w : nullptr;
     }
 
     bool windowWheel(QWindow *window, QWheelEvent *wheel)

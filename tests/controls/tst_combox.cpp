@@ -122,20 +122,32 @@ void TstCombox::fontReachesSizeAndList_data()
 {
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<bool>("sizeFirst"); // a size asked before the list opens
-    QTest::newRow("sheet font, list opened") << QStringLiteral("QComboBox{font:19px Roboto;}") << false;
-    QTest::newRow("sheet font, size asked") << QStringLiteral("QComboBox{font:19px Roboto;}") << true;
-    QTest::newRow("list font of its own")
-            << QStringLiteral("QComboBox{font:8px Roboto;}QComboBox QAbstractItemView{font:17px Roboto;}")
-            << false;
+    QTest::addColumn<bool>("sizedUnstyled"); // sizes asked before the sheet applies
+    QTest::addColumn<QString>("laterSheet"); // the host's sheet once shown and sized
+    const QString font19 = QStringLiteral("QComboBox{font:19px Roboto;}");
+    QTest::newRow("sheet font, list opened") << font19 << false << false << QString();
+    QTest::newRow("sheet font, size asked") << font19 << true << false << QString();
+    const QString listFont = QStringLiteral(
+            "QComboBox{font:8px Roboto;}QComboBox QAbstractItemView{font:17px Roboto;}");
+    QTest::newRow("list font of its own") << listFont << false << false << QString();
+    QTest::newRow("sheet font, sizes asked before it applies")
+            << font19 << false << true << QString();
+    QTest::newRow("sheet replaced once sized")
+            << font19 << true << false
+            << QStringLiteral("QComboBox{font:25px Roboto;padding:9px;}");
 }
 
 // A font that reaches the box before its list is made (a style sheet's, as
 // the box is first shown) gives its size and its list what it gives the
-// toolkit's own combo box.
+// toolkit's own combo box, whenever its size is asked; asking makes no list.
 void TstCombox::fontReachesSizeAndList()
 {
     QFETCH(QString, sheet);
     QFETCH(bool, sizeFirst);
+    QFETCH(bool, sizedUnstyled);
+    QFETCH(QString, laterSheet);
+    const auto sizes
+            = [](const QComboBox *c) { return qMakePair(c->sizeHint(), c->minimumSizeHint()); };
     QWidget host;
     host.setStyleSheet(sheet);
     auto *mine = new CCCombox(&host);
@@ -145,10 +157,18 @@ void TstCombox::fontReachesSizeAndList()
         c->setGeometry(c == mine ? 0 : 200, 0, 180, 40);
     }
     host.resize(400, 60);
+    if (sizedUnstyled)
+        QCOMPARE(sizes(mine), sizes(theirs));
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
-    if (sizeFirst)
+    if (sizeFirst) {
         QCOMPARE(mine->sizeHint(), theirs->sizeHint());
+        QVERIFY(!mine->findChild<QAbstractItemView *>());
+    }
+    if (!laterSheet.isEmpty()) {
+        host.setStyleSheet(laterSheet);
+        QCOMPARE(sizes(mine), sizes(theirs));
+    }
     for (QComboBox *c : {static_cast<QComboBox *>(mine), theirs})
         c->showPopup();
     QCOMPARE(mine->view()->font().pixelSize(), theirs->view()->font().pixelSize());

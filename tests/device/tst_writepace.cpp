@@ -177,6 +177,9 @@ void TestWritePace::situations_data()
             << "K@0 R@990 K@10100";
     QTest::newRow("an EQ reset settling") << "ticks:2 eqreset push:2 ticks:22"
                                           << "K@0 E@10 R@220 R@230";
+    // Each reset holds what comes after it for its own pause.
+    QTest::newRow("EQ resets one after another") << "ticks:2 eqreset eqreset push:1 ticks:44"
+                                                 << "K@0 E@10 E@220 R@430";
     QTest::newRow("a write that outlasted a tick period") << "ticks:2 write:15 push:3 ticks:4"
                                                           << "K@0 R@10 R@40 R@50";
     QTest::newRow("a stall of seconds released, the next tick close behind")
