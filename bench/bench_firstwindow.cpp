@@ -1,16 +1,18 @@
 // The first model window of a process and a later one: W47 against the
 // emulated amplifier, from the model's identification to the window on
-// screen (built, shown, painted once and, on a window system, exposed).  The
-// first window pays for what the process has not made yet (fonts, style
-// sheets, fresh heap), so each run is a process of its own: the benchmark
-// starts itself once per run with --child, which prints the two times.
+// screen (built, shown and its first paint since it was exposed handed to
+// the window system).  The first window pays for what the process has not
+// made yet (fonts, style sheets, fresh heap), so each run is a process of its
+// own: the benchmark starts itself once per run with --child, which prints
+// the two times.
 //
 // The platform comes from the environment (QT_QPA_PLATFORM, offscreen when
 // unset): run it once as is and once under xvfb-run -a with
-// QT_QPA_PLATFORM=xcb for the figures on an X server.  With --against PATH
-// the runs alternate between this build and the same benchmark of another
-// build, and both are printed side by side: the two are measured under the
-// same load.
+// QT_QPA_PLATFORM=xcb for the figures on an X server, where it turns GL off
+// as the live measure runs (QT_XCB_GL_INTEGRATION=none, unless set).  With
+// --against PATH the runs alternate between this build and the same
+// benchmark of another build, and both are printed side by side: the two are
+// measured under the same load.
 
 #include "appfonts.h"
 #include "benchcommon.h"
@@ -46,20 +48,61 @@ struct Shown
     double cpuMs = 0;
 };
 
-// Tells whether the widget it watches has been painted.
-class PaintSeen : public QObject
+// Tells when the window it watches is on screen: at the end of the first
+// event from the window system (an exposure, or an update it asked for)
+// after which the window is exposed and has been painted.  Its paint is
+// handed to the window system as that event ends; the children's layout
+// that the first paint does then asks for a second one, which shows the
+// same and is no part of the figure.
+class ShowWatch : public QApplication
 {
 public:
-    bool seen = false;
+    using QApplication::QApplication;
 
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    // Watches `w` from now on, its times taken from `clock`.
+    void watch(QWidget *w, const QElapsedTimer &clock, double cpuAtStart)
     {
-        if (event->type() == QEvent::Paint)
-            seen = true;
-        return false;
+        m_window = w;
+        m_clock = clock;
+        m_cpuAtStart = cpuAtStart;
+        m_painted = false;
+        m_onScreen = false;
     }
+    void stop() { m_window = nullptr; }
+    bool onScreen() const { return m_onScreen; }
+    // The times from the start to the window on screen.
+    const Shown &shown() const { return m_shown; }
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_window && receiver == m_window && event->type() == QEvent::Paint)
+            m_painted = true;
+        ++m_depth;
+        const bool done = QApplication::notify(receiver, event);
+        --m_depth;
+        if (m_depth == 0 && m_window && !m_onScreen && m_painted && m_window->windowHandle()
+            && m_window->windowHandle()->isExposed()) {
+            // Taken at once: the event loop goes on to what is pending.
+            m_shown = {m_clock.nsecsElapsed() / 1e6, threadCpuMs() - m_cpuAtStart};
+            m_onScreen = true;
+        }
+        return done;
+    }
+
+private:
+    QWidget *m_window = nullptr;
+    QElapsedTimer m_clock;
+    double m_cpuAtStart = 0;
+    Shown m_shown;
+    bool m_painted = false;
+    bool m_onScreen = false;
+    int m_depth = 0;
 };
+
+ShowWatch *watcher()
+{
+    return static_cast<ShowWatch *>(QCoreApplication::instance());
+}
 
 // One window from its construction to its first paint on screen; the
 // window is handed back, as its end is no part of the figure.
@@ -70,17 +113,14 @@ Q_NEVER_INLINE Shown showWindow(ModelWindow **window)
     QElapsedTimer t;
     t.start();
     auto *w = new W47Window(nullptr);
-    PaintSeen painted;
-    w->installEventFilter(&painted);
+    watcher()->watch(w, t, cpu);
     w->show();
-    w->repaint();
-    // On a window system the window is on screen once exposed; a platform
-    // that reports it exposed at once paints it as it handles the exposure.
-    while ((!w->windowHandle()->isExposed() || !painted.seen) && t.elapsed() < 5000)
+    while (!watcher()->onScreen() && t.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    w->removeEventFilter(&painted);
+    watcher()->stop();
     *window = w;
-    return {t.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
+    return watcher()->onScreen() ? watcher()->shown()
+                                 : Shown{t.nsecsElapsed() / 1e6, threadCpuMs() - cpu};
 }
 
 Shown showAndClose()
@@ -97,7 +137,7 @@ int child(int argc, char **argv)
     EmulatorInstaller::install(Model::W47);
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-    QApplication app(argc, argv);
+    ShowWatch app(argc, argv);
     Bench::quiet();
     installAppFonts(app);
     FocusMark::follow();
@@ -155,6 +195,8 @@ int main(int argc, char **argv)
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QCoreApplication app(argc, argv);
     const bool smoke = Bench::smoke(argc, argv);
     const int runs = smoke ? 1 : int(Bench::option(argc, argv, "--runs", 12));
@@ -178,8 +220,10 @@ int main(int argc, char **argv)
         }
     }
 
-    std::printf("W47 window on %s, identification to window on screen (min / median / max)\n",
-                qgetenv("QT_QPA_PLATFORM").constData());
+    std::printf("W47 window on %s (GL integration %s), identification to window on screen "
+                "(min / median / max)\n",
+                qgetenv("QT_QPA_PLATFORM").constData(),
+                qgetenv("QT_XCB_GL_INTEGRATION").constData());
     auto print = [](const char *who, const Series &s) {
         std::printf(" %s\n", who);
         Bench::print("the first window of a process", Bench::spread(s.first), "ms",
