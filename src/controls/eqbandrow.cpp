@@ -197,11 +197,10 @@ void EqBandRow::retranslate()
     // the list's frame and margins on both sides.
     QFont listFont(QStringLiteral("Roboto"));
     listFont.setPixelSize(ListPixelSize);
-    const QFontMetrics fm(listFont);
     int widest = 0;
     for (int i = 0; i < EqKindCount; ++i)
-        widest = qMax(widest, fm.horizontalAdvance(m_kind->itemText(i)));
-    m_kind->setPopupMinimumWidth(widest + 2 * fm.averageCharWidth() + 12);
+        widest = qMax(widest, PopupStyle::textWidth(listFont, m_kind->itemText(i)));
+    m_kind->setPopupMinimumWidth(widest + 2 * QFontMetrics(listFont).averageCharWidth() + 12);
 }
 
 void EqBandRow::announce()

@@ -70,6 +70,11 @@ void settleListFrame(QComboBox *combo);
 
 // The width of the widest line of `text`.
 int textWidth(const QFontMetrics &fm, const QString &text);
+// The same by QFontMetrics(font).  A window measures the same few texts in
+// the same few fonts in each of its strips, rows and panels, and the toolkit
+// shapes a text anew at every measure: the widths in pixel-sized fonts are
+// kept for the process.
+int textWidth(const QFont &font, const QString &text);
 
 // How many pixels the widest text of a label, button, check box or combo box
 // item lacks in the room its widget's contents leave it (0 when it fits),

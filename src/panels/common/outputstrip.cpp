@@ -832,7 +832,7 @@ OutputStrip::DelayRow OutputStrip::delayRow(int x, int c, const QRect &band)
     const QString text = m_delayLabel->text();
     const int extra = qMax(m_profile.delayLabelExtra, PopupStyle::TextMargin);
     int rowWidth = x + c - r.labelX;
-    r.labelWidth = PopupStyle::textWidth(QFontMetrics(PopupStyle::drawnFont(font)), text) + extra;
+    r.labelWidth = PopupStyle::textWidth(PopupStyle::drawnFont(font), text) + extra;
     const int unitWant = CCDelayUnitBtn::fittingWidth();
     if (rowWidth - r.labelWidth < unitWant) {
         rowWidth += m_profile.rightMargin / 2;
