@@ -39,6 +39,8 @@ private slots:
     void wheelPartsOfANotchAddUp();
     void pressLeavesTheViewWhereItWas_data();
     void pressLeavesTheViewWhereItWas();
+    void focusMoveInViewPaintsNothingElse_data();
+    void focusMoveInViewPaintsNothingElse();
     void frameContentSqueezesThenScrolls_data();
     void frameContentSqueezesThenScrolls();
     void bareContentResizesTheFrame();
@@ -600,6 +602,74 @@ void TestContentScroller::pressLeavesTheViewWhereItWas()
     }
     QCOMPARE(QApplication::focusWidget(), control);
     QCOMPARE(v->value(), scrolled);
+}
+
+void TestContentScroller::focusMoveInViewPaintsNothingElse_data()
+{
+    QTest::addColumn<bool>("byTab");
+    QTest::newRow("Tab") << true;
+    // As a press outside a field being typed hands the focus over.
+    QTest::newRow("focus handed over by the program") << false;
+}
+
+// The focus moved between two controls the view shows whole: the view stays
+// where it was, and no other control it shows is painted.
+void TestContentScroller::focusMoveInViewPaintsNothingElse()
+{
+    QFETCH(bool, byTab);
+    const ScreenRoom screen(QRect(0, 0, 960, 540));
+    ControlGrid popup(QSize(1590, 790));
+    QVERIFY(showActive(&popup));
+    ContentScroller *s = popup.contentScroller();
+    QVERIFY(s);
+    const QRect view(s->viewport()->mapTo(&popup, QPoint()), s->viewport()->size());
+    const auto inView = [&](const QWidget *c) {
+        return view.contains(QRect(c->mapTo(&popup, QPoint()), c->size()));
+    };
+    QWidget *from = nullptr;
+    QWidget *to = nullptr;
+    for (QWidget *c : popup.controls) {
+        QWidget *next = c->nextInFocusChain();
+        if (inView(c) && popup.controls.contains(next) && inView(next)) {
+            from = c;
+            to = next;
+            break;
+        }
+    }
+    QVERIFY(from && to);
+    from->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), from);
+    const QPoint scrolled(s->horizontalScrollBar()->value(), s->verticalScrollBar()->value());
+
+    struct PaintLog : QObject
+    {
+        QSet<QObject *> painted;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted.insert(watched);
+            return false;
+        }
+    } log;
+    for (QWidget *c : popup.controls)
+        c->installEventFilter(&log);
+    if (byTab)
+        QTest::keyClick(from, Qt::Key_Tab);
+    else
+        to->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), to);
+    QCOMPARE(QPoint(s->horizontalScrollBar()->value(), s->verticalScrollBar()->value()), scrolled);
+    log.painted.remove(from);
+    log.painted.remove(to);
+    QStringList others;
+    for (QObject *o : qAsConst(log.painted))
+        others << QStringLiteral("%1 at %2, %3")
+                          .arg(QLatin1String(o->metaObject()->className()))
+                          .arg(static_cast<QWidget *>(o)->x())
+                          .arg(static_cast<QWidget *>(o)->y());
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(QStringLiteral("; "))));
 }
 
 void TestContentScroller::frameContentSqueezesThenScrolls_data()
