@@ -28,7 +28,6 @@
 #include <vector>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QWindow>
 
 namespace {
@@ -115,8 +114,7 @@ Q_NEVER_INLINE Shown showWindow(ModelWindow **window)
     auto *w = new W47Window(nullptr);
     watcher()->watch(w, t, cpu);
     w->show();
-    while (!watcher()->onScreen() && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    Bench::spin([] { return watcher()->onScreen(); }, 5000);
     watcher()->stop();
     *window = w;
     return watcher()->onScreen() ? watcher()->shown()
@@ -161,21 +159,7 @@ struct Series
 // One child run of `program`, its figures added to `s`; false on failure.
 bool runChild(const QString &program, Series &s)
 {
-    QProcess p;
-    p.setStandardErrorFile(QProcess::nullDevice());
-    // In a sanitized build on an X server the checks find the window
-    // system's libraries (GL memory held at exit, the keyboard library's
-    // counted strings taken for unterminated ones); a figure needs no verdict
-    // on them.
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("ASAN_OPTIONS"),
-               env.value(QStringLiteral("ASAN_OPTIONS"))
-                       + QStringLiteral(":detect_leaks=0:strict_string_checks=0"));
-    p.setProcessEnvironment(env);
-    p.start(program, {QStringLiteral("--child")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return false;
-    const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
+    const QList<QByteArray> f = Bench::childRun(program, {QStringLiteral("--child")});
     if (f.size() != 4)
         return false;
     s.first.push_back(f.at(0).toDouble());
@@ -193,32 +177,18 @@ int main(int argc, char **argv)
         if (qstrcmp(argv[i], "--child") == 0)
             return child(argc, argv);
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
-        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    Bench::windowSystemDefaults();
     QCoreApplication app(argc, argv);
     const bool smoke = Bench::smoke(argc, argv);
     const int runs = smoke ? 1 : int(Bench::option(argc, argv, "--runs", 12));
-    QString other;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (qstrcmp(argv[i], "--against") == 0)
-            other = QString::fromLocal8Bit(argv[i + 1]);
+    const QString other = Bench::against(argc, argv);
 
-    const QString self = QCoreApplication::applicationFilePath();
     Series mine;
     Series theirs;
-    for (int k = 0; k < runs; ++k) {
-        for (int side = 0; side < (other.isEmpty() ? 1 : 2); ++side) {
-            // Alternate which build goes first, so neither always runs on a
-            // machine the other has just warmed.
-            const bool selfNow = other.isEmpty() || (side == 0) == (k % 2 == 0);
-            if (!runChild(selfNow ? self : other, selfNow ? mine : theirs)) {
-                std::printf("a run of %s failed\n", qPrintable(selfNow ? self : other));
-                return 1;
-            }
-        }
-    }
+    if (!Bench::alternate(runs, other, [&](const QString &program, bool self) {
+            return runChild(program, self ? mine : theirs);
+        }))
+        return 1;
 
     std::printf("W47 window on %s (GL integration %s), identification to window on screen "
                 "(min / median / max)\n",

@@ -29,7 +29,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QProcess>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
@@ -37,16 +36,6 @@
 namespace {
 
 const QRect SmallScreen(0, 0, 960, 540);
-
-// Runs the event loop until `done` holds (at most `ms`).
-template<class F> bool spin(F done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    return done();
-}
 
 // One press of `key` on the focused field and what it paints, in ms.
 double press(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -83,7 +72,7 @@ std::vector<double> tabs(int presses)
         return settled.isValid() && settled.elapsed() >= 500;
     };
     ContentScroller *s = window.contentScroller();
-    if (!spin(settledReady, 20000) || !s)
+    if (!Bench::spin(settledReady, 20000) || !s)
         return {};
     // Laid out and painted as on screen before the fields are looked for.
     QCoreApplication::processEvents();
@@ -138,19 +127,9 @@ int child(int argc, char **argv, int presses)
 // The presses of one child run of `program` at `scale`, added to `into`.
 bool runChild(const QString &program, const char *scale, int presses, std::vector<double> &into)
 {
-    QProcess p;
-    p.setStandardErrorFile(QProcess::nullDevice());
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(scale));
-    // As bench_firstwindow: no verdict on the window system's libraries.
-    env.insert(QStringLiteral("ASAN_OPTIONS"),
-               env.value(QStringLiteral("ASAN_OPTIONS"))
-                       + QStringLiteral(":detect_leaks=0:strict_string_checks=0"));
-    p.setProcessEnvironment(env);
-    p.start(program, {QStringLiteral("--child"), QString::number(presses)});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return false;
-    const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
+    const QList<QByteArray> f
+            = Bench::childRun(program, {QStringLiteral("--child"), QString::number(presses)},
+                              {{QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(scale)}});
     for (const QByteArray &m : f)
         into.push_back(m.toDouble());
     return !f.isEmpty();
@@ -164,36 +143,22 @@ int main(int argc, char **argv)
         if (qstrcmp(argv[i], "--child") == 0)
             return child(argc, argv, qMax(1, QByteArray(argv[i + 1]).toInt()));
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
-        qputenv("QT_XCB_GL_INTEGRATION", "none");
+    Bench::windowSystemDefaults();
     QCoreApplication app(argc, argv);
     const bool smoke = Bench::smoke(argc, argv);
     const int runs = smoke ? 1 : int(Bench::option(argc, argv, "--runs", 6));
     const int presses = smoke ? 1 : 20;
-    QString other;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (qstrcmp(argv[i], "--against") == 0)
-            other = QString::fromLocal8Bit(argv[i + 1]);
+    const QString other = Bench::against(argc, argv);
 
-    const QString self = QCoreApplication::applicationFilePath();
     const char *const scales[] = {"1", "2"};
     std::vector<double> mine[2];
     std::vector<double> theirs[2];
-    for (int k = 0; k < runs; ++k) {
-        for (int sc = 0; sc < 2; ++sc) {
-            for (int side = 0; side < (other.isEmpty() ? 1 : 2); ++side) {
-                // Alternate which build goes first.
-                const bool selfNow = other.isEmpty() || (side == 0) == (k % 2 == 0);
-                if (!runChild(selfNow ? self : other, scales[sc], presses,
-                              selfNow ? mine[sc] : theirs[sc])) {
-                    std::printf("a run of %s failed\n", qPrintable(selfNow ? self : other));
-                    return 1;
-                }
-            }
-        }
-    }
+    if (!Bench::alternate(runs, other, [&](const QString &program, bool self) {
+            std::vector<double>(&into)[2] = self ? mine : theirs;
+            return runChild(program, scales[0], presses, into[0])
+                    && runChild(program, scales[1], presses, into[1]);
+        }))
+        return 1;
 
     std::printf("J35 window on %s, %d x %d screen, a Tab between two band fields in view "
                 "(min / median / max)\n",

@@ -31,16 +31,6 @@
 
 namespace {
 
-// Runs the event loop until `done` holds (at most `ms`).
-template<class F> bool spin(F done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    return done();
-}
-
 // Bytes of heap in use, where the C library tells (not under
 // AddressSanitizer, which keeps its own heap); -1 elsewhere.
 double heapBytes()
@@ -130,7 +120,7 @@ bool run(const WindowModel &model, int builds, int refreshes)
     });
     QElapsedTimer linkClock;
     linkClock.start();
-    if (!spin([&] { return read; }, 60000)) {
+    if (!Bench::spin([&] { return read; }, 60000)) {
         std::printf("%s: link-up read did not finish\n", model.name);
         delete w;
         EmulatorInstaller::uninstall();
