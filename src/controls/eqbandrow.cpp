@@ -78,6 +78,12 @@ const QString &rowStyle()
 
 } // namespace
 
+const QString &EqBandRow::sheet()
+{
+    static const QString style = rowStyle() + CCEQGainShootThrough::sheet();
+    return style;
+}
+
 EqBandRow::EqBandRow(const EqBandRowProfile &profile, QWidget *parent)
     : QWidget(parent)
     , m_profile(profile)
@@ -96,7 +102,7 @@ EqBandRow &EqBandRow::built() const
 // the graphic or parametric mode and the index text.
 void EqBandRow::build()
 {
-    setStyleSheet(rowStyle());
+    PopupStyle::shareSheet(this, rowStyle());
     m_slider = new CCEQVolSlider(this);
     m_bypassButton = new CCEQGainShootThrough(this);
     m_gainEdit = new QLineEdit(this);

@@ -81,6 +81,14 @@ QString dropDownList(const QString &combo, int pixelSize)
             .arg(pixelSize);
 }
 
+void shareSheet(QWidget *w, const QString &sheet)
+{
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (p->styleSheet().contains(sheet))
+            return;
+    w->setStyleSheet(sheet);
+}
+
 void setVariant(QWidget *w, const char *name, const QVariant &value)
 {
     if (w->property(name) == value)

@@ -63,6 +63,12 @@ QString dropDownList(const QString &combo, int pixelSize);
 // the new value apply.
 void setVariant(QWidget *w, const char *name, const QVariant &value);
 
+// Gives `w` the rules of `sheet`, a text every widget of its kind sets alike:
+// as its own style sheet, unless an ancestor's already holds the whole text.
+// The toolkit parses each widget's sheet anew, so a parent of many such
+// widgets sets it once for all of them.
+void shareSheet(QWidget *w, const QString &sheet);
+
 // Decides the frame and margins of `combo`'s pop-up list again by the rules
 // that match it now, as a style change does; the combo box decides them
 // otherwise only as its list is set, before it is polished.
