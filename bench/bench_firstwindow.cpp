@@ -1,16 +1,18 @@
 // The first model window of a process and a later one: W47 against the
 // emulated amplifier, from the model's identification to the window on
-// screen (built, shown, painted once and, on a window system, exposed).  The
-// first window pays for what the process has not made yet (fonts, style
-// sheets, fresh heap), so each run is a process of its own: the benchmark
-// starts itself once per run with --child, which prints the two times.
+// screen (built, shown and its first paint since it was exposed handed to
+// the window system).  The first window pays for what the process has not
+// made yet (fonts, style sheets, fresh heap), so each run is a process of its
+// own: the benchmark starts itself once per run with --child, which prints
+// the two times.
 //
 // The platform comes from the environment (QT_QPA_PLATFORM, offscreen when
 // unset): run it once as is and once under xvfb-run -a with
-// QT_QPA_PLATFORM=xcb for the figures on an X server.  With --against PATH
-// the runs alternate between this build and the same benchmark of another
-// build, and both are printed side by side: the two are measured under the
-// same load.
+// QT_QPA_PLATFORM=xcb for the figures on an X server, where it turns GL off
+// as the live measure runs (QT_XCB_GL_INTEGRATION=none, unless set).  With
+// --against PATH the runs alternate between this build and the same
+// benchmark of another build, and both are printed side by side: the two are
+// measured under the same load.
 
 #include "benchchild.h"
 #include "emulatorinstaller.h"
@@ -21,7 +23,6 @@
 #include <vector>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QWindow>
 
 namespace {
@@ -32,20 +33,61 @@ struct Shown
     double cpuMs = 0;
 };
 
-// Tells whether the widget it watches has been painted.
-class PaintSeen : public QObject
+// Tells when the window it watches is on screen: at the end of the first
+// event from the window system (an exposure, or an update it asked for)
+// after which the window is exposed and has been painted.  Its paint is
+// handed to the window system as that event ends; the children's layout
+// that the first paint does then asks for a second one, which shows the
+// same and is no part of the figure.
+class ShowWatch : public QApplication
 {
 public:
-    bool seen = false;
+    using QApplication::QApplication;
 
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    // Watches `w` from now on, its times taken from `clock`.
+    void watch(QWidget *w, const QElapsedTimer &clock, double cpuAtStart)
     {
-        if (event->type() == QEvent::Paint)
-            seen = true;
-        return false;
+        m_window = w;
+        m_clock = clock;
+        m_cpuAtStart = cpuAtStart;
+        m_painted = false;
+        m_onScreen = false;
     }
+    void stop() { m_window = nullptr; }
+    bool onScreen() const { return m_onScreen; }
+    // The times from the start to the window on screen.
+    const Shown &shown() const { return m_shown; }
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_window && receiver == m_window && event->type() == QEvent::Paint)
+            m_painted = true;
+        ++m_depth;
+        const bool done = QApplication::notify(receiver, event);
+        --m_depth;
+        if (m_depth == 0 && m_window && !m_onScreen && m_painted && m_window->windowHandle()
+            && m_window->windowHandle()->isExposed()) {
+            // Taken at once: the event loop goes on to what is pending.
+            m_shown = {m_clock.nsecsElapsed() / 1e6, Bench::threadCpuMs() - m_cpuAtStart};
+            m_onScreen = true;
+        }
+        return done;
+    }
+
+private:
+    QWidget *m_window = nullptr;
+    QElapsedTimer m_clock;
+    double m_cpuAtStart = 0;
+    Shown m_shown;
+    bool m_painted = false;
+    bool m_onScreen = false;
+    int m_depth = 0;
 };
+
+ShowWatch *watcher()
+{
+    return static_cast<ShowWatch *>(QCoreApplication::instance());
+}
 
 // One window from its construction to its first paint on screen; the
 // window is handed back, as its end is no part of the figure.
@@ -56,17 +98,13 @@ Q_NEVER_INLINE Shown showWindow(ModelWindow **window)
     QElapsedTimer t;
     t.start();
     auto *w = new W47Window(nullptr);
-    PaintSeen painted;
-    w->installEventFilter(&painted);
+    watcher()->watch(w, t, cpu);
     w->show();
-    w->repaint();
-    // On a window system the window is on screen once exposed; a platform
-    // that reports it exposed at once paints it as it handles the exposure.
-    while ((!w->windowHandle()->isExposed() || !painted.seen) && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    w->removeEventFilter(&painted);
+    Bench::spin([] { return watcher()->onScreen(); }, 5000);
+    watcher()->stop();
     *window = w;
-    return {t.nsecsElapsed() / 1e6, Bench::threadCpuMs() - cpu};
+    return watcher()->onScreen() ? watcher()->shown()
+                                 : Shown{t.nsecsElapsed() / 1e6, Bench::threadCpuMs() - cpu};
 }
 
 Shown showAndClose()
@@ -81,7 +119,7 @@ Shown showAndClose()
 int child(int argc, char **argv)
 {
     Bench::childBeforeApp(Model::W47);
-    QApplication app(argc, argv);
+    ShowWatch app(argc, argv);
     Bench::childAfterApp(app, Model::W47, QStringLiteral("W47"));
     const Shown first = showAndClose();
     const Shown later = showAndClose();
@@ -101,13 +139,7 @@ struct Series
 // One child run of `program`, its figures added to `s`; false on failure.
 bool runChild(const QString &program, Series &s)
 {
-    QProcess p;
-    p.setStandardErrorFile(QProcess::nullDevice());
-    p.setProcessEnvironment(Bench::childEnvironment());
-    p.start(program, {QStringLiteral("--child")});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return false;
-    const QList<QByteArray> f = p.readAllStandardOutput().trimmed().split(' ');
+    const QList<QByteArray> f = Bench::childRun(program, {QStringLiteral("--child")});
     if (f.size() != 4)
         return false;
     s.first.push_back(f.at(0).toDouble());
@@ -125,30 +157,23 @@ int main(int argc, char **argv)
         if (qstrcmp(argv[i], "--child") == 0)
             return child(argc, argv);
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::windowSystemDefaults();
     QCoreApplication app(argc, argv);
     const bool smoke = Bench::smoke(argc, argv);
     const int runs = smoke ? 1 : int(Bench::option(argc, argv, "--runs", 12));
-    const QString other = Bench::textOption(argc, argv, "--against");
+    const QString other = Bench::against(argc, argv);
 
-    const QString self = QCoreApplication::applicationFilePath();
     Series mine;
     Series theirs;
-    for (int k = 0; k < runs; ++k) {
-        for (int side = 0; side < (other.isEmpty() ? 1 : 2); ++side) {
-            // Alternate which build goes first, so neither always runs on a
-            // machine the other has just warmed.
-            const bool selfNow = other.isEmpty() || (side == 0) == (k % 2 == 0);
-            if (!runChild(selfNow ? self : other, selfNow ? mine : theirs)) {
-                std::printf("a run of %s failed\n", qPrintable(selfNow ? self : other));
-                return 1;
-            }
-        }
-    }
+    if (!Bench::alternate(runs, other, [&](const QString &program, bool self) {
+            return runChild(program, self ? mine : theirs);
+        }))
+        return 1;
 
-    std::printf("W47 window on %s, identification to window on screen (min / median / max)\n",
-                qgetenv("QT_QPA_PLATFORM").constData());
+    std::printf("W47 window on %s (GL integration %s), identification to window on screen "
+                "(min / median / max)\n",
+                qgetenv("QT_QPA_PLATFORM").constData(),
+                qgetenv("QT_XCB_GL_INTEGRATION").constData());
     auto print = [](const char *who, const Series &s) {
         std::printf(" %s\n", who);
         Bench::print("the first window of a process", Bench::spread(s.first), "ms",

@@ -6,9 +6,12 @@
 // show what the wheel's rule costs on its own.  The screen is 1920 x 1200 at
 // 100 % and at 200 %; a scale is the process's, so each run is a process of
 // its own: the benchmark starts itself with --child SCALE, which prints the
-// time of a notch in each series.  With --against PATH the runs alternate
-// between this build and the same benchmark of another build, and both are
-// printed side by side: the two are measured under the same load.
+// time of a notch in each series.
+//
+// The platform comes from the environment (offscreen when unset).  With
+// --against PATH the runs alternate between this build and the same
+// benchmark of another build, and both are printed side by side: the two are
+// measured under the same load.
 
 #include "benchchild.h"
 #include "cceqgainallch.h"
@@ -27,7 +30,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QProcess>
 #include <QWheelEvent>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
@@ -149,33 +151,22 @@ struct Series
 using Figures = Series[2][2];
 
 // One child run of `program` at scale `k`, its figures added to `f`; false
-// on failure.
+// on failure.  The child prints the series with the fader focused, then as
+// many without the focus.
 bool runChild(const QString &program, int k, bool smoke, Figures &f)
 {
-    QProcess p;
-    p.setStandardErrorFile(QProcess::nullDevice());
-    QProcessEnvironment env = Bench::childEnvironment();
-    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(Scales[k]));
-    p.setProcessEnvironment(env);
     QStringList args{QStringLiteral("--child"), QString::number(Scales[k])};
     if (smoke)
         args << QStringLiteral("--smoke");
-    p.start(program, args);
-    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
-        std::printf("%s", p.readAllStandardOutput().constData());
+    const QList<QByteArray> v = Bench::childRun(
+            program, args, {{QStringLiteral("QT_SCALE_FACTOR"), QString::number(Scales[k])}});
+    if (v.isEmpty() || v.size() % 4)
         return false;
-    }
-    const QList<QByteArray> lines = p.readAllStandardOutput().trimmed().split('\n');
-    if (lines.size() != 2)
-        return false;
-    for (int focus = 0; focus < 2; ++focus) {
-        const QList<QByteArray> v = lines.at(focus).simplified().split(' ');
-        if (v.size() < 2 || v.size() % 2)
-            return false;
-        for (int i = 0; i < v.size(); i += 2) {
-            f[k][focus].wall.push_back(v.at(i).toDouble());
-            f[k][focus].cpu.push_back(v.at(i + 1).toDouble());
-        }
+    const int half = v.size() / 2;
+    for (int i = 0; i < v.size(); i += 2) {
+        Series &s = f[k][i < half ? 0 : 1];
+        s.wall.push_back(v.at(i).toDouble());
+        s.cpu.push_back(v.at(i + 1).toDouble());
     }
     return true;
 }
@@ -189,29 +180,18 @@ int main(int argc, char **argv)
         if (qstrcmp(argv[i], "--child") == 0)
             return child(argc, argv, qMax(1, atoi(argv[i + 1])), smoke);
 
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    Bench::windowSystemDefaults();
     QCoreApplication app(argc, argv);
     const int runs = smoke ? 1 : int(Bench::option(argc, argv, "--runs", 4));
-    const QString other = Bench::textOption(argc, argv, "--against");
+    const QString other = Bench::against(argc, argv);
 
-    const QString self = QCoreApplication::applicationFilePath();
     Figures mine;
     Figures theirs;
-    for (int k = 0; k < runs; ++k) {
-        for (int scale = 0; scale < 2; ++scale) {
-            for (int side = 0; side < (other.isEmpty() ? 1 : 2); ++side) {
-                // Alternate which build goes first, so neither always runs on
-                // a machine the other has just warmed.
-                const bool selfNow = other.isEmpty() || (side == 0) == (k % 2 == 0);
-                const QString &program = selfNow ? self : other;
-                if (!runChild(program, scale, smoke, selfNow ? mine : theirs)) {
-                    std::printf("a run of %s failed\n", qPrintable(program));
-                    return 1;
-                }
-            }
-        }
-    }
+    if (!Bench::alternate(runs, other, [&](const QString &program, bool self) {
+            Figures &f = self ? mine : theirs;
+            return runChild(program, 0, smoke, f) && runChild(program, 1, smoke, f);
+        }))
+        return 1;
 
     std::printf("J35 on a 1920 x 1200 screen, a wheel notch over a band's fader, on %s, in us "
                 "(min / median / max)\n",

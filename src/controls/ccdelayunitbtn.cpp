@@ -98,10 +98,10 @@ int CCDelayUnitBtn::textRoom() const
 
 int CCDelayUnitBtn::fittingWidth()
 {
-    const QFontMetrics fm(PopupStyle::drawnFont(unitFont(TextPixelSize)));
+    const QFont font = PopupStyle::drawnFont(unitFont(TextPixelSize));
     int widest = 0;
     for (int u = 0; u < DelayUnitCount; ++u)
-        widest = qMax(widest, PopupStyle::textWidth(fm, QString::fromLatin1(delayUnitText(u))));
+        widest = qMax(widest, PopupStyle::textWidth(font, QString::fromLatin1(delayUnitText(u))));
     return widest + BoxMargins + 2 * PopupStyle::TextMargin;
 }
 

@@ -8,10 +8,9 @@
 #include <QRadioButton>
 #include <QtMath>
 
-namespace {
-// The switch's three looks, selected by the radio's property "look"; set on
-// the switch once, before the first is chosen.
-const QString &switchStyle()
+// The switch's three looks, selected by the radio's property "look"; set
+// once, before the first is chosen.
+const QString &CCEQGainShootThrough::sheet()
 {
     static const QString rules = QStringLiteral(
             "QRadioButton[look=\"bypassed\"]::indicator{background:rgb(255,255,255);"
@@ -22,7 +21,6 @@ const QString &switchStyle()
             "border-radius:6px;border:2px solid rgb(0,0,0);}");
     return rules;
 }
-} // namespace
 
 CCEQGainShootThrough::CCEQGainShootThrough(QWidget *parent)
     : QWidget(parent)
@@ -35,7 +33,7 @@ CCEQGainShootThrough::CCEQGainShootThrough(QWidget *parent)
     // The box itself is the Tab stop (Space toggles); a click gives it the
     // focus only when it finishes a field's entry.
     setFocusPolicy(Qt::TabFocus);
-    setStyleSheet(switchStyle());
+    PopupStyle::shareSheet(this, sheet());
     refreshStyle();
     connect(radio, &QRadioButton::clicked, this, &CCEQGainShootThrough::onBtnClicked);
 }

@@ -14,6 +14,10 @@ public:
     explicit CCEQGainShootThrough(QWidget *parent = nullptr);
     ~CCEQGainShootThrough() override;
 
+    // The switch's looks, one style sheet that a parent of many switches can
+    // hold for all of them (PopupStyle::shareSheet).
+    static const QString &sheet();
+
     bool isBypassed() const { return bypass; }
     bool isZeroGain() const { return isZero; }
     QRadioButton *radioButton() const { return radio; }

@@ -50,6 +50,12 @@ void CCEqPanel::enterEvent(QEvent *event)
     event->accept();
 }
 
+void CCEqPanel::showEvent(QShowEvent *event)
+{
+    m_labels.build();
+    QWidget::showEvent(event);
+}
+
 void CCEqPanel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)

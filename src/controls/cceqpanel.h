@@ -41,6 +41,7 @@ public slots:
 
 protected:
     void enterEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 

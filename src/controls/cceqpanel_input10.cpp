@@ -45,6 +45,12 @@ void CCEqPanel_input10::onEqAllParam(int chn, void *param)
     setEqAllParam(param);
 }
 
+void CCEqPanel_input10::showEvent(QShowEvent *event)
+{
+    m_labels.build();
+    EqBandTable::showEvent(event);
+}
+
 void CCEqPanel_input10::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)

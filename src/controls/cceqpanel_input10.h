@@ -24,6 +24,7 @@ public slots:
     void onEqAllParam(int chn, void *param);
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 

@@ -37,10 +37,10 @@ QStringList CCVolSliderBase::scaleLabels()
 
 int CCVolSliderBase::widestLabel(int pixelSize)
 {
-    const QFontMetrics fm(PopupStyle::drawnFont(scaleFont(pixelSize)));
+    const QFont font = PopupStyle::drawnFont(scaleFont(pixelSize));
     int widest = 0;
     for (const QString &label : scaleLabels())
-        widest = qMax(widest, fm.horizontalAdvance(label));
+        widest = qMax(widest, PopupStyle::textWidth(font, label));
     return widest;
 }
 

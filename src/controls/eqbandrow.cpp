@@ -78,6 +78,12 @@ const QString &rowStyle()
 
 } // namespace
 
+const QString &EqBandRow::sheet()
+{
+    static const QString style = rowStyle() + CCEQGainShootThrough::sheet();
+    return style;
+}
+
 EqBandRow::EqBandRow(const EqBandRowProfile &profile, QWidget *parent)
     : QWidget(parent)
     , m_profile(profile)
@@ -96,7 +102,7 @@ EqBandRow &EqBandRow::built() const
 // the graphic or parametric mode and the index text.
 void EqBandRow::build()
 {
-    setStyleSheet(rowStyle());
+    PopupStyle::shareSheet(this, rowStyle());
     m_slider = new CCEQVolSlider(this);
     m_bypassButton = new CCEQGainShootThrough(this);
     m_gainEdit = new QLineEdit(this);
@@ -197,11 +203,10 @@ void EqBandRow::retranslate()
     // the list's frame and margins on both sides.
     QFont listFont(QStringLiteral("Roboto"));
     listFont.setPixelSize(ListPixelSize);
-    const QFontMetrics fm(listFont);
     int widest = 0;
     for (int i = 0; i < EqKindCount; ++i)
-        widest = qMax(widest, fm.horizontalAdvance(m_kind->itemText(i)));
-    m_kind->setPopupMinimumWidth(widest + 2 * fm.averageCharWidth() + 12);
+        widest = qMax(widest, PopupStyle::textWidth(listFont, m_kind->itemText(i)));
+    m_kind->setPopupMinimumWidth(widest + 2 * QFontMetrics(listFont).averageCharWidth() + 12);
 }
 
 void EqBandRow::announce()

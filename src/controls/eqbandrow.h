@@ -38,6 +38,11 @@ public:
     EqBandRow(const EqBandRowProfile &profile, QWidget *parent);
     ~EqBandRow() override;
 
+    // The look of a row's controls, its bypass switch's included: one style
+    // sheet that a parent of many rows holds for all of them, the toolkit
+    // parsing it once (PopupStyle::shareSheet).
+    static const QString &sheet();
+
     const EqParams &eqParams() const { return m_eqParams; }
     double savedGain() const { return m_savedGain; }
     bool savedBypass() const { return m_savedBypass; }

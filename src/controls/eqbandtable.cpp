@@ -21,6 +21,8 @@ EqBandTable::EqBandTable(const EqBandTableProfile &profile, int chn, int bandCou
         qCDebug(lcControl) << profile.className << "band count error!!!!" << bandCount;
         bandCount = qBound(0, bandCount, profile.maxBands);
     }
+    // Set before the rows make their controls.
+    setStyleSheet(EqBandRow::sheet());
     for (int i = 0; i < bandCount; ++i) {
         EqBandRow *band = profile.createRow(this);
         m_list.append(band);

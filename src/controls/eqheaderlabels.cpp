@@ -36,10 +36,17 @@ const QString &headerStyle()
 
 EqHeaderLabels::EqHeaderLabels(const char *context, QWidget *parent, int textRoom)
     : m_context(context)
+    , m_parent(parent)
     , m_textRoom(textRoom > 0 ? textRoom : LabelWidth - 2 * PopupStyle::TextMargin)
 {
+}
+
+void EqHeaderLabels::build() const
+{
+    if (isBuilt())
+        return;
     for (int i = 0; i < Count; ++i) {
-        QLabel *label = new QLabel(parent);
+        QLabel *label = new QLabel(m_parent);
         label->setObjectName(QStringLiteral("eqHeader"));
         // Set once: on the panel, the sheet would re-polish the whole table
         // each time the panel is moved.
@@ -49,11 +56,18 @@ EqHeaderLabels::EqHeaderLabels(const char *context, QWidget *parent, int textRoo
         label->setFixedSize(LabelWidth, end ? 20 : 25);
         m_labels[i] = label;
     }
-    retranslate();
+    const_cast<EqHeaderLabels *>(this)->retranslate();
+    // Children made while the panel is on screen are not shown with it.
+    if (m_parent->isVisible()) {
+        for (QLabel *label : m_labels)
+            label->show();
+    }
 }
 
 void EqHeaderLabels::retranslate()
 {
+    if (!isBuilt())
+        return;
     QFont font(QStringLiteral("Roboto"));
     font.setPixelSize(PixelSize);
     for (int i = 0; i < Count; ++i) {
@@ -64,8 +78,15 @@ void EqHeaderLabels::retranslate()
     }
 }
 
+QLabel *EqHeaderLabels::at(int index) const
+{
+    build();
+    return m_labels[index];
+}
+
 void EqHeaderLabels::place(const int (&y)[Count])
 {
+    build();
     for (int i = 0; i < Count; ++i)
         m_labels[i]->move(0, y[i]);
 }

@@ -102,10 +102,8 @@ ContentScroller::ContentScroller(QWidget *host, QWidget *title)
     horizontalScrollBar()->setSingleStep(20);
     verticalScrollBar()->setSingleStep(20);
 
-    m_host->installEventFilter(this);
-    if (m_title)
-        m_title->installEventFilter(this);
-    // The focus's moves, with their reasons.
+    // The focus's moves, with their reasons, and the host's and title
+    // strip's resizes: the application's events all pass the one filter.
     qApp->installEventFilter(this);
     // A spin of the wheel that scrolls the content steps none of the controls
     // it brings under the pointer.
@@ -268,14 +266,23 @@ void ContentScroller::focusedIntoView(QWidget *now)
     if (!m_canvas->isAncestorOf(now))
         return;
     // A host may place a panel's children when the panel paints: a control
-    // of one never in view yet takes its place once the view has reached it
-    // and painted it, and is brought into view again from there.
+    // of one never painted yet takes its place once the view has reached it
+    // and painted it, and is brought into view again from there.  Where the
+    // view stays where it was, what is painted for that is the control's own
+    // area, which the toolkit repaints for the focus change anyway: the
+    // panels under it paint and place it.
+    QScrollBar *h = horizontalScrollBar();
+    QScrollBar *v = verticalScrollBar();
     for (int pass = 0; pass < 3; ++pass) {
         const QRect was(now->mapTo(m_canvas, QPoint()), now->size());
+        const QPoint from(h->value(), v->value());
         bringIntoView(now);
-        if (horizontalScrollBar()->maximum() == 0 && verticalScrollBar()->maximum() == 0)
+        if (h->maximum() == 0 && v->maximum() == 0)
             return;
-        viewport()->repaint();
+        if (QPoint(h->value(), v->value()) == from)
+            viewport()->repaint(QRect(now->mapTo(viewport(), QPoint()), now->size()));
+        else
+            viewport()->repaint();
         if (QRect(now->mapTo(m_canvas, QPoint()), now->size()) == was)
             return;
     }

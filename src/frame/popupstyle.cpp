@@ -4,8 +4,10 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -79,6 +81,14 @@ QString dropDownList(const QString &combo, int pixelSize)
             .arg(pixelSize);
 }
 
+void shareSheet(QWidget *w, const QString &sheet)
+{
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        if (p->styleSheet().contains(sheet))
+            return;
+    w->setStyleSheet(sheet);
+}
+
 void setVariant(QWidget *w, const char *name, const QVariant &value)
 {
     if (w->property(name) == value)
@@ -104,6 +114,48 @@ int textWidth(const QFontMetrics &fm, const QString &text)
     for (const QString &line : text.split(QLatin1Char('\n')))
         widest = qMax(widest, fm.horizontalAdvance(line));
     return widest;
+}
+
+namespace {
+
+struct Measured
+{
+    QFont font;
+    QString text;
+    bool operator==(const Measured &other) const
+    {
+        return text == other.text && font == other.font;
+    }
+};
+
+uint qHash(const Measured &m, uint seed = 0)
+{
+    return ::qHash(m.font, seed) ^ ::qHash(m.text, seed);
+}
+
+// The texts a process measures are its own captions and a few values in a
+// handful of fonts; the bound only keeps an unforeseen stream of texts
+// (names typed and sent) from growing it without end.
+constexpr int MeasuredKept = 4096;
+
+} // namespace
+
+int textWidth(const QFont &font, const QString &text)
+{
+    // A font sized in points measures by the resolution of the device it
+    // was made for, which the font does not tell apart: not kept.
+    if (font.pixelSize() <= 0)
+        return textWidth(QFontMetrics(font), text);
+    static QHash<Measured, int> widths;
+    const Measured key{font, text};
+    const auto kept = widths.constFind(key);
+    if (kept != widths.constEnd())
+        return *kept;
+    if (widths.size() >= MeasuredKept)
+        widths.clear();
+    const int width = textWidth(QFontMetrics(font), text);
+    widths.insert(key, width);
+    return width;
 }
 
 namespace {
@@ -246,7 +298,7 @@ int fittingPixelSize(const QFont &font, const QString &text, int room, int pixel
     int px = pixelSize;
     for (; px > smallest; --px) {
         sized.setPixelSize(px);
-        if (textWidth(QFontMetrics(sized), text) <= room)
+        if (textWidth(sized, text) <= room)
             break;
     }
     return px;
@@ -259,7 +311,7 @@ FittedText fittingForm(const QFont &font, const QStringList &forms, int room, in
     for (const QString &form : forms) {
         fitted = {form, fittingPixelSize(sized, form, room, pixelSize)};
         sized.setPixelSize(fitted.pixelSize);
-        if (room <= 0 || textWidth(QFontMetrics(sized), form) <= room)
+        if (room <= 0 || textWidth(sized, form) <= room)
             break;
     }
     return fitted;
@@ -270,10 +322,9 @@ FittedText elidedWithin(const QFont &font, const QString &text, int room, int pi
     const FittedText fitted = fittingForm(font, {text}, room, pixelSize);
     QFont sized = drawnFont(font);
     sized.setPixelSize(fitted.pixelSize);
-    const QFontMetrics fm(sized);
-    if (room <= 0 || textWidth(fm, text) <= room)
+    if (room <= 0 || textWidth(sized, text) <= room)
         return fitted;
-    return {fm.elidedText(text, Qt::ElideRight, room), fitted.pixelSize};
+    return {QFontMetrics(sized).elidedText(text, Qt::ElideRight, room), fitted.pixelSize};
 }
 
 } // namespace PopupStyle

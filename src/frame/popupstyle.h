@@ -63,6 +63,12 @@ QString dropDownList(const QString &combo, int pixelSize);
 // the new value apply.
 void setVariant(QWidget *w, const char *name, const QVariant &value);
 
+// Gives `w` the rules of `sheet`, a text every widget of its kind sets alike:
+// as its own style sheet, unless an ancestor's already holds the whole text.
+// The toolkit parses each widget's sheet anew, so a parent of many such
+// widgets sets it once for all of them.
+void shareSheet(QWidget *w, const QString &sheet);
+
 // Decides the frame and margins of `combo`'s pop-up list again by the rules
 // that match it now, as a style change does; the combo box decides them
 // otherwise only as its list is set, before it is polished.
@@ -70,6 +76,11 @@ void settleListFrame(QComboBox *combo);
 
 // The width of the widest line of `text`.
 int textWidth(const QFontMetrics &fm, const QString &text);
+// The same by QFontMetrics(font).  A window measures the same few texts in
+// the same few fonts in each of its strips, rows and panels, and the toolkit
+// shapes a text anew at every measure: the widths in pixel-sized fonts are
+// kept for the process.
+int textWidth(const QFont &font, const QString &text);
 
 // How many pixels the widest text of a label, button, check box or combo box
 // item lacks in the room its widget's contents leave it (0 when it fits),

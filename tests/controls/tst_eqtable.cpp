@@ -128,6 +128,8 @@ private slots:
     void layout();
     void panelCornerRounded();
     void panelsRetranslate();
+    void headerMadeOnFirstShow_data() { forms_data(); }
+    void headerMadeOnFirstShow();
     void closingWithFocusInField();
 };
 
@@ -531,6 +533,44 @@ void TestEqTable::panelsRetranslate()
     QApplication::removeTranslator(&english);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(panel.headerLabel(8)->text(), QStringLiteral("直通"));
+}
+
+// A panel makes its header as it is first shown: one shown only after a
+// language change paints the header of one made at once and retranslated.
+void TestEqTable::headerMadeOnFirstShow()
+{
+    QFETCH(Form, form);
+    auto make = [form](QWidget *host) -> QWidget * {
+        if (form == Output)
+            return new CCEqPanel(0, host);
+        auto *input = new CCEqPanel_input10(0, 10, host);
+        input->resize(440, 400);
+        return input;
+    };
+    auto label = [form](QWidget *panel) {
+        return form == Output ? static_cast<CCEqPanel *>(panel)->headerLabel(0)
+                              : static_cast<CCEqPanel_input10 *>(panel)->headerLabel(0);
+    };
+    QWidget eagerHost, lazyHost;
+    QWidget *eager = make(&eagerHost);
+    QVERIFY(label(eager));
+    QWidget *lazy = make(&lazyHost);
+
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/language/korvex_en.qm")));
+    QApplication::installTranslator(&english);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    for (QWidget *host : {&eagerHost, &lazyHost}) {
+        host->resize(eager->size());
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+    }
+    const QImage want = eager->grab().toImage();
+    const QImage got = lazy->grab().toImage();
+    QApplication::removeTranslator(&english);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(got, want);
+    QCOMPARE(label(lazy)->text(), label(eager)->text());
 }
 
 // A window closed with the focus in a band field finishes that edit while it

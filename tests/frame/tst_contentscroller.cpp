@@ -39,6 +39,8 @@ private slots:
     void wheelPartsOfANotchAddUp();
     void pressLeavesTheViewWhereItWas_data();
     void pressLeavesTheViewWhereItWas();
+    void focusMoveInViewPaintsNothingElse_data();
+    void focusMoveInViewPaintsNothingElse();
     void frameContentSqueezesThenScrolls_data();
     void frameContentSqueezesThenScrolls();
     void bareContentResizesTheFrame();
@@ -197,6 +199,24 @@ private:
     int m_steps = 0;
 };
 
+// Where `w` lies in the coordinates of its `window`.
+QRect areaIn(const QWidget *w, const QWidget *window)
+{
+    return QRect(w->mapTo(window, QPoint()), w->size());
+}
+
+// What `s`'s view shows, in the coordinates of its `window`.
+QRect viewIn(const ContentScroller *s, const QWidget *window)
+{
+    return areaIn(s->viewport(), window);
+}
+
+// Where `s`'s view is scrolled to.
+QPoint scrolledOf(const ContentScroller *s)
+{
+    return QPoint(s->horizontalScrollBar()->value(), s->verticalScrollBar()->value());
+}
+
 // A point of what `window`'s view shows where the pointer reaches a control
 // of `kind` ("slider" or "combo box") other than `other`, and that control;
 // for "ground", a point of the bare content.
@@ -204,7 +224,7 @@ std::pair<QPoint, QWidget *> spotOf(ControlGrid *window, const QString &kind,
                                     const QWidget *other = nullptr)
 {
     const ContentScroller *s = window->contentScroller();
-    const QRect view(s->viewport()->mapTo(window, QPoint()), s->viewport()->size());
+    const QRect view = viewIn(s, window);
     for (int y = view.top() + 2; y < view.bottom(); y += 4) {
         for (int x = view.left() + 2; x < view.right(); x += 4) {
             QWidget *hit = window->childAt(QPoint(x, y));
@@ -281,10 +301,8 @@ void TestContentScroller::popupWithinItsRoom()
         if (i > 0)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), f);
-        const QRect shown = popup.contentScroller()
-                ? QRect(popup.contentScroller()->viewport()->mapTo(&popup, QPoint()),
-                        popup.contentScroller()->viewport()->size())
-                : popup.rect();
+        const QRect shown
+                = popup.contentScroller() ? viewIn(popup.contentScroller(), &popup) : popup.rect();
         QVERIFY2(reachableIn(&popup, f, shown), qPrintable(QStringLiteral("field %1").arg(i)));
         QVERIFY2(showsOnPixels(&popup, f, colours[i]),
                  qPrintable(QStringLiteral("field %1").arg(i)));
@@ -374,9 +392,7 @@ void TestContentScroller::wheelSpinBelongsToWhatItBeganOver()
     const int end = angle.x() < 0 || angle.y() < 0 ? bar->maximum() : bar->minimum();
     if (fromEnd)
         bar->setValue(end);
-    const auto scroll = [&] {
-        return QPoint(s->horizontalScrollBar()->value(), s->verticalScrollBar()->value());
-    };
+    const auto scroll = [&] { return scrolledOf(s); };
     const auto atEnd = [&] { return bar->value() == end; };
 
     unsigned long time = 100000;
@@ -526,7 +542,7 @@ void TestContentScroller::wheelPartsOfANotchAddUp()
     QCOMPARE(QApplication::focusWidget(), control);
     const int index = popup.controls.indexOf(control);
     const int before = popup.values()[index];
-    const QPoint scrolled(s->horizontalScrollBar()->value(), s->verticalScrollBar()->value());
+    const QPoint scrolled = scrolledOf(s);
     unsigned long time = 100000;
     if (swipe)
         wheelAt(&popup, QPoint(), at, time += 10, Qt::ScrollBegin);
@@ -540,7 +556,7 @@ void TestContentScroller::wheelPartsOfANotchAddUp()
         QCOMPARE(after, before - steps); // up is towards the first entry
     else
         QCOMPARE(after > before, steps > 0);
-    QCOMPARE(QPoint(s->horizontalScrollBar()->value(), s->verticalScrollBar()->value()), scrolled);
+    QCOMPARE(scrolledOf(s), scrolled);
 }
 
 void TestContentScroller::pressLeavesTheViewWhereItWas_data()
@@ -564,9 +580,8 @@ void TestContentScroller::pressLeavesTheViewWhereItWas()
     ContentScroller *s = popup.contentScroller();
     QVERIFY(s);
     QScrollBar *v = s->verticalScrollBar();
-    const QRect view(s->viewport()->mapTo(&popup, QPoint()), s->viewport()->size());
-    const auto shownOf
-            = [&](const QWidget *c) { return QRect(c->mapTo(&popup, QPoint()), c->size()) & view; };
+    const QRect view = viewIn(s, &popup);
+    const auto shownOf = [&](const QWidget *c) { return areaIn(c, &popup) & view; };
     // The view moved on until the bottom edge cuts a control of `kind` off,
     // 8 px or more of it showing.
     QWidget *control = nullptr;
@@ -600,6 +615,72 @@ void TestContentScroller::pressLeavesTheViewWhereItWas()
     }
     QCOMPARE(QApplication::focusWidget(), control);
     QCOMPARE(v->value(), scrolled);
+}
+
+void TestContentScroller::focusMoveInViewPaintsNothingElse_data()
+{
+    QTest::addColumn<bool>("byTab");
+    QTest::newRow("Tab") << true;
+    // As a press outside a field being typed hands the focus over.
+    QTest::newRow("focus handed over by the program") << false;
+}
+
+// The focus moved between two controls the view shows whole: the view stays
+// where it was, and no other control it shows is painted.
+void TestContentScroller::focusMoveInViewPaintsNothingElse()
+{
+    QFETCH(bool, byTab);
+    const ScreenRoom screen(QRect(0, 0, 960, 540));
+    ControlGrid popup(QSize(1590, 790));
+    QVERIFY(showActive(&popup));
+    ContentScroller *s = popup.contentScroller();
+    QVERIFY(s);
+    const QRect view = viewIn(s, &popup);
+    const auto inView = [&](const QWidget *c) { return view.contains(areaIn(c, &popup)); };
+    QWidget *from = nullptr;
+    QWidget *to = nullptr;
+    for (QWidget *c : popup.controls) {
+        QWidget *next = c->nextInFocusChain();
+        if (inView(c) && popup.controls.contains(next) && inView(next)) {
+            from = c;
+            to = next;
+            break;
+        }
+    }
+    QVERIFY(from && to);
+    from->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), from);
+    const QPoint scrolled = scrolledOf(s);
+
+    struct PaintLog : QObject
+    {
+        QSet<QObject *> painted;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                painted.insert(watched);
+            return false;
+        }
+    } log;
+    for (QWidget *c : popup.controls)
+        c->installEventFilter(&log);
+    if (byTab)
+        QTest::keyClick(from, Qt::Key_Tab);
+    else
+        to->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), to);
+    QCOMPARE(scrolledOf(s), scrolled);
+    log.painted.remove(from);
+    log.painted.remove(to);
+    QStringList others;
+    for (QObject *o : qAsConst(log.painted))
+        others << QStringLiteral("%1 at %2, %3")
+                          .arg(QLatin1String(o->metaObject()->className()))
+                          .arg(static_cast<QWidget *>(o)->x())
+                          .arg(static_cast<QWidget *>(o)->y());
+    QVERIFY2(others.isEmpty(), qPrintable(others.join(QStringLiteral("; "))));
 }
 
 void TestContentScroller::frameContentSqueezesThenScrolls_data()
@@ -636,9 +717,9 @@ void TestContentScroller::frameContentSqueezesThenScrolls()
         s->verticalScrollBar()->setValue(s->verticalScrollBar()->maximum());
         QVERIFY(showsOnPixels(&frame, frame.last, Qt::blue));
     }
-    const QRect shown(s->viewport()->mapTo(&frame, QPoint()), s->viewport()->size());
+    const QRect shown = viewIn(s, &frame);
     // 3 px from the bottom right of what shows, in the frame's own pixels.
-    const QRect marker(frame.last->mapTo(&frame, QPoint()), frame.last->size());
+    const QRect marker = areaIn(frame.last, &frame);
     QCOMPARE(marker.bottomRight(), shown.bottomRight() - QPoint(3, 3));
 }
 

@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QDebug>
 #include <QFontMetrics>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -832,7 +833,7 @@ OutputStrip::DelayRow OutputStrip::delayRow(int x, int c, const QRect &band)
     const QString text = m_delayLabel->text();
     const int extra = qMax(m_profile.delayLabelExtra, PopupStyle::TextMargin);
     int rowWidth = x + c - r.labelX;
-    r.labelWidth = PopupStyle::textWidth(QFontMetrics(PopupStyle::drawnFont(font)), text) + extra;
+    r.labelWidth = PopupStyle::textWidth(PopupStyle::drawnFont(font), text) + extra;
     const int unitWant = CCDelayUnitBtn::fittingWidth();
     if (rowWidth - r.labelWidth < unitWant) {
         rowWidth += m_profile.rightMargin / 2;
@@ -849,9 +850,35 @@ int OutputStrip::boxColumnWidth()
 {
     if (m_boxColumnWidth >= 0)
         return m_boxColumnWidth;
+    if (m_boxes.isEmpty())
+        return m_boxColumnWidth = 0;
     // Every box takes the width of the widest name any music source gives a
     // box, so that a source change neither moves the column beside the boxes
     // nor lets a name run under it, and every name keeps the one box size.
+    // That width follows from the model's boxes, their look and font, the
+    // texts they show and the names they may show: measured once for all the
+    // strips that share them.
+    const int sources = qMax(1, m_profile.mappedSources);
+    QStringList names;
+    for (int i = 0; i < m_boxes.size(); ++i) {
+        names << m_boxes[i]->text();
+        for (int source = 0; source < sources; ++source)
+            names << InputNames::shown(boxName(i, source));
+    }
+    QCheckBox *first = m_boxes[0];
+    first->ensurePolished();
+    const QSize firstHint = first->sizeHint();
+    const QString key = QStringLiteral("%1 %2 %3 %4\n")
+                                .arg(quintptr(&m_profile), 0, 16)
+                                .arg(firstHint.width())
+                                .arg(firstHint.height())
+                                .arg(first->font().key())
+            + names.join(QLatin1Char('\n'));
+    static QHash<QString, int> measured;
+    const auto kept = measured.constFind(key);
+    if (kept != measured.constEnd())
+        return m_boxColumnWidth = *kept;
+
     int widest = 0;
     for (int i = 0; i < m_boxes.size(); ++i) {
         QCheckBox *box = m_boxes[i];
@@ -864,13 +891,11 @@ int OutputStrip::boxColumnWidth()
         const auto need
                 = [&fm](const QString &text) { return int(std::ceil(fm.horizontalAdvance(text))); };
         const int overhead = hint.width() - need(box->text());
-        for (int source = 0; source < qMax(1, m_profile.mappedSources); ++source) {
-            const QString name = InputNames::shown(boxName(i, source));
-            widest = qMax(widest, overhead + need(name));
-        }
+        for (int source = 0; source < sources; ++source)
+            widest = qMax(widest, overhead + need(names.at(i * (sources + 1) + 1 + source)));
     }
-    m_boxColumnWidth = widest;
-    return widest;
+    measured.insert(key, widest);
+    return m_boxColumnWidth = widest;
 }
 
 void OutputStrip::retranslate()
