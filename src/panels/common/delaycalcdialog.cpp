@@ -183,17 +183,18 @@ void DelayCalcDialog::onDistanceEdited()
 
 void DelayCalcDialog::takeEntry(int k)
 {
-    const QString text = m_fields[k]->text();
-    if (text == m_shown[k])
+    if (m_fields[k]->text() == m_shown[k])
         return;
-    const std::optional<double> value = NumericField::value(m_fields[k]);
     if (follows(k)) {
         display(k, m_fields[k - 1]->text());
-    } else if (!value) {
-        // No entry: the field shows the distance again.
-        display(k, DelayValue::text(m_distances[k], m_unit));
     } else {
-        m_distances[k] = qBound(0, DelayValue::samplesFromValue(*value, m_unit), m_profile.limit);
+        // No entry, or one of the distance held: the field shows the
+        // distance again.
+        const std::optional<int> distance
+                = NumericField::entry(m_fields[k], m_distances[k], [this](double v) {
+                      return DelayValue::samples(v, m_unit, m_profile.limit);
+                  });
+        m_distances[k] = distance.value_or(m_distances[k]);
         display(k, DelayValue::text(m_distances[k], m_unit));
     }
     showFollowers();
@@ -201,26 +202,29 @@ void DelayCalcDialog::takeEntry(int k)
 
 void DelayCalcDialog::step(int k, bool up)
 {
-    const bool number = NumericField::value(m_fields[k]).has_value();
-    takeEntry(k);
+    const std::optional<int> from
+            = NumericField::stepStart(m_fields[k], m_distances[k], [this](double v) {
+                  return DelayValue::samples(v, m_unit, m_profile.limit);
+              });
     // A text that is no number is no entry, and no step either.
-    if (!number || follows(k))
+    if (!from || follows(k)) {
+        takeEntry(k);
         return;
-    m_distances[k] = qBound(0, m_distances[k] + (up ? 1 : -1), m_profile.limit);
+    }
+    m_distances[k] = qBound(0, *from + (up ? 1 : -1), m_profile.limit);
     display(k, DelayValue::text(m_distances[k], m_unit));
     showFollowers();
 }
 
 NumericField::Format DelayCalcDialog::distanceFormat() const
 {
-    return {0, DelayValue::valueFromSamples(m_profile.limit, m_unit), 0,
-            QString::fromLatin1(delayUnitText(m_unit))};
+    return DelayValue::format(m_unit, m_profile.limit);
 }
 
 void DelayCalcDialog::display(int k, const QString &text)
 {
     m_shown[k] = text;
-    m_fields[k]->setText(text);
+    NumericField::show(m_fields[k], text);
 }
 
 bool DelayCalcDialog::eventFilter(QObject *watched, QEvent *event)
