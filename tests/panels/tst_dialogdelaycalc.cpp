@@ -77,6 +77,8 @@ private slots:
     void namedSignalCarriesEveryChannel();
     void caption_data();
     void caption();
+    void captionFollowsTheButton_data();
+    void captionFollowsTheButton();
 };
 
 void TestDialogDelayCalc::entries_data()
@@ -412,6 +414,38 @@ void TestDialogDelayCalc::caption()
     QFETCH(QString, caption);
     auto d = DialogCases::make(DialogCases::calculators(), dialog, handed);
     QCOMPARE(d->unitLabel()->text(), caption);
+}
+
+void TestDialogDelayCalc::captionFollowsTheButton_data()
+{
+    QTest::addColumn<QString>("dialog");
+    // The captions after each press of the unit button.
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("J35") << "J35DelayCalculator"
+                         << QStringList{"单位:厘米", "单位:英寸", "单位:毫秒"};
+    QTest::newRow("H2 always unit") << "H2DelayCalculator"
+                                    << QStringList{"单位:", "单位:", "单位:"};
+}
+
+// A caption that names the unit names the one the button shows, and a
+// distance typed then is read in it.
+void TestDialogDelayCalc::captionFollowsTheButton()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, captions);
+    auto d = DialogCases::make(DialogCases::calculators(), dialog, QStringLiteral("单位:毫秒"));
+    QLineEdit *field = d->distanceFields().at(0);
+    const int samples[] = {10, 36, 96}; // 7.083 cm, 10.039 inch, 2 ms
+    const char *const typed[] = {"7.083", "10.039", "2"};
+    for (int press = 0; press < 3; ++press) {
+        QTest::mouseClick(d->unitButton(), Qt::LeftButton);
+        QCOMPARE(d->unitLabel()->text(), captions.at(press));
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, typed[press]);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(d->distance(0), samples[press]);
+    }
 }
 
 QTEST_MAIN(TestDialogDelayCalc)

@@ -138,6 +138,12 @@ void DelayCalcDialog::onUnitChange(int u)
     if (!DelayValue::validUnit(u))
         return;
     m_unit = u;
+    // A caption that names the unit names the one the button now shows.
+    if (m_profile.caption == DelayCalcProfile::Caption::Handed) {
+        m_caption->setText(unitCaption(u));
+        DialogBody::fit(m_caption);
+        update();
+    }
     for (int k = 0; k < m_fields.size(); ++k) {
         // A field holding something that is not a number keeps it.  The
         // factors are the strips' own, so a distance reads alike everywhere.
