@@ -1,6 +1,7 @@
 #include "delaycalcdialog.h"
 
 #include "ccdelayunitbtn.h"
+#include "delayunit.h"
 #include "delayvalue.h"
 #include "dialogbody.h"
 #include "logging.h"
@@ -44,10 +45,9 @@ DelayCalcDialog::DelayCalcDialog(const DelayCalcProfile &profile, const QString 
 
     const bool handed = m_profile.caption == DelayCalcProfile::Caption::Handed;
     m_caption->setTextFormat(Qt::PlainText);
-    m_caption->setText(!handed ? tr("单位:") : unitText.isEmpty() ? unitCaption(0) : unitText);
     m_caption->setStyleSheet(
             QStringLiteral("QLabel{color:#999999;font:normal normal 15px Roboto;}"));
-    DialogBody::fit(m_caption);
+    showCaption(!handed ? tr("单位:") : unitText.isEmpty() ? unitCaption(0) : unitText);
     connect(m_unitButton, &CCDelayUnitBtn::unitChange, this, &DelayCalcDialog::onUnitChange);
 
     for (int k = 0; k < m_profile.channels; ++k) {
@@ -98,6 +98,24 @@ QString DelayCalcDialog::unitCaption(int unit)
     }
 }
 
+// A caption that names the unit is as wide as the widest it names: the unit
+// button placed after it stays under the pointer that clicks it round.
+void DelayCalcDialog::showCaption(const QString &text)
+{
+    m_caption->setText(text);
+    DialogBody::fit(m_caption);
+    if (m_profile.caption == DelayCalcProfile::Caption::Handed) {
+        const QFontMetrics metrics = m_caption->fontMetrics();
+        int wider = 0;
+        for (int u = 0; u < DelayUnitCount; ++u)
+            wider = qMax(wider,
+                         metrics.horizontalAdvance(unitCaption(u))
+                                 - metrics.horizontalAdvance(text));
+        m_caption->resize(m_caption->width() + wider, m_caption->height());
+    }
+    update();
+}
+
 void DelayCalcDialog::setUnit(int u)
 {
     if (!DelayValue::validUnit(u)) {
@@ -139,11 +157,8 @@ void DelayCalcDialog::onUnitChange(int u)
         return;
     m_unit = u;
     // A caption that names the unit names the one the button now shows.
-    if (m_profile.caption == DelayCalcProfile::Caption::Handed) {
-        m_caption->setText(unitCaption(u));
-        DialogBody::fit(m_caption);
-        update();
-    }
+    if (m_profile.caption == DelayCalcProfile::Caption::Handed)
+        showCaption(unitCaption(u));
     for (int k = 0; k < m_fields.size(); ++k) {
         // A field holding something that is not a number keeps it.  The
         // factors are the strips' own, so a distance reads alike everywhere.
