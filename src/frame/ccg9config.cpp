@@ -64,8 +64,9 @@ const char *const PowerCheckStyle
 
 const NumericField::Format MixFormat{MixLimit, 0, 1, NumericField::decibels()};
 const NumericField::Format ThresFormat{ThresLimit, 0, 1, NumericField::decibels()};
-// Any time the power word holds: one outside PowerMin..PowerMax is refused.
-const NumericField::Format PowerFormat{0, PowerMuteRecord::SecondsMask, 1, NumericField::seconds()};
+// A time outside its range is refused, not brought into it.
+const NumericField::Format PowerFormat{
+        PowerMin, PowerMax, 1, NumericField::seconds(), nullptr, NumericField::Outside::NoEntry};
 
 QString dbText(int value)
 {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <QApplication>
@@ -16,8 +17,9 @@ namespace {
 
 // The text with what an input method or another script gives for a digit,
 // sign, point, comma, letter or space in its ASCII form: the full-width
-// forms of a CJK input method's full-width mode, the ideographic space and
-// every script's decimal digits.
+// forms of a CJK input method's full-width mode, the ideographic space, the
+// ideographic full stop a Chinese input method gives for the point in its
+// own punctuation, the minus sign and every script's decimal digits.
 QString asciiForms(const QString &text)
 {
     QString out;
@@ -27,6 +29,10 @@ QString asciiForms(const QString &text)
             out.append(QChar(char16_t(c - 0xFEE0)));
         else if (c == 0x3000)
             out.append(QLatin1Char(' '));
+        else if (c == 0x3002)
+            out.append(QLatin1Char('.'));
+        else if (c == 0x2212)
+            out.append(QLatin1Char('-'));
         else if (c >= 0x80 && QChar::category(c) == QChar::Number_DecimalDigit)
             out.append(QChar(char16_t('0' + QChar::digitValue(c))));
         else
@@ -202,13 +208,17 @@ Step stepOf(double step)
 }
 
 // The number brought to the format's steps, halves away from zero, and into
-// its range.  Rounded in its digits, so that a half is one as typed: 1.005
-// as a double lies below the half.
-double brought(Decimal n, const NumericField::Format &format)
+// its range, or none outside a range that refuses it.  Rounded in its
+// digits, so that a half is one as typed: 1.005 as a double lies below the
+// half.
+std::optional<double> brought(Decimal n, const NumericField::Format &format)
 {
     while (n.digits.startsWith('0'))
         n.digits.remove(0, 1);
-    const auto inRange = [&format](double v) {
+    const auto inRange = [&format](double v) -> std::optional<double> {
+        if (format.outside == NumericField::Outside::NoEntry
+            && (v < format.minimum || v > format.maximum))
+            return std::nullopt;
         // +0.0 turns a negative zero into a plain one.
         return std::clamp(v, format.minimum, format.maximum) + 0.0;
     };
@@ -216,7 +226,8 @@ double brought(Decimal n, const NumericField::Format &format)
         return inRange(0);
     // Beyond every range, and beyond what a count of steps holds.
     if (n.digits.size() + n.exponent > 12)
-        return n.negative ? format.minimum : format.maximum;
+        return inRange(n.negative ? -std::numeric_limits<double>::infinity()
+                                  : std::numeric_limits<double>::infinity());
     const QByteArray sign = n.negative ? "-" : "";
     if (format.step <= 0)
         return inRange((sign + n.digits + 'e' + QByteArray::number(n.exponent)).toDouble());
@@ -633,7 +644,8 @@ Unit decibels()
 
 Unit seconds()
 {
-    return {{QStringLiteral("s")}};
+    // The Korean labels name the unit in Hangul.
+    return {{QStringLiteral("s"), QStringLiteral("초")}};
 }
 
 std::optional<double> read(const QString &text, const Format &format)

@@ -23,6 +23,12 @@ Unit hertz();
 Unit decibels();
 Unit seconds();
 
+// What a number outside a field's range stands for.
+enum class Outside {
+    Clamped, // the range's nearer end
+    NoEntry, // nothing: the owner refuses it
+};
+
 // What a field holds, as its owner gives it: the range, the step its values
 // come in and its unit.  `off`, where set, is the translation context of the
 // "OFF" the field shows for its minimum.
@@ -35,16 +41,19 @@ struct Format
     double step = 1;
     Unit unit;
     const char *off = nullptr;
+    Outside outside = Outside::Clamped;
 };
 
 // A typed text as the field's value: a number with a decimal point or a
 // decimal comma, the unit and spaces around it, brought to the nearest step
-// (halves away from zero, from the digits as typed) and into the range.
-// Full-width forms and every script's decimal digits read as their ASCII
-// forms.  In a field of whole steps whose range reaches a thousand, a point
-// or a comma before exactly three digits, or a space, separates thousands
-// ("1,000", "1.000", "12 000"; "80,5" is a decimal).  None for a text that
-// is no number (an emptied one, letters, "nan", "1.000,5"): no entry.
+// (halves away from zero, from the digits as typed) and into the range, or
+// none where it lies outside a range that refuses it.  Full-width forms,
+// every script's decimal digits, the ideographic full stop and the minus
+// sign read as their ASCII forms.  In a field of whole steps whose range
+// reaches a thousand, a point or a comma before exactly three digits, or a
+// space, separates thousands ("1,000", "1.000", "12 000"; "80,5" is a
+// decimal).  None for a text that is no number (an emptied one, letters,
+// "nan", "1.000,5"): no entry.
 std::optional<double> read(const QString &text, const Format &format);
 
 // Sets `field` up as a numeric field of `format`:

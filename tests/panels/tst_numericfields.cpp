@@ -16,6 +16,7 @@
 #include <memory>
 #include <QApplication>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -370,12 +371,14 @@ void TestNumericFields::readsNumbersAsTyped_data()
             {InputEqFreq, "1.5k", 1500},
             {InputEqFreq, "\uFF12\uFF4B", 2000},
             {InputEqFreq, "\u0967\u0966\u0966\u0966", 1000},
+            {InputEqFreq, "1\u3002000", 1000},
             {Crossover, "12,000", 12000},
             {Crossover, "3.500", 3500},
             {Crossover, "1\u2009000Hz", 1000},
             {Crossover, "80,5", 81},
             {Crossover, "2,5k", 2500},
             {Crossover, "1,000.5", NoEntry},
+            {Crossover, "2\u30025k", 2500},
             {Crossover, "\uFF18\uFF10\uFF10\uFF10", 8000},
             // Elsewhere a comma is a decimal one, and no k or group is read.
             {EqGain, "-1,000", -1},
@@ -385,12 +388,16 @@ void TestNumericFields::readsNumbersAsTyped_data()
             {EqGain, "1k", NoEntry},
             {EqGain, "-0.05", -0.1},
             {EqGain, "-0,04", 0},
+            {EqGain, "\u22126", -6},
+            {EqGain, "\u22122\u30025", -2.5},
             {InputEqGain, "-1,000 dB", -1},
             {InputEqGain, "\uFF0B\uFF13", 3},
             {EqQ, "1.005", 1.01},
             {EqQ, "2.345", 2.35},
             {EqQ, "\uFF12\uFF0E\uFF15", 2.5},
             {EqQ, "1,000", 1},
+            {EqQ, "\uFF11\u3002\uFF15", 1.5},
+            {EqQ, "2\u300225", 2.25},
             {InputEqQ, "1.015", 1.02},
             {InputEqQ, "0.205", 0.21},
             {InputEqQ, "\uFF12\uFF0C\uFF15", 2.5},
@@ -398,24 +405,42 @@ void TestNumericFields::readsNumbersAsTyped_data()
             {OutputLevel, "-6.05dB", -6.1},
             {OutputLevel, "\uFF0D\uFF11\uFF12\uFF0E\uFF15", -12.5},
             {OutputLevel, "\uFF2F\uFF26\uFF26", -60},
+            {OutputLevel, "\u22122,5dB", -2.5},
             {InputLevel, "+3", 0},
             {InputLevel, "1,000", 0},
             {InputLevel, "6.", 0},
             {InputLevel, "-1,000", -1},
             {InputLevel, "\uFF0D\uFF16\uFF44\uFF42", -6},
+            {InputLevel, "\u2212\u22126", NoEntry},
             {MasterLevel, "-1,000", -1},
             {MasterLevel, "-12,5", -13},
             {MasterLevel, "\uFF0D\uFF12\uFF10 dB", -20},
+            {MasterLevel, "\u221212 dB", -12},
             {MixInputLevel, "\uFF0D\uFF15", -5},
             {MixInputLevel, "-1,000", -1},
             {MixLevel, "-6,4 dB", -6},
             {MixLevel, "\uFF0D\uFF16", -6},
             {Threshold, "-1,000", -1},
             {Threshold, "-30,5dB", -31},
+            {Threshold, "\u221230dB", -30},
+            // The power-save time: 30 to 600 s, a time outside refused; no
+            // thousands below a thousand.
             {PowerSave, "120s", 120},
             {PowerSave, "\uFF11\uFF12\uFF10\uFF53", 120},
             {PowerSave, "120,5", 121},
-            {PowerSave, "1,000", 1000},
+            {PowerSave, "120,000", 120},
+            {PowerSave, "120.000 s", 120},
+            {PowerSave, "1,000", NoEntry},
+            {PowerSave, "90\uCD08", 90},
+            {PowerSave, "120 \uCD08", 120},
+            {PowerSave, "\uFF19\uFF10\uCD08", 90},
+            {PowerSave, "90 S", 90},
+            {PowerSave, "30", 30},
+            {PowerSave, "600s", 600},
+            {PowerSave, "29", NoEntry},
+            {PowerSave, "601", NoEntry},
+            {PowerSave, "1e3", NoEntry},
+            {PowerSave, "\u2212120", NoEntry},
             // The delays: in each unit, every spelling the tool shows of it;
             // a comma is a decimal one.
             {OutputDelay, "2ms", 2},
@@ -423,6 +448,7 @@ void TestNumericFields::readsNumbersAsTyped_data()
             {OutputDelay, "1,000", 1},
             {OutputDelay, "\uFF12\uFF0E\uFF15\uFF4D\uFF53", 2.5},
             {OutputDelay, "2in", NoEntry},
+            {OutputDelay, "2\u30025ms", 2.5},
             {OutputDelayCm, "10cm", 10},
             {OutputDelayCm, "10,5 \u5398\u7C73", 10.5},
             {OutputDelayInch, "8in", 8},
@@ -475,7 +501,8 @@ void TestNumericFields::readsTheCaptionsUnits_data()
 }
 
 // The unit the delay calculator's caption names, in every language, is one
-// a delay field of that unit reads.
+// a delay field of that unit reads, and the seconds the power-save label
+// names in its range ("(30-600 s)") one the power-save field reads.
 void TestNumericFields::readsTheCaptionsUnits()
 {
     QFETCH(QString, language);
@@ -490,6 +517,15 @@ void TestNumericFields::readsTheCaptionsUnits()
         QLineEdit *field = fieldOf(kinds[unit]);
         field->setText(QStringLiteral("8") + caption.mid(prefix.size()));
         QCOMPARE(NumericField::value(field).value_or(-1), 8.0);
+    }
+    const QString label = CCG9Config::tr("节能模式(30-600S):");
+    const QRegularExpressionMatch seconds
+            = QRegularExpression(QStringLiteral("600\\s*([^\\s)]+)\\)")).match(label);
+    QVERIFY2(seconds.hasMatch(), qPrintable(label));
+    QLineEdit *power = fieldOf(PowerSave);
+    for (const QString &typed : {QStringLiteral("90"), QStringLiteral("90 ")}) {
+        power->setText(typed + seconds.captured(1));
+        QVERIFY2(NumericField::value(power) == 90.0, qPrintable(power->text()));
     }
     QCoreApplication::removeTranslator(&translator);
 }

@@ -135,6 +135,10 @@ struct Field
     // Every text `typed` gives is in the field's range and steps (the level
     // fields): a finished entry of one shows its number.
     bool takesEveryTyped = false;
+    // Else the numbers it takes, where it refuses the others (the power-save
+    // time outside 30..600 s); none where the two are crossed.
+    double takenFrom = 0;
+    double takenTo = -1;
     // The spellings of the field's unit the tool shows, in every language.
     QStringList units;
     // A Hz field: thousands grouped, or in kHz with the chart's k.
@@ -299,8 +303,11 @@ private:
 
     // A number as users also type it: with more decimals than the field
     // shows, a decimal comma, spaces; a Hz field's grouped in thousands or in
-    // kHz; with a spelling of its unit; in full-width or Arabic-Indic digits.
-    // What it stands for is noted for the check of what the field takes.
+    // kHz, another field's whole number with three zeros after the point or
+    // the comma; with a spelling of its unit; with the ideographic full stop
+    // for the point, the minus sign for the hyphen; in full-width or
+    // Arabic-Indic digits.  What it stands for is noted for the check of what
+    // the field takes.
     QString decorated(QString text)
     {
         double value = 0;
@@ -317,6 +324,12 @@ private:
         if (field.hertz && whole && value >= 1000 && chance(forms, 40)) {
             text = hertzForm(int(value));
         } else {
+            const QStringRef digits = text.midRef(text.startsWith(QLatin1Char('-')) ? 1 : 0);
+            const bool integral = !digits.isEmpty()
+                    && std::all_of(digits.begin(), digits.end(),
+                                   [](QChar c) { return c.isDigit(); });
+            if (!field.hertz && !moreDecimals && integral && chance(forms, 10))
+                text += QLatin1Char(chance(forms, 50) ? ',' : '.') + QStringLiteral("000");
             if (moreDecimals)
                 text += text.contains(QLatin1Char('.')) ? QString::number(extra)
                                                         : QStringLiteral(".%1").arg(extra);
@@ -327,6 +340,10 @@ private:
         if (!field.units.isEmpty() && !text.isEmpty() && text.back().isDigit() && chance(forms, 25))
             text += QLatin1String(chance(forms, 50) ? " " : "")
                     + field.units.at(pick(forms, 0, field.units.size() - 1));
+        if (chance(forms, 10))
+            text.replace(QLatin1Char('.'), QChar(0x3002));
+        if (chance(forms, 5))
+            text.replace(QLatin1Char('-'), QChar(0x2212));
         if (chance(forms, 10))
             text = fullWidth(text);
         else if (chance(forms, 5))
@@ -657,11 +674,13 @@ private:
     {
         double want = 0;
         double shown = 0;
-        if (!fault.isEmpty() || !field.takesEveryTyped || typed == lastProgram || typed == noNumber)
+        if (!fault.isEmpty() || typed == lastProgram || typed == noNumber)
             return;
         if (meant.contains(typed))
             want = meant.value(typed);
         else if (!shownNumber(typed, &want))
+            return;
+        if (!field.takesEveryTyped && (want < field.takenFrom || want > field.takenTo))
             return;
         const double tolerance
                 = field.tolerance > 0 ? field.tolerance : 0.5 * std::pow(10.0, -field.decimals);
@@ -1278,7 +1297,9 @@ void TestFieldProperty::dialogFields()
                         return chance(r, 50) ? QString::number(s)
                                              : QString::number(s) + QStringLiteral("s");
                     };
-                    field.units = QStringList{"s"};
+                    field.takenFrom = 30;
+                    field.takenTo = 600;
+                    field.units = QStringList{"s", QString::fromUtf8("초")};
                 } else {
                     field.kind = QStringLiteral("mix level");
                     field.edit = d->findChild<QLineEdit *>(QStringLiteral("mixEdit"));

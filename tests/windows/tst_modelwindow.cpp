@@ -1744,9 +1744,11 @@ void TestModelWindow::typedEntriesReachTheAmplifier_data()
              "type \uFF11\uFF16\uFF10; Tab; held 160"},
             {"EQ gain",
              "type -1,000; Tab; held -1; type \uFF0D\uFF16; Return; held -6; "
-             "type \uFF12\uFF0C\uFF15; Tab; held 2.5; type 3; reload; Tab; held 3"},
+             "type \uFF12\uFF0C\uFF15; Tab; held 2.5; type 3; reload; Tab; held 3; "
+             "type \u22124\u30025; Return; held -4.5"},
             {"EQ Q",
-             "type 1.005; Tab; held 1.01; type \uFF11\uFF0C\uFF12\uFF15; Return; held 1.25"},
+             "type 1.005; Tab; held 1.01; type \uFF11\uFF0C\uFF12\uFF15; Return; held 1.25; "
+             "type \uFF11\u3002\uFF13; Tab; held 1.3"},
             {"input EQ Q", "type 1.015; Tab; held 1.02; type 0.995; Return; held 1"},
             {"level",
              "type \uFF0D\uFF12\uFF0E\uFF15; Tab; held -2.5; type -1,000; Return; held -1; "
@@ -1774,7 +1776,9 @@ void TestModelWindow::typedEntriesReachTheAmplifier_data()
              "Return; noted A; mark; type -12,4; Tab; kept"},
             {"power-save time",
              "check; type 120; Return; mark; type 120,4; Tab; kept; "
-             "type \uFF19\uFF10\uFF53; Return; held 90"},
+             "type \uFF19\uFF10\uFF53; Return; held 90; type 120,000; Tab; held 120; "
+             "type 90\uCD08; Return; held 90; type 120 \uCD08; Tab; held 120; mark; "
+             "type 1.000; Return; kept; mark; type 700; Tab; kept"},
             {"distance",
              "press unit; press unit; type 8in; calculate; held 29; type 3,5 Zoll; calculate; "
              "held 13; type 8\uC778\uCE58; calculate; held 29"},
