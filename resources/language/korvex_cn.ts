@@ -483,14 +483,6 @@
         <translation>关于</translation>
     </message>
     <message>
-        <source>0dB</source>
-        <translation>0dB</translation>
-    </message>
-    <message>
-        <source>-60dB</source>
-        <translation>-60dB</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>提示</translation>
     </message>

@@ -483,14 +483,6 @@
         <translation>정보</translation>
     </message>
     <message>
-        <source>0dB</source>
-        <translation>0dB</translation>
-    </message>
-    <message>
-        <source>-60dB</source>
-        <translation>-60dB</translation>
-    </message>
-    <message>
         <source>提示</source>
         <translation>알림</translation>
     </message>

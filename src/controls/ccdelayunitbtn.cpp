@@ -23,8 +23,8 @@ QFont unitFont(int pixelSize)
 QStringList forms(DelayUnit unit)
 {
     QStringList texts{QString::fromLatin1(delayUnitText(unit))};
-    if (unit == DelayInch)
-        texts << QStringLiteral("in");
+    if (const char *shorter = delayUnitShortText(unit))
+        texts << QString::fromLatin1(shorter);
     return texts;
 }
 } // namespace

@@ -72,7 +72,7 @@ const QString &filterStyle()
     return style;
 }
 
-const NumericField::Format FreqFormat{MinFreq, MaxFreq, 1, QStringLiteral("Hz")};
+const NumericField::Format FreqFormat{MinFreq, MaxFreq, 1, NumericField::hertz()};
 
 bool isOddSlope(int oct)
 {
@@ -325,13 +325,13 @@ void CCFilter::commitFreq(Side &side)
     // A text that is no number is no entry (its guard shows the value again first).
     // An entry of the frequency held changes nothing: the linked channels
     // keep theirs.
-    const std::optional<double> typed = NumericField::value(side.freq);
-    const int value = typed ? int(*typed) : takenFreq(side);
-    showFieldText(side.freq, QString::number(value));
-    if (value == takenFreq(side))
+    const std::optional<int> value
+            = NumericField::entry(side.freq, takenFreq(side), NumericField::whole);
+    NumericField::show(side.freq, QString::number(value.value_or(takenFreq(side))));
+    if (!value)
         return;
-    side.freqValue = value;
-    announce(side, value);
+    side.freqValue = *value;
+    announce(side, *value);
     toSendFilterAllParam();
 }
 
@@ -351,9 +351,10 @@ void CCFilter::onLowpassFreq()
 
 void CCFilter::stepFreq(Side &side, int direction)
 {
-    const int from = int(NumericField::entryValue(side.freq).value_or(takenFreq(side)));
+    const int from = NumericField::stepStart(side.freq, takenFreq(side), NumericField::whole)
+                             .value_or(takenFreq(side));
     const int value = std::clamp(from + direction, MinFreq, MaxFreq);
-    side.freq->setText(QString::number(value));
+    NumericField::show(side.freq, QString::number(value));
     side.freqValue = value;
     announce(side, value);
     toSendFilterAllParam();
@@ -368,7 +369,7 @@ void CCFilter::onFilterDragFreq(int chn, int index, int freq)
     Side &side = index == 0 ? m_hp : m_lp;
     side.freqValue = std::clamp(freq, MinFreq, MaxFreq);
     if (side.freq)
-        showFieldText(side.freq, QString::number(side.freqValue));
+        NumericField::show(side.freq, QString::number(side.freqValue));
 }
 
 // Shows a filter without announcing it.  Slopes a type does not offer in its
@@ -382,7 +383,7 @@ void CCFilter::setSide(Side &side, int type, int freq, int oct)
         return;
     const QSignalBlocker typeBlock(side.type);
     const QSignalBlocker octBlock(side.oct);
-    showFieldText(side.freq, QString::number(freq));
+    NumericField::show(side.freq, QString::number(freq));
     side.oct->setCurrentIndex(oct);
     side.type->setCurrentIndex(type);
     showLinkwitzRows(side);

@@ -2,7 +2,6 @@
 
 #include "ccmixsliderhandler.h"
 #include "ccmixsliderruler.h"
-#include "fieldkeys.h"
 #include "numericfield.h"
 #include "popupstyle.h"
 #include "wheelrule.h"
@@ -15,7 +14,7 @@
 namespace {
 constexpr int MinLevel = -60;
 constexpr int FieldX = 2;
-const NumericField::Format LevelFormat{MinLevel, 0, 1, QStringLiteral("dB")};
+const NumericField::Format LevelFormat{MinLevel, 0, 1, NumericField::decibels()};
 
 QString fieldSheet(bool enabled)
 {
@@ -75,14 +74,16 @@ void CCMixInputVolSlider::setDb(int attenuation)
 {
     // Device data beyond the scale would put the handle off the ruler.
     attenuation = qBound(0, attenuation, -MinLevel);
-    showFieldText(m_field, QString::number(-attenuation));
+    m_level = -attenuation;
+    NumericField::show(m_field, QString::number(m_level));
     emit setDB(-attenuation);
 }
 
 void CCMixInputVolSlider::onDbChange(int db)
 {
-    m_field->setText(QString::number(-db));
-    emit voldBforUsb(-db);
+    m_level = -db;
+    m_field->setText(QString::number(m_level));
+    emit voldBforUsb(m_level);
 }
 
 void CCMixInputVolSlider::leDbChange()
@@ -90,20 +91,23 @@ void CCMixInputVolSlider::leDbChange()
     // A read-only field still finishes editing when it loses focus.
     if (!m_enabled)
         return;
-    if (const std::optional<double> typed = NumericField::value(m_field))
-        take(int(*typed));
+    if (const std::optional<int> typed = NumericField::entry(m_field, m_level, NumericField::whole))
+        take(*typed);
+    else
+        NumericField::show(m_field, QString::number(m_level));
 }
 
 // A step from a text that is no number (none the program shows) goes to 0.
 void CCMixInputVolSlider::step(bool up)
 {
-    const std::optional<double> from = NumericField::entryValue(m_field);
-    take(from ? qBound(MinLevel, int(*from) + (up ? 1 : -1), 0) : 0);
+    const std::optional<int> from = NumericField::stepStart(m_field, m_level, NumericField::whole);
+    take(from ? qBound(MinLevel, *from + (up ? 1 : -1), 0) : 0);
 }
 
 void CCMixInputVolSlider::take(int level)
 {
-    showFieldText(m_field, QString::number(level));
+    m_level = level;
+    NumericField::show(m_field, QString::number(level));
     emit setDB(level);
     emit voldBforUsb(level);
 }

@@ -43,6 +43,7 @@ private:
     void take(int level);
 
     bool m_enabled = true;
+    int m_level = 0; // the level shown and reported last
     QLineEdit *m_field;
     CCMixSliderRuler *m_ruler;
 };

@@ -1,7 +1,6 @@
 #include "cctotalvolpanel.h"
 
 #include "cctotalvolslider.h"
-#include "fieldkeys.h"
 #include "logging.h"
 #include "numericfield.h"
 #include "popupstyle.h"
@@ -29,7 +28,7 @@ QString titleSheet(int pixelSize)
             .arg(pixelSize);
 }
 const QString Off = QStringLiteral("OFF");
-const NumericField::Format LevelFormat{MinLevel, 0, 1, QStringLiteral("dB"), "CCTotalVolPanel"};
+const NumericField::Format LevelFormat{MinLevel, 0, 1, NumericField::decibels(), "CCTotalVolPanel"};
 
 int boundedLevel(double value)
 {
@@ -82,7 +81,8 @@ CCTotalVolPanel::~CCTotalVolPanel()
 
 void CCTotalVolPanel::showLevel(int level)
 {
-    showFieldText(m_field, level > MinLevel ? QString::number(level) + QStringLiteral("dB") : Off);
+    NumericField::show(m_field,
+                       level > MinLevel ? QString::number(level) + QStringLiteral("dB") : Off);
 }
 
 void CCTotalVolPanel::moveSliderQuietly(int level)
@@ -112,9 +112,10 @@ void CCTotalVolPanel::take(int level)
     emit dBChangeForUsbTVol(level);
 }
 
+// An entry of the level held sends nothing.
 void CCTotalVolPanel::onLeDBEdit()
 {
-    if (const std::optional<double> typed = NumericField::value(m_field))
+    if (const std::optional<double> typed = NumericField::entry(m_field, m_held))
         take(int(*typed));
     else
         showLevel(int(std::trunc(m_held)));
@@ -124,9 +125,7 @@ void CCTotalVolPanel::onLeDBEdit()
 // steps to -12 or -13), or from a value typed and not yet finished.
 void CCTotalVolPanel::step(bool up)
 {
-    const std::optional<double> typed
-            = NumericField::holdsEdit(m_field) ? NumericField::value(m_field) : std::nullopt;
-    const double from = typed.value_or(m_held);
+    const double from = NumericField::stepStart(m_field, m_held).value_or(m_held);
     const double next = up ? std::floor(from) + 1 : std::ceil(from) - 1;
     take(boundedLevel(next));
 }

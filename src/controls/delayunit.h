@@ -15,3 +15,10 @@ inline const char *delayUnitText(int unit)
     static const char *const texts[DelayUnitCount] = {"ms", "cm", "inch"};
     return unit >= 0 && unit < DelayUnitCount ? texts[unit] : nullptr;
 }
+
+// The button's shorter text, where the full one does not fit; null for a
+// unit that has none.
+inline const char *delayUnitShortText(int unit)
+{
+    return unit == DelayInch ? "in" : nullptr;
+}

@@ -219,21 +219,21 @@ void EqBandRow::showFreq(int freq)
 {
     m_eqParams.freq = freq;
     if (isBuilt())
-        showFieldText(m_freqEdit, freqText(freq));
+        NumericField::show(m_freqEdit, freqText(freq));
 }
 
 void EqBandRow::showQ(double q)
 {
     m_eqParams.q = q;
     if (isBuilt())
-        showFieldText(m_qEdit, qText(q));
+        NumericField::show(m_qEdit, qText(q));
 }
 
 void EqBandRow::showGain(double gain)
 {
     m_eqParams.gain = gain;
     if (isBuilt())
-        showFieldText(m_gainEdit, gainText(gain));
+        NumericField::show(m_gainEdit, gainText(gain));
 }
 
 void EqBandRow::selectIfFocused(QLineEdit *edit)
@@ -247,11 +247,10 @@ void EqBandRow::selectIfFocused(QLineEdit *edit)
 void EqBandRow::onLineEditFreqChange()
 {
     built();
-    const std::optional<double> typed = NumericField::value(m_freqEdit);
-    const int freq = typed ? int(*typed) : m_eqParams.freq;
-    const bool changed = freq != m_eqParams.freq;
-    showFreq(freq);
-    if (changed)
+    const std::optional<int> freq
+            = NumericField::entry(m_freqEdit, m_eqParams.freq, NumericField::whole);
+    showFreq(freq.value_or(m_eqParams.freq));
+    if (freq)
         announce();
     selectIfFocused(m_freqEdit);
 }
@@ -259,11 +258,9 @@ void EqBandRow::onLineEditFreqChange()
 void EqBandRow::onLineEditQchange()
 {
     built();
-    const std::optional<double> typed = NumericField::value(m_qEdit);
-    const double q = typed ? shownQ(*typed) : m_eqParams.q;
-    const bool changed = q != m_eqParams.q;
-    showQ(q);
-    if (changed)
+    const std::optional<double> q = NumericField::entry(m_qEdit, m_eqParams.q, shownQ);
+    showQ(q.value_or(m_eqParams.q));
+    if (q)
         announce();
     selectIfFocused(m_qEdit);
 }
@@ -271,11 +268,9 @@ void EqBandRow::onLineEditQchange()
 void EqBandRow::onLineEditGainChange()
 {
     built();
-    const std::optional<double> typed = NumericField::value(m_gainEdit);
-    const double gain = typed ? shownGain(*typed) : m_eqParams.gain;
-    const bool changed = gain != m_eqParams.gain;
-    showGain(gain);
-    if (changed) {
+    const std::optional<double> gain = NumericField::entry(m_gainEdit, m_eqParams.gain, shownGain);
+    showGain(gain.value_or(m_eqParams.gain));
+    if (gain) {
         announce();
         emit gainChange(m_eqParams.gain);
     }
@@ -481,17 +476,17 @@ bool EqBandRow::stepAllowed(Field f, bool wheel) const
 void EqBandRow::step(Field f, int direction, bool select)
 {
     QLineEdit *edit = field(f);
-    const std::optional<double> entry = NumericField::entryValue(edit);
     const EqParams &p = m_eqParams;
     switch (f) {
     case FreqField:
-        showFreq(steppedFreq(entry.value_or(p.freq), direction));
+        showFreq(steppedFreq(NumericField::stepStart(edit, p.freq).value_or(p.freq), direction));
         break;
     case QField:
-        showQ(steppedQ(entry.value_or(p.q), direction, m_kind->currentIndex()));
+        showQ(steppedQ(NumericField::stepStart(edit, p.q).value_or(p.q), direction,
+                       m_kind->currentIndex()));
         break;
     case GainField:
-        showGain(steppedGain(entry.value_or(p.gain), direction));
+        showGain(steppedGain(NumericField::stepStart(edit, p.gain).value_or(p.gain), direction));
         break;
     case NoField:
         return;

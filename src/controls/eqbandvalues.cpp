@@ -52,17 +52,17 @@ QString gainText(double gain)
 
 NumericField::Format freqFormat()
 {
-    return {double(MinFreq), double(MaxFreq), 1, QStringLiteral("Hz")};
+    return {double(MinFreq), double(MaxFreq), 1, NumericField::hertz()};
 }
 
 NumericField::Format qFormat(int kind)
 {
-    return {MinQ, qLimit(kind), QStep, QString()};
+    return {MinQ, qLimit(kind), QStep, {}};
 }
 
 NumericField::Format gainFormat()
 {
-    return {-MaxGain, MaxGain, GainStep, QStringLiteral("dB")};
+    return {-MaxGain, MaxGain, GainStep, NumericField::decibels()};
 }
 
 int steppedFreq(double from, int direction)

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QWidget>
 
 bool forwardAsTab(QWidget *target, const QKeyEvent *key)
@@ -14,10 +13,4 @@ bool forwardAsTab(QWidget *target, const QKeyEvent *key)
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
     QApplication::sendEvent(target, &tab);
     return true;
-}
-
-void showFieldText(QLineEdit *field, const QString &text)
-{
-    if (field->text() != text)
-        field->setText(text);
 }

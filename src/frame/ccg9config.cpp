@@ -62,10 +62,11 @@ const char *const PowerCheckStyle
           "QCheckBox::indicator:checked{image:url(:/icons/checkbox_checked.png);}"
           "QCheckBox::indicator:disabled{image:url(:/icons/checkbox_enabled.png);}";
 
-const NumericField::Format MixFormat{MixLimit, 0, 1, QStringLiteral("dB")};
-const NumericField::Format ThresFormat{ThresLimit, 0, 1, QStringLiteral("dB")};
-// Any time the power word holds: one outside PowerMin..PowerMax is refused.
-const NumericField::Format PowerFormat{0, PowerMuteRecord::SecondsMask, 1, QStringLiteral("s")};
+const NumericField::Format MixFormat{MixLimit, 0, 1, NumericField::decibels()};
+const NumericField::Format ThresFormat{ThresLimit, 0, 1, NumericField::decibels()};
+// A time outside its range is refused, not brought into it.
+const NumericField::Format PowerFormat{
+        PowerMin, PowerMax, 1, NumericField::seconds(), nullptr, NumericField::Outside::NoEntry};
 
 QString dbText(int value)
 {
@@ -226,22 +227,28 @@ void CCG9Config::setPowerSave(int word)
 
 void CCG9Config::setMixDb(int level)
 {
-    mixEdit->setText(dbText(-level));
+    showDbValue(MixField, -level);
 }
 
 void CCG9Config::setHLThresDb(int db)
 {
-    hlEdit->setText(dbText(-db));
+    showDbValue(HLField, -db);
 }
 
 void CCG9Config::setAuxThresDb(int db)
 {
-    auxEdit->setText(dbText(-db));
+    showDbValue(AuxField, -db);
 }
 
 void CCG9Config::setOptThresDb(int db)
 {
-    optEdit->setText(dbText(-db));
+    showDbValue(OptField, -db);
+}
+
+void CCG9Config::showDbValue(DbField field, int value)
+{
+    dbHeld[field] = value;
+    dbEdits[field]->setText(dbText(value));
 }
 
 void CCG9Config::emitRecord()
@@ -251,16 +258,15 @@ void CCG9Config::emitRecord()
 
 void CCG9Config::applyDbValue(DbField field, bool ok, int value)
 {
-    const int limit = field == MixField ? MixLimit : ThresLimit;
     if (ok) {
-        value = qBound(limit, value, 0);
-        dbEdits[field]->setText(dbText(value));
+        value = qBound(field == MixField ? MixLimit : ThresLimit, value, 0);
+        showDbValue(field, value);
     } else {
         // A step from a text that is no number (none the program shows):
         // back to the field's default; a threshold then sends the -60 dB it
         // shows, so the device and the field agree.
         value = field == MixField ? 0 : -60;
-        dbEdits[field]->setText(field == MixField ? tr("0dB") : tr("-60dB"));
+        showDbValue(field, value);
     }
     switch (field) {
     case MixField:
@@ -280,16 +286,21 @@ void CCG9Config::applyDbValue(DbField field, bool ok, int value)
     }
 }
 
+// An entry of the value held sends nothing.
 void CCG9Config::finishDbField(DbField field)
 {
-    if (const std::optional<double> typed = NumericField::value(dbEdits[field]))
-        applyDbValue(field, true, int(*typed));
+    if (const std::optional<int> typed
+        = NumericField::entry(dbEdits[field], dbHeld[field], NumericField::whole))
+        applyDbValue(field, true, *typed);
+    else
+        showDbValue(field, dbHeld[field]);
 }
 
 void CCG9Config::stepDbField(DbField field, int delta)
 {
-    const std::optional<double> from = NumericField::entryValue(dbEdits[field]);
-    applyDbValue(field, from.has_value(), int(from.value_or(0)) + delta);
+    const std::optional<int> from
+            = NumericField::stepStart(dbEdits[field], dbHeld[field], NumericField::whole);
+    applyDbValue(field, from.has_value(), from.value_or(0) + delta);
     dbEdits[field]->selectAll();
 }
 
@@ -329,14 +340,19 @@ void CCG9Config::onPowerTime()
 {
     if (!linked)
         return;
-    if (const std::optional<double> typed = NumericField::value(powerEdit))
-        applyPowerTime(int(*typed));
+    if (const std::optional<int> typed
+        = NumericField::entry(powerEdit, int(powerTime), NumericField::whole))
+        applyPowerTime(*typed);
+    else
+        powerEdit->setText(secondsText(powerTime));
 }
 
 void CCG9Config::stepPowerTime(int delta)
 {
     if (linked)
-        applyPowerTime(int(NumericField::entryValue(powerEdit).value_or(powerTime)) + delta);
+        applyPowerTime(NumericField::stepStart(powerEdit, int(powerTime), NumericField::whole)
+                               .value_or(powerTime)
+                       + delta);
     powerEdit->selectAll();
 }
 

@@ -83,6 +83,8 @@ private:
     void finishDbField(DbField field);
     void stepDbField(DbField field, int delta);
     void applyDbValue(DbField field, bool ok, int value);
+    // Shows a value the field holds now.
+    void showDbValue(DbField field, int value);
     int dbFieldOf(QObject *watched) const;
     bool filterPowerEdit(QEvent *event);
     void stepPowerTime(int delta);
@@ -112,6 +114,8 @@ private:
     QPushButton *defaultButton;
     QPushButton *aboutButton;
     QLineEdit *dbEdits[DbFieldCount];
+    // What each dB field holds: the value the opener or the user set last.
+    int dbHeld[DbFieldCount] = {0, -60, -60, -60};
 };
 
 #endif // CCG9CONFIG_H

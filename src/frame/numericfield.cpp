@@ -2,18 +2,259 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalBlocker>
 
 namespace {
+
+// The text with what an input method or another script gives for a digit,
+// sign, point, comma, letter or space in its ASCII form: the full-width
+// forms of a CJK input method's full-width mode, the ideographic space, the
+// ideographic full stop a Chinese input method gives for the point in its
+// own punctuation, the minus sign and every script's decimal digits.
+QString asciiForms(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const uint c : text.toUcs4()) {
+        if (c >= 0xFF01 && c <= 0xFF5E)
+            out.append(QChar(char16_t(c - 0xFEE0)));
+        else if (c == 0x3000)
+            out.append(QLatin1Char(' '));
+        else if (c == 0x3002)
+            out.append(QLatin1Char('.'));
+        else if (c == 0x2212)
+            out.append(QLatin1Char('-'));
+        else if (c >= 0x80 && QChar::category(c) == QChar::Number_DecimalDigit)
+            out.append(QChar(char16_t('0' + QChar::digitValue(c))));
+        else
+            out.append(QString::fromUcs4(&c, 1));
+    }
+    return out;
+}
+
+// A space between groups of digits: a plain, no-break, thin or narrow one.
+bool isGroupSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x2009) || c == QChar(0x202F);
+}
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Takes the unit off the end of `t`, and a k for thousands before it or in
+// its place where the unit has one: whether it did take a k.
+bool withoutUnit(QString *t, const NumericField::Unit &unit)
+{
+    QStringList spellings = unit.spellings;
+    // "inch" before "in".
+    std::sort(spellings.begin(), spellings.end(),
+              [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    for (const QString &spelling : qAsConst(spellings)) {
+        if (!spelling.isEmpty() && t->endsWith(spelling, Qt::CaseInsensitive)) {
+            t->chop(spelling.size());
+            *t = t->trimmed();
+            break;
+        }
+    }
+    if (!unit.kilo || !t->endsWith(QLatin1Char('k'), Qt::CaseInsensitive))
+        return false;
+    t->chop(1);
+    *t = t->trimmed();
+    return true;
+}
+
+// A number as typed: its sign, its digits and the power of ten of the last.
+struct Decimal
+{
+    bool negative = false;
+    QByteArray digits;
+    int exponent = 0;
+};
+
+// Whole thousands grouped by `separator`, or by spaces where it is none:
+// one to three digits not led by a zero, then groups of exactly three, and
+// after spaces the decimals a point or a comma may bring ("12 000,5").
+std::optional<Decimal> grouped(const QString &t, QChar separator)
+{
+    const bool spaces = separator.isNull();
+    int tail = t.size();
+    for (int i = 0; spaces && i < t.size() && tail == t.size(); ++i) {
+        if (t.at(i) == QLatin1Char('.') || t.at(i) == QLatin1Char(','))
+            tail = i;
+    }
+    QStringList groups{QString()};
+    for (const QChar c : t.left(tail)) {
+        if (spaces ? isGroupSpace(c) : c == separator)
+            groups << QString();
+        else
+            groups.last().append(c);
+    }
+    if (groups.size() < 2)
+        return std::nullopt;
+    Decimal d;
+    for (int g = 0; g < groups.size(); ++g) {
+        const QString &group = groups.at(g);
+        const bool sized = g == 0 ? group.size() <= 3 && !group.startsWith(QLatin1Char('0'))
+                                  : group.size() == 3;
+        if (!sized || group.isEmpty() || !std::all_of(group.begin(), group.end(), isDigit))
+            return std::nullopt;
+        d.digits += group.toLatin1();
+    }
+    for (const QChar c : t.mid(tail + 1)) {
+        if (!isDigit(c))
+            return std::nullopt;
+        d.digits.append(char(c.unicode()));
+        --d.exponent;
+    }
+    return d;
+}
+
+// A plain number: digits with at most one decimal point or comma.
+std::optional<Decimal> plain(const QString &t)
+{
+    Decimal d;
+    bool point = false;
+    for (const QChar c : t) {
+        if (isDigit(c)) {
+            d.digits.append(char(c.unicode()));
+            if (point)
+                --d.exponent;
+        } else if ((c == QLatin1Char('.') || c == QLatin1Char(',')) && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (d.digits.isEmpty())
+        return std::nullopt;
+    return d;
+}
+
+// The number `t` stands for: a sign, a plain number or (`thousands`) one
+// grouped in thousands, and a power of ten ("1e3").
+std::optional<Decimal> decimal(QString t, bool thousands)
+{
+    bool negative = false;
+    if (t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-'))) {
+        negative = t.at(0) == QLatin1Char('-');
+        t.remove(0, 1);
+    }
+    int power = 0;
+    const int e = t.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+    if (e >= 0) {
+        QString exponent = t.mid(e + 1);
+        const bool down = exponent.startsWith(QLatin1Char('-'));
+        if (down || exponent.startsWith(QLatin1Char('+')))
+            exponent.remove(0, 1);
+        if (exponent.isEmpty())
+            return std::nullopt;
+        for (const QChar c : qAsConst(exponent)) {
+            if (!isDigit(c))
+                return std::nullopt;
+            // Far beyond any field's range either way.
+            power = std::min(power * 10 + (c.unicode() - '0'), 100000);
+        }
+        if (down)
+            power = -power;
+        t.truncate(e);
+    }
+    std::optional<Decimal> d;
+    if (thousands && e < 0) {
+        const bool point = t.contains(QLatin1Char('.'));
+        const bool comma = t.contains(QLatin1Char(','));
+        const bool space = std::any_of(t.begin(), t.end(), isGroupSpace);
+        if (space)
+            d = grouped(t, QChar());
+        else if (point != comma)
+            d = grouped(t, QLatin1Char(point ? '.' : ','));
+    }
+    if (!d)
+        d = plain(t);
+    if (!d)
+        return std::nullopt;
+    d->negative = negative;
+    d->exponent += power;
+    return d;
+}
+
+// A step as whole units of its last decimal: 0.1 is 1 in tenths.
+struct Step
+{
+    qint64 units = 1;
+    int decimals = 0;
+};
+
+Step stepOf(double step)
+{
+    Step s;
+    double scaled = step;
+    while (s.decimals < 6 && std::abs(scaled - std::round(scaled)) > 1e-9 * std::max(1.0, scaled)) {
+        scaled *= 10;
+        ++s.decimals;
+    }
+    s.units = std::max<qint64>(1, qint64(std::round(scaled)));
+    return s;
+}
+
+// The number brought to the format's steps, halves away from zero, and into
+// its range, or none outside a range that refuses it.  Rounded in its
+// digits, so that a half is one as typed: 1.005 as a double lies below the
+// half.
+std::optional<double> brought(Decimal n, const NumericField::Format &format)
+{
+    while (n.digits.startsWith('0'))
+        n.digits.remove(0, 1);
+    const auto inRange = [&format](double v) -> std::optional<double> {
+        if (format.outside == NumericField::Outside::NoEntry
+            && (v < format.minimum || v > format.maximum))
+            return std::nullopt;
+        // +0.0 turns a negative zero into a plain one.
+        return std::clamp(v, format.minimum, format.maximum) + 0.0;
+    };
+    if (n.digits.isEmpty())
+        return inRange(0);
+    // Beyond every range, and beyond what a count of steps holds.
+    if (n.digits.size() + n.exponent > 12)
+        return inRange(n.negative ? -std::numeric_limits<double>::infinity()
+                                  : std::numeric_limits<double>::infinity());
+    const QByteArray sign = n.negative ? "-" : "";
+    if (format.step <= 0)
+        return inRange((sign + n.digits + 'e' + QByteArray::number(n.exponent)).toDouble());
+    const Step step = stepOf(format.step);
+    // The number in units of the step's last decimal, its first digit
+    // dropped rounding up.
+    const int shift = n.exponent + step.decimals;
+    qint64 units = 0;
+    if (shift >= 0) {
+        units = n.digits.toLongLong();
+        for (int i = 0; i < shift; ++i)
+            units *= 10;
+    } else {
+        const int kept = n.digits.size() + shift;
+        if (kept >= 0) {
+            units = kept > 0 ? n.digits.left(kept).toLongLong() : 0;
+            if (n.digits.at(kept) >= '5')
+                ++units;
+        }
+    }
+    qint64 steps = units / step.units;
+    if (2 * (units % step.units) >= step.units)
+        ++steps;
+    return inRange((sign + QByteArray::number(steps * step.units) + "e-"
+                    + QByteArray::number(step.decimals))
+                           .toDouble());
+}
 
 // The double click goes through the field's filters again as a press, so the
 // owner's press handling, installed before or after this, sees it as one.
@@ -40,7 +281,7 @@ public:
         });
         connect(field, &QLineEdit::textChanged, this, [this](const QString &text) {
             if (!std::exchange(m_userChange, false))
-                m_program = text;
+                setProgramText(text);
             m_known = text;
         });
         // A finished entry is the new unedited state, whether the owner
@@ -54,6 +295,34 @@ public:
 
     const NumericField::Format &format() const { return m_format; }
     void setFormat(const NumericField::Format &format) { m_format = format; }
+    // The owner shows `text` for the value it holds.  An edit of the user's
+    // is left alone by the value the field stands for already.
+    void show(const QString &text)
+    {
+        m_shown = text;
+        if (edited() && text == m_program)
+            return;
+        // A new text repaints the field and resets its cursor, and a refresh
+        // sets every field.
+        if (m_field->text() != text)
+            m_field->setText(text);
+    }
+
+    // What an entry or a step reads: the typed text, or for a step from a
+    // text that is no number the program's.  The owner has taken the edit.
+    NumericField::Taken take(bool step)
+    {
+        catchUp();
+        QString text = m_field->text();
+        if (step && (!edited() || !NumericField::read(text, m_format)))
+            text = m_program;
+        NumericField::Taken taken;
+        taken.held = m_shown && text == *m_shown;
+        if (!taken.held)
+            taken.value = NumericField::read(text, m_format);
+        m_typed.reset();
+        return taken;
+    }
 
     // The field holds an edit while it shows the text the user last made
     // and that differs from the one the program last put there: a text the
@@ -63,13 +332,6 @@ public:
     {
         catchUp();
         return m_typed && m_field->text() == *m_typed && *m_typed != m_program;
-    }
-
-    // What a step starts from: the program's text while the field's is no
-    // number.
-    std::optional<double> entryValue()
-    {
-        return NumericField::read(noEntry() ? m_program : m_field->text(), m_format);
     }
 
     // Finishes an edit as leaving the field does, the focus kept: for a
@@ -149,8 +411,17 @@ private:
     {
         if (m_field->text() == m_known)
             return;
-        m_program = m_field->text();
+        setProgramText(m_field->text());
         m_known = m_program;
+    }
+
+    // Another text than the owner showed for its value stands for no value
+    // of the owner's.
+    void setProgramText(const QString &text)
+    {
+        m_program = text;
+        if (m_shown && *m_shown != text)
+            m_shown.reset();
     }
 
     // The field shows a text other than the program's last one.
@@ -201,6 +472,8 @@ private:
     NumericField::Format m_format;
     std::optional<QString> m_typed;
     QString m_program;
+    // The text the owner last showed for the value it holds.
+    std::optional<QString> m_shown;
     // The text last reported by the field's signals.
     QString m_known;
     bool m_userChange = false;
@@ -359,9 +632,25 @@ private:
 
 namespace NumericField {
 
+Unit hertz()
+{
+    return {{QStringLiteral("Hz")}, true};
+}
+
+Unit decibels()
+{
+    return {{QStringLiteral("dB")}};
+}
+
+Unit seconds()
+{
+    // The Korean labels name the unit in Hangul.
+    return {{QStringLiteral("s"), QStringLiteral("초")}};
+}
+
 std::optional<double> read(const QString &text, const Format &format)
 {
-    QString t = text.trimmed();
+    QString t = asciiForms(text).trimmed();
     if (format.off) {
         for (const QString &off :
              {QStringLiteral("OFF"), QCoreApplication::translate(format.off, "OFF")}) {
@@ -369,22 +658,16 @@ std::optional<double> read(const QString &text, const Format &format)
                 return format.minimum;
         }
     }
-    if (!format.unit.isEmpty() && t.endsWith(format.unit, Qt::CaseInsensitive))
-        t.chop(format.unit.size());
-    t = t.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    double v = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v))
+    const bool kilo = withoutUnit(&t, format.unit);
+    // A thousands separator would turn "1.5k" into 15 kHz.
+    const bool grouped = !kilo && format.step >= 1
+            && std::max(std::abs(format.minimum), std::abs(format.maximum)) >= 1000;
+    std::optional<Decimal> number = decimal(t, grouped);
+    if (!number)
         return std::nullopt;
-    if (format.step >= 1) {
-        v = std::round(v / format.step) * format.step;
-    } else if (format.step > 0) {
-        // By the steps in a unit, which are whole: 0.1 itself is no double.
-        const double perUnit = std::round(1 / format.step);
-        v = std::round(v * perUnit) / perUnit;
-    }
-    // +0.0 turns a negative zero into a plain one.
-    return std::clamp(v, format.minimum, format.maximum) + 0.0;
+    if (kilo)
+        number->exponent += 3;
+    return brought(*number, format);
 }
 
 void setUp(QLineEdit *field, const Format &format)
@@ -405,16 +688,29 @@ std::optional<double> value(const QLineEdit *field)
     return guard ? read(field->text(), guard->format()) : std::nullopt;
 }
 
-std::optional<double> entryValue(const QLineEdit *field)
+Taken take(QLineEdit *field, bool step)
 {
     FieldGuard *guard = guardOf(field);
-    return guard ? guard->entryValue() : std::nullopt;
+    return guard ? guard->take(step) : Taken{};
 }
 
 bool holdsEdit(const QLineEdit *field)
 {
     FieldGuard *guard = guardOf(field);
     return guard && guard->edited();
+}
+
+int whole(double value)
+{
+    return int(std::lround(value));
+}
+
+void show(QLineEdit *field, const QString &text)
+{
+    if (FieldGuard *guard = guardOf(field))
+        guard->show(text);
+    else if (field->text() != text)
+        field->setText(text);
 }
 
 } // namespace NumericField

@@ -230,8 +230,9 @@ void TstMixSlider::typedEntry_data()
                          << "-60" << -60;
     QTest::newRow("below range") << "-75"
                                  << "-60" << -60;
+    // Brought to the 0 dB held: an entry of the held level sends nothing.
     QTest::newRow("above range") << "12"
-                                 << "0" << 0;
+                                 << "0" << NoEntry;
     QTest::newRow("not a number") << "abc"
                                   << "0" << NoEntry;
     QTest::newRow("decimal to the nearest dB") << "-7.5"

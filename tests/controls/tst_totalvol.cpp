@@ -160,8 +160,9 @@ void TstTotalVol::typedEntry_data()
                                 << "OFF" << -60;
     QTest::newRow("below range") << "-75"
                                  << "OFF" << -60;
+    // Brought to the 0 dB held: an entry of the held level sends nothing.
     QTest::newRow("above range") << "5"
-                                 << "0dB" << 0;
+                                 << "0dB" << NoEntry;
     QTest::newRow("OFF kept") << "OFF"
                               << "OFF" << -60;
     QTest::newRow("not a number") << "abc"

@@ -139,9 +139,10 @@ void TstG9Config::dbEntry_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QVariantList>("sent");
 
+    // Brought to the 0 dB held: an entry of the held level sends nothing.
     QTest::newRow("mix above 0") << "mix"
                                  << "25"
-                                 << "0dB" << QVariantList{0};
+                                 << "0dB" << QVariantList{};
     QTest::newRow("mix below -60") << "mix"
                                    << "-75"
                                    << "-60dB" << QVariantList{-60};

@@ -40,7 +40,7 @@ void TestDelayValue::conversions()
 void TestDelayValue::badInput()
 {
     // A delay field reads its entry as every numeric field does.
-    const NumericField::Format delay{0, 1e6, 0, QString()};
+    const NumericField::Format delay{0, 1e6, 0, {}};
     QVERIFY(!NumericField::read(QStringLiteral("abc"), delay));
     QVERIFY(!NumericField::read(QStringLiteral("nan"), delay));
     QVERIFY(!NumericField::read(QStringLiteral("inf"), delay));

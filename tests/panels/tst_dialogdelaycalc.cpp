@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 using IntList = QList<int>;
@@ -77,6 +78,10 @@ private slots:
     void namedSignalCarriesEveryChannel();
     void caption_data();
     void caption();
+    void captionFollowsTheButton_data();
+    void captionFollowsTheButton();
+    void unitButtonStaysUnderThePointer_data();
+    void unitButtonStaysUnderThePointer();
 };
 
 void TestDialogDelayCalc::entries_data()
@@ -412,6 +417,79 @@ void TestDialogDelayCalc::caption()
     QFETCH(QString, caption);
     auto d = DialogCases::make(DialogCases::calculators(), dialog, handed);
     QCOMPARE(d->unitLabel()->text(), caption);
+}
+
+void TestDialogDelayCalc::captionFollowsTheButton_data()
+{
+    QTest::addColumn<QString>("dialog");
+    // The captions after each press of the unit button.
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("J35") << "J35DelayCalculator"
+                         << QStringList{"单位:厘米", "单位:英寸", "单位:毫秒"};
+    QTest::newRow("H2 always unit")
+            << "H2DelayCalculator" << QStringList{"单位:", "单位:", "单位:"};
+}
+
+// A caption that names the unit names the one the button shows, and a
+// distance typed then is read in it.
+void TestDialogDelayCalc::captionFollowsTheButton()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QStringList, captions);
+    auto d = DialogCases::make(DialogCases::calculators(), dialog, QStringLiteral("单位:毫秒"));
+    QLineEdit *field = d->distanceFields().at(0);
+    const int samples[] = {10, 36, 96}; // 7.083 cm, 10.039 inch, 2 ms
+    const char *const typed[] = {"7.083", "10.039", "2"};
+    for (int press = 0; press < 3; ++press) {
+        QTest::mouseClick(d->unitButton(), Qt::LeftButton);
+        QCOMPARE(d->unitLabel()->text(), captions.at(press));
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, typed[press]);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(d->distance(0), samples[press]);
+    }
+}
+
+void TestDialogDelayCalc::unitButtonStaysUnderThePointer_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("inset"); // px from the button's left edge; -1 its centre
+    for (const char *l : {"cn", "en", "de", "fr", "it", "sp", "kr"}) {
+        QTest::addRow("%s, centre", l) << QString::fromLatin1(l) << -1;
+        QTest::addRow("%s, left", l) << QString::fromLatin1(l) << 8;
+    }
+}
+
+// Three clicks at one place on J35's unit button, through the window, go
+// round ms, cm, inch and back to ms in every language: the button stays
+// under the pointer while the caption beside it names the unit.
+void TestDialogDelayCalc::unitButtonStaysUnderThePointer()
+{
+    QFETCH(QString, language);
+    QFETCH(int, inset);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/language/korvex_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    auto d = DialogCases::make(DialogCases::calculators(), QStringLiteral("J35DelayCalculator"),
+                               DelayCalcDialog::unitCaption(0));
+    d->setUnit(0);
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+    const QRect button = d->unitButton()->geometry();
+    const QPoint at(inset < 0 ? button.center().x() : button.left() + inset, button.center().y());
+    for (int press = 0; press < 3; ++press) {
+        QTest::mouseClick(d->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        d->grab(); // laid out as painted
+    }
+    QLineEdit *field = d->distanceFields().at(0);
+    field->setFocus(Qt::TabFocusReason);
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("2"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCoreApplication::removeTranslator(&translator);
+    // 2 ms is 96 samples (2 cm 3, 2 inch 8).
+    QCOMPARE(d->distance(0), 96);
 }
 
 QTEST_MAIN(TestDialogDelayCalc)

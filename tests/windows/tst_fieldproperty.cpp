@@ -31,9 +31,11 @@
 // the amplifier receive no write at all; a refresh of the field's channel
 // while the user types keeps the typing; after a channel switch the channel
 // switched to holds what its field shows too; no crossover write leaves
-// 20..20000 Hz.  Texts are typed with decimals, decimal commas and letters.
-// Judged by the amplifier's image and received reports and the field's text
-// alone.
+// 20..20000 Hz.  Texts are typed with decimals, decimal commas and letters,
+// and in the forms installers type numbers in: thousands grouped and the
+// chart's k in a Hz field, full-width and other scripts' digits, each
+// spelling of the unit the tool shows.  Judged by the amplifier's image and
+// received reports and the field's text alone.
 //
 // A failure names its seed; KORVEX_FIELD_SEED=<seed> runs that sequence
 // alone in every row, for a replay.
@@ -133,7 +135,43 @@ struct Field
     // Every text `typed` gives is in the field's range and steps (the level
     // fields): a finished entry of one shows its number.
     bool takesEveryTyped = false;
+    // Else the numbers it takes, where it refuses the others (the power-save
+    // time outside 30..600 s); none where the two are crossed.
+    double takenFrom = 0;
+    double takenTo = -1;
+    // The spellings of the field's unit the tool shows, in every language.
+    QStringList units;
+    // A Hz field: thousands grouped, or in kHz with the chart's k.
+    bool hertz = false;
+    // How far what the field shows of a number taken may lie from it; half
+    // its last digit where none is given.
+    double tolerance = 0;
 };
+
+// A text with its digits, signs, points, commas, letters and spaces in their
+// full-width forms, as a CJK input method's full-width mode gives them.
+QString fullWidth(const QString &text)
+{
+    QString out;
+    for (QChar c : text) {
+        if (c == QLatin1Char(' '))
+            out.append(QChar(0x3000));
+        else if (c.unicode() > 0x20 && c.unicode() < 0x7F)
+            out.append(QChar(c.unicode() + 0xFEE0));
+        else
+            out.append(c);
+    }
+    return out;
+}
+
+// Its digits in the Arabic-Indic script.
+QString arabicDigits(const QString &text)
+{
+    QString out;
+    for (QChar c : text)
+        out.append(c.isDigit() && c.unicode() < 0x80 ? QChar(0x0660 + c.digitValue()) : c);
+    return out;
+}
 
 // Where a sequence runs: the window or a dialog over it, and the program's
 // actions that reach the field from there.
@@ -167,6 +205,7 @@ public:
         , stage(stage)
         , field(field)
         , rng(seed)
+        , forms(~seed)
     {
         lastProgram = field.edit->text();
         QObject::connect(field.edit, &QLineEdit::textChanged, field.edit, [this] { ++changes; });
@@ -210,9 +249,11 @@ private:
     const Stage &stage;
     Field field;
     Rng rng;
+    Rng forms; // the forms of the numbers typed
     QString lastProgram; // the text the program last put in the field
     QString lastConfirmed; // the text of the last entry the user finished
     QString noNumber; // the last text typed that stands for no number
+    QHash<QString, double> meant; // what each decorated text stands for
     int changes = 0;
     QTranslator translator;
     bool translated = false;
@@ -261,18 +302,85 @@ private:
     }
 
     // A number as users also type it: with more decimals than the field
-    // shows, a decimal comma, spaces.
+    // shows, a decimal comma, spaces; a Hz field's grouped in thousands or in
+    // kHz, another field's whole number with three zeros after the point or
+    // the comma; with a spelling of its unit; with the ideographic full stop
+    // for the point, the minus sign for the hyphen; in full-width or
+    // Arabic-Indic digits.  What it stands for is noted for the check of what
+    // the field takes.
     QString decorated(QString text)
     {
+        double value = 0;
+        bool known = shownNumber(text, &value);
         // Less than half a step more, so that the number stays in range.
-        if (!text.isEmpty() && text.back().isDigit() && chance(rng, 30))
-            text += text.contains(QLatin1Char('.')) ? QString::number(pick(rng, 1, 4))
-                                                    : QStringLiteral(".%1").arg(pick(rng, 1, 4));
-        if (chance(rng, 25))
-            text.replace(QLatin1Char('.'), QLatin1Char(','));
-        if (chance(rng, 10))
+        const bool moreDecimals = !text.isEmpty() && text.back().isDigit() && chance(rng, 30);
+        const int extra = moreDecimals ? pick(rng, 1, 4) : 0;
+        const bool comma = chance(rng, 25);
+        const bool spaced = chance(rng, 10);
+        // The installers' forms come from a stream of their own: each seed's
+        // actions stay what they were.
+        const bool whole = !text.isEmpty()
+                && std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+        if (field.hertz && whole && value >= 1000 && chance(forms, 40)) {
+            text = hertzForm(int(value));
+        } else {
+            const QStringRef digits = text.midRef(text.startsWith(QLatin1Char('-')) ? 1 : 0);
+            const bool integral = !digits.isEmpty()
+                    && std::all_of(digits.begin(), digits.end(),
+                                   [](QChar c) { return c.isDigit(); });
+            if (!field.hertz && !moreDecimals && integral && chance(forms, 10))
+                text += QLatin1Char(chance(forms, 50) ? ',' : '.') + QStringLiteral("000");
+            if (moreDecimals)
+                text += text.contains(QLatin1Char('.')) ? QString::number(extra)
+                                                        : QStringLiteral(".%1").arg(extra);
+            if (comma)
+                text.replace(QLatin1Char('.'), QLatin1Char(','));
+            known = shownNumber(text, &value);
+        }
+        if (!field.units.isEmpty() && !text.isEmpty() && text.back().isDigit() && chance(forms, 25))
+            text += QLatin1String(chance(forms, 50) ? " " : "")
+                    + field.units.at(pick(forms, 0, field.units.size() - 1));
+        if (chance(forms, 10))
+            text.replace(QLatin1Char('.'), QChar(0x3002));
+        if (chance(forms, 5))
+            text.replace(QLatin1Char('-'), QChar(0x2212));
+        if (chance(forms, 10))
+            text = fullWidth(text);
+        else if (chance(forms, 5))
+            text = arabicDigits(text);
+        if (spaced)
             text = QStringLiteral(" %1 ").arg(text);
+        if (known)
+            meant[text] = value;
         return text;
+    }
+
+    // A whole number of Hz from 1000 up as installers write it.
+    QString hertzForm(int hz)
+    {
+        const QString thousands = QString::number(hz / 1000);
+        const QString rest = QStringLiteral("%1").arg(hz % 1000, 3, 10, QLatin1Char('0'));
+        switch (pick(forms, 0, 5)) {
+        case 0:
+            return thousands + QLatin1Char(',') + rest;
+        case 1:
+            return thousands + QLatin1Char('.') + rest;
+        case 2:
+            return thousands + QLatin1Char(' ') + rest;
+        case 3:
+            return thousands + QChar(0x202F) + rest;
+        default: {
+            QString k = QString::number(hz / 1000.0, 'f', 3);
+            while (k.endsWith(QLatin1Char('0')))
+                k.chop(1);
+            if (k.endsWith(QLatin1Char('.')))
+                k.chop(1);
+            if (chance(forms, 30))
+                k.replace(QLatin1Char('.'), QLatin1Char(','));
+            static const char *const kilo[] = {"k", "K", " kHz", "kHz", " k"};
+            return k + QLatin1String(kilo[pick(forms, 0, 4)]);
+        }
+        }
     }
 
     // A step of the owner's from the key or the wheel over the focused field.
@@ -383,7 +491,7 @@ private:
     {
         userEdit(QStringLiteral("type \"%1\"").arg(text), [this, text] {
             QTest::keyClick(field.edit, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(field.edit, text);
+            typeText(field.edit, text);
         });
     }
 
@@ -566,11 +674,17 @@ private:
     {
         double want = 0;
         double shown = 0;
-        if (!fault.isEmpty() || !field.takesEveryTyped || typed == lastProgram || typed == noNumber
-            || !shownNumber(typed, &want))
+        if (!fault.isEmpty() || typed == lastProgram || typed == noNumber)
             return;
-        if (!shownNumber(field.edit->text(), &shown)
-            || std::abs(shown - want) > 0.5 * std::pow(10.0, -field.decimals) + 1e-6)
+        if (meant.contains(typed))
+            want = meant.value(typed);
+        else if (!shownNumber(typed, &want))
+            return;
+        if (!field.takesEveryTyped && (want < field.takenFrom || want > field.takenTo))
+            return;
+        const double tolerance
+                = field.tolerance > 0 ? field.tolerance : 0.5 * std::pow(10.0, -field.decimals);
+        if (!shownNumber(field.edit->text(), &shown) || std::abs(shown - want) > tolerance + 1e-6)
             fault = QStringLiteral("\"%1\" typed and finished by %2, the field shows \"%3\"")
                             .arg(typed, what, field.edit->text());
     }
@@ -653,6 +767,9 @@ Field bandField(EqBandRow *row, BandField f, bool input, int c, int b)
         field.amp = [band](const EmulatedAmplifier &amp) { return double(band(amp).freq); };
         field.decimals = 0;
         field.typed = frequencyText;
+        field.takesEveryTyped = true;
+        field.units = QStringList{"Hz"};
+        field.hertz = true;
         break;
     case BandField::Q:
         field.kind = owner + QStringLiteral(" Q");
@@ -667,6 +784,7 @@ Field bandField(EqBandRow *row, BandField f, bool input, int c, int b)
         field.amp = [band](const EmulatedAmplifier &amp) { return (150 - band(amp).gain) / 10.0; };
         field.decimals = 1;
         field.typed = [](Rng &rng) { return number(rng, pick(rng, -150, 150) / 10.0, 1); };
+        field.units = QStringList{"dB"};
         break;
     }
     return field;
@@ -858,6 +976,9 @@ void TestFieldProperty::windowFields()
             };
             field.decimals = 0;
             field.typed = frequencyText;
+            field.takesEveryTyped = true;
+            field.units = QStringList{"Hz"};
+            field.hertz = true;
             neighbour = [w, c, low](Rng &r) {
                 CCCombox *slope = w->filter(c)->slopeSelector(low);
                 const bool linkwitz
@@ -877,6 +998,7 @@ void TestFieldProperty::windowFields()
             };
             field.typed = [](Rng &r) { return levelText(r, -40, 0); };
             field.takesEveryTyped = true;
+            field.units = QStringList{"dB"};
         } else if (kind == 6) {
             // A unit chosen by the user first: the button steps through them.
             for (int k = pick(rng, 0, 2); k > 0; --k)
@@ -889,9 +1011,23 @@ void TestFieldProperty::windowFields()
                 return delayIn(amp.image(0).out[c].phaseDelayWord & 0x7FFF, unit);
             };
             field.decimals = 3;
-            const double limit = delayIn(w->profile().delayLimit, unit);
+            // A sample short of the limit, so that a whole number typed stays
+            // in range.
+            const double limit = delayIn(w->profile().delayLimit - 1, unit);
             field.typed
                     = [limit](Rng &r) { return number(r, limit * pick(r, 0, 1000) / 1000.0, 3); };
+            // What is taken is the count of samples the number rounds up to.
+            field.takesEveryTyped = true;
+            field.tolerance = delayIn(1, unit) + 0.0005;
+            // As the unit button and the delay calculator's caption show
+            // the unit, in every language.
+            static const QStringList spellings[] = {
+                    {"ms", QString::fromUtf8("毫秒")},
+                    {"cm", QString::fromUtf8("厘米")},
+                    {"inch", "in", QString::fromUtf8("英寸"), "Zoll", "pouce", "pollici",
+                     "pulgadas", QString::fromUtf8("인치")},
+            };
+            field.units = spellings[unit];
         } else {
             field.kind = QStringLiteral("master level");
             field.edit = w->totalVolPanel()->levelField();
@@ -909,6 +1045,7 @@ void TestFieldProperty::windowFields()
                                  : db + (form == 1 ? QStringLiteral("dB") : QStringLiteral(" dB"));
             };
             field.takesEveryTyped = true;
+            field.units = QStringList{"dB"};
         }
         QVERIFY(field.edit);
         stage.drag = drag;
@@ -1066,6 +1203,7 @@ void TestFieldProperty::dialogFields()
                     };
                     field.typed = [](Rng &r) { return levelText(r, -40, 0); };
                     field.takesEveryTyped = true;
+                    field.units = QStringList{"dB"};
                 }
                 Stage stage;
                 stage.top = panel;
@@ -1125,6 +1263,7 @@ void TestFieldProperty::dialogFields()
                 field.decimals = 0;
                 field.typed = [](Rng &r) { return QString::number(-pick(r, 0, 60)); };
                 field.takesEveryTyped = true;
+                field.units = QStringList{"dB"};
                 const auto o = open[(open.indexOf(at) + 1) % open.size()];
                 Stage stage;
                 stage.top = d;
@@ -1158,6 +1297,9 @@ void TestFieldProperty::dialogFields()
                         return chance(r, 50) ? QString::number(s)
                                              : QString::number(s) + QStringLiteral("s");
                     };
+                    field.takenFrom = 30;
+                    field.takenTo = 600;
+                    field.units = QStringList{"s", QString::fromUtf8("초")};
                 } else {
                     field.kind = QStringLiteral("mix level");
                     field.edit = d->findChild<QLineEdit *>(QStringLiteral("mixEdit"));
@@ -1171,6 +1313,7 @@ void TestFieldProperty::dialogFields()
                                              : QString::number(db) + QStringLiteral("dB");
                     };
                     field.takesEveryTyped = true;
+                    field.units = QStringList{"dB"};
                 }
                 Stage stage;
                 stage.top = d;

@@ -1207,7 +1207,8 @@ const QMap<QString, EntryField> &entryFields()
 
 // Plays a script of steps, separated by ";", on one field; the first fault
 // found, or an empty text.  Steps:
-//   type T       the whole text replaced by T as typed
+//   type T       the whole text replaced by T as typed (other scripts than
+//                ASCII as an input method commits them)
 //   empty        the whole text deleted
 //   Return, Tab, Backtab, Up, Down, wheel   keys (and a notch up) in the field
 //   wheel beside a notch up over the slider beside the field
@@ -1223,6 +1224,8 @@ const QMap<QString, EntryField> &entryFields()
 //   Escape       the key in the field
 //   refresh      the program's refresh of channel 1, the field's, as after a
 //                chart drag of another band (the focus stays in the field)
+//   reload       the window's reload of the image it holds, as a link-up,
+//                recall or scene file brings it (the focus stays in the field)
 //   note N       the amplifier's values noted as N
 //   noted N      the amplifier holds the values noted as N; changed N: not
 //   kept         nothing was written since the last "empty" or "mark", the amplifier's
@@ -1381,7 +1384,7 @@ private:
             if (word == QLatin1String("empty"))
                 QTest::keyClick(m_edit, Qt::Key_Backspace);
             else
-                QTest::keyClicks(m_edit, arg);
+                typeText(m_edit, arg);
             return QString();
         }
         if (word == QLatin1String("mark")) {
@@ -1408,6 +1411,10 @@ private:
             dialog->calculateButton()->setFocus(Qt::TabFocusReason);
             QTest::keyClick(dialog->calculateButton(), Qt::Key_Space);
             return QString();
+        }
+        if (word == QLatin1String("reload")) {
+            m_run.window->reloadFromLiveImage("TestModelWindow");
+            return m_edit->hasFocus() ? QString() : QStringLiteral("the field lost the focus");
         }
         if (word == QLatin1String("refresh")) {
             if (m_run.window->currentChannel() != 0)
@@ -1711,6 +1718,82 @@ void TestModelWindow::typedEntriesReachTheAmplifier_data()
             QTest::addRow("%s %s, language switched while typing", name, field)
                     << model << field
                     << "type -7; language de; Tab; held -7; type -8; language fr; Return; held -8";
+    }
+    // Numbers as installers type them: thousands in a Hz field by a comma, a
+    // point or a space, and the chart's k; full-width and other digits; every
+    // spelling of the unit the tool shows; a step from the delay typed; halves
+    // of a step away from zero; an entry that comes to the value held writes
+    // nothing; a reload that brings back what a field stands for leaves what
+    // is being typed in it.
+    const Reading typedForms[] = {
+            {"EQ frequency",
+             "type 1,250 Hz; Tab; held 1250; type 1.599; Return; held 1599; type 2k; Tab; "
+             "held 2000; type 12 000; Return; held 12000; type 1K; Tab; held 1000; "
+             "type \uFF12\uFF15\uFF10\uFF10; Return; held 2500; type 80,5; Tab; held 81; "
+             "mark; type 1.000,5; Tab; kept; type 300; reload; Tab; held 300"},
+            {"high-pass",
+             "type 1,000; Tab; held 1000; type 3.500; Return; held 3500; type 2,5 kHz; Tab; "
+             "held 2500; type 1.5k; Return; held 1500; type 80,5; Tab; held 81; "
+             "type \uFF14\uFF10; Return; held 40; type 300; reload; Tab; held 300; "
+             "mark; type 1,000.5; Return; kept"},
+            {"low-pass",
+             "type 12,000; Tab; held 12000; type 8\u202F000 Hz; Return; held 8000; type 10K; "
+             "Tab; held 10000; type 3000; reload; Return; held 3000"},
+            {"input EQ frequency",
+             "type 1.000; Tab; held 1000; type 2,5k; Return; held 2500; "
+             "type \uFF11\uFF16\uFF10; Tab; held 160"},
+            {"EQ gain",
+             "type -1,000; Tab; held -1; type \uFF0D\uFF16; Return; held -6; "
+             "type \uFF12\uFF0C\uFF15; Tab; held 2.5; type 3; reload; Tab; held 3; "
+             "type \u22124\u30025; Return; held -4.5"},
+            {"EQ Q",
+             "type 1.005; Tab; held 1.01; type \uFF11\uFF0C\uFF12\uFF15; Return; held 1.25; "
+             "type \uFF11\u3002\uFF13; Tab; held 1.3"},
+            {"input EQ Q", "type 1.015; Tab; held 1.02; type 0.995; Return; held 1"},
+            {"level",
+             "type \uFF0D\uFF12\uFF0E\uFF15; Tab; held -2.5; type -1,000; Return; held -1; "
+             "type -3; reload; Tab; held -3"},
+            {"delay",
+             "type 1.104; Tab; held 53; type 2; Up; held 97; type 2,5; Down; held 119; "
+             "type 1; wheel; held 49; type \uFF12\uFF4D\uFF53; Tab; held 96; type 3; reload; "
+             "Tab; held 144; unit 2; type 8in; Tab; held 29; type 3,5in; Return; held 13; "
+             "type 8 Zoll; Tab; held 29; type 4\uC778\uCE58; Return; held 15; unit 1; "
+             "type 20 \u5398\u7C73; Tab; held 29"},
+            {"master level",
+             "type \uFF0D\uFF12\uFF10; Tab; held -20; type -1,000; Return; held -1; type -3; "
+             "reload; Tab; held -3; mark; type -3,4; Tab; kept"},
+            {"input level",
+             "type 0; Return; mark; type +3; Tab; kept; mark; type 1,000; Return; kept; mark; "
+             "type 6.; Tab; kept; type \uFF0D\uFF16; Return; held -6"},
+            {"mix level",
+             "type -6; Return; note A; type \uFF0D\uFF19; Return; changed A; type -6; Return; "
+             "noted A; mark; type -6,4; Tab; kept"},
+            {"threshold",
+             "type -30; Return; note A; type \uFF0D\uFF14\uFF10; Return; changed A; "
+             "type -30; Return; noted A; mark; type -30,4 dB; Tab; kept"},
+            {"mixer input level",
+             "type -12; Return; note A; type \uFF0D\uFF15; Return; changed A; type -12; "
+             "Return; noted A; mark; type -12,4; Tab; kept"},
+            {"power-save time",
+             "check; type 120; Return; mark; type 120,4; Tab; kept; "
+             "type \uFF19\uFF10\uFF53; Return; held 90; type 120,000; Tab; held 120; "
+             "type 90\uCD08; Return; held 90; type 120 \uCD08; Tab; held 120; mark; "
+             "type 1.000; Return; kept; mark; type 700; Tab; kept"},
+            {"distance",
+             "press unit; press unit; type 8in; calculate; held 29; type 3,5 Zoll; calculate; "
+             "held 13; type 8\uC778\uCE58; calculate; held 29"},
+    };
+    // The window's own fields on both, the dialogs' (one code for every
+    // model) on one.
+    for (quint32 model : {quint32(Model::W47), quint32(Model::J35)}) {
+        const char *name = model == quint32(Model::W47) ? "W47" : "J35";
+        for (const Reading &r : typedForms) {
+            if (model == quint32(Model::J35) && entryFields().value(r.field).home != Home::Window
+                && entryFields().value(r.field).home != Home::Calculator)
+                continue;
+            QTest::addRow("%s %s, as installers type it", name, r.field)
+                    << model << r.field << QString::fromUtf8(r.decimals);
+        }
     }
     for (int unit : {1, 2})
         QTest::addRow("W47 delay emptied, unit %d", unit)

@@ -1,6 +1,7 @@
 #include "delaycalcdialog.h"
 
 #include "ccdelayunitbtn.h"
+#include "delayunit.h"
 #include "delayvalue.h"
 #include "dialogbody.h"
 #include "logging.h"
@@ -44,10 +45,9 @@ DelayCalcDialog::DelayCalcDialog(const DelayCalcProfile &profile, const QString 
 
     const bool handed = m_profile.caption == DelayCalcProfile::Caption::Handed;
     m_caption->setTextFormat(Qt::PlainText);
-    m_caption->setText(!handed ? tr("单位:") : unitText.isEmpty() ? unitCaption(0) : unitText);
     m_caption->setStyleSheet(
             QStringLiteral("QLabel{color:#999999;font:normal normal 15px Roboto;}"));
-    DialogBody::fit(m_caption);
+    showCaption(!handed ? tr("单位:") : unitText.isEmpty() ? unitCaption(0) : unitText);
     connect(m_unitButton, &CCDelayUnitBtn::unitChange, this, &DelayCalcDialog::onUnitChange);
 
     for (int k = 0; k < m_profile.channels; ++k) {
@@ -98,6 +98,24 @@ QString DelayCalcDialog::unitCaption(int unit)
     }
 }
 
+// A caption that names the unit is as wide as the widest it names: the unit
+// button placed after it stays under the pointer that clicks it round.
+void DelayCalcDialog::showCaption(const QString &text)
+{
+    m_caption->setText(text);
+    DialogBody::fit(m_caption);
+    if (m_profile.caption == DelayCalcProfile::Caption::Handed) {
+        const QFontMetrics metrics = m_caption->fontMetrics();
+        int wider = 0;
+        for (int u = 0; u < DelayUnitCount; ++u)
+            wider = qMax(wider,
+                         metrics.horizontalAdvance(unitCaption(u))
+                                 - metrics.horizontalAdvance(text));
+        m_caption->resize(m_caption->width() + wider, m_caption->height());
+    }
+    update();
+}
+
 void DelayCalcDialog::setUnit(int u)
 {
     if (!DelayValue::validUnit(u)) {
@@ -138,6 +156,9 @@ void DelayCalcDialog::onUnitChange(int u)
     if (!DelayValue::validUnit(u))
         return;
     m_unit = u;
+    // A caption that names the unit names the one the button now shows.
+    if (m_profile.caption == DelayCalcProfile::Caption::Handed)
+        showCaption(unitCaption(u));
     for (int k = 0; k < m_fields.size(); ++k) {
         // A field holding something that is not a number keeps it.  The
         // factors are the strips' own, so a distance reads alike everywhere.
@@ -183,17 +204,18 @@ void DelayCalcDialog::onDistanceEdited()
 
 void DelayCalcDialog::takeEntry(int k)
 {
-    const QString text = m_fields[k]->text();
-    if (text == m_shown[k])
+    if (m_fields[k]->text() == m_shown[k])
         return;
-    const std::optional<double> value = NumericField::value(m_fields[k]);
     if (follows(k)) {
         display(k, m_fields[k - 1]->text());
-    } else if (!value) {
-        // No entry: the field shows the distance again.
-        display(k, DelayValue::text(m_distances[k], m_unit));
     } else {
-        m_distances[k] = qBound(0, DelayValue::samplesFromValue(*value, m_unit), m_profile.limit);
+        // No entry, or one of the distance held: the field shows the
+        // distance again.
+        const std::optional<int> distance
+                = NumericField::entry(m_fields[k], m_distances[k], [this](double v) {
+                      return DelayValue::samples(v, m_unit, m_profile.limit);
+                  });
+        m_distances[k] = distance.value_or(m_distances[k]);
         display(k, DelayValue::text(m_distances[k], m_unit));
     }
     showFollowers();
@@ -201,26 +223,29 @@ void DelayCalcDialog::takeEntry(int k)
 
 void DelayCalcDialog::step(int k, bool up)
 {
-    const bool number = NumericField::value(m_fields[k]).has_value();
-    takeEntry(k);
+    const std::optional<int> from
+            = NumericField::stepStart(m_fields[k], m_distances[k], [this](double v) {
+                  return DelayValue::samples(v, m_unit, m_profile.limit);
+              });
     // A text that is no number is no entry, and no step either.
-    if (!number || follows(k))
+    if (!from || follows(k)) {
+        takeEntry(k);
         return;
-    m_distances[k] = qBound(0, m_distances[k] + (up ? 1 : -1), m_profile.limit);
+    }
+    m_distances[k] = qBound(0, *from + (up ? 1 : -1), m_profile.limit);
     display(k, DelayValue::text(m_distances[k], m_unit));
     showFollowers();
 }
 
 NumericField::Format DelayCalcDialog::distanceFormat() const
 {
-    return {0, DelayValue::valueFromSamples(m_profile.limit, m_unit), 0,
-            QString::fromLatin1(delayUnitText(m_unit))};
+    return DelayValue::format(m_unit, m_profile.limit);
 }
 
 void DelayCalcDialog::display(int k, const QString &text)
 {
     m_shown[k] = text;
-    m_fields[k]->setText(text);
+    NumericField::show(m_fields[k], text);
 }
 
 bool DelayCalcDialog::eventFilter(QObject *watched, QEvent *event)

@@ -88,6 +88,7 @@ private:
     void takeEntry(int k);
     void step(int k, bool up);
     void display(int k, const QString &text);
+    void showCaption(const QString &text);
     // A distance field's range and unit: those shown.
     NumericField::Format distanceFormat() const;
     // Each following field shows its partner's distance.

@@ -1,5 +1,8 @@
 #include "delayvalue.h"
 
+#include "delayunit.h"
+
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -36,6 +39,11 @@ int samplesFromValue(double value, int unit)
     return int(s);
 }
 
+int samples(double value, int unit, int limit)
+{
+    return std::clamp(samplesFromValue(value, unit), 0, limit);
+}
+
 double valueFromSamples(int samples, int unit)
 {
     switch (unit) {
@@ -53,6 +61,32 @@ double valueFromSamples(int samples, int unit)
 QString text(int samples, int unit)
 {
     return QString::number(valueFromSamples(samples, unit), 'f', 3);
+}
+
+NumericField::Format format(int unit, int limit)
+{
+    NumericField::Unit shown;
+    if (const char *full = delayUnitText(unit))
+        shown.spellings << QString::fromLatin1(full);
+    if (const char *shorter = delayUnitShortText(unit))
+        shown.spellings << QString::fromLatin1(shorter);
+    // The unit's word in the delay calculator's caption, in each language.
+    switch (unit) {
+    case DelayMs:
+        shown.spellings << QStringLiteral("毫秒");
+        break;
+    case DelayCm:
+        shown.spellings << QStringLiteral("厘米");
+        break;
+    case DelayInch:
+        shown.spellings << QStringLiteral("英寸") << QStringLiteral("Zoll")
+                        << QStringLiteral("pouce") << QStringLiteral("pollici")
+                        << QStringLiteral("pulgadas") << QStringLiteral("인치");
+        break;
+    default:
+        break;
+    }
+    return {0, valueFromSamples(limit, unit), 0, shown};
 }
 
 } // namespace DelayValue

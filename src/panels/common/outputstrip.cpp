@@ -97,7 +97,7 @@ double tenths(double dB)
     return v == 0 ? 0.0 : v; // no "-0.0dB"
 }
 
-const NumericField::Format LevelFormat{OffDb, 0, 0.1, QStringLiteral("dB"), "OutputStrip"};
+const NumericField::Format LevelFormat{OffDb, 0, 0.1, NumericField::decibels(), "OutputStrip"};
 
 } // namespace
 
@@ -130,7 +130,6 @@ OutputStrip::OutputStrip(const OutputSectionProfile &profile, QWidget *parent)
     m_delayEdit = new QLineEdit(QStringLiteral("0.000"), this);
     m_delayEdit->setAlignment(Qt::AlignCenter);
     m_unitBtn = new CCDelayUnitBtn(this);
-    m_shownDelay = m_delayEdit->text();
 
     m_levelEdit->setObjectName(QStringLiteral("stripLevel"));
     m_levelEdit->setAlignment(Qt::AlignCenter);
@@ -398,7 +397,7 @@ QString OutputStrip::levelText(double dB) const
 
 void OutputStrip::showLevel()
 {
-    showFieldText(m_levelEdit, levelText(m_levelDb));
+    NumericField::show(m_levelEdit, levelText(m_levelDb));
 }
 
 void OutputStrip::reportLevel()
@@ -411,18 +410,16 @@ void OutputStrip::reportLevel()
 // changes nothing: the subwoofer channels keep theirs.
 void OutputStrip::onChangeDb()
 {
-    const std::optional<double> typed = NumericField::value(m_levelEdit);
-    const double level = typed ? tenths(*typed) : m_levelDb;
-    const bool changed = level != m_levelDb;
-    m_levelDb = level;
+    const std::optional<double> level = NumericField::entry(m_levelEdit, m_levelDb, tenths);
+    m_levelDb = level.value_or(m_levelDb);
     showLevel();
-    if (changed)
+    if (level)
         reportLevel();
 }
 
 void OutputStrip::stepLevel(Step step)
 {
-    const double from = NumericField::entryValue(m_levelEdit).value_or(m_levelDb);
+    const double from = NumericField::stepStart(m_levelEdit, m_levelDb).value_or(m_levelDb);
     m_levelDb = tenths(step == Step::Up ? from + 0.1 : from - 0.1);
     showLevel();
     reportLevel();
@@ -439,25 +436,21 @@ void OutputStrip::onScaleAdjusted(double scale)
 
 void OutputStrip::showDelay(int samples)
 {
-    m_shownDelay = DelayValue::text(samples, m_unit);
-    showFieldText(m_delayEdit, m_shownDelay);
+    NumericField::show(m_delayEdit, DelayValue::text(samples, m_unit));
 }
 
 NumericField::Format OutputStrip::delayFormat() const
 {
-    return {0, DelayValue::valueFromSamples(m_profile.maxDelay, m_unit), 0,
-            QString::fromLatin1(delayUnitText(m_unit))};
+    return DelayValue::format(m_unit, m_profile.maxDelay);
 }
 
 void OutputStrip::onDelayChange()
 {
     const int old = m_delaySamples;
-    const QString text = m_delayEdit->text();
-    const std::optional<double> typed = NumericField::value(m_delayEdit);
-    // The shown text keeps the count it stands for (0.837 inch is 4 samples).
-    if (typed && text != m_shownDelay)
-        m_delaySamples
-                = qBound(0, DelayValue::samplesFromValue(*typed, m_unit), m_profile.maxDelay);
+    const std::optional<int> typed = NumericField::entry(m_delayEdit, old, [this](double v) {
+        return DelayValue::samples(v, m_unit, m_profile.maxDelay);
+    });
+    m_delaySamples = typed.value_or(old);
     showDelay(m_delaySamples);
     // No entry, or one of the delay held: the delay group keeps its own.
     if (m_delaySamples == old)
@@ -472,7 +465,10 @@ void OutputStrip::onDelayChange()
 void OutputStrip::stepDelay(Step step)
 {
     const int old = m_delaySamples;
-    m_delaySamples = qBound(0, old + (step == Step::Up ? 1 : -1), m_profile.maxDelay);
+    const int from = NumericField::stepStart(m_delayEdit, old, [this](double v) {
+                         return DelayValue::samples(v, m_unit, m_profile.maxDelay);
+                     }).value_or(old);
+    m_delaySamples = qBound(0, from + (step == Step::Up ? 1 : -1), m_profile.maxDelay);
     showDelay(m_delaySamples);
     emit delayChangeForUsb(m_channel, m_delaySamples, m_delaySamples - old);
     m_delayEdit->selectAll();

@@ -171,7 +171,6 @@ private:
     int m_delaySamples = 0;
     // What the delay edit last showed: leaving it with that text unchanged
     // keeps the stored samples (a shown value need not read back exactly).
-    QString m_shownDelay;
     bool m_selected = false;
     // The phase look asked for and the font size it shows at the button's width.
     bool m_phaseInverted = false;

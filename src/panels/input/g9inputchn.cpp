@@ -51,7 +51,8 @@ double clampLevel(double dB)
     return std::clamp(dB, MinLevel, 0.0) + 0.0; // never "-0.0dB"
 }
 
-const NumericField::Format LevelFormat{MinLevel, 0, LevelStep, QStringLiteral("dB"), "G9InputChn"};
+const NumericField::Format LevelFormat{MinLevel, 0, LevelStep, NumericField::decibels(),
+                                       "G9InputChn"};
 
 } // namespace
 
@@ -135,7 +136,8 @@ void G9InputChn::setVolume(double dB)
 
 void G9InputChn::showLevel(const QString &off)
 {
-    m_levelEdit->setText(
+    NumericField::show(
+            m_levelEdit,
             m_level <= MinLevel ? off : QString::number(m_level, 'f', 1) + QStringLiteral("dB"));
 }
 
@@ -150,10 +152,12 @@ void G9InputChn::setPhaseLook(bool inverted, int fontPx)
     m_phaseBtn->setStyleSheet(phaseSheet(inverted, fontPx));
 }
 
-// Steps from the shown text, so that repeated steps do not gather rounding.
+// Steps from the level as shown (a slider's lies between tenths), so that
+// repeated steps do not gather rounding.
 void G9InputChn::step(int direction, bool select)
 {
-    const double from = NumericField::entryValue(m_levelEdit).value_or(m_level);
+    const double shown = QString::number(m_level, 'f', 1).toDouble();
+    const double from = NumericField::stepStart(m_levelEdit, shown).value_or(shown);
     m_level = clampLevel(std::round((from + direction * LevelStep) * 10) / 10);
     showLevel(tr("OFF"));
     emit dBchange(m_level);
@@ -162,11 +166,11 @@ void G9InputChn::step(int direction, bool select)
         m_levelEdit->selectAll();
 }
 
+// An entry of the level held sends nothing.
 void G9InputChn::onChangeDb()
 {
-    const std::optional<double> typed = NumericField::value(m_levelEdit);
-    if (typed)
-        m_level = clampLevel(*typed);
+    const std::optional<double> typed = NumericField::entry(m_levelEdit, m_level, clampLevel);
+    m_level = typed.value_or(m_level);
     showLevel(tr("OFF"));
     if (!typed)
         return;
