@@ -93,6 +93,8 @@ int rightEnd(const QWidget *w)
 }
 
 constexpr int RowStart = 162;
+// The settings, minimise, maximise and close buttons, 40 px each.
+constexpr int WindowButtonsWidth = 160;
 constexpr int LinkTextWidth = 100;
 constexpr int PresetWidth = 100;
 constexpr int PresetPixelSize = 14;
@@ -362,6 +364,11 @@ QWidget *CCTitleBar::closeControl() const
     return closeButton;
 }
 
+QSize CCTitleBar::minimumSizeHint() const
+{
+    return QSize(WindowButtonsWidth, BarHeight);
+}
+
 void CCTitleBar::onCloseBtnClick()
 {
     emit closeSignal();
@@ -543,7 +550,7 @@ void CCTitleBar::layoutChildren()
     closeButton->move(w - 40, centredY(h, closeButton));
     maxButton->move(w - 80, centredY(h, maxButton));
     minButton->move(w - 120, centredY(h, minButton));
-    settingsButton->move(w - 160, centredY(h, settingsButton));
+    settingsButton->move(w - WindowButtonsWidth, centredY(h, settingsButton));
 
     const int v = h / 2 - logoLabel->height() / 2;
     logoLabel->move(v, v);

@@ -6,6 +6,7 @@
 #include "cceqgainshootthrough.h"
 #include "cceqvolslider.h"
 #include "ccmsgboxchnname.h"
+#include "cctitlebar.h"
 #include "contentscroller.h"
 #include "smallscreens.h"
 #include "testevents.h"
@@ -68,6 +69,8 @@ private slots:
     void smallScreenHandlesAtTheScreenEdge();
     void resizeBorderAlongEveryEdge_data();
     void resizeBorderAlongEveryEdge();
+    void borderDragsKeepToTheScreen_data();
+    void borderDragsKeepToTheScreen();
     void withoutBridgesTheNeighbourStays_data();
     void withoutBridgesTheNeighbourStays();
 };
@@ -1627,10 +1630,10 @@ void TestWindowRoads::smallScreenHandlesAtTheScreenEdge_data()
     QTest::newRow("R3 on 960 x 540") << quint32(Model::R3) << QRect(0, 0, 960, 540);
 }
 
-// A window that fills its screen at its least size cannot be resized from
-// its right or bottom side: there a bar's handle is the bar's up to the
-// window's outermost column or row, where the screen's edge stops a hand's
-// pointer, and a drag on it scrolls the view.
+// A window that fills its screen, though a drag could make it smaller: on
+// its right and bottom sides a bar's handle is the bar's on the window's
+// outermost column or row, where the screen's edge stops a hand's pointer,
+// and a drag on it scrolls the view.
 void TestWindowRoads::smallScreenHandlesAtTheScreenEdge()
 {
     QFETCH(quint32, model);
@@ -1641,7 +1644,7 @@ void TestWindowRoads::smallScreenHandlesAtTheScreenEdge()
     ModelWindow *w = run.window;
     QWindow *handle = w->windowHandle();
     QCOMPARE(handle->geometry(), room);
-    QCOMPARE(w->minimumSize(), room.size());
+    QVERIFY(w->width() > w->minimumWidth() && w->height() > w->minimumHeight());
     QScrollBar *h = w->contentScroller()->horizontalScrollBar();
     QScrollBar *v = w->contentScroller()->verticalScrollBar();
     QVERIFY(h->isVisible() && v->isVisible());
@@ -1770,6 +1773,102 @@ void TestWindowRoads::resizeBorderAlongEveryEdge()
         QCoreApplication::processEvents();
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestWindowRoads::borderDragsKeepToTheScreen_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QRect>("room");
+    // The screens' available areas in the logical pixels of their scale.
+    QTest::newRow("R3 on 1366 x 768 at 125 %") << quint32(Model::R3) << QRect(0, 0, 1093, 614);
+    QTest::newRow("W47 on 1366 x 768 at 150 %") << quint32(Model::W47) << QRect(0, 0, 911, 512);
+    QTest::newRow("H2 on 1280 x 720 at 125 %") << quint32(Model::H2) << QRect(0, 0, 1024, 576);
+    QTest::newRow("V7 on 1280 x 720 at 150 %") << quint32(Model::V7) << QRect(0, 0, 853, 480);
+}
+
+// A hand's drags on the border of a window that fills a small screen, each
+// a hover beside the border, then on it, a press, moves and a release: a
+// side dragged inward follows the pointer below the screen's size, one
+// dragged outward again stops at the screen's available area however far
+// the pointer goes, the window within it after every move.  Dragged inward
+// as far as the hand goes, the window ends well below the screen, its title
+// bar's four buttons whole and taking their clicks, its content scrolling.
+void TestWindowRoads::borderDragsKeepToTheScreen()
+{
+    QFETCH(quint32, model);
+    QFETCH(QRect, room);
+    const ScreenRoom screen(room);
+    RoadRun run{Select(model)};
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    QWindow *handle = w->windowHandle();
+    QCOMPARE(handle->geometry(), room);
+
+    QStringList faults;
+    // The side at `side` (0 left, 1 right, 2 bottom, 3 bottom right corner)
+    // dragged by `by` in `steps` moves.
+    const auto drag = [&](int side, const QPoint &by, int steps) {
+        const QPoint at = side == 0 ? QPoint(1, w->height() / 2)
+                : side == 1         ? QPoint(w->width() - 2, w->height() / 2)
+                : side == 2         ? QPoint(w->width() / 2, w->height() - 2)
+                                    : QPoint(w->width() - 2, w->height() - 2);
+        const QPoint from = handle->mapToGlobal(at);
+        const QPoint inside(side == 0 ? 8 : side == 2 ? 0 : -8, side >= 2 ? -8 : 0);
+        QTest::mouseMove(handle, at + inside);
+        QTest::mouseMove(handle, at);
+        QTest::mousePress(handle, Qt::LeftButton, {}, at);
+        for (int step = 1; step <= steps; ++step) {
+            QTest::mouseMove(handle, handle->mapFromGlobal(from + by * step / steps));
+            QCoreApplication::processEvents();
+            if (!room.contains(handle->geometry()))
+                faults << QStringLiteral("side %1 by %2,%3: the window at %4,%5 %6x%7")
+                                  .arg(side)
+                                  .arg(by.x())
+                                  .arg(by.y())
+                                  .arg(handle->geometry().x())
+                                  .arg(handle->geometry().y())
+                                  .arg(handle->geometry().width())
+                                  .arg(handle->geometry().height());
+        }
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(from + by));
+        QCoreApplication::processEvents();
+        return handle->geometry();
+    };
+    // Each press is a pixel inside the side, which then follows the pointer.
+    const int x = room.width() / 2;
+    const int y = room.height() / 2;
+    QCOMPARE(drag(1, QPoint(-x, 0), 4), room.adjusted(0, 0, -x - 1, 0));
+    QCOMPARE(drag(1, QPoint(room.width(), 0), 4), room);
+    QCOMPARE(drag(0, QPoint(x, 0), 4), room.adjusted(x + 1, 0, 0, 0));
+    QCOMPARE(drag(0, QPoint(-room.width(), 0), 4), room);
+    QCOMPARE(drag(2, QPoint(0, -y), 4), room.adjusted(0, 0, 0, -y - 1));
+    QCOMPARE(drag(2, QPoint(0, room.height()), 4), room);
+    QCOMPARE(drag(3, QPoint(-x, -y), 4), room.adjusted(0, 0, -x - 1, -y - 1));
+    QCOMPARE(drag(3, QPoint(room.width(), room.height()), 4), room);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+
+    // As far as a hand goes, in moves of a few dozen pixels.
+    const QRect least = drag(3, -(room.bottomRight() - room.topLeft()), 40);
+    QVERIFY2(least.width() < room.width() / 4 && least.height() < room.height() / 3,
+             qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+    auto *bar = w->findChild<CCTitleBar *>();
+    QCOMPARE(bar->geometry(), QRect(0, 0, w->width(), w->titleBarHeight()));
+    for (const char *name : {"settingsButton", "minButton", "maxButton", "closeButton"}) {
+        auto *button = bar->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY(button && button->isVisible());
+        QVERIFY2(reachableIn(w, button, bar->geometry()), name);
+    }
+    // A notch down, and one of the tilt wheel, over the view scroll it.
+    ContentScroller *s = w->contentScroller();
+    const QPoint view = s->viewport()->mapTo(w, s->viewport()->rect().center());
+    unsigned long time = 100000;
+    for (QScrollBar *b : {s->verticalScrollBar(), s->horizontalScrollBar()}) {
+        QVERIFY(b->isVisible());
+        const int was = b->value();
+        const QPoint notch = b->orientation() == Qt::Vertical ? QPoint(0, -120) : QPoint(-120, 0);
+        wheelAt(w, notch, view, time += 10000);
+        QVERIFY(b->value() > was);
+    }
 }
 
 void TestWindowRoads::withoutBridgesTheNeighbourStays_data()
