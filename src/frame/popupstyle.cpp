@@ -1,5 +1,7 @@
 #include "popupstyle.h"
 
+#include "appvar.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -273,7 +275,15 @@ FittedText elidedWithin(const QFont &font, const QString &text, int room, int pi
     const QFontMetrics fm(sized);
     if (room <= 0 || textWidth(fm, text) <= room)
         return fitted;
-    return {fm.elidedText(text, Qt::ElideRight, room), fitted.pixelSize};
+    // Cut where names are cut, after whole visible characters.
+    const QString ellipsis(QChar(0x2026));
+    const int cut = nameCut(text, 0, text.size(), [&](int end) {
+        return textWidth(fm, text.left(end) + ellipsis) <= room;
+    });
+    int end = cut;
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return {text.left(end) + ellipsis, fitted.pixelSize};
 }
 
 } // namespace PopupStyle

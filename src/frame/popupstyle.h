@@ -121,7 +121,9 @@ struct FittedText
 // at its fitting size when none fits.
 FittedText fittingForm(const QFont &font, const QStringList &forms, int room, int pixelSize);
 // `text` at the size fittingPixelSize finds for `room`, cut short with an
-// ellipsis where it is still wider than the room at that size.
+// ellipsis where it is still wider than the room at that size: after its
+// last whole visible character that leaves the ellipsis room (nameCut), the
+// spaces before the cut left out.
 FittedText elidedWithin(const QFont &font, const QString &text, int room, int pixelSize);
 
 } // namespace PopupStyle

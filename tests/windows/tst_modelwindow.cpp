@@ -1,6 +1,7 @@
 #include "../frame/focusringcheck.h"
 #include "../frame/modaldriver.h"
 #include "../frame/tabchaincheck.h"
+#include "apptranslator.h"
 #include "ccbutton.h"
 #include "ccchnbtn.h"
 #include "cccombox.h"
@@ -8,7 +9,9 @@
 #include "cceqgainshootthrough.h"
 #include "cceqpanel_input10.h"
 #include "ccg9config.h"
+#include "ccloadersinglesceneonmachine.h"
 #include "ccmixinputvolslider.h"
+#include "ccpopscene.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
 #include "delaycalcdialog.h"
@@ -17,8 +20,10 @@
 #include "g9window.h"
 #include "highinputpanel.h"
 #include "inputvoldialog.h"
+#include "paintedtextfaults.h"
 #include "reportbytes.h"
 #include "scenefile.h"
+#include "smallscreens.h"
 #include "testevents.h"
 #include "windowfixture.h"
 #include "windowroads.h"
@@ -28,8 +33,10 @@
 #include <cstring>
 #include <memory>
 #include <QJsonArray>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -52,6 +59,8 @@ private slots:
     void loadingBoxFollowsTheRead();
     void heartbeatUpdatesTheTitleBar_data();
     void heartbeatUpdatesTheTitleBar();
+    void recalledSceneShowsOnASmallScreen_data();
+    void recalledSceneShowsOnASmallScreen();
     void settingsOpenedAgainShowWhatWasSent_data();
     void settingsOpenedAgainShowWhatWasSent();
     void musicSourceGoesThroughTheTable_data();
@@ -370,6 +379,82 @@ void TestModelWindow::heartbeatUpdatesTheTitleBar()
         QCOMPARE(int(liveAppVar.inputSource), 1);
         break;
     }
+}
+
+void TestModelWindow::recalledSceneShowsOnASmallScreen_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QRect>("room"); // the screen's available area at its scale
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("V7 on 1280 x 720 at 150 %, it")
+            << quint32(Model::V7) << QRect(0, 0, 853, 480) << "it"
+            << "Furgone Rossi";
+    QTest::newRow("R3 on 1366 x 768 at 125 %, cn")
+            << quint32(Model::R3) << QRect(0, 0, 1093, 614) << "cn"
+            << "Furgone Rossi";
+    // The longest name a scene holds, on the narrowest bar.
+    QTest::newRow("V7 on 1280 x 720 at 150 %, de, 19 letters")
+            << quint32(Model::V7) << QRect(0, 0, 853, 480) << "de"
+            << "Furgone Rossi Mario";
+}
+
+// A scene recalled through the scene dialog as a user does (the title bar's
+// scene button, "load a scene from the device", its row, OK) on a small
+// screen: the amplifier holds the scene, and the title bar names it beside
+// its controls, whole or cut to whole characters and an ellipsis, its text
+// drawn whole within its label and clear of the window buttons.
+void TestModelWindow::recalledSceneShowsOnASmallScreen()
+{
+    QFETCH(quint32, model);
+    QFETCH(QRect, room);
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    const ScreenRoom screen(room);
+    const auto untranslated = qScopeGuard([] { removeLanguage(); });
+    QVERIFY(installLanguage(language));
+    WindowRun run{Select(model)};
+    run.seed();
+    AppVar scene = run.amp().image(4);
+    std::memset(scene.name, 0, sizeof scene.name);
+    std::memcpy(scene.name, name.toUtf8().constData(), size_t(name.toUtf8().size()));
+    run.amp().setImage(4, scene);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QCOMPARE(w->windowHandle()->geometry(), room);
+
+    auto *bar = w->findChild<CCTitleBar *>();
+    auto *sceneButton = bar->findChild<QPushButton *>(QStringLiteral("sceneButton"));
+    QVERIFY(sceneButton->isVisible());
+    whenModal<CCPopScene>([](CCPopScene *d) {
+        whenModal<CCLoaderSingleSceneOnMachine>([](CCLoaderSingleSceneOnMachine *l) {
+            auto *list = l->findChild<QListWidget *>(QStringLiteral("sceneList"));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(3)).center());
+            QTest::mouseClick(l->findChild<QPushButton *>(QStringLiteral("okButton")),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("loadSceneButton")),
+                          Qt::LeftButton);
+    });
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {},
+                      sceneButton->mapTo(w, sceneButton->rect().center()));
+    const QString whole = QCoreApplication::translate("CCTitleBar", "预设 ") + name;
+    auto *label = bar->findChild<QLabel *>(QStringLiteral("presetLabel"));
+    TICK_VERIFY(!w->loadingBox() && label->isVisible() && label->text().startsWith(whole.left(3)));
+    QCOMPARE(quint16(run.amp().image(0).out[0].levelWord), quint16(104));
+
+    w->grab();
+    const QString shown = label->text();
+    QVERIFY2(shown == whole
+                     || (shown.endsWith(QChar(0x2026)) && whole.startsWith(shown.chopped(1))),
+             qPrintable(shown));
+    for (const char *control : {"modelLabel", "linkIcon", "musicSrcCombo", "hlMixCheck"})
+        QVERIFY2(bar->findChild<QWidget *>(QLatin1String(control))->isVisible(), control);
+    const QStringList faults = paintedTextFaults(label, QStringLiteral("the scene label"));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    QVERIFY(label->geometry().right()
+            < bar->findChild<QWidget *>(QStringLiteral("settingsButton"))->x());
 }
 
 void TestModelWindow::settingsOpenedAgainShowWhatWasSent_data()
