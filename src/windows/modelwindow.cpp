@@ -13,7 +13,9 @@
 #include "cctitlebar.h"
 #include "cctotalvolpanel.h"
 #include "ccusbloading.h"
+#include "contentscroller.h"
 #include "dspcommunicator.h"
+#include "editedchannelcaption.h"
 #include "responsechartpanel.h"
 #include "usbthread.h"
 
@@ -21,6 +23,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTime>
@@ -63,6 +66,7 @@ void ModelWindow::construct()
     m_totalVolPanel = new CCTotalVolPanel(this);
     m_equilibrium = new CCEquilibrium(this);
     m_splinePanel = createChart();
+    m_channelCaption = new EditedChannelCaption(this);
     // Replaces the title bar's selector: everything connects to it afterwards.
     setMusicSrcList(musicSourceNames());
     m_allGainZeroMask = m_profile.channelMask();
@@ -114,6 +118,9 @@ void ModelWindow::construct()
     m_chnPanel->setActiveChannel(m_currentCh);
     // Everything but the title bar, from here on laid out on the scroller's canvas.
     setMinimumContentSize(m_profile.contentMinimum);
+    connect(contentScroller()->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &ModelWindow::placeChannelCaption);
+    showEditedChannel();
     if (m_profile.has(WindowProfile::LogConstruction))
         qCDebug(lcWindow) << "model" << m_profile.className << "Init End" << QTime::currentTime();
 }

@@ -12,12 +12,15 @@
 #include "ccfilter.h"
 #include "ccsceneandmiscpanel.h"
 #include "cctotalvolpanel.h"
+#include "contentscroller.h"
+#include "editedchannelcaption.h"
 #include "responsechartpanel.h"
 
 #include <QDebug>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 bool ModelWindow::eventFilter(QObject *watched, QEvent *event)
 {
@@ -57,10 +60,12 @@ void ModelWindow::paintEvent(QPaintEvent *event)
         return;
 
     m_splinePanel->move(0, t);
-    // The tables sit on the output section as it was laid out by the last paint.
+    // The tables sit on the output section as it was laid out by the last
+    // paint, the row of the edited channel's caption between them.
     for (CCEqPanel *e : qAsConst(m_eqPanels)) {
         e->resize(int(w * 0.82), int(h * 0.26));
-        e->move(0, h - m_chnPanel->height() - e->height() - 3);
+        e->move(0,
+                h - m_chnPanel->height() - e->height() - 3 - EditedChannelCaption::CaptionHeight);
     }
     m_splinePanel->resize(eq->width(), eq->y() - t);
     m_chnPanel->resize(w - 6, int(h * m_profile.panelShare));
@@ -78,7 +83,21 @@ void ModelWindow::paintEvent(QPaintEvent *event)
     m_equilibrium->resize(m_sceneMiscPanel->x() + m_sceneMiscPanel->width() - eq->width() - 5,
                           m_totalVolPanel->height() - m_sceneMiscPanel->height() - 10);
     m_equilibrium->move(eq->width(), t);
+    placeChannelCaption();
     event->accept();
+}
+
+void ModelWindow::placeChannelCaption()
+{
+    const CCEqPanel *eq = m_eqPanels.value(m_currentCh);
+    if (!eq || !m_channelCaption)
+        return;
+    constexpr int Inset = 8;
+    const ContentScroller *s = contentScroller();
+    const int viewLeft = s ? s->horizontalScrollBar()->value() : 0;
+    const int x = qMin(qMax(eq->x() + Inset, viewLeft + Inset),
+                       eq->x() + eq->width() - m_channelCaption->width());
+    m_channelCaption->move(x, eq->y() + eq->height());
 }
 
 void ModelWindow::changeEvent(QEvent *event)

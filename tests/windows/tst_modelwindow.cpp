@@ -15,6 +15,7 @@
 #include "cctitlebar.h"
 #include "ccusbloading.h"
 #include "delaycalcdialog.h"
+#include "editedchannelcaption.h"
 #include "eqbandrow.h"
 #include "g9inputchn.h"
 #include "g9window.h"
@@ -592,34 +593,34 @@ void TestModelWindow::layoutFollowsTheWindow_data()
     QTest::addColumn<QRect>("buttons");
     QTest::addColumn<int>("volumeWidth");
     QTest::addColumn<int>("stripWidth");
-    QTest::newRow("W47") << quint32(Model::W47) << QRect(0, 272, 1161, 209)
+    QTest::newRow("W47") << quint32(Model::W47) << QRect(0, 252, 1161, 209)
                          << QRect(3, 481, 1410, 322) << QRect(1170, 244, 240, 237)
                          << QRect(1170, 138, 168, 106) << 72 << 172;
-    QTest::newRow("F5") << quint32(Model::F5) << QRect(0, 282, 1120, 199)
+    QTest::newRow("F5") << quint32(Model::F5) << QRect(0, 262, 1120, 199)
                         << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
                         << QRect(1129, 154, 161, 101) << 69 << 165;
-    QTest::newRow("R3") << quint32(Model::R3) << QRect(0, 282, 1120, 199)
+    QTest::newRow("R3") << quint32(Model::R3) << QRect(0, 262, 1120, 199)
                         << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
                         << QRect(1129, 154, 161, 101) << 69 << 165;
-    QTest::newRow("G9Ace") << quint32(Model::G9Ace) << QRect(0, 282, 1120, 199)
+    QTest::newRow("G9Ace") << quint32(Model::G9Ace) << QRect(0, 262, 1120, 199)
                            << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
                            << QRect(1129, 154, 161, 101) << 69 << 165;
-    QTest::newRow("ORBI59") << quint32(Model::ORBI59) << QRect(0, 282, 1144, 199)
+    QTest::newRow("ORBI59") << quint32(Model::ORBI59) << QRect(0, 262, 1144, 199)
                             << QRect(3, 481, 1390, 284) << QRect(1153, 255, 237, 226)
                             << QRect(1153, 154, 165, 101) << 71 << 169;
-    QTest::newRow("J35") << quint32(Model::J35) << QRect(0, 272, 1161, 209)
+    QTest::newRow("J35") << quint32(Model::J35) << QRect(0, 252, 1161, 209)
                          << QRect(3, 481, 1410, 322) << QRect(1170, 244, 240, 237)
                          << QRect(1170, 138, 168, 106) << 72 << 172;
-    QTest::newRow("H2") << quint32(Model::H2) << QRect(0, 282, 1144, 199)
+    QTest::newRow("H2") << quint32(Model::H2) << QRect(0, 262, 1144, 199)
                         << QRect(3, 481, 1390, 284) << QRect(1153, 255, 237, 226)
                         << QRect(1153, 154, 165, 101) << 71 << 169;
-    QTest::newRow("V7") << quint32(Model::V7) << QRect(0, 282, 1120, 199)
+    QTest::newRow("V7") << quint32(Model::V7) << QRect(0, 262, 1120, 199)
                         << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
                         << QRect(1129, 154, 161, 101) << 69 << 165;
-    QTest::newRow("R3Lite") << quint32(Model::R3Lite) << QRect(0, 282, 1120, 199)
+    QTest::newRow("R3Lite") << quint32(Model::R3Lite) << QRect(0, 262, 1120, 199)
                             << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
                             << QRect(1129, 154, 161, 101) << 69 << 165;
-    QTest::newRow("G9") << quint32(Model::G9) << QRect(0, 282, 1120, 199)
+    QTest::newRow("G9") << quint32(Model::G9) << QRect(0, 262, 1120, 199)
                         << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
                         << QRect(1129, 154, 161, 101) << 69 << 165;
 }
@@ -648,6 +649,10 @@ void TestModelWindow::layoutFollowsTheWindow()
     QCOMPARE(w->equilibrium()->width(), stripWidth);
     QCOMPARE(w->equilibrium()->x(), eq.width());
     QCOMPARE(w->splinePanel()->geometry(), QRect(0, 40, eq.width(), eq.y() - 40));
+    // The edited channel's caption in the row between the table and the section.
+    const QRect caption = w->channelCaption()->geometry();
+    QCOMPARE(caption.top(), eq.bottom() + 1);
+    QVERIFY(caption.left() >= 0 && caption.right() <= eq.right() && caption.bottom() < panel.top());
 
     // A bigger window: everything follows at the next paint.
     w->resize(1600, 900);

@@ -8,12 +8,14 @@
 #include "ccmsgboxchnname.h"
 #include "cctitlebar.h"
 #include "contentscroller.h"
+#include "editedchannelcaption.h"
 #include "smallscreens.h"
 #include "testevents.h"
 #include "windowroads.h"
 
 #include <cstring>
 #include <optional>
+#include <tuple>
 #include <QAbstractItemView>
 
 // The parameter roads end to end, table-driven over the model windows: the
@@ -45,6 +47,8 @@ private slots:
     void crossoverEditsFollowTheEditedChannel();
     void crossoverSetFromTheKeyboard_data();
     void crossoverSetFromTheKeyboard();
+    void editedChannelNamedInView_data();
+    void editedChannelNamedInView();
     void smallScreenWheel_data();
     void smallScreenWheel();
     void smallScreenSpinBelongsToWhatItBeganOver_data();
@@ -578,6 +582,110 @@ QPoint spotOfKind(ModelWindow *w, const WheelKind &kind)
 }
 
 } // namespace
+
+void TestWindowRoads::editedChannelNamedInView_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QString>("way"); // how the user selects the channel
+    for (const auto &[name, model] : {std::pair{"G9Ace", Model::G9Ace},
+                                      std::pair{"W47", Model::W47}, std::pair{"H2", Model::H2}}) {
+        for (const char *way : {"selector", "rename", "keyboard"})
+            QTest::addRow("%s, %s", name, way) << quint32(model) << QString::fromLatin1(way);
+    }
+}
+
+// On a 960 x 540 screen, the view scrolled by its bars so that the crossover
+// editor is in view and the selected channel's strip head is not: in view
+// with the editors, a caption names the channel they act on by its number
+// on its colour and its name, before and after the user selects another
+// channel (a click on its head, a rename's double click on it, or Tab to it
+// and Space, the view scrolled back to its head first).  Judged by the
+// caption's pixels and texts and by the amplifier: a low-pass frequency
+// typed into the editor in view reaches the channel named.
+void TestWindowRoads::editedChannelNamedInView()
+{
+    QFETCH(quint32, model);
+    QFETCH(QString, way);
+    const ScreenRoom screen(QRect(0, 0, 960, 540));
+    RoadRun run{Select(model)};
+    // No bridge or link group: the channel typed into is the only one written.
+    QVERIFY(run.start([](AppVar &img) {
+        img.bridgeWord = 0;
+        std::memset(img.linkGroups, 0, sizeof img.linkGroups);
+    }));
+    QApplication::setActiveWindow(run.window);
+    QVERIFY(QTest::qWaitForWindowActive(run.window));
+    ModelWindow *w = run.window;
+    ContentScroller *s = w->contentScroller();
+    QWindow *handle = w->windowHandle();
+    const auto rectIn = [w](const QWidget *c) { return QRect(c->mapTo(w, QPoint()), c->size()); };
+
+    // The editors in view and the head not, by the bars; what the caption
+    // shows there.
+    const auto named = [&](int head) {
+        const QRect view = showView(w, s, QPoint(s->horizontalScrollBar()->maximum(), 0));
+        const QImage shot = w->grab().toImage();
+        QStringList faults;
+        if (!view.contains(rectIn(w->filter(w->currentChannel()))))
+            faults << QStringLiteral("the crossover editor is not in view");
+        if (view.intersects(rectIn(run.strip(head)->channelButton())))
+            faults << QStringLiteral("the head of CH%1 is in view").arg(head + 1);
+        EditedChannelCaption *caption = w->channelCaption();
+        if (!caption->isVisible() || !view.contains(rectIn(caption)))
+            faults << QStringLiteral("the caption is not in view");
+        const QLabel *number = caption->numberLabel();
+        const QColor chip = shot.pixelColor(rectIn(number).center()
+                                            + QPoint(0, rectIn(number).height() / 2 - 2));
+        return std::make_tuple(
+                faults, number->text(),
+                caption->nameLabel()->isVisible() ? caption->nameLabel()->text() : QString(), chip);
+    };
+    // The names the amplifier holds, which the caption shows unless they
+    // are the number itself.
+    const auto held = [&](int c) {
+        const OutChannelRecord &r = run.amp().image(0).out[c];
+        const QString name = QString::fromUtf8(r.name, int(qstrnlen(r.name, sizeof r.name)));
+        return name == QStringLiteral("CH%1").arg(c + 1) ? QString() : name;
+    };
+    auto [before, number, name, chip] = named(0);
+    QVERIFY2(before.isEmpty(), qPrintable(before.join(QStringLiteral("; "))));
+    QCOMPARE(number, QStringLiteral("CH1"));
+    QCOMPARE(name, held(0));
+    QCOMPARE(chip, QColor(0xFF, 0x00, 0x00));
+
+    // Channel 2's head brought into view by the bars, and selected.
+    showView(w, s, QPoint());
+    CCChnBtn *head = run.strip(1)->channelButton();
+    const QPoint at = head->mapTo(w, head->rect().center());
+    QString typed;
+    if (way == QLatin1String("selector")) {
+        QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+    } else if (way == QLatin1String("rename")) {
+        typed = QStringLiteral("Sub L");
+        whenModal<CCMsgBoxChnName>([&typed](CCMsgBoxChnName *box) {
+            QApplication::setActiveWindow(box);
+            QTest::keyClicks(box->nameField(), typed);
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+        });
+        QTest::mouseDClick(handle, Qt::LeftButton, {}, at);
+    } else {
+        head->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(handle, Qt::Key_Space);
+    }
+    QCOMPARE(w->currentChannel(), 1);
+    auto [after, numberAfter, nameAfter, chipAfter] = named(1);
+    QVERIFY2(after.isEmpty(), qPrintable(after.join(QStringLiteral("; "))));
+    QCOMPARE(numberAfter, QStringLiteral("CH2"));
+    QCOMPARE(nameAfter, typed.isEmpty() ? held(1) : typed);
+    QCOMPARE(chipAfter, QColor(0xFF, 0xBF, 0x27));
+
+    run.sent();
+    const OutChannelRecord first = run.amp().image(0).out[0];
+    typeInto(filterFields(w->filter(w->currentChannel())).at(1), QStringLiteral("80"));
+    run.sent();
+    QCOMPARE(int(run.amp().image(0).out[1].lpFreq), 80);
+    QCOMPARE(int(run.amp().image(0).out[0].lpFreq), int(first.lpFreq));
+}
 
 void TestWindowRoads::smallScreenWheel_data()
 {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+// Names the output channel a window's EQ table, chart and crossover editor
+// act on: a word saying so, the channel's number on its colour (the colour
+// of its chart button and curve) and its name as the user set it, left out
+// where it is the number itself.  Sized to its texts, whole in every
+// language; the window places it.
+class EditedChannelCaption : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int CaptionHeight = 20;
+
+    explicit EditedChannelCaption(QWidget *parent = nullptr);
+
+    // Channel ch (0-based), named `name`.
+    void setChannel(int ch, const QString &name);
+    int channel() const { return m_channel; }
+    QLabel *numberLabel() const { return m_number; }
+    QLabel *nameLabel() const { return m_name; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void refit();
+
+    QLabel *m_word;
+    QLabel *m_number;
+    QLabel *m_name;
+    int m_channel = -1;
+};
