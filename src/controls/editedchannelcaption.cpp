@@ -79,10 +79,23 @@ void EditedChannelCaption::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
+void EditedChannelCaption::setLead(int lead)
+{
+    if (lead == m_lead)
+        return;
+    m_lead = lead;
+    refit();
+}
+
+QSize EditedChannelCaption::sizeHint() const
+{
+    return QSize(m_extent, CaptionHeight);
+}
+
 // Each part as wide as its text and its margins, side by side.
 void EditedChannelCaption::refit()
 {
-    int x = 0;
+    int x = m_lead;
     for (QLabel *part : {m_word, m_number, m_name}) {
         part->setVisible(!part->text().isEmpty());
         if (part->isHidden())
@@ -94,5 +107,7 @@ void EditedChannelCaption::refit()
         part->setGeometry(x, (CaptionHeight - h) / 2, part->width(), h);
         x += part->width() + CaptionGap;
     }
-    resize(qMax(0, x - CaptionGap), CaptionHeight);
+    m_extent = qMax(m_lead, x - CaptionGap);
+    updateGeometry();
+    resize(sizeHint());
 }

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QPalette>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QThread>
@@ -67,6 +68,12 @@ void ModelWindow::construct()
     m_equilibrium = new CCEquilibrium(this);
     m_splinePanel = createChart();
     m_channelCaption = new EditedChannelCaption(this);
+    // On the window's ground, which it covers where it lies over the editors.
+    QPalette ground = m_channelCaption->palette();
+    ground.setColor(QPalette::Window, QColor(QLatin1String(m_profile.background)));
+    m_channelCaption->setPalette(ground);
+    m_channelCaption->setAutoFillBackground(true);
+    m_channelCaption->setLead(8);
     // Replaces the title bar's selector: everything connects to it afterwards.
     setMusicSrcList(musicSourceNames());
     m_allGainZeroMask = m_profile.channelMask();
@@ -118,8 +125,11 @@ void ModelWindow::construct()
     m_chnPanel->setActiveChannel(m_currentCh);
     // Everything but the title bar, from here on laid out on the scroller's canvas.
     setMinimumContentSize(m_profile.contentMinimum);
-    connect(contentScroller()->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-            &ModelWindow::placeChannelCaption);
+    for (QScrollBar *bar :
+         {contentScroller()->horizontalScrollBar(), contentScroller()->verticalScrollBar()}) {
+        connect(bar, &QScrollBar::valueChanged, this, &ModelWindow::placeChannelCaption);
+        connect(bar, &QScrollBar::rangeChanged, this, &ModelWindow::placeChannelCaption);
+    }
     showEditedChannel();
     if (m_profile.has(WindowProfile::LogConstruction))
         qCDebug(lcWindow) << "model" << m_profile.className << "Init End" << QTime::currentTime();

@@ -92,12 +92,27 @@ void ModelWindow::placeChannelCaption()
     const CCEqPanel *eq = m_eqPanels.value(m_currentCh);
     if (!eq || !m_channelCaption)
         return;
-    constexpr int Inset = 8;
-    const ContentScroller *s = contentScroller();
-    const int viewLeft = s ? s->horizontalScrollBar()->value() : 0;
-    const int x = qMin(qMax(eq->x() + Inset, viewLeft + Inset),
-                       eq->x() + eq->width() - m_channelCaption->width());
-    m_channelCaption->move(x, eq->y() + eq->height());
+    // Below the band table, at the view's left; where the view ends above
+    // that row, a band at the view's foot across the table or the chart, on
+    // the window's ground, so that the editors in view are never without it.
+    const int natural = m_channelCaption->sizeHint().width();
+    const int home = eq->y() + eq->height();
+    int x = eq->x();
+    int y = home;
+    int right = x + natural;
+    if (const ContentScroller *s = contentScroller()) {
+        const QRect view(QPoint(s->horizontalScrollBar()->value(),
+                                titleBarHeight() + s->verticalScrollBar()->value()),
+                         s->viewport()->size());
+        x = qMax(x, view.left());
+        y = qMax(titleBarHeight(),
+                 qMin(y, view.bottom() + 1 - EditedChannelCaption::CaptionHeight));
+        right = y < home ? qMin(eq->x() + eq->width(), view.right() + 1) : x + natural;
+    }
+    x = qMin(x, eq->x() + eq->width() - natural);
+    m_channelCaption->setGeometry(x, y, qMax(natural, right - x),
+                                  EditedChannelCaption::CaptionHeight);
+    m_channelCaption->raise();
 }
 
 void ModelWindow::changeEvent(QEvent *event)

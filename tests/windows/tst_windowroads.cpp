@@ -49,6 +49,8 @@ private slots:
     void crossoverSetFromTheKeyboard();
     void editedChannelNamedInView_data();
     void editedChannelNamedInView();
+    void editedChannelNamedInAShortWindow_data();
+    void editedChannelNamedInAShortWindow();
     void smallScreenWheel_data();
     void smallScreenWheel();
     void smallScreenSpinBelongsToWhatItBeganOver_data();
@@ -581,6 +583,41 @@ QPoint spotOfKind(ModelWindow *w, const WheelKind &kind)
     return QPoint();
 }
 
+// A hand's drag through the window's handle of its side at `side` (0 left,
+// 1 right, 2 bottom, 3 bottom right corner) by `by` in `steps` moves: a
+// hover beside the side, then on it a pixel inside, a press, the moves and
+// a release.  A window outside `room` after a move is told in `faults`.
+QRect dragSide(QWidget *w, int side, const QPoint &by, int steps, const QRect &room,
+               QStringList &faults)
+{
+    QWindow *handle = w->windowHandle();
+    const QPoint at = side == 0 ? QPoint(1, w->height() / 2)
+            : side == 1         ? QPoint(w->width() - 2, w->height() / 2)
+            : side == 2         ? QPoint(w->width() / 2, w->height() - 2)
+                                : QPoint(w->width() - 2, w->height() - 2);
+    const QPoint from = handle->mapToGlobal(at);
+    const QPoint inside(side == 0 ? 8 : side == 2 ? 0 : -8, side >= 2 ? -8 : 0);
+    QTest::mouseMove(handle, at + inside);
+    QTest::mouseMove(handle, at);
+    QTest::mousePress(handle, Qt::LeftButton, {}, at);
+    for (int step = 1; step <= steps; ++step) {
+        QTest::mouseMove(handle, handle->mapFromGlobal(from + by * step / steps));
+        QCoreApplication::processEvents();
+        if (!room.contains(handle->geometry()))
+            faults << QStringLiteral("side %1 by %2,%3: the window at %4,%5 %6x%7")
+                              .arg(side)
+                              .arg(by.x())
+                              .arg(by.y())
+                              .arg(handle->geometry().x())
+                              .arg(handle->geometry().y())
+                              .arg(handle->geometry().width())
+                              .arg(handle->geometry().height());
+    }
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(from + by));
+    QCoreApplication::processEvents();
+    return handle->geometry();
+}
+
 } // namespace
 
 void TestWindowRoads::editedChannelNamedInView_data()
@@ -685,6 +722,65 @@ void TestWindowRoads::editedChannelNamedInView()
     run.sent();
     QCOMPARE(int(run.amp().image(0).out[1].lpFreq), 80);
     QCOMPARE(int(run.amp().image(0).out[0].lpFreq), int(first.lpFreq));
+}
+
+void TestWindowRoads::editedChannelNamedInAShortWindow_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<int>("side"); // dragged inward, as dragSide() takes it
+    QTest::addColumn<QPoint>("by");
+    QTest::newRow("G9Ace on 960 x 540, the bottom up")
+            << quint32(Model::G9Ace) << QRect(0, 0, 960, 540) << 2 << QPoint(0, -300);
+    QTest::newRow("W47 on 960 x 540, the corner in")
+            << quint32(Model::W47) << QRect(0, 0, 960, 540) << 3 << QPoint(-460, -280);
+    QTest::newRow("H2 on 1280 x 720 at 150 %, the bottom up")
+            << quint32(Model::H2) << QRect(0, 0, 853, 480) << 2 << QPoint(0, -230);
+}
+
+// A window that fills its screen, made shorter (and narrower) by a border
+// drag, so that no view holds both the band table and the row below it:
+// in every view of the content, scrolled by its bars, that shows of the
+// chart or the band table room for the caption, the caption is whole in view
+// and on top, its number on the channel's colour.
+void TestWindowRoads::editedChannelNamedInAShortWindow()
+{
+    QFETCH(quint32, model);
+    QFETCH(QRect, room);
+    QFETCH(int, side);
+    QFETCH(QPoint, by);
+    const ScreenRoom screen(room);
+    RoadRun run{Select(model)};
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    QStringList faults;
+    const QRect shrunk = dragSide(w, side, by, 4, room, faults);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    // Each press is a pixel inside the side, which then follows the pointer.
+    QCOMPARE(shrunk, room.adjusted(0, 0, by.x() ? by.x() - 1 : 0, by.y() - 1));
+
+    ContentScroller *s = w->contentScroller();
+    EditedChannelCaption *caption = w->channelCaption();
+    const auto rectIn = [w](const QWidget *c) { return QRect(c->mapTo(w, QPoint()), c->size()); };
+    const QSize least = caption->sizeHint();
+    for (const QPoint &at : scrollViews(s)) {
+        const QRect view = showView(w, s, at);
+        const QRect editors = (rectIn(w->splinePanel()) | rectIn(w->eqPanel(w->currentChannel())))
+                                      .intersected(view);
+        if (editors.width() < least.width() || editors.height() < least.height())
+            continue;
+        const QString where = QStringLiteral("view at %1,%2: ").arg(at.x()).arg(at.y());
+        if (!caption->isVisible() || !view.contains(rectIn(caption))) {
+            faults << where + QStringLiteral("the caption is not in view");
+            continue;
+        }
+        const QRect chip = rectIn(caption->numberLabel());
+        const QPoint probe = chip.center() + QPoint(0, chip.height() / 2 - 2);
+        if (w->grab().toImage().pixelColor(probe) != QColor(0xFF, 0x00, 0x00))
+            faults << where + QStringLiteral("CH1's colour is not on the caption");
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    QCOMPARE(caption->numberLabel()->text(), QStringLiteral("CH1"));
 }
 
 void TestWindowRoads::smallScreenWheel_data()
@@ -1913,34 +2009,8 @@ void TestWindowRoads::borderDragsKeepToTheScreen()
     QCOMPARE(handle->geometry(), room);
 
     QStringList faults;
-    // The side at `side` (0 left, 1 right, 2 bottom, 3 bottom right corner)
-    // dragged by `by` in `steps` moves.
     const auto drag = [&](int side, const QPoint &by, int steps) {
-        const QPoint at = side == 0 ? QPoint(1, w->height() / 2)
-                : side == 1         ? QPoint(w->width() - 2, w->height() / 2)
-                : side == 2         ? QPoint(w->width() / 2, w->height() - 2)
-                                    : QPoint(w->width() - 2, w->height() - 2);
-        const QPoint from = handle->mapToGlobal(at);
-        const QPoint inside(side == 0 ? 8 : side == 2 ? 0 : -8, side >= 2 ? -8 : 0);
-        QTest::mouseMove(handle, at + inside);
-        QTest::mouseMove(handle, at);
-        QTest::mousePress(handle, Qt::LeftButton, {}, at);
-        for (int step = 1; step <= steps; ++step) {
-            QTest::mouseMove(handle, handle->mapFromGlobal(from + by * step / steps));
-            QCoreApplication::processEvents();
-            if (!room.contains(handle->geometry()))
-                faults << QStringLiteral("side %1 by %2,%3: the window at %4,%5 %6x%7")
-                                  .arg(side)
-                                  .arg(by.x())
-                                  .arg(by.y())
-                                  .arg(handle->geometry().x())
-                                  .arg(handle->geometry().y())
-                                  .arg(handle->geometry().width())
-                                  .arg(handle->geometry().height());
-        }
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(from + by));
-        QCoreApplication::processEvents();
-        return handle->geometry();
+        return dragSide(w, side, by, steps, room, faults);
     };
     // Each press is a pixel inside the side, which then follows the pointer.
     const int x = room.width() / 2;
