@@ -327,13 +327,7 @@ void ContentScroller::boundToRoom(QWidget *window, const ContentScroller *scroll
     const QSize room = ContentScroller::room(window).size();
     if (!bounding() || room.isEmpty())
         return;
-    const QSize floor = scroller ? scroller->leastHostSize().boundedTo(room) : room;
-    QSize least = window->minimumSize();
-    if (least.width() > room.width())
-        least.setWidth(floor.width());
-    if (least.height() > room.height())
-        least.setHeight(floor.height());
-    window->setMinimumSize(least);
+    window->setMinimumSize(window->minimumSize().boundedTo(room));
     window->resize(scroller ? scroller->sizeWithin(window->size(), room)
                             : window->size().boundedTo(room));
 }

@@ -1988,11 +1988,14 @@ void TestWindowRoads::borderDragsKeepToTheScreen_data()
     QTest::newRow("W47 on 1366 x 768 at 150 %") << quint32(Model::W47) << QRect(0, 0, 911, 512);
     QTest::newRow("H2 on 1280 x 720 at 125 %") << quint32(Model::H2) << QRect(0, 0, 1024, 576);
     QTest::newRow("V7 on 1280 x 720 at 150 %") << quint32(Model::V7) << QRect(0, 0, 853, 480);
+    // One that holds the window at its normal size.
+    QTest::newRow("W47 on 1920 x 1080 at 100 %") << quint32(Model::W47) << QRect(0, 0, 1920, 1080);
 }
 
-// A hand's drags on the border of a window that fills a small screen, each
-// a hover beside the border, then on it, a press, moves and a release: a
-// side dragged inward follows the pointer below the screen's size, one
+// A hand's drags on the border of a window on its screen (filling a small
+// one, at its normal size on one that holds it), each a hover beside the
+// border, then on it, a press, moves and a release: a side dragged inward
+// follows the pointer below the window's normal size and the screen's, one
 // dragged outward again stops at the screen's available area however far
 // the pointer goes, the window within it after every move.  Dragged inward
 // as far as the hand goes, the window ends well below the screen, its title
@@ -2006,27 +2009,42 @@ void TestWindowRoads::borderDragsKeepToTheScreen()
     QVERIFY(run.start());
     ModelWindow *w = run.window;
     QWindow *handle = w->windowHandle();
-    QCOMPARE(handle->geometry(), room);
+    QCOMPARE(handle->geometry().size(), w->profile().normalSize.boundedTo(room.size()));
+    QVERIFY(room.contains(handle->geometry()));
 
     QStringList faults;
-    const auto drag = [&](int side, const QPoint &by, int steps) {
-        return dragSide(w, side, by, steps, room, faults);
-    };
-    // Each press is a pixel inside the side, which then follows the pointer.
+    // Each drag of a side by so much, and what it makes of the window's
+    // geometry before it: each press is a pixel inside the side, which then
+    // follows the pointer.
     const int x = room.width() / 2;
     const int y = room.height() / 2;
-    QCOMPARE(drag(1, QPoint(-x, 0), 4), room.adjusted(0, 0, -x - 1, 0));
-    QCOMPARE(drag(1, QPoint(room.width(), 0), 4), room);
-    QCOMPARE(drag(0, QPoint(x, 0), 4), room.adjusted(x + 1, 0, 0, 0));
-    QCOMPARE(drag(0, QPoint(-room.width(), 0), 4), room);
-    QCOMPARE(drag(2, QPoint(0, -y), 4), room.adjusted(0, 0, 0, -y - 1));
-    QCOMPARE(drag(2, QPoint(0, room.height()), 4), room);
-    QCOMPARE(drag(3, QPoint(-x, -y), 4), room.adjusted(0, 0, -x - 1, -y - 1));
-    QCOMPARE(drag(3, QPoint(room.width(), room.height()), 4), room);
+    struct Drag
+    {
+        int side;
+        QPoint by;
+        std::function<void(QRect &)> to;
+    };
+    const Drag drags[] = {
+            {1, QPoint(-x, 0), [x](QRect &r) { r.setRight(r.right() - x - 1); }},
+            {1, QPoint(room.width(), 0), [&](QRect &r) { r.setRight(room.right()); }},
+            {0, QPoint(x, 0), [x](QRect &r) { r.setLeft(r.left() + x + 1); }},
+            {0, QPoint(-room.width(), 0), [&](QRect &r) { r.setLeft(room.left()); }},
+            {2, QPoint(0, -y), [y](QRect &r) { r.setBottom(r.bottom() - y - 1); }},
+            {2, QPoint(0, room.height()), [&](QRect &r) { r.setBottom(room.bottom()); }},
+            {3, QPoint(-x, -y),
+             [x, y](QRect &r) { r.setBottomRight(r.bottomRight() - QPoint(x + 1, y + 1)); }},
+            {3, QPoint(room.width(), room.height()),
+             [&](QRect &r) { r.setBottomRight(room.bottomRight()); }},
+    };
+    for (const Drag &d : drags) {
+        QRect want = handle->geometry();
+        d.to(want);
+        QCOMPARE(dragSide(w, d.side, d.by, 4, room, faults), want);
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 
     // As far as a hand goes, in moves of a few dozen pixels.
-    const QRect least = drag(3, -(room.bottomRight() - room.topLeft()), 40);
+    const QRect least = dragSide(w, 3, -(room.bottomRight() - room.topLeft()), 40, room, faults);
     QVERIFY2(least.width() < room.width() / 4 && least.height() < room.height() / 3,
              qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
     auto *bar = w->findChild<CCTitleBar *>();

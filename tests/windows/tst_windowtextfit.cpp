@@ -233,18 +233,18 @@ void verifyNoFaults(const QStringList &faults, QStringList scaleFaults)
                                 .arg(told.value(0))));
 }
 
-// The model's window shown as the factory shows it (at its minimum size
-// when `atMinimum`), without a device: it stays as it opens, before its
+// The model's window shown as the factory shows it (at its normal size
+// when `atNormal`), without a device: it stays as it opens, before its
 // first tick.
-std::unique_ptr<ModelWindow> openWindow(quint32 model, bool atMinimum)
+std::unique_ptr<ModelWindow> openWindow(quint32 model, bool atNormal)
 {
     selectedModel = Select(model);
     const ModelWindowEntry *entry = modelWindowEntry(Select(model));
     std::unique_ptr<ModelWindow> window(qobject_cast<ModelWindow *>(entry->create(*entry)));
     window->tickTimer()->stop();
     window->setAttribute(Qt::WA_DeleteOnClose, false);
-    if (atMinimum)
-        window->resize(window->minimumSize());
+    if (atNormal)
+        window->resize(window->profile().normalSize);
     window->show();
     window->setModel(QString::fromLatin1(modelInfo(Select(model))->display));
     return window;
@@ -294,13 +294,13 @@ void TestWindowTextFit::textsFit()
 
     QStringList faults;
     QStringList scaleFaults;
-    // At the window's minimum, then at its content's where that is smaller
-    // (on a smaller screen the content is laid out there and scrolls).
-    QList<QSize> sizes{window->minimumSize()};
+    // At the window's normal size, then at its content's minimum where that
+    // is smaller (in a smaller window the content is laid out there and
+    // scrolls).
+    QList<QSize> sizes{window->profile().normalSize};
     if (window->profile().contentMinimum != sizes.first())
         sizes << window->profile().contentMinimum;
     for (const QSize &size : qAsConst(sizes)) {
-        window->setMinimumSize(window->minimumSize().boundedTo(size));
         window->resize(size);
         window->grab(); // places the children that lay themselves out when painted
         window->grab();
