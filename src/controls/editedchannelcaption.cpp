@@ -5,10 +5,12 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QResizeEvent>
 
 namespace {
 
-// The gap between the caption's parts.
+// The room before the texts, and between the caption's parts.
+constexpr int Lead = 8;
 constexpr int CaptionGap = 6;
 
 // The look of the window's other captions (the crossover editor's), the
@@ -49,7 +51,7 @@ EditedChannelCaption::EditedChannelCaption(QWidget *parent)
     m_number = captionLabel("captionNumber", this);
     m_name = captionLabel("captionName", this);
     m_word->setText(tr("正在编辑"));
-    // It names what the editors act on; presses go to the ground below.
+    // It names what the editors act on; presses go to what lies below.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     refit();
@@ -61,12 +63,11 @@ void EditedChannelCaption::setChannel(int ch, const QString &name)
         return;
     const QString number = QString::fromLatin1(ChannelColourTable[ch].label);
     const QString shown = name == number ? QString() : name;
-    if (ch == m_channel && m_name->text() == shown)
+    if (m_number->text() == number && m_fullName == shown)
         return;
-    m_channel = ch;
     m_number->setText(number);
     PopupStyle::setVariant(m_number, "ch", ch);
-    m_name->setText(shown);
+    m_fullName = shown;
     refit();
 }
 
@@ -79,35 +80,68 @@ void EditedChannelCaption::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-void EditedChannelCaption::setLead(int lead)
+void EditedChannelCaption::resizeEvent(QResizeEvent *event)
 {
-    if (lead == m_lead)
-        return;
-    m_lead = lead;
-    refit();
+    QWidget::resizeEvent(event);
+    layoutParts();
 }
 
 QSize EditedChannelCaption::sizeHint() const
 {
-    return QSize(m_extent, CaptionHeight);
+    return QSize(Lead + m_word->width() + CaptionGap + m_number->width() + nameExtent(),
+                 CaptionHeight);
 }
 
-// Each part as wide as its text and its margins, side by side.
+QSize EditedChannelCaption::minimumSizeHint() const
+{
+    return QSize(Lead + m_number->width() + nameExtent(), CaptionHeight);
+}
+
 void EditedChannelCaption::refit()
 {
-    int x = m_lead;
-    for (QLabel *part : {m_word, m_number, m_name}) {
-        part->setVisible(!part->text().isEmpty());
-        if (part->isHidden())
-            continue;
+    for (QLabel *part : {m_word, m_number}) {
         part->ensurePolished();
+        // As wide as its text and its margins, whatever it was before.
+        part->setMinimumWidth(0);
         part->adjustSize();
         PopupStyle::fitText(part);
-        const int h = part == m_number ? qMin(part->height(), CaptionHeight - 2) : CaptionHeight;
-        part->setGeometry(x, (CaptionHeight - h) / 2, part->width(), h);
-        x += part->width() + CaptionGap;
     }
-    m_extent = qMax(m_lead, x - CaptionGap);
+    m_name->ensurePolished();
     updateGeometry();
-    resize(sizeHint());
+    layoutParts();
+}
+
+int EditedChannelCaption::nameExtent() const
+{
+    if (m_fullName.isEmpty())
+        return 0;
+    return CaptionGap + PopupStyle::textWidth(m_name->fontMetrics(), m_fullName)
+            + PopupStyle::TextMargin;
+}
+
+// From the left: the word where the width holds every part, the number, and
+// the name in what is left.
+void EditedChannelCaption::layoutParts()
+{
+    int x = Lead;
+    const bool word = width() >= sizeHint().width();
+    m_word->setVisible(word);
+    if (word) {
+        m_word->setGeometry(x, 0, m_word->width(), CaptionHeight);
+        x += m_word->width() + CaptionGap;
+    }
+    const int chip = qMin(m_number->height(), CaptionHeight - 2);
+    m_number->setGeometry(x, (CaptionHeight - chip) / 2, m_number->width(), chip);
+    x += m_number->width() + CaptionGap;
+    const QString ellipsis(QChar(0x2026));
+    const QString shown = m_fullName.isEmpty()
+            ? QString()
+            : PopupStyle::cutWithin(m_name->fontMetrics(), m_fullName,
+                                    width() - x - PopupStyle::TextMargin);
+    // A name of which no character is left does not show.
+    m_name->setVisible(!shown.isEmpty() && shown != ellipsis);
+    m_name->setText(shown);
+    m_name->setGeometry(
+            x, 0, PopupStyle::textWidth(m_name->fontMetrics(), shown) + PopupStyle::TextMargin,
+            CaptionHeight);
 }

@@ -8,8 +8,9 @@ class QLabel;
 // Names the output channel a window's EQ table, chart and crossover editor
 // act on: a word saying so, the channel's number on its colour (the colour
 // of its chart button and curve) and its name as the user set it, left out
-// where it is the number itself.  As wide as its texts after a lead, whole
-// in every language, or wider on the window's say; the window places it.
+// where it is the number itself.  Its hint holds all of them; given less
+// room it drops the word, then cuts the name after whole visible characters,
+// so that what it shows is whole at any width.  The window places it.
 class EditedChannelCaption : public QWidget
 {
     Q_OBJECT
@@ -20,23 +21,27 @@ public:
 
     // Channel ch (0-based), named `name`.
     void setChannel(int ch, const QString &name);
-    int channel() const { return m_channel; }
     QLabel *numberLabel() const { return m_number; }
     QLabel *nameLabel() const { return m_name; }
-    // The room before the texts.
-    void setLead(int lead);
+    // Every part whole.
     QSize sizeHint() const override;
+    // The number and the name whole, without the word.
+    QSize minimumSizeHint() const override;
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Sizes the word and the number to their texts.
     void refit();
+    // The room the name takes whole, with the gap before it.
+    int nameExtent() const;
+    void layoutParts();
 
     QLabel *m_word;
     QLabel *m_number;
     QLabel *m_name;
-    int m_channel = -1;
-    int m_lead = 0;
-    int m_extent = 0;
+    // What m_name shows, or the part of it the width leaves.
+    QString m_fullName;
 };

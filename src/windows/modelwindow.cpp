@@ -73,7 +73,6 @@ void ModelWindow::construct()
     ground.setColor(QPalette::Window, QColor(QLatin1String(m_profile.background)));
     m_channelCaption->setPalette(ground);
     m_channelCaption->setAutoFillBackground(true);
-    m_channelCaption->setLead(8);
     // Replaces the title bar's selector: everything connects to it afterwards.
     setMusicSrcList(musicSourceNames());
     m_allGainZeroMask = m_profile.channelMask();
@@ -125,11 +124,12 @@ void ModelWindow::construct()
     m_chnPanel->setActiveChannel(m_currentCh);
     // Everything but the title bar, from here on laid out on the scroller's canvas.
     setMinimumContentSize(m_profile.contentMinimum);
+    // Above every editor it may lie over; the paint places it as the view
+    // changes size, and a scroll moves it along.
+    m_channelCaption->raise();
     for (QScrollBar *bar :
-         {contentScroller()->horizontalScrollBar(), contentScroller()->verticalScrollBar()}) {
+         {contentScroller()->horizontalScrollBar(), contentScroller()->verticalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, &ModelWindow::placeChannelCaption);
-        connect(bar, &QScrollBar::rangeChanged, this, &ModelWindow::placeChannelCaption);
-    }
     showEditedChannel();
     if (m_profile.has(WindowProfile::LogConstruction))
         qCDebug(lcWindow) << "model" << m_profile.className << "Init End" << QTime::currentTime();

@@ -429,10 +429,10 @@ private:
 
     // The caption names the current channel as its strip's head shows it.
     void showEditedChannel();
-    // The caption lies below the EQ table, at the table's left corner where
-    // that is in view, else at the left of the view, never beyond the
-    // table's right end: whatever the sideways scroll, it stays in view with
-    // the table, the chart above it and the crossover editor beside it.
+    // The caption lies in the row below the EQ table, at the view's left;
+    // where the view leaves too little of that row, at the view's left and
+    // foot: whatever the window's size and scroll, it is in view with the
+    // table, the chart above it and the crossover editor beside it.
     void placeChannelCaption();
     void uploadProgress(ProgressCount &count, bool isLast);
     // The title bar's scene, unless it shows that scene already under the

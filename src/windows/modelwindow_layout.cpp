@@ -90,29 +90,26 @@ void ModelWindow::paintEvent(QPaintEvent *event)
 void ModelWindow::placeChannelCaption()
 {
     const CCEqPanel *eq = m_eqPanels.value(m_currentCh);
-    if (!eq || !m_channelCaption)
+    const ContentScroller *s = contentScroller();
+    if (!eq || !s)
         return;
-    // Below the band table, at the view's left; where the view ends above
-    // that row, a band at the view's foot across the table or the chart, on
-    // the window's ground, so that the editors in view are never without it.
-    const int natural = m_channelCaption->sizeHint().width();
-    const int home = eq->y() + eq->height();
-    int x = eq->x();
-    int y = home;
-    int right = x + natural;
-    if (const ContentScroller *s = contentScroller()) {
-        const QRect view(QPoint(s->horizontalScrollBar()->value(),
-                                titleBarHeight() + s->verticalScrollBar()->value()),
-                         s->viewport()->size());
-        x = qMax(x, view.left());
-        y = qMax(titleBarHeight(),
-                 qMin(y, view.bottom() + 1 - EditedChannelCaption::CaptionHeight));
-        right = y < home ? qMin(eq->x() + eq->width(), view.right() + 1) : x + natural;
-    }
-    x = qMin(x, eq->x() + eq->width() - natural);
-    m_channelCaption->setGeometry(x, y, qMax(natural, right - x),
-                                  EditedChannelCaption::CaptionHeight);
-    m_channelCaption->raise();
+    constexpr int H = EditedChannelCaption::CaptionHeight;
+    const int whole = m_channelCaption->sizeHint().width();
+    const QRect row(eq->x(), eq->y() + eq->height(), eq->width(), H);
+    // What of the content shows, in the content's coordinates.
+    const QRect view(QPoint(s->horizontalScrollBar()->value(),
+                            titleBarHeight() + s->verticalScrollBar()->value()),
+                     s->viewport()->size());
+    // In its row at the view's left, where the view shows enough of the row
+    // for the number and the whole name; else a band across the view at its
+    // foot (no lower than its row), over what lies there, however small or
+    // scrolled the view: wherever the editors show, it does.
+    const QRect shown = row.intersected(view);
+    const bool inRow
+            = shown.height() == H && shown.width() >= m_channelCaption->minimumSizeHint().width();
+    m_channelCaption->setGeometry(
+            inRow ? QRect(shown.topLeft(), QSize(qMin(shown.width(), whole), H))
+                  : QRect(view.left(), qMin(row.y(), view.bottom() + 1 - H), view.width(), H));
 }
 
 void ModelWindow::changeEvent(QEvent *event)

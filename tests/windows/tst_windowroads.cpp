@@ -1,5 +1,6 @@
 #include "../frame/focusringcheck.h"
 #include "../frame/modaldriver.h"
+#include "captioncheck.h"
 #include "ccchnbtn.h"
 #include "ccchnvolslider.h"
 #include "cccombox.h"
@@ -49,8 +50,8 @@ private slots:
     void crossoverSetFromTheKeyboard();
     void editedChannelNamedInView_data();
     void editedChannelNamedInView();
-    void editedChannelNamedInAShortWindow_data();
-    void editedChannelNamedInAShortWindow();
+    void editedChannelNamedInASmallWindow_data();
+    void editedChannelNamedInASmallWindow();
     void smallScreenWheel_data();
     void smallScreenWheel();
     void smallScreenSpinBelongsToWhatItBeganOver_data();
@@ -724,63 +725,80 @@ void TestWindowRoads::editedChannelNamedInView()
     QCOMPARE(int(run.amp().image(0).out[0].lpFreq), int(first.lpFreq));
 }
 
-void TestWindowRoads::editedChannelNamedInAShortWindow_data()
+void TestWindowRoads::editedChannelNamedInASmallWindow_data()
 {
     QTest::addColumn<quint32>("model");
     QTest::addColumn<QRect>("room");
     QTest::addColumn<int>("side"); // dragged inward, as dragSide() takes it
+    // By so much, or (none) across the screen, as far as a hand goes.
     QTest::addColumn<QPoint>("by");
+    QTest::addColumn<QString>("name"); // CH1's
+    const QString door = QStringLiteral("T\u00FCr vorn");
     QTest::newRow("G9Ace on 960 x 540, the bottom up")
-            << quint32(Model::G9Ace) << QRect(0, 0, 960, 540) << 2 << QPoint(0, -300);
+            << quint32(Model::G9Ace) << QRect(0, 0, 960, 540) << 2 << QPoint(0, -300) << door;
     QTest::newRow("W47 on 960 x 540, the corner in")
-            << quint32(Model::W47) << QRect(0, 0, 960, 540) << 3 << QPoint(-460, -280);
+            << quint32(Model::W47) << QRect(0, 0, 960, 540) << 3 << QPoint(-460, -280) << door;
     QTest::newRow("H2 on 1280 x 720 at 150 %, the bottom up")
-            << quint32(Model::H2) << QRect(0, 0, 853, 480) << 2 << QPoint(0, -230);
+            << quint32(Model::H2) << QRect(0, 0, 853, 480) << 2 << QPoint(0, -230) << door;
+    // Narrower than the crossover editor's column and a caption beside it.
+    QTest::newRow("G9Ace on 960 x 540, the left side in")
+            << quint32(Model::G9Ace) << QRect(0, 0, 960, 540) << 0 << QPoint(680, 0) << door;
+    QTest::newRow("H2 on 1280 x 720 at 150 %, the corner in")
+            << quint32(Model::H2) << QRect(0, 0, 853, 480) << 3 << QPoint(-600, -330) << door;
+    QTest::newRow("W47 on 1920 x 1080 at 100 %, the corner in")
+            << quint32(Model::W47) << QRect(0, 0, 1920, 1080) << 3 << QPoint(-1130, -600) << door;
+    // The least window, with the widest name a channel holds.
+    QTest::newRow("V7 on 1280 x 720 at 150 %, the corner in as far as it goes")
+            << quint32(Model::V7) << QRect(0, 0, 853, 480) << 3 << QPoint()
+            << QStringLiteral("WWWWWWWWWW");
 }
 
-// A window that fills its screen, made shorter (and narrower) by a border
-// drag, so that no view holds both the band table and the row below it:
-// in every view of the content, scrolled by its bars, that shows of the
-// chart or the band table room for the caption, the caption is whole in view
-// and on top, its number on the channel's colour.
-void TestWindowRoads::editedChannelNamedInAShortWindow()
+// A window made smaller by a border drag than its screen, so that no view
+// holds both the band table and the row below it, or than the crossover
+// editor's column and a caption beside it: in every view of the content,
+// scrolled by its bars, that shows a control of the chart, the band table or
+// the crossover editor whole, the caption is whole in view and on top, CH1
+// on its colour and its name whole, or where the view is too narrow for it,
+// cut after whole characters.
+void TestWindowRoads::editedChannelNamedInASmallWindow()
 {
     QFETCH(quint32, model);
     QFETCH(QRect, room);
     QFETCH(int, side);
     QFETCH(QPoint, by);
+    QFETCH(QString, name);
     const ScreenRoom screen(room);
     RoadRun run{Select(model)};
-    QVERIFY(run.start());
+    QVERIFY(run.start([&name](AppVar &img) {
+        std::memset(img.out[0].name, 0, sizeof img.out[0].name);
+        std::memcpy(img.out[0].name, name.toUtf8().constData(), size_t(name.toUtf8().size()));
+    }));
     ModelWindow *w = run.window;
     QStringList faults;
-    const QRect shrunk = dragSide(w, side, by, 4, room, faults);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-    // Each press is a pixel inside the side, which then follows the pointer.
-    QCOMPARE(shrunk, room.adjusted(0, 0, by.x() ? by.x() - 1 : 0, by.y() - 1));
-
-    ContentScroller *s = w->contentScroller();
-    EditedChannelCaption *caption = w->channelCaption();
-    const auto rectIn = [w](const QWidget *c) { return QRect(c->mapTo(w, QPoint()), c->size()); };
-    const QSize least = caption->sizeHint();
-    for (const QPoint &at : scrollViews(s)) {
-        const QRect view = showView(w, s, at);
-        const QRect editors = (rectIn(w->splinePanel()) | rectIn(w->eqPanel(w->currentChannel())))
-                                      .intersected(view);
-        if (editors.width() < least.width() || editors.height() < least.height())
-            continue;
-        const QString where = QStringLiteral("view at %1,%2: ").arg(at.x()).arg(at.y());
-        if (!caption->isVisible() || !view.contains(rectIn(caption))) {
-            faults << where + QStringLiteral("the caption is not in view");
-            continue;
-        }
-        const QRect chip = rectIn(caption->numberLabel());
-        const QPoint probe = chip.center() + QPoint(0, chip.height() / 2 - 2);
-        if (w->grab().toImage().pixelColor(probe) != QColor(0xFF, 0x00, 0x00))
-            faults << where + QStringLiteral("CH1's colour is not on the caption");
+    if (by.isNull()) {
+        const QRect least
+                = dragSide(w, side, room.topLeft() - room.bottomRight(), 40, room, faults);
+        QVERIFY(least.width() < room.width() / 4 && least.height() < room.height() / 4);
+    } else {
+        // Each press is a pixel inside the side, which then follows the pointer.
+        QRect want = w->windowHandle()->geometry();
+        if (side == 0)
+            want.setLeft(want.left() + by.x() + 1);
+        else
+            want.setBottomRight(want.bottomRight() + by - QPoint(by.x() ? 1 : 0, by.y() ? 1 : 0));
+        QCOMPARE(dragSide(w, side, by, 4, room, faults), want);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
-    QCOMPARE(caption->numberLabel()->text(), QStringLiteral("CH1"));
+
+    ContentScroller *s = w->contentScroller();
+    const QList<QWidget *> controls = editorControls(w);
+    for (const QPoint &at : scrollViews(s)) {
+        const QRect view = showView(w, s, at);
+        for (const QString &fault :
+             captionFaults(w, view, controls, QStringLiteral("CH1"), name, QColor(0xFF, 0, 0)))
+            faults << QStringLiteral("view at %1,%2: ").arg(at.x()).arg(at.y()) + fault;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 void TestWindowRoads::smallScreenWheel_data()

@@ -1,6 +1,8 @@
+#include "allchannelpanel.h"
 #include "appfonts.h"
 #include "apptranslator.h"
 #include "appvar.h"
+#include "captioncheck.h"
 #include "ccchnbtn.h"
 #include "ccchnvolslider.h"
 #include "ccdelayunitbtn.h"
@@ -46,7 +48,8 @@
 // window on each of a laptop's small screens: within the screen, every
 // control of its strips and crossover editor brought into view by the
 // scroll bars, the edited channel named in every view that shows its
-// editors, every text whole on the window's pixels.
+// editors, there and in the window made narrow and short, every text whole
+// on the window's pixels.
 class TestWindowTextFit : public QObject
 {
     Q_OBJECT
@@ -428,6 +431,20 @@ void TestWindowTextFit::smallScreens()
                         + QStringLiteral(" does not come into view with the focus");
     QStringList scaleFaults;
     textFaults(window.get(), &faults, &scaleFaults);
+    // Made narrow and short beside another program: wherever a view shows
+    // a control of the editors, it shows their caption whole.
+    window->resize(300, room.height() / 2);
+    window->grab();
+    const QList<QWidget *> editors = editorControls(window.get());
+    const QString head = window->chnPanel()->strip(0)->channelButton()->name();
+    for (const QPoint &at : scrollViews(scroller)) {
+        const QRect view = showView(window.get(), scroller, at);
+        for (const QString &fault :
+             captionFaults(window.get(), view, editors, QStringLiteral("CH1"),
+                           head == QLatin1String("CH1") ? QString() : head, QColor(0xFF, 0, 0)))
+            faults << QStringLiteral("narrowed, the view at %1,%2: ").arg(at.x()).arg(at.y())
+                            + fault;
+    }
     window.reset();
     QCoreApplication::removeTranslator(&translator);
     verifyNoFaults(faults, scaleFaults);
