@@ -237,17 +237,15 @@ void verifyNoFaults(const QStringList &faults, QStringList scaleFaults)
 }
 
 // The model's window shown as the factory shows it (at its normal size
-// when `atNormal`), without a device: it stays as it opens, before its
-// first tick.
-std::unique_ptr<ModelWindow> openWindow(quint32 model, bool atNormal)
+// where the screen holds that), without a device: it stays as it opens,
+// before its first tick.
+std::unique_ptr<ModelWindow> openWindow(quint32 model)
 {
     selectedModel = Select(model);
     const ModelWindowEntry *entry = modelWindowEntry(Select(model));
     std::unique_ptr<ModelWindow> window(qobject_cast<ModelWindow *>(entry->create(*entry)));
     window->tickTimer()->stop();
     window->setAttribute(Qt::WA_DeleteOnClose, false);
-    if (atNormal)
-        window->resize(window->profile().normalSize);
     window->show();
     window->setModel(QString::fromLatin1(modelInfo(Select(model))->display));
     return window;
@@ -286,7 +284,7 @@ void TestWindowTextFit::textsFit()
     QTranslator translator;
     QVERIFY(translator.load(translationFile(language)));
     QCoreApplication::installTranslator(&translator);
-    std::unique_ptr<ModelWindow> window = openWindow(model, true);
+    std::unique_ptr<ModelWindow> window = openWindow(model);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const quint8 playing = liveAppVar.inputSource;
     if (source > 0) {
@@ -352,7 +350,7 @@ void TestWindowTextFit::smallScreens()
     QTranslator translator;
     QVERIFY(translator.load(translationFile(language)));
     QCoreApplication::installTranslator(&translator);
-    std::unique_ptr<ModelWindow> window = openWindow(model, false);
+    std::unique_ptr<ModelWindow> window = openWindow(model);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->grab();
     window->grab();
