@@ -138,9 +138,6 @@ void CCFrameless::setMinimumContentSize(const QSize &size)
         m_scroller = new ContentScroller(this, titleBar);
     m_scroller->setMinimumContentSize(size);
     m_scroller->adoptContent();
-    // A window beside a measurement program may take less than its
-    // content: that scrolls.
-    setMinimumSize(m_scroller->leastHostSize());
 }
 
 QSize CCFrameless::contentSize() const
@@ -149,7 +146,7 @@ QSize CCFrameless::contentSize() const
 }
 
 // A window opens within its screen's available area, so that its title bar
-// and buttons are on the screen: the model windows' normal sizes, scaled
+// and buttons are on the screen: the model windows' minimum sizes, scaled
 // for the screen's dpi, exceed a small screen (1366 x 768 at 100 dpi).  Where
 // the screen has room, the window keeps its size and its placement.
 void CCFrameless::fitScreen()

@@ -30,8 +30,7 @@ public:
     void setVisible(bool visible) override;
     // The content below the title bar is laid out at no less than `size`
     // (the window's, title bar included) and scrolls where the window is
-    // smaller, down to the least size it scrolls within: the window's
-    // minimum from then on.  Null until a minimum is set.
+    // smaller; null until a minimum is set.
     void setMinimumContentSize(const QSize &size);
     ContentScroller *contentScroller() const { return m_scroller; }
     // The size the content is laid out at, in the window's coordinates.

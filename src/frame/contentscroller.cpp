@@ -327,7 +327,13 @@ void ContentScroller::boundToRoom(QWidget *window, const ContentScroller *scroll
     const QSize room = ContentScroller::room(window).size();
     if (!bounding() || room.isEmpty())
         return;
-    window->setMinimumSize(window->minimumSize().boundedTo(room));
+    const QSize floor = scroller ? scroller->leastHostSize().boundedTo(room) : room;
+    QSize least = window->minimumSize();
+    if (least.width() > room.width())
+        least.setWidth(floor.width());
+    if (least.height() > room.height())
+        least.setHeight(floor.height());
+    window->setMinimumSize(least);
     window->resize(scroller ? scroller->sizeWithin(window->size(), room)
                             : window->size().boundedTo(room));
 }

@@ -82,7 +82,7 @@ void ModelWindow::construct()
     // Added to the row's own sheet, which styles its buttons.
     m_sceneMiscPanel->setStyleSheet(m_sceneMiscPanel->styleSheet()
                                     + QStringLiteral("CCSceneAndMiscPanel{margin:0px;}"));
-    resize(m_profile.normalSize);
+    setMinimumSize(m_profile.minimumSize);
 
     connectWidgets();
     // Every channel's table and editor; those not shown make their controls

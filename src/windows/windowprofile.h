@@ -22,7 +22,7 @@ struct MusicSource
 // window core (ModelWindow).  The named window classes pass their row and
 // create their output section and chart; everything else is the core's.
 //
-//   class         model(s)        N  M  P  sync delay sources                 normal    share tick
+//   class         model(s)        N  M  P  sync delay sources                 minimum   share tick
 //   F5Window      F5             10  8  4   8  1000  high Aux BT opt         1366x768  0.37  10
 //   W47Window     W47            16 12  6  12  1000  high/low Aux BT opt     1416x806  0.40  10
 //   R3Window      R3              6  4  2   4   600  high Aux BT             1366x768  0.37  10
@@ -61,10 +61,9 @@ struct WindowProfile
     int delayLimit;
     const MusicSource *sources;
     int sourceCount;
-    // The size the window opens at where its screen holds it.
-    QSize normalSize;
+    QSize minimumSize;
     // The smallest size at which every text of the window fits with its
-    // margin: in a smaller window the content is laid out at this size and
+    // margin: on a smaller screen the content is laid out at this size and
     // scrolls.
     QSize contentMinimum;
     double panelShare; // height of the output section, a fraction of the window's

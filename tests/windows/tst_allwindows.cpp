@@ -2,11 +2,9 @@
 #include "ccchnbtn.h"
 #include "cccombox.h"
 #include "cctitlebar.h"
-#include "contentscroller.h"
 #include "windowfixture.h"
 
 #include <QAbstractItemView>
-#include <QScrollBar>
 
 #include <QSignalSpy>
 
@@ -41,12 +39,12 @@ void TestAllWindows::showsItsModel_data()
     QTest::addColumn<QString>("className");
     QTest::addColumn<int>("outputs");
     QTest::addColumn<int>("inputs");
-    QTest::addColumn<QSize>("normal");
+    QTest::addColumn<QSize>("minimum");
     QTest::addColumn<QStringList>("sources");
     QTest::addColumn<QVector<int>>("codes");
     QTest::addColumn<int>("tickMs");
     QTest::addColumn<int>("syncChannels");
-    QTest::addColumn<int>("sectionHeight"); // at the normal size
+    QTest::addColumn<int>("sectionHeight"); // at the minimum size
     QTest::addColumn<QString>("background");
     // The records each transfer really moves, so a box reaches 99 % at its
     // last step: the initial read (one scene, seven names, three
@@ -94,7 +92,7 @@ void TestAllWindows::showsItsModel()
     QFETCH(QString, className);
     QFETCH(int, outputs);
     QFETCH(int, inputs);
-    QFETCH(QSize, normal);
+    QFETCH(QSize, minimum);
     QFETCH(QStringList, sources);
     QFETCH(QVector<int>, codes);
     QFETCH(int, tickMs);
@@ -115,13 +113,9 @@ void TestAllWindows::showsItsModel()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
 
-    QCOMPARE(w->size(), normal);
-    // Made smaller, it scrolls its content.
+    QCOMPARE(w->minimumSize(), minimum);
     w->resize(1000, 600);
-    QCOMPARE(w->size(), QSize(1000, 600));
-    QVERIFY(w->contentScroller()->horizontalScrollBar()->isVisible()
-            && w->contentScroller()->verticalScrollBar()->isVisible());
-    w->resize(normal);
+    QCOMPARE(w->size(), minimum);
     QVERIFY(w->eqPanel(outputs - 1));
     QVERIFY(!w->eqPanel(outputs));
     QVERIFY(w->chnPanel()->strip(outputs - 1));
@@ -141,7 +135,7 @@ void TestAllWindows::showsItsModel()
         QCOMPARE(sync.count(), c < syncChannels ? 1 : 0);
     }
 
-    // Layout and ground below the title bar, at the normal size.
+    // Layout and ground below the title bar, at the smallest size.
     w->repaint();
     w->repaint();
     QCOMPARE(w->chnPanel()->height(), sectionHeight);

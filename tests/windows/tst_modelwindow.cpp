@@ -110,10 +110,8 @@ void TestModelWindow::constructs()
     const WindowProfile &p = *WindowProfiles::forModel(rowModel());
     ModelWindow *w = run.open(p.tickMs);
     QCOMPARE(w->objectName(), QLatin1String(p.className));
-    QCOMPARE(w->size(), p.normalSize);
-    // Made smaller, its content scrolls.
-    QVERIFY(w->minimumWidth() < p.contentMinimum.width()
-            && w->minimumHeight() < p.contentMinimum.height());
+    QCOMPARE(w->size(), p.minimumSize);
+    QCOMPARE(w->minimumSize(), p.minimumSize);
     for (int c = 0; c < p.outputs; ++c) {
         QCOMPARE(w->eqPanel(c)->channel(), c);
         QCOMPARE(w->filter(c)->channel(), c);

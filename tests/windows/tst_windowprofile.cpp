@@ -72,10 +72,10 @@ void TestWindowProfile::rows()
     QCOMPARE(QLatin1String(p->className), QLatin1String(modelWindowEntry(model)->windowClass));
     QVERIFY(p->bridgeSyncChannels >= 2 * p->bridgePairs);
     QVERIFY(p->bridgeSyncChannels <= p->outputs);
-    QVERIFY(p->normalSize.width() >= 1366 && p->normalSize.height() >= 768);
-    // Its texts fit at its normal size: its content's minimum is no larger.
-    QVERIFY(p->contentMinimum.width() <= p->normalSize.width()
-            && p->contentMinimum.height() <= p->normalSize.height());
+    QVERIFY(p->minimumSize.width() >= 1366 && p->minimumSize.height() >= 768);
+    // Its texts fit at its minimum size: its content's is no larger.
+    QVERIFY(p->contentMinimum.width() <= p->minimumSize.width()
+            && p->contentMinimum.height() <= p->minimumSize.height());
     QVERIFY(p->tickMs > 0);
     QVERIFY(QColor(QLatin1String(p->background)).isValid());
     if (const OutputSectionProfile *s = section(model)) {

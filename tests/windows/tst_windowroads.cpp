@@ -745,8 +745,8 @@ void TestWindowRoads::editedChannelNamedInASmallWindow_data()
             << quint32(Model::G9Ace) << QRect(0, 0, 960, 540) << 0 << QPoint(680, 0) << door;
     QTest::newRow("H2 on 1280 x 720 at 150 %, the corner in")
             << quint32(Model::H2) << QRect(0, 0, 853, 480) << 3 << QPoint(-600, -330) << door;
-    QTest::newRow("W47 on 1920 x 1080 at 100 %, the corner in")
-            << quint32(Model::W47) << QRect(0, 0, 1920, 1080) << 3 << QPoint(-1130, -600) << door;
+    QTest::newRow("W47 on 1366 x 768 at 100 %, the corner in")
+            << quint32(Model::W47) << QRect(0, 0, 1366, 768) << 3 << QPoint(-1000, -289) << door;
     // The least window, with the widest name a channel holds.
     QTest::newRow("V7 on 1280 x 720 at 150 %, the corner in as far as it goes")
             << quint32(Model::V7) << QRect(0, 0, 853, 480) << 3 << QPoint()
@@ -2001,70 +2001,93 @@ void TestWindowRoads::borderDragsKeepToTheScreen_data()
 {
     QTest::addColumn<quint32>("model");
     QTest::addColumn<QRect>("room");
+    // The window's minimum where the screen holds it; none on a smaller
+    // screen, where the window fills it and may be made far smaller.
+    QTest::addColumn<QSize>("minimum");
     // The screens' available areas in the logical pixels of their scale.
-    QTest::newRow("R3 on 1366 x 768 at 125 %") << quint32(Model::R3) << QRect(0, 0, 1093, 614);
-    QTest::newRow("W47 on 1366 x 768 at 150 %") << quint32(Model::W47) << QRect(0, 0, 911, 512);
-    QTest::newRow("H2 on 1280 x 720 at 125 %") << quint32(Model::H2) << QRect(0, 0, 1024, 576);
-    QTest::newRow("V7 on 1280 x 720 at 150 %") << quint32(Model::V7) << QRect(0, 0, 853, 480);
-    // One that holds the window at its normal size.
-    QTest::newRow("W47 on 1920 x 1080 at 100 %") << quint32(Model::W47) << QRect(0, 0, 1920, 1080);
+    QTest::newRow("R3 on 1366 x 768 at 125 %")
+            << quint32(Model::R3) << QRect(0, 0, 1093, 614) << QSize();
+    QTest::newRow("W47 on 1366 x 768 at 150 %")
+            << quint32(Model::W47) << QRect(0, 0, 911, 512) << QSize();
+    QTest::newRow("H2 on 1280 x 720 at 125 %")
+            << quint32(Model::H2) << QRect(0, 0, 1024, 576) << QSize();
+    QTest::newRow("V7 on 1280 x 720 at 150 %")
+            << quint32(Model::V7) << QRect(0, 0, 853, 480) << QSize();
+    QTest::newRow("W47 on 1920 x 1080 at 100 %")
+            << quint32(Model::W47) << QRect(0, 0, 1920, 1080) << QSize(1416, 806);
 }
 
 // A hand's drags on the border of a window on its screen (filling a small
-// one, at its normal size on one that holds it), each a hover beside the
+// one, at its minimum on one that holds that), each a hover beside the
 // border, then on it, a press, moves and a release: a side dragged inward
-// follows the pointer below the window's normal size and the screen's, one
-// dragged outward again stops at the screen's available area however far
-// the pointer goes, the window within it after every move.  Dragged inward
-// as far as the hand goes, the window ends well below the screen, its title
-// bar's four buttons whole and taking their clicks, its content scrolling.
+// follows the pointer below the screen's size, not below the window's
+// minimum (a move that would take it there is dropped whole), one dragged
+// outward stops at the screen's available area however far the pointer
+// goes, the window within it after every move.  Dragged inward as far as
+// the hand goes, the window ends at its minimum, as near as the hand's moves
+// come to it, or on a small screen well below the screen, its title bar's
+// four buttons whole and taking their clicks, its content scrolling.
 void TestWindowRoads::borderDragsKeepToTheScreen()
 {
     QFETCH(quint32, model);
     QFETCH(QRect, room);
+    QFETCH(QSize, minimum);
     const ScreenRoom screen(room);
     RoadRun run{Select(model)};
     QVERIFY(run.start());
     ModelWindow *w = run.window;
     QWindow *handle = w->windowHandle();
-    QCOMPARE(handle->geometry().size(), w->profile().normalSize.boundedTo(room.size()));
-    QVERIFY(room.contains(handle->geometry()));
+    if (minimum.isEmpty()) {
+        QCOMPARE(handle->geometry(), room);
+    } else {
+        QCOMPARE(handle->geometry().size(), minimum);
+        QVERIFY(room.contains(handle->geometry()));
+    }
 
+    // Where a drag of `side` by `by` in `steps` moves leaves the window:
+    // each press is a pixel inside the side, which then follows the pointer
+    // no further out than the screen's available area, each move kept only
+    // where the window stays at or above its minimum.
+    const auto dragged = [&](int side, const QPoint &by, int steps) {
+        const QRect from = handle->geometry();
+        QRect r = from;
+        for (int step = 1; step <= steps; ++step) {
+            const QPoint d = by * step / steps;
+            QRect next = r;
+            if (side == 0)
+                next.setLeft(qMax(room.left(), from.left() + 1 + d.x()));
+            if (side == 1 || side == 3)
+                next.setRight(qMin(room.right(), from.right() - 1 + d.x()));
+            if (side >= 2)
+                next.setBottom(qMin(room.bottom(), from.bottom() - 1 + d.y()));
+            if (next.width() >= minimum.width() && next.height() >= minimum.height())
+                r = next;
+        }
+        return r;
+    };
     QStringList faults;
-    // Each drag of a side by so much, and what it makes of the window's
-    // geometry before it: each press is a pixel inside the side, which then
-    // follows the pointer.
     const int x = room.width() / 2;
     const int y = room.height() / 2;
-    struct Drag
-    {
-        int side;
-        QPoint by;
-        std::function<void(QRect &)> to;
-    };
-    const Drag drags[] = {
-            {1, QPoint(-x, 0), [x](QRect &r) { r.setRight(r.right() - x - 1); }},
-            {1, QPoint(room.width(), 0), [&](QRect &r) { r.setRight(room.right()); }},
-            {0, QPoint(x, 0), [x](QRect &r) { r.setLeft(r.left() + x + 1); }},
-            {0, QPoint(-room.width(), 0), [&](QRect &r) { r.setLeft(room.left()); }},
-            {2, QPoint(0, -y), [y](QRect &r) { r.setBottom(r.bottom() - y - 1); }},
-            {2, QPoint(0, room.height()), [&](QRect &r) { r.setBottom(room.bottom()); }},
-            {3, QPoint(-x, -y),
-             [x, y](QRect &r) { r.setBottomRight(r.bottomRight() - QPoint(x + 1, y + 1)); }},
-            {3, QPoint(room.width(), room.height()),
-             [&](QRect &r) { r.setBottomRight(room.bottomRight()); }},
-    };
-    for (const Drag &d : drags) {
-        QRect want = handle->geometry();
-        d.to(want);
-        QCOMPARE(dragSide(w, d.side, d.by, 4, room, faults), want);
+    for (int side : {1, 0, 2, 3}) {
+        const QPoint in(side == 0 ? x : side == 2 ? 0 : -x, side >= 2 ? -y : 0);
+        for (const QPoint &by : {in, -in * 2}) {
+            const QRect want = dragged(side, by, 4);
+            QCOMPARE(dragSide(w, side, by, 4, room, faults), want);
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 
-    // As far as a hand goes, in moves of a few dozen pixels.
-    const QRect least = dragSide(w, 3, -(room.bottomRight() - room.topLeft()), 40, room, faults);
-    QVERIFY2(least.width() < room.width() / 4 && least.height() < room.height() / 3,
-             qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+    // As far as a hand goes, in moves of a few dozen pixels: on a small
+    // screen down to where the content scrolls within the window.
+    const QPoint across = room.topLeft() - room.bottomRight();
+    if (!minimum.isEmpty()) {
+        const QRect want = dragged(3, across, 40);
+        QCOMPARE(dragSide(w, 3, across, 40, room, faults), want);
+    } else {
+        const QRect least = dragSide(w, 3, across, 40, room, faults);
+        QVERIFY2(least.width() < room.width() / 4 && least.height() < room.height() / 3,
+                 qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+    }
     auto *bar = w->findChild<CCTitleBar *>();
     QCOMPARE(bar->geometry(), QRect(0, 0, w->width(), w->titleBarHeight()));
     for (const char *name : {"settingsButton", "minButton", "maxButton", "closeButton"}) {
@@ -2072,6 +2095,8 @@ void TestWindowRoads::borderDragsKeepToTheScreen()
         QVERIFY(button && button->isVisible());
         QVERIFY2(reachableIn(w, button, bar->geometry()), name);
     }
+    if (!minimum.isEmpty())
+        return; // the content needs no bars there
     // A notch down, and one of the tilt wheel, over the view scroll it.
     ContentScroller *s = w->contentScroller();
     const QPoint view = s->viewport()->mapTo(w, s->viewport()->rect().center());

@@ -236,16 +236,18 @@ void verifyNoFaults(const QStringList &faults, QStringList scaleFaults)
                                 .arg(told.value(0))));
 }
 
-// The model's window shown as the factory shows it (at its normal size
-// where the screen holds that), without a device: it stays as it opens,
-// before its first tick.
-std::unique_ptr<ModelWindow> openWindow(quint32 model)
+// The model's window shown as the factory shows it (at its minimum size
+// when `atMinimum`), without a device: it stays as it opens, before its
+// first tick.
+std::unique_ptr<ModelWindow> openWindow(quint32 model, bool atMinimum)
 {
     selectedModel = Select(model);
     const ModelWindowEntry *entry = modelWindowEntry(Select(model));
     std::unique_ptr<ModelWindow> window(qobject_cast<ModelWindow *>(entry->create(*entry)));
     window->tickTimer()->stop();
     window->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (atMinimum)
+        window->resize(window->minimumSize());
     window->show();
     window->setModel(QString::fromLatin1(modelInfo(Select(model))->display));
     return window;
@@ -284,7 +286,7 @@ void TestWindowTextFit::textsFit()
     QTranslator translator;
     QVERIFY(translator.load(translationFile(language)));
     QCoreApplication::installTranslator(&translator);
-    std::unique_ptr<ModelWindow> window = openWindow(model);
+    std::unique_ptr<ModelWindow> window = openWindow(model, true);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const quint8 playing = liveAppVar.inputSource;
     if (source > 0) {
@@ -295,13 +297,13 @@ void TestWindowTextFit::textsFit()
 
     QStringList faults;
     QStringList scaleFaults;
-    // At the window's normal size, then at its content's minimum where that
-    // is smaller (in a smaller window the content is laid out there and
-    // scrolls).
-    QList<QSize> sizes{window->profile().normalSize};
+    // At the window's minimum, then at its content's where that is smaller
+    // (on a smaller screen the content is laid out there and scrolls).
+    QList<QSize> sizes{window->minimumSize()};
     if (window->profile().contentMinimum != sizes.first())
         sizes << window->profile().contentMinimum;
     for (const QSize &size : qAsConst(sizes)) {
+        window->setMinimumSize(window->minimumSize().boundedTo(size));
         window->resize(size);
         window->grab(); // places the children that lay themselves out when painted
         window->grab();
@@ -350,7 +352,7 @@ void TestWindowTextFit::smallScreens()
     QTranslator translator;
     QVERIFY(translator.load(translationFile(language)));
     QCoreApplication::installTranslator(&translator);
-    std::unique_ptr<ModelWindow> window = openWindow(model);
+    std::unique_ptr<ModelWindow> window = openWindow(model, false);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->grab();
     window->grab();
