@@ -891,6 +891,13 @@
     </message>
 </context>
 <context>
+    <name>EditedChannelCaption</name>
+    <message>
+        <source>正在编辑</source>
+        <translation>Editando</translation>
+    </message>
+</context>
+<context>
     <name>F5Window</name>
     <message>
         <source>高电平</source>

@@ -340,28 +340,59 @@ CCFrameless::Border CCFrameless::borderAt(const QPoint &at) const
     auto *bar = qobject_cast<const QScrollBar *>(childAt(at));
     if (!bar || !onHandle(bar, bar->mapFrom(this, at)))
         return wide;
-    // Where a drag cannot move the side, as on a window filling its screen,
-    // the handle is the bar's whole: the screen's edge is where a hand throws
-    // the pointer to take it.
-    return border(resizable(left ? Qt::LeftEdge : Qt::RightEdge) ? EdgeOverHandle : 0,
-                  resizable(Qt::BottomEdge) ? EdgeOverHandle : 0);
+    // Where a drag cannot move the side, as on a window at its least size
+    // filling its screen, the handle is the bar's whole; on a side at the
+    // screen's edge its outermost column is the bar's too: that is where a
+    // hand throws the pointer to take it.  `d` counts from the outermost.
+    const auto overHandle = [this](Qt::Edge edge, int d) {
+        return d < EdgeOverHandle && resizable(edge) && (d > 0 || !atReachEdge(edge));
+    };
+    const bool nearSide = left ? overHandle(Qt::LeftEdge, at.x())
+                               : overHandle(Qt::RightEdge, width() - 1 - at.x());
+    const bool nearBottom = overHandle(Qt::BottomEdge, height() - 1 - at.y());
+    return Border{nearSide && nearBottom ? CornerResize
+                          : nearBottom   ? BottomResize
+                          : nearSide     ? SideResize
+                                         : NoResize,
+                  left};
 }
 
 bool CCFrameless::resizable(Qt::Edge edge) const
 {
     const QRect r = geometry();
-    const QRect reach = ContentScroller::pointerReach(this);
+    const QRect room = resizeRoom();
     switch (edge) {
     case Qt::LeftEdge:
     case Qt::RightEdge: {
-        const bool beyond = reach.isEmpty()
-                || (edge == Qt::LeftEdge ? reach.left() < r.left() : reach.right() > r.right());
-        return width() > minimumWidth() || (width() < maximumWidth() && beyond);
+        const bool outward = room.isEmpty()
+                || (edge == Qt::LeftEdge ? room.left() < r.left() : room.right() > r.right());
+        return width() > minimumWidth() || (width() < maximumWidth() && outward);
     }
     default:
         return height() > minimumHeight()
-                || (height() < maximumHeight() && (reach.isEmpty() || reach.bottom() > r.bottom()));
+                || (height() < maximumHeight() && (room.isEmpty() || room.bottom() > r.bottom()));
     }
+}
+
+bool CCFrameless::atReachEdge(Qt::Edge edge) const
+{
+    const QRect r = geometry();
+    const QRect reach = ContentScroller::pointerReach(this);
+    if (reach.isEmpty())
+        return false;
+    switch (edge) {
+    case Qt::LeftEdge:
+        return r.left() <= reach.left();
+    case Qt::RightEdge:
+        return r.right() >= reach.right();
+    default:
+        return r.bottom() >= reach.bottom();
+    }
+}
+
+QRect CCFrameless::resizeRoom() const
+{
+    return ContentScroller::bounding() ? ContentScroller::room(this) : QRect();
 }
 
 Qt::CursorShape CCFrameless::borderCursor(Border border)
@@ -428,22 +459,29 @@ void CCFrameless::mouseMoveEvent(QMouseEvent *event)
 
     const QPoint g = event->globalPos();
     const QRect r = geometry();
+    // A side follows the pointer no further out than the screen's available
+    // area, or than it lies already where the window stands beyond it.
+    const QRect room = resizeRoom();
+    const int x = room.isEmpty() ? g.x()
+            : resizeFromLeft     ? qMax(g.x(), qMin(room.left(), r.left()))
+                                 : qMin(g.x(), qMax(room.right(), r.right()));
+    const int y = room.isEmpty() ? g.y() : qMin(g.y(), qMax(room.bottom(), r.bottom()));
     QRect next;
     switch (resizeMode) {
     case SideResize:
-        next = resizeFromLeft ? QRect(QPoint(g.x(), r.top()), r.bottomRight())
-                              : QRect(r.topLeft(), QPoint(g.x(), r.bottom()));
+        next = resizeFromLeft ? QRect(QPoint(x, r.top()), r.bottomRight())
+                              : QRect(r.topLeft(), QPoint(x, r.bottom()));
         if (next.width() < minimumWidth())
             return;
         break;
     case BottomResize:
-        next = QRect(r.topLeft(), QPoint(r.right(), g.y()));
+        next = QRect(r.topLeft(), QPoint(r.right(), y));
         if (next.height() < minimumHeight())
             return;
         break;
     case CornerResize:
-        next = resizeFromLeft ? QRect(QPoint(g.x(), r.top()), QPoint(r.right(), g.y()))
-                              : QRect(r.topLeft(), g);
+        next = resizeFromLeft ? QRect(QPoint(x, r.top()), QPoint(r.right(), y))
+                              : QRect(r.topLeft(), QPoint(x, y));
         if (next.width() < minimumWidth() || next.height() < minimumHeight())
             return;
         break;

@@ -14,7 +14,8 @@ class ContentScroller;
 // Base of every model main window: frameless, with the title bar across the
 // top, dragged by any area that does not take the press and resized from the
 // left, right and bottom edges below the title bar, whatever lies over them:
-// the window sees the pointer on that border before its children do. It is
+// the window sees the pointer on that border before its children do.  A
+// resize takes no side beyond the screen's available area. It is
 // the hub between the dialogs the title bar opens and the model window:
 // requests leave it as its signals or as calls of its virtual slots, which
 // the model window overrides.
@@ -125,6 +126,11 @@ private:
     Border borderAt(const QPoint &at) const;
     // Whether a drag of that side could change the window's geometry.
     bool resizable(Qt::Edge edge) const;
+    // Whether that side lies on the edge of where the pointer can go.
+    bool atReachEdge(Qt::Edge edge) const;
+    // The screen's available area a resize keeps the window's sides within;
+    // empty where nothing bounds windows.
+    QRect resizeRoom() const;
     static Qt::CursorShape borderCursor(Border border);
     void endResize(QEvent *event);
     void fitScreen();

@@ -93,6 +93,8 @@ int rightEnd(const QWidget *w)
 }
 
 constexpr int RowStart = 162;
+// The settings, minimise, maximise and close buttons, 40 px each.
+constexpr int WindowButtonsWidth = 160;
 constexpr int LinkTextWidth = 100;
 constexpr int PresetWidth = 100;
 constexpr int PresetPixelSize = 14;
@@ -362,6 +364,11 @@ QWidget *CCTitleBar::closeControl() const
     return closeButton;
 }
 
+QSize CCTitleBar::minimumSizeHint() const
+{
+    return QSize(WindowButtonsWidth, BarHeight);
+}
+
 void CCTitleBar::onCloseBtnClick()
 {
     emit closeSignal();
@@ -543,7 +550,7 @@ void CCTitleBar::layoutChildren()
     closeButton->move(w - 40, centredY(h, closeButton));
     maxButton->move(w - 80, centredY(h, maxButton));
     minButton->move(w - 120, centredY(h, minButton));
-    settingsButton->move(w - 160, centredY(h, settingsButton));
+    settingsButton->move(w - WindowButtonsWidth, centredY(h, settingsButton));
 
     const int v = h / 2 - logoLabel->height() / 2;
     logoLabel->move(v, v);
@@ -554,10 +561,12 @@ void CCTitleBar::layoutChildren()
 // The row from the model label on, each widget after the one before it as
 // designed, where the bar has room for all of it up to `limit`.  On a
 // narrower bar the row yields to the window buttons, which always take their
-// clicks: its gaps narrow, the link text takes only its text's room and the
-// preset label's text steps down and is cut short to the room left (hidden
-// where too little is left); then the logo makes room, and what still
-// reaches the buttons is hidden, from the right.
+// clicks, giving up first what tells least, so that the live scene stays
+// whole: its gaps narrow and the link text takes only its text's room, then
+// the logo goes, the link text (the icon still tells the link) and the
+// source label (its box still shows the source).  Then the scene's text
+// steps down and is cut to whole visible characters, down to its least
+// room, and goes; only then the row's controls are hidden, from the right.
 void CCTitleBar::layoutRow(int limit)
 {
     const int h = height();
@@ -566,59 +575,72 @@ void CCTitleBar::layoutRow(int limit)
     const int designedGap[] = {0, 20, 0, 30, 0, 5, 25};
     constexpr int PresetGap = 25;
     constexpr int Count = int(std::size(row));
+    constexpr int LinkTextAt = 2;
+    constexpr int SourceLabelAt = 3;
+    // The controls, hidden from the right once the scene has gone.
+    const int controls[] = {6, 5, 4, 1, 0};
+    // What the bar gives up, each stage on top of the one before.
+    enum Stage { Designed, Narrow, NoLogo, NoLinkText, NoSourceLabel, PresetCut, NoPreset };
+    const int lastStage = NoPreset + int(std::size(controls));
 
     const int linkNeed = PopupStyle::textWidth(linkText->fontMetrics(), linkText->text());
     const int linkDesigned = qMax(LinkTextWidth, linkNeed + PopupStyle::TextMargin);
     const int linkNarrow = qMin(linkDesigned, linkNeed + 2 * PopupStyle::TextMargin);
     QFont presetFont = presetLabel->font();
     presetFont.setPixelSize(PresetPixelSize);
-    const int presetDesigned = qMax(
-            PresetWidth,
-            PopupStyle::textWidth(QFontMetrics(PopupStyle::drawnFont(presetFont)), presetText)
-                    + PopupStyle::TextMargin);
+    const int presetWhole
+            = PopupStyle::textWidth(QFontMetrics(PopupStyle::drawnFont(presetFont)), presetText)
+            + PopupStyle::TextMargin;
+    const int presetDesigned = qMax(PresetWidth, presetWhole);
 
-    bool narrow = false;
-    bool logo = true;
-    int shown = Count;
+    int stage = Designed;
+    bool shown[Count] = {};
     int xs[Count] = {};
     int presetX = 0;
-    for (;;) {
-        int end = 0;
-        for (int i = 0; i < shown; ++i) {
-            const int gap = narrow ? qMin(designedGap[i], NarrowGap) : designedGap[i];
-            if (i > 0)
-                xs[i] = end + gap;
-            else if (!logo)
-                xs[i] = logoLabel->x();
+    for (;; ++stage) {
+        const bool narrow = stage >= Narrow;
+        for (int i = 0; i < Count; ++i)
+            shown[i] = !(i == LinkTextAt && stage >= NoLinkText)
+                    && !(i == SourceLabelAt && stage >= NoSourceLabel);
+        for (int k = 0; k < stage - NoPreset; ++k)
+            shown[controls[k]] = false;
+        int end = -1;
+        int last = -1;
+        for (int i = 0; i < Count; ++i) {
+            if (!shown[i])
+                continue;
+            if (last < 0)
+                xs[i] = stage >= NoLogo ? logoLabel->x()
+                        : narrow        ? qMin(RowStart, rightEnd(logoLabel) + NarrowGap)
+                                        : RowStart;
+            else if (last == i - 1)
+                xs[i] = end + (narrow ? qMin(designedGap[i], NarrowGap) : designedGap[i]);
             else
-                xs[i] = narrow ? qMin(RowStart, rightEnd(logoLabel) + NarrowGap) : RowStart;
+                xs[i] = end + NarrowGap;
             const int width
                     = row[i] != linkText ? row[i]->width() : (narrow ? linkNarrow : linkDesigned);
             end = xs[i] + width - 1;
+            last = i;
         }
         presetX = end + (narrow ? NarrowGap : PresetGap);
-        if (end <= limit && (narrow || !linked || presetX + presetDesigned - 1 <= limit))
-            break;
-        if (!narrow)
-            narrow = true;
-        else if (logo)
-            logo = false;
-        else if (shown > 0)
-            // The source label goes with its box, the link icon with its text.
-            shown -= (shown == 5 || shown == 3) ? 2 : 1;
-        else
+        const int presetNeed = stage == Designed ? presetDesigned
+                : stage < PresetCut              ? presetWhole
+                                                 : PresetLeastRoom;
+        const bool preset = linked && stage < NoPreset;
+        if ((end <= limit && (!preset || presetX + presetNeed - 1 <= limit)) || stage == lastStage)
             break;
     }
 
-    logoLabel->setVisible(logo);
+    const bool narrow = stage >= Narrow;
+    logoLabel->setVisible(stage < NoLogo);
     for (int i = 0; i < Count; ++i) {
-        row[i]->setVisible(i < shown);
+        row[i]->setVisible(shown[i]);
         row[i]->move(xs[i], centredY(h, row[i]));
     }
     linkText->resize(narrow ? linkNarrow : linkDesigned, linkText->height());
 
     const int presetRoom = narrow ? limit - presetX + 1 : presetDesigned;
-    const bool presetShown = linked && shown == Count && presetRoom >= PresetLeastRoom;
+    const bool presetShown = linked && stage < NoPreset && presetRoom >= PresetLeastRoom;
     presetLabel->setVisible(presetShown);
     if (!presetShown)
         return;

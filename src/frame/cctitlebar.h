@@ -44,6 +44,8 @@ public:
     void setSceneName(int index, const QString &name);
 
     QWidget *closeControl() const;
+    // The four window buttons: the bar yields all else to them.
+    QSize minimumSizeHint() const override;
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

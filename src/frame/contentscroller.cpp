@@ -126,6 +126,17 @@ void ContentScroller::setMinimumContentSize(const QSize &size)
     updateGeometries();
 }
 
+QSize ContentScroller::leastHostSize() const
+{
+    const QScrollBar *h = horizontalScrollBar();
+    const QScrollBar *v = verticalScrollBar();
+    const int t = m_title ? m_title->height() : 0;
+    // A bar's hint along its length is the least that shows its handle.
+    const QSize least(v->sizeHint().width() + h->sizeHint().width(),
+                      t + h->sizeHint().height() + v->sizeHint().height());
+    return m_title ? least.expandedTo(QSize(m_title->minimumSizeHint().width(), 0)) : least;
+}
+
 QSize ContentScroller::sizeWithin(const QSize &size, const QSize &room) const
 {
     QSize within = size;
@@ -323,7 +334,13 @@ void ContentScroller::boundToRoom(QWidget *window, const ContentScroller *scroll
     const QSize room = ContentScroller::room(window).size();
     if (!bounding() || room.isEmpty())
         return;
-    window->setMinimumSize(window->minimumSize().boundedTo(room));
+    const QSize floor = scroller ? scroller->leastHostSize().boundedTo(room) : room;
+    QSize least = window->minimumSize();
+    if (least.width() > room.width())
+        least.setWidth(floor.width());
+    if (least.height() > room.height())
+        least.setHeight(floor.height());
+    window->setMinimumSize(least);
     window->resize(scroller ? scroller->sizeWithin(window->size(), room)
                             : window->size().boundedTo(room));
 }

@@ -37,6 +37,10 @@ public:
     // laid out.
     void setMinimumContentSize(const QSize &size);
     QSize minimumContentSize() const { return m_minimum; }
+    // The least size of the host at which its content still scrolls within
+    // it: its title strip whole (at the strip's least width), and a view that
+    // holds both bars with their handles.
+    QSize leastHostSize() const;
     // What of a host of `size` fits `room`: where `size` runs out of the room
     // one way, the bar that way needs is added across it, as far as the
     // room goes, so that it need not scroll the other way too.
@@ -69,8 +73,10 @@ public:
     // Tests give the room of every window here; nullopt gives back the
     // screens'.
     static void setRoomForTests(std::optional<QRect> room);
-    // Bounds the size of `window` (and its minimum) by its room, with the
-    // bars `scroller` needs there (see sizeWithin).
+    // Bounds the size of `window` by its room, with the bars `scroller` needs
+    // there (see sizeWithin).  Its minimum stays where the room holds it;
+    // where the room does not, the window may be made as small as its
+    // content scrolls within (leastHostSize; the room without a scroller).
     static void boundToRoom(QWidget *window, const ContentScroller *scroller = nullptr);
     // Moves `window` into its room as far as it fits there; one wider than
     // its room keeps its right end, where its close button is, on it.

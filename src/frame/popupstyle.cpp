@@ -1,5 +1,7 @@
 #include "popupstyle.h"
 
+#include "appvar.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -317,14 +319,29 @@ FittedText fittingForm(const QFont &font, const QStringList &forms, int room, in
     return fitted;
 }
 
+QString cutWithin(const QFontMetrics &fm, const QString &text, int room)
+{
+    if (textWidth(fm, text) <= room)
+        return text;
+    // Cut where names are cut, after whole visible characters.
+    const QString ellipsis(QChar(0x2026));
+    int end = nameCut(text, 0, text.size(),
+                      [&](int to) { return textWidth(fm, text.left(to) + ellipsis) <= room; });
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.left(end) + ellipsis;
+}
+
 FittedText elidedWithin(const QFont &font, const QString &text, int room, int pixelSize)
 {
     const FittedText fitted = fittingForm(font, {text}, room, pixelSize);
+    if (room <= 0)
+        return fitted;
     QFont sized = drawnFont(font);
     sized.setPixelSize(fitted.pixelSize);
-    if (room <= 0 || textWidth(sized, text) <= room)
+    if (textWidth(sized, text) <= room)
         return fitted;
-    return {QFontMetrics(sized).elidedText(text, Qt::ElideRight, room), fitted.pixelSize};
+    return {cutWithin(QFontMetrics(sized), text, room), fitted.pixelSize};
 }
 
 } // namespace PopupStyle

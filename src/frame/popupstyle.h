@@ -131,8 +131,12 @@ struct FittedText
 // fits `room` at a size fittingPixelSize finds, at that size; the last form
 // at its fitting size when none fits.
 FittedText fittingForm(const QFont &font, const QStringList &forms, int room, int pixelSize);
-// `text` at the size fittingPixelSize finds for `room`, cut short with an
-// ellipsis where it is still wider than the room at that size.
+// `text` where it fits `room` in `fm`, else cut short with an ellipsis after
+// its last whole visible character that leaves the ellipsis room (nameCut),
+// the spaces before the cut left out.
+QString cutWithin(const QFontMetrics &fm, const QString &text, int room);
+// `text` at the size fittingPixelSize finds for `room`, cut short as
+// cutWithin cuts it where it is still wider than the room at that size.
 FittedText elidedWithin(const QFont &font, const QString &text, int room, int pixelSize);
 
 } // namespace PopupStyle

@@ -13,7 +13,9 @@
 #include "cctitlebar.h"
 #include "cctotalvolpanel.h"
 #include "ccusbloading.h"
+#include "contentscroller.h"
 #include "dspcommunicator.h"
+#include "editedchannelcaption.h"
 #include "responsechartpanel.h"
 #include "usbthread.h"
 
@@ -21,6 +23,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QPalette>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTime>
@@ -63,6 +67,12 @@ void ModelWindow::construct()
     m_totalVolPanel = new CCTotalVolPanel(this);
     m_equilibrium = new CCEquilibrium(this);
     m_splinePanel = createChart();
+    m_channelCaption = new EditedChannelCaption(this);
+    // On the window's ground, which it covers where it lies over the editors.
+    QPalette ground = m_channelCaption->palette();
+    ground.setColor(QPalette::Window, QColor(QLatin1String(m_profile.background)));
+    m_channelCaption->setPalette(ground);
+    m_channelCaption->setAutoFillBackground(true);
     // Replaces the title bar's selector: everything connects to it afterwards.
     setMusicSrcList(musicSourceNames());
     m_allGainZeroMask = m_profile.channelMask();
@@ -114,6 +124,13 @@ void ModelWindow::construct()
     m_chnPanel->setActiveChannel(m_currentCh);
     // Everything but the title bar, from here on laid out on the scroller's canvas.
     setMinimumContentSize(m_profile.contentMinimum);
+    // Above every editor it may lie over; the paint places it as the view
+    // changes size, and a scroll moves it along.
+    m_channelCaption->raise();
+    for (QScrollBar *bar :
+         {contentScroller()->horizontalScrollBar(), contentScroller()->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &ModelWindow::placeChannelCaption);
+    showEditedChannel();
     if (m_profile.has(WindowProfile::LogConstruction))
         qCDebug(lcWindow) << "model" << m_profile.className << "Init End" << QTime::currentTime();
 }

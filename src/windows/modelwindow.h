@@ -26,6 +26,7 @@ class CCSceneAndMiscPanel;
 class CCTotalVolPanel;
 class CCUsbLoading;
 class DSPCommunicator;
+class EditedChannelCaption;
 class QDialog;
 class QComboBox;
 class QThread;
@@ -90,6 +91,8 @@ public:
     CCSceneAndMiscPanel *sceneMiscPanel() const { return m_sceneMiscPanel; }
     CCTotalVolPanel *totalVolPanel() const { return m_totalVolPanel; }
     CCEquilibrium *equilibrium() const { return m_equilibrium; }
+    // Names the channel the EQ table, chart and crossover editor act on.
+    EditedChannelCaption *channelCaption() const { return m_channelCaption; }
     QComboBox *musicSrcCombo() const;
     QTimer *tickTimer() const { return m_timer; }
     DSPCommunicator *dsp() const { return m_dsp; }
@@ -383,6 +386,7 @@ protected:
     CCTotalVolPanel *m_totalVolPanel = nullptr;
     CCEquilibrium *m_equilibrium = nullptr;
     ResponseChartPanel *m_splinePanel = nullptr;
+    EditedChannelCaption *m_channelCaption = nullptr;
     int m_currentCh = 0;
     BridgeFlags m_bridgeFlgs = 0;
     int m_allGainZeroMask = 0;
@@ -423,6 +427,13 @@ private:
     void connectProtocol();
     void connectFrame();
 
+    // The caption names the current channel as its strip's head shows it.
+    void showEditedChannel();
+    // The caption lies in the row below the EQ table, at the view's left;
+    // where the view leaves too little of that row, at the view's left and
+    // foot: whatever the window's size and scroll, it is in view with the
+    // table, the chart above it and the crossover editor beside it.
+    void placeChannelCaption();
     void uploadProgress(ProgressCount &count, bool isLast);
     // The title bar's scene, unless it shows that scene already under the
     // names it holds.

@@ -12,12 +12,15 @@
 #include "ccfilter.h"
 #include "ccsceneandmiscpanel.h"
 #include "cctotalvolpanel.h"
+#include "contentscroller.h"
+#include "editedchannelcaption.h"
 #include "responsechartpanel.h"
 
 #include <QDebug>
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 bool ModelWindow::eventFilter(QObject *watched, QEvent *event)
 {
@@ -57,10 +60,12 @@ void ModelWindow::paintEvent(QPaintEvent *event)
         return;
 
     m_splinePanel->move(0, t);
-    // The tables sit on the output section as it was laid out by the last paint.
+    // The tables sit on the output section as it was laid out by the last
+    // paint, the row of the edited channel's caption between them.
     for (CCEqPanel *e : qAsConst(m_eqPanels)) {
         e->resize(int(w * 0.82), int(h * 0.26));
-        e->move(0, h - m_chnPanel->height() - e->height() - 3);
+        e->move(0,
+                h - m_chnPanel->height() - e->height() - 3 - EditedChannelCaption::CaptionHeight);
     }
     m_splinePanel->resize(eq->width(), eq->y() - t);
     m_chnPanel->resize(w - 6, int(h * m_profile.panelShare));
@@ -78,7 +83,33 @@ void ModelWindow::paintEvent(QPaintEvent *event)
     m_equilibrium->resize(m_sceneMiscPanel->x() + m_sceneMiscPanel->width() - eq->width() - 5,
                           m_totalVolPanel->height() - m_sceneMiscPanel->height() - 10);
     m_equilibrium->move(eq->width(), t);
+    placeChannelCaption();
     event->accept();
+}
+
+void ModelWindow::placeChannelCaption()
+{
+    const CCEqPanel *eq = m_eqPanels.value(m_currentCh);
+    const ContentScroller *s = contentScroller();
+    if (!eq || !s)
+        return;
+    constexpr int H = EditedChannelCaption::CaptionHeight;
+    const int whole = m_channelCaption->sizeHint().width();
+    const QRect row(eq->x(), eq->y() + eq->height(), eq->width(), H);
+    // What of the content shows, in the content's coordinates.
+    const QRect view(QPoint(s->horizontalScrollBar()->value(),
+                            titleBarHeight() + s->verticalScrollBar()->value()),
+                     s->viewport()->size());
+    // In its row at the view's left, where the view shows enough of the row
+    // for the number and the whole name; else a band across the view at its
+    // foot (no lower than its row), over what lies there, however small or
+    // scrolled the view: wherever the editors show, it does.
+    const QRect shown = row.intersected(view);
+    const bool inRow
+            = shown.height() == H && shown.width() >= m_channelCaption->minimumSizeHint().width();
+    m_channelCaption->setGeometry(
+            inRow ? QRect(shown.topLeft(), QSize(qMin(shown.width(), whole), H))
+                  : QRect(view.left(), qMin(row.y(), view.bottom() + 1 - H), view.width(), H));
 }
 
 void ModelWindow::changeEvent(QEvent *event)

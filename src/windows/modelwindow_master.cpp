@@ -93,6 +93,7 @@ void ModelWindow::onChNameEdit(const QByteArray &name, int chn)
         return;
     // The worker stores the name in the live image and writes it.
     emit chNameEdit(name.left(AppVarLimits::ChannelNameSize), chn);
+    showEditedChannel();
 }
 
 void ModelWindow::onChNameRefused(int chn)
@@ -101,4 +102,5 @@ void ModelWindow::onChNameRefused(int chn)
     if (!validChannel(chn - 1, "onChNameRefused"))
         return;
     m_chnPanel->setChnName(liveAppVar.out[chn - 1].name, chn - 1);
+    showEditedChannel();
 }

@@ -8,10 +8,13 @@
 
 #include "allchannelpanel.h"
 #include "appvar.h"
+#include "ccchnbtn.h"
 #include "cceqpanel.h"
 #include "ccfilter.h"
 #include "ccsceneandmiscpanel.h"
 #include "dspcommunicator.h"
+#include "editedchannelcaption.h"
+#include "outputstrip.h"
 
 #include <QDebug>
 
@@ -134,9 +137,17 @@ void ModelWindow::onChannelChange(int chn)
     m_chnPanel->setActiveChannel(ch);
     m_eqPanels[ch]->show();
     m_filters[ch]->show();
+    showEditedChannel();
     rewireMirrors();
     qCDebug(lcWindow) << "当前通道是:" << chn;
     update();
+}
+
+void ModelWindow::showEditedChannel()
+{
+    if (const OutputStrip *s = m_chnPanel->strip(m_currentCh))
+        m_channelCaption->setChannel(m_currentCh, s->channelButton()->name());
+    placeChannelCaption();
 }
 
 void ModelWindow::onBridgeSlot(int sn, bool flg)

@@ -168,6 +168,7 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
         emit filterParamsFromEnv(c, 1, rec.lpType, rec.lpFreq, rec.lpSlope);
         m_chnPanel->setChnName(rec.name, c);
     }
+    showEditedChannel();
     // The EQ mode strip's through toggle shows whether the device runs its
     // EQ through; the toggle sends nothing.
     emit eqThroughFromEnv(eqThrough());

@@ -15,6 +15,7 @@
 #include "modaldriver.h"
 #include "modelflags.h"
 #include "namedchild.h"
+#include "paintedtextfaults.h"
 #include "settingsstore.h"
 
 #include <QCheckBox>
@@ -109,6 +110,8 @@ private slots:
     void windowButtonsFromTheKeyboard_data();
     void windowButtonsFromTheKeyboard();
     void windowButtonsFollowTheRow();
+    void liveSceneGoesAmongTheLast_data();
+    void liveSceneGoesAmongTheLast();
 
     void requests_data();
     void requests();
@@ -530,6 +533,86 @@ void TstFrameless::windowButtonsFollowTheRow()
              (QStringList{"settingsButton", "minButton", "maxButton", "closeButton", "after"}));
     QTest::keyClick(after, Qt::Key_Tab);
     QVERIFY(!qobject_cast<CCButton *>(QApplication::focusWidget()));
+}
+
+void TstFrameless::liveSceneGoesAmongTheLast_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    // Where a cut of the name would split one of its visible characters.
+    QTest::addColumn<QList<int>>("inside");
+    for (const char *code : {"cn", "en", "de", "fr", "it", "sp", "kr"})
+        QTest::newRow(code) << QString::fromLatin1(code) << QStringLiteral("Furgone Rossi")
+                            << QList<int>{};
+    // Letters with one and with two accents after them.
+    QTest::newRow("it, accents after their letters")
+            << "it" << QString::fromUtf8("Cafe\u0301 Bar\u0323\u0301") << QList<int>{4, 9, 10};
+}
+
+// From a wide bar to a narrow one, the live scene is among the last things
+// the bar gives up: while it shows, the row's controls (the model, the link
+// icon, the source box, the mix switch and the scene button) all show; it is
+// cut short or hidden only once the logo, the link text and the source label
+// have gone; cut, it shows whole visible characters of its text, then an
+// ellipsis, within its label and clear of the window buttons; and it is cut
+// before it goes.  Judged by what shows and where.
+void TstFrameless::liveSceneGoesAmongTheLast()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    QFETCH(QList<int>, inside);
+    const auto untranslated = qScopeGuard([] { removeLanguage(); });
+    QVERIFY(installLanguage(language));
+    QCoreApplication::processEvents();
+    CCTitleBar *bar = win->bar();
+    win->setModel(QStringLiteral("V7"));
+    emit win->usbLinked(true);
+    win->setSceneName(4, name);
+    win->setPresetNumber(4);
+    const QString word = QCoreApplication::translate("CCTitleBar", "预设 ");
+    const QString whole = word + name;
+    auto *preset = child<QLabel>(bar, "presetLabel");
+    QCOMPARE(preset->text(), whole);
+    const auto shows = [bar](const char *n) { return child<QWidget>(bar, n)->isVisible(); };
+
+    QStringList faults;
+    bool cut = false;
+    bool gone = false;
+    for (int width = 1400; width >= 300; width -= 5) {
+        win->setMinimumWidth(width);
+        win->resize(width, 600);
+        win->grab();
+        const QString at = QStringLiteral("at %1 px: ").arg(width);
+        const bool controls = shows("modelLabel") && shows("linkIcon") && shows("musicSrcCombo")
+                && shows("hlMixCheck") && shows("sceneButton");
+        const bool lesser = shows("logoLabel") || shows("linkText") || shows("sourceLabel");
+        const bool showing = preset->isVisible();
+        const QString text = preset->text();
+        if (showing && !controls)
+            faults << at + QStringLiteral("the scene shows without all the controls");
+        if ((!showing || text != whole) && lesser)
+            faults << at
+                            + QStringLiteral("the scene is cut or gone while the logo, link text "
+                                             "or source label shows");
+        if (!showing) {
+            if (!gone && !cut)
+                faults << at + QStringLiteral("the scene went before it was cut");
+            gone = true;
+            continue;
+        }
+        if (text != whole) {
+            cut = true;
+            const QString kept = text.chopped(1);
+            if (!text.endsWith(QChar(0x2026)) || !whole.startsWith(kept)
+                || (kept.size() > word.size() && inside.contains(kept.size() - word.size())))
+                faults << at + QStringLiteral("\"%1\" is no cut of \"%2\"").arg(text, whole);
+        }
+        faults << paintedTextFaults(preset, at + QStringLiteral("the scene label"));
+        if (preset->x() + preset->width() > child<QWidget>(bar, "settingsButton")->x())
+            faults << at + QStringLiteral("the scene label reaches the window buttons");
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    QVERIFY(gone);
 }
 
 void TstFrameless::requests_data()

@@ -1,6 +1,7 @@
 #include "../frame/focusringcheck.h"
 #include "../frame/modaldriver.h"
 #include "../frame/tabchaincheck.h"
+#include "apptranslator.h"
 #include "ccbutton.h"
 #include "ccchnbtn.h"
 #include "cccombox.h"
@@ -8,17 +9,22 @@
 #include "cceqgainshootthrough.h"
 #include "cceqpanel_input10.h"
 #include "ccg9config.h"
+#include "ccloadersinglesceneonmachine.h"
 #include "ccmixinputvolslider.h"
+#include "ccpopscene.h"
 #include "cctitlebar.h"
 #include "ccusbloading.h"
 #include "delaycalcdialog.h"
+#include "editedchannelcaption.h"
 #include "eqbandrow.h"
 #include "g9inputchn.h"
 #include "g9window.h"
 #include "highinputpanel.h"
 #include "inputvoldialog.h"
+#include "paintedtextfaults.h"
 #include "reportbytes.h"
 #include "scenefile.h"
+#include "smallscreens.h"
 #include "testevents.h"
 #include "windowfixture.h"
 #include "windowroads.h"
@@ -28,8 +34,10 @@
 #include <cstring>
 #include <memory>
 #include <QJsonArray>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -52,6 +60,8 @@ private slots:
     void loadingBoxFollowsTheRead();
     void heartbeatUpdatesTheTitleBar_data();
     void heartbeatUpdatesTheTitleBar();
+    void recalledSceneShowsOnASmallScreen_data();
+    void recalledSceneShowsOnASmallScreen();
     void settingsOpenedAgainShowWhatWasSent_data();
     void settingsOpenedAgainShowWhatWasSent();
     void musicSourceGoesThroughTheTable_data();
@@ -372,6 +382,82 @@ void TestModelWindow::heartbeatUpdatesTheTitleBar()
     }
 }
 
+void TestModelWindow::recalledSceneShowsOnASmallScreen_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QRect>("room"); // the screen's available area at its scale
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("V7 on 1280 x 720 at 150 %, it")
+            << quint32(Model::V7) << QRect(0, 0, 853, 480) << "it"
+            << "Furgone Rossi";
+    QTest::newRow("R3 on 1366 x 768 at 125 %, cn")
+            << quint32(Model::R3) << QRect(0, 0, 1093, 614) << "cn"
+            << "Furgone Rossi";
+    // The longest name a scene holds, on the narrowest bar.
+    QTest::newRow("V7 on 1280 x 720 at 150 %, de, 19 letters")
+            << quint32(Model::V7) << QRect(0, 0, 853, 480) << "de"
+            << "Furgone Rossi Mario";
+}
+
+// A scene recalled through the scene dialog as a user does (the title bar's
+// scene button, "load a scene from the device", its row, OK) on a small
+// screen: the amplifier holds the scene, and the title bar names it beside
+// its controls, whole or cut to whole characters and an ellipsis, its text
+// drawn whole within its label and clear of the window buttons.
+void TestModelWindow::recalledSceneShowsOnASmallScreen()
+{
+    QFETCH(quint32, model);
+    QFETCH(QRect, room);
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    const ScreenRoom screen(room);
+    const auto untranslated = qScopeGuard([] { removeLanguage(); });
+    QVERIFY(installLanguage(language));
+    WindowRun run{Select(model)};
+    run.seed();
+    AppVar scene = run.amp().image(4);
+    std::memset(scene.name, 0, sizeof scene.name);
+    std::memcpy(scene.name, name.toUtf8().constData(), size_t(name.toUtf8().size()));
+    run.amp().setImage(4, scene);
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QCOMPARE(w->windowHandle()->geometry(), room);
+
+    auto *bar = w->findChild<CCTitleBar *>();
+    auto *sceneButton = bar->findChild<QPushButton *>(QStringLiteral("sceneButton"));
+    QVERIFY(sceneButton->isVisible());
+    whenModal<CCPopScene>([](CCPopScene *d) {
+        whenModal<CCLoaderSingleSceneOnMachine>([](CCLoaderSingleSceneOnMachine *l) {
+            auto *list = l->findChild<QListWidget *>(QStringLiteral("sceneList"));
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(3)).center());
+            QTest::mouseClick(l->findChild<QPushButton *>(QStringLiteral("okButton")),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(d->findChild<QPushButton *>(QStringLiteral("loadSceneButton")),
+                          Qt::LeftButton);
+    });
+    QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {},
+                      sceneButton->mapTo(w, sceneButton->rect().center()));
+    const QString whole = QCoreApplication::translate("CCTitleBar", "预设 ") + name;
+    auto *label = bar->findChild<QLabel *>(QStringLiteral("presetLabel"));
+    TICK_VERIFY(!w->loadingBox() && label->isVisible() && label->text().startsWith(whole.left(3)));
+    QCOMPARE(quint16(run.amp().image(0).out[0].levelWord), quint16(104));
+
+    w->grab();
+    const QString shown = label->text();
+    QVERIFY2(shown == whole
+                     || (shown.endsWith(QChar(0x2026)) && whole.startsWith(shown.chopped(1))),
+             qPrintable(shown));
+    for (const char *control : {"modelLabel", "linkIcon", "musicSrcCombo", "hlMixCheck"})
+        QVERIFY2(bar->findChild<QWidget *>(QLatin1String(control))->isVisible(), control);
+    const QStringList faults = paintedTextFaults(label, QStringLiteral("the scene label"));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    QVERIFY(label->geometry().right()
+            < bar->findChild<QWidget *>(QStringLiteral("settingsButton"))->x());
+}
+
 void TestModelWindow::settingsOpenedAgainShowWhatWasSent_data()
 {
     QTest::addColumn<quint32>("model");
@@ -507,34 +593,34 @@ void TestModelWindow::layoutFollowsTheWindow_data()
     QTest::addColumn<QRect>("buttons");
     QTest::addColumn<int>("volumeWidth");
     QTest::addColumn<int>("stripWidth");
-    QTest::newRow("W47") << quint32(Model::W47) << QRect(0, 272, 1161, 209)
+    QTest::newRow("W47") << quint32(Model::W47) << QRect(0, 252, 1161, 209)
                          << QRect(3, 481, 1410, 322) << QRect(1170, 244, 240, 237)
                          << QRect(1170, 138, 168, 106) << 72 << 172;
-    QTest::newRow("F5") << quint32(Model::F5) << QRect(0, 282, 1120, 199)
+    QTest::newRow("F5") << quint32(Model::F5) << QRect(0, 262, 1120, 199)
                         << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
                         << QRect(1129, 154, 161, 101) << 69 << 165;
-    QTest::newRow("R3") << quint32(Model::R3) << QRect(0, 282, 1120, 199)
+    QTest::newRow("R3") << quint32(Model::R3) << QRect(0, 262, 1120, 199)
                         << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
                         << QRect(1129, 154, 161, 101) << 69 << 165;
-    QTest::newRow("G9Ace") << quint32(Model::G9Ace) << QRect(0, 282, 1120, 199)
+    QTest::newRow("G9Ace") << quint32(Model::G9Ace) << QRect(0, 262, 1120, 199)
                            << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
                            << QRect(1129, 154, 161, 101) << 69 << 165;
-    QTest::newRow("ORBI59") << quint32(Model::ORBI59) << QRect(0, 282, 1144, 199)
+    QTest::newRow("ORBI59") << quint32(Model::ORBI59) << QRect(0, 262, 1144, 199)
                             << QRect(3, 481, 1390, 284) << QRect(1153, 255, 237, 226)
                             << QRect(1153, 154, 165, 101) << 71 << 169;
-    QTest::newRow("J35") << quint32(Model::J35) << QRect(0, 272, 1161, 209)
+    QTest::newRow("J35") << quint32(Model::J35) << QRect(0, 252, 1161, 209)
                          << QRect(3, 481, 1410, 322) << QRect(1170, 244, 240, 237)
                          << QRect(1170, 138, 168, 106) << 72 << 172;
-    QTest::newRow("H2") << quint32(Model::H2) << QRect(0, 282, 1144, 199)
+    QTest::newRow("H2") << quint32(Model::H2) << QRect(0, 262, 1144, 199)
                         << QRect(3, 481, 1390, 284) << QRect(1153, 255, 237, 226)
                         << QRect(1153, 154, 165, 101) << 71 << 169;
-    QTest::newRow("V7") << quint32(Model::V7) << QRect(0, 282, 1120, 199)
+    QTest::newRow("V7") << quint32(Model::V7) << QRect(0, 262, 1120, 199)
                         << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
                         << QRect(1129, 154, 161, 101) << 69 << 165;
-    QTest::newRow("R3Lite") << quint32(Model::R3Lite) << QRect(0, 282, 1120, 199)
+    QTest::newRow("R3Lite") << quint32(Model::R3Lite) << QRect(0, 262, 1120, 199)
                             << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
                             << QRect(1129, 154, 161, 101) << 69 << 165;
-    QTest::newRow("G9") << quint32(Model::G9) << QRect(0, 282, 1120, 199)
+    QTest::newRow("G9") << quint32(Model::G9) << QRect(0, 262, 1120, 199)
                         << QRect(3, 481, 1360, 284) << QRect(1129, 255, 231, 226)
                         << QRect(1129, 154, 161, 101) << 69 << 165;
 }
@@ -563,6 +649,10 @@ void TestModelWindow::layoutFollowsTheWindow()
     QCOMPARE(w->equilibrium()->width(), stripWidth);
     QCOMPARE(w->equilibrium()->x(), eq.width());
     QCOMPARE(w->splinePanel()->geometry(), QRect(0, 40, eq.width(), eq.y() - 40));
+    // The edited channel's caption in the row between the table and the section.
+    const QRect caption = w->channelCaption()->geometry();
+    QCOMPARE(caption.top(), eq.bottom() + 1);
+    QVERIFY(caption.left() >= 0 && caption.right() <= eq.right() && caption.bottom() < panel.top());
 
     // A bigger window: everything follows at the next paint.
     w->resize(1600, 900);

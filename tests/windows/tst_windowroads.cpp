@@ -1,18 +1,22 @@
 #include "../frame/focusringcheck.h"
 #include "../frame/modaldriver.h"
+#include "captioncheck.h"
 #include "ccchnbtn.h"
 #include "ccchnvolslider.h"
 #include "cccombox.h"
 #include "cceqgainshootthrough.h"
 #include "cceqvolslider.h"
 #include "ccmsgboxchnname.h"
+#include "cctitlebar.h"
 #include "contentscroller.h"
+#include "editedchannelcaption.h"
 #include "smallscreens.h"
 #include "testevents.h"
 #include "windowroads.h"
 
 #include <cstring>
 #include <optional>
+#include <tuple>
 #include <QAbstractItemView>
 
 // The parameter roads end to end, table-driven over the model windows: the
@@ -44,6 +48,10 @@ private slots:
     void crossoverEditsFollowTheEditedChannel();
     void crossoverSetFromTheKeyboard_data();
     void crossoverSetFromTheKeyboard();
+    void editedChannelNamedInView_data();
+    void editedChannelNamedInView();
+    void editedChannelNamedInASmallWindow_data();
+    void editedChannelNamedInASmallWindow();
     void smallScreenWheel_data();
     void smallScreenWheel();
     void smallScreenSpinBelongsToWhatItBeganOver_data();
@@ -68,6 +76,8 @@ private slots:
     void smallScreenHandlesAtTheScreenEdge();
     void resizeBorderAlongEveryEdge_data();
     void resizeBorderAlongEveryEdge();
+    void borderDragsKeepToTheScreen_data();
+    void borderDragsKeepToTheScreen();
     void withoutBridgesTheNeighbourStays_data();
     void withoutBridgesTheNeighbourStays();
 };
@@ -574,7 +584,222 @@ QPoint spotOfKind(ModelWindow *w, const WheelKind &kind)
     return QPoint();
 }
 
+// A hand's drag through the window's handle of its side at `side` (0 left,
+// 1 right, 2 bottom, 3 bottom right corner) by `by` in `steps` moves: a
+// hover beside the side, then on it a pixel inside, a press, the moves and
+// a release.  A window outside `room` after a move is told in `faults`.
+QRect dragSide(QWidget *w, int side, const QPoint &by, int steps, const QRect &room,
+               QStringList &faults)
+{
+    QWindow *handle = w->windowHandle();
+    const QPoint at = side == 0 ? QPoint(1, w->height() / 2)
+            : side == 1         ? QPoint(w->width() - 2, w->height() / 2)
+            : side == 2         ? QPoint(w->width() / 2, w->height() - 2)
+                                : QPoint(w->width() - 2, w->height() - 2);
+    const QPoint from = handle->mapToGlobal(at);
+    const QPoint inside(side == 0 ? 8 : side == 2 ? 0 : -8, side >= 2 ? -8 : 0);
+    QTest::mouseMove(handle, at + inside);
+    QTest::mouseMove(handle, at);
+    QTest::mousePress(handle, Qt::LeftButton, {}, at);
+    for (int step = 1; step <= steps; ++step) {
+        QTest::mouseMove(handle, handle->mapFromGlobal(from + by * step / steps));
+        QCoreApplication::processEvents();
+        if (!room.contains(handle->geometry()))
+            faults << QStringLiteral("side %1 by %2,%3: the window at %4,%5 %6x%7")
+                              .arg(side)
+                              .arg(by.x())
+                              .arg(by.y())
+                              .arg(handle->geometry().x())
+                              .arg(handle->geometry().y())
+                              .arg(handle->geometry().width())
+                              .arg(handle->geometry().height());
+    }
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, handle->mapFromGlobal(from + by));
+    QCoreApplication::processEvents();
+    return handle->geometry();
+}
+
 } // namespace
+
+void TestWindowRoads::editedChannelNamedInView_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QString>("way"); // how the user selects the channel
+    for (const auto &[name, model] : {std::pair{"G9Ace", Model::G9Ace},
+                                      std::pair{"W47", Model::W47}, std::pair{"H2", Model::H2}}) {
+        for (const char *way : {"selector", "rename", "keyboard"})
+            QTest::addRow("%s, %s", name, way) << quint32(model) << QString::fromLatin1(way);
+    }
+}
+
+// On a 960 x 540 screen, the view scrolled by its bars so that the crossover
+// editor is in view and the selected channel's strip head is not: in view
+// with the editors, a caption names the channel they act on by its number
+// on its colour and its name, before and after the user selects another
+// channel (a click on its head, a rename's double click on it, or Tab to it
+// and Space, the view scrolled back to its head first).  Judged by the
+// caption's pixels and texts and by the amplifier: a low-pass frequency
+// typed into the editor in view reaches the channel named.
+void TestWindowRoads::editedChannelNamedInView()
+{
+    QFETCH(quint32, model);
+    QFETCH(QString, way);
+    const ScreenRoom screen(QRect(0, 0, 960, 540));
+    RoadRun run{Select(model)};
+    // No bridge or link group: the channel typed into is the only one written.
+    QVERIFY(run.start([](AppVar &img) {
+        img.bridgeWord = 0;
+        std::memset(img.linkGroups, 0, sizeof img.linkGroups);
+    }));
+    QApplication::setActiveWindow(run.window);
+    QVERIFY(QTest::qWaitForWindowActive(run.window));
+    ModelWindow *w = run.window;
+    ContentScroller *s = w->contentScroller();
+    QWindow *handle = w->windowHandle();
+    const auto rectIn = [w](const QWidget *c) { return QRect(c->mapTo(w, QPoint()), c->size()); };
+
+    // The editors in view and the head not, by the bars; what the caption
+    // shows there.
+    const auto named = [&](int head) {
+        const QRect view = showView(w, s, QPoint(s->horizontalScrollBar()->maximum(), 0));
+        const QImage shot = w->grab().toImage();
+        QStringList faults;
+        if (!view.contains(rectIn(w->filter(w->currentChannel()))))
+            faults << QStringLiteral("the crossover editor is not in view");
+        if (view.intersects(rectIn(run.strip(head)->channelButton())))
+            faults << QStringLiteral("the head of CH%1 is in view").arg(head + 1);
+        EditedChannelCaption *caption = w->channelCaption();
+        if (!caption->isVisible() || !view.contains(rectIn(caption)))
+            faults << QStringLiteral("the caption is not in view");
+        const QLabel *number = caption->numberLabel();
+        const QColor chip = shot.pixelColor(rectIn(number).center()
+                                            + QPoint(0, rectIn(number).height() / 2 - 2));
+        return std::make_tuple(
+                faults, number->text(),
+                caption->nameLabel()->isVisible() ? caption->nameLabel()->text() : QString(), chip);
+    };
+    // The names the amplifier holds, which the caption shows unless they
+    // are the number itself.
+    const auto held = [&](int c) {
+        const OutChannelRecord &r = run.amp().image(0).out[c];
+        const QString name = QString::fromUtf8(r.name, int(qstrnlen(r.name, sizeof r.name)));
+        return name == QStringLiteral("CH%1").arg(c + 1) ? QString() : name;
+    };
+    auto [before, number, name, chip] = named(0);
+    QVERIFY2(before.isEmpty(), qPrintable(before.join(QStringLiteral("; "))));
+    QCOMPARE(number, QStringLiteral("CH1"));
+    QCOMPARE(name, held(0));
+    QCOMPARE(chip, QColor(0xFF, 0x00, 0x00));
+
+    // Channel 2's head brought into view by the bars, and selected.
+    showView(w, s, QPoint());
+    CCChnBtn *head = run.strip(1)->channelButton();
+    const QPoint at = head->mapTo(w, head->rect().center());
+    QString typed;
+    if (way == QLatin1String("selector")) {
+        QTest::mouseClick(handle, Qt::LeftButton, {}, at);
+    } else if (way == QLatin1String("rename")) {
+        typed = QStringLiteral("Sub L");
+        whenModal<CCMsgBoxChnName>([&typed](CCMsgBoxChnName *box) {
+            QApplication::setActiveWindow(box);
+            QTest::keyClicks(box->nameField(), typed);
+            QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+        });
+        QTest::mouseDClick(handle, Qt::LeftButton, {}, at);
+    } else {
+        head->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(handle, Qt::Key_Space);
+    }
+    QCOMPARE(w->currentChannel(), 1);
+    auto [after, numberAfter, nameAfter, chipAfter] = named(1);
+    QVERIFY2(after.isEmpty(), qPrintable(after.join(QStringLiteral("; "))));
+    QCOMPARE(numberAfter, QStringLiteral("CH2"));
+    QCOMPARE(nameAfter, typed.isEmpty() ? held(1) : typed);
+    QCOMPARE(chipAfter, QColor(0xFF, 0xBF, 0x27));
+
+    run.sent();
+    const OutChannelRecord first = run.amp().image(0).out[0];
+    typeInto(filterFields(w->filter(w->currentChannel())).at(1), QStringLiteral("80"));
+    run.sent();
+    QCOMPARE(int(run.amp().image(0).out[1].lpFreq), 80);
+    QCOMPARE(int(run.amp().image(0).out[0].lpFreq), int(first.lpFreq));
+}
+
+void TestWindowRoads::editedChannelNamedInASmallWindow_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<int>("side"); // dragged inward, as dragSide() takes it
+    // By so much, or (none) across the screen, as far as a hand goes.
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<QString>("name"); // CH1's
+    const QString door = QStringLiteral("T\u00FCr vorn");
+    QTest::newRow("G9Ace on 960 x 540, the bottom up")
+            << quint32(Model::G9Ace) << QRect(0, 0, 960, 540) << 2 << QPoint(0, -300) << door;
+    QTest::newRow("W47 on 960 x 540, the corner in")
+            << quint32(Model::W47) << QRect(0, 0, 960, 540) << 3 << QPoint(-460, -280) << door;
+    QTest::newRow("H2 on 1280 x 720 at 150 %, the bottom up")
+            << quint32(Model::H2) << QRect(0, 0, 853, 480) << 2 << QPoint(0, -230) << door;
+    // Narrower than the crossover editor's column and a caption beside it.
+    QTest::newRow("G9Ace on 960 x 540, the left side in")
+            << quint32(Model::G9Ace) << QRect(0, 0, 960, 540) << 0 << QPoint(680, 0) << door;
+    QTest::newRow("H2 on 1280 x 720 at 150 %, the corner in")
+            << quint32(Model::H2) << QRect(0, 0, 853, 480) << 3 << QPoint(-600, -330) << door;
+    QTest::newRow("W47 on 1366 x 768 at 100 %, the corner in")
+            << quint32(Model::W47) << QRect(0, 0, 1366, 768) << 3 << QPoint(-1000, -289) << door;
+    // The least window, with the widest name a channel holds.
+    QTest::newRow("V7 on 1280 x 720 at 150 %, the corner in as far as it goes")
+            << quint32(Model::V7) << QRect(0, 0, 853, 480) << 3 << QPoint()
+            << QStringLiteral("WWWWWWWWWW");
+}
+
+// A window made smaller by a border drag than its screen, so that no view
+// holds both the band table and the row below it, or than the crossover
+// editor's column and a caption beside it: in every view of the content,
+// scrolled by its bars, that shows a control of the chart, the band table or
+// the crossover editor whole, the caption is whole in view and on top, CH1
+// on its colour and its name whole, or where the view is too narrow for it,
+// cut after whole characters.
+void TestWindowRoads::editedChannelNamedInASmallWindow()
+{
+    QFETCH(quint32, model);
+    QFETCH(QRect, room);
+    QFETCH(int, side);
+    QFETCH(QPoint, by);
+    QFETCH(QString, name);
+    const ScreenRoom screen(room);
+    RoadRun run{Select(model)};
+    QVERIFY(run.start([&name](AppVar &img) {
+        std::memset(img.out[0].name, 0, sizeof img.out[0].name);
+        std::memcpy(img.out[0].name, name.toUtf8().constData(), size_t(name.toUtf8().size()));
+    }));
+    ModelWindow *w = run.window;
+    QStringList faults;
+    if (by.isNull()) {
+        const QRect least
+                = dragSide(w, side, room.topLeft() - room.bottomRight(), 40, room, faults);
+        QVERIFY(least.width() < room.width() / 4 && least.height() < room.height() / 4);
+    } else {
+        // Each press is a pixel inside the side, which then follows the pointer.
+        QRect want = w->windowHandle()->geometry();
+        if (side == 0)
+            want.setLeft(want.left() + by.x() + 1);
+        else
+            want.setBottomRight(want.bottomRight() + by - QPoint(by.x() ? 1 : 0, by.y() ? 1 : 0));
+        QCOMPARE(dragSide(w, side, by, 4, room, faults), want);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+
+    ContentScroller *s = w->contentScroller();
+    const QList<QWidget *> controls = editorControls(w);
+    for (const QPoint &at : scrollViews(s)) {
+        const QRect view = showView(w, s, at);
+        for (const QString &fault :
+             captionFaults(w, view, controls, QStringLiteral("CH1"), name, QColor(0xFF, 0, 0)))
+            faults << QStringLiteral("view at %1,%2: ").arg(at.x()).arg(at.y()) + fault;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
 
 void TestWindowRoads::smallScreenWheel_data()
 {
@@ -1627,10 +1852,10 @@ void TestWindowRoads::smallScreenHandlesAtTheScreenEdge_data()
     QTest::newRow("R3 on 960 x 540") << quint32(Model::R3) << QRect(0, 0, 960, 540);
 }
 
-// A window that fills its screen at its least size cannot be resized from
-// its right or bottom side: there a bar's handle is the bar's up to the
-// window's outermost column or row, where the screen's edge stops a hand's
-// pointer, and a drag on it scrolls the view.
+// A window that fills its screen, though a drag could make it smaller: on
+// its right and bottom sides a bar's handle is the bar's on the window's
+// outermost column or row, where the screen's edge stops a hand's pointer,
+// and a drag on it scrolls the view.
 void TestWindowRoads::smallScreenHandlesAtTheScreenEdge()
 {
     QFETCH(quint32, model);
@@ -1641,7 +1866,7 @@ void TestWindowRoads::smallScreenHandlesAtTheScreenEdge()
     ModelWindow *w = run.window;
     QWindow *handle = w->windowHandle();
     QCOMPARE(handle->geometry(), room);
-    QCOMPARE(w->minimumSize(), room.size());
+    QVERIFY(w->width() > w->minimumWidth() && w->height() > w->minimumHeight());
     QScrollBar *h = w->contentScroller()->horizontalScrollBar();
     QScrollBar *v = w->contentScroller()->verticalScrollBar();
     QVERIFY(h->isVisible() && v->isVisible());
@@ -1770,6 +1995,119 @@ void TestWindowRoads::resizeBorderAlongEveryEdge()
         QCoreApplication::processEvents();
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestWindowRoads::borderDragsKeepToTheScreen_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QRect>("room");
+    // The window's minimum where the screen holds it; none on a smaller
+    // screen, where the window fills it and may be made far smaller.
+    QTest::addColumn<QSize>("minimum");
+    // The screens' available areas in the logical pixels of their scale.
+    QTest::newRow("R3 on 1366 x 768 at 125 %")
+            << quint32(Model::R3) << QRect(0, 0, 1093, 614) << QSize();
+    QTest::newRow("W47 on 1366 x 768 at 150 %")
+            << quint32(Model::W47) << QRect(0, 0, 911, 512) << QSize();
+    QTest::newRow("H2 on 1280 x 720 at 125 %")
+            << quint32(Model::H2) << QRect(0, 0, 1024, 576) << QSize();
+    QTest::newRow("V7 on 1280 x 720 at 150 %")
+            << quint32(Model::V7) << QRect(0, 0, 853, 480) << QSize();
+    QTest::newRow("W47 on 1920 x 1080 at 100 %")
+            << quint32(Model::W47) << QRect(0, 0, 1920, 1080) << QSize(1416, 806);
+}
+
+// A hand's drags on the border of a window on its screen (filling a small
+// one, at its minimum on one that holds that), each a hover beside the
+// border, then on it, a press, moves and a release: a side dragged inward
+// follows the pointer below the screen's size, not below the window's
+// minimum (a move that would take it there is dropped whole), one dragged
+// outward stops at the screen's available area however far the pointer
+// goes, the window within it after every move.  Dragged inward as far as
+// the hand goes, the window ends at its minimum, as near as the hand's moves
+// come to it, or on a small screen well below the screen, its title bar's
+// four buttons whole and taking their clicks, its content scrolling.
+void TestWindowRoads::borderDragsKeepToTheScreen()
+{
+    QFETCH(quint32, model);
+    QFETCH(QRect, room);
+    QFETCH(QSize, minimum);
+    const ScreenRoom screen(room);
+    RoadRun run{Select(model)};
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    QWindow *handle = w->windowHandle();
+    if (minimum.isEmpty()) {
+        QCOMPARE(handle->geometry(), room);
+    } else {
+        QCOMPARE(handle->geometry().size(), minimum);
+        QVERIFY(room.contains(handle->geometry()));
+    }
+
+    // Where a drag of `side` by `by` in `steps` moves leaves the window:
+    // each press is a pixel inside the side, which then follows the pointer
+    // no further out than the screen's available area, each move kept only
+    // where the window stays at or above its minimum.
+    const auto dragged = [&](int side, const QPoint &by, int steps) {
+        const QRect from = handle->geometry();
+        QRect r = from;
+        for (int step = 1; step <= steps; ++step) {
+            const QPoint d = by * step / steps;
+            QRect next = r;
+            if (side == 0)
+                next.setLeft(qMax(room.left(), from.left() + 1 + d.x()));
+            if (side == 1 || side == 3)
+                next.setRight(qMin(room.right(), from.right() - 1 + d.x()));
+            if (side >= 2)
+                next.setBottom(qMin(room.bottom(), from.bottom() - 1 + d.y()));
+            if (next.width() >= minimum.width() && next.height() >= minimum.height())
+                r = next;
+        }
+        return r;
+    };
+    QStringList faults;
+    const int x = room.width() / 2;
+    const int y = room.height() / 2;
+    for (int side : {1, 0, 2, 3}) {
+        const QPoint in(side == 0 ? x : side == 2 ? 0 : -x, side >= 2 ? -y : 0);
+        for (const QPoint &by : {in, -in * 2}) {
+            const QRect want = dragged(side, by, 4);
+            QCOMPARE(dragSide(w, side, by, 4, room, faults), want);
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+
+    // As far as a hand goes, in moves of a few dozen pixels: on a small
+    // screen down to where the content scrolls within the window.
+    const QPoint across = room.topLeft() - room.bottomRight();
+    if (!minimum.isEmpty()) {
+        const QRect want = dragged(3, across, 40);
+        QCOMPARE(dragSide(w, 3, across, 40, room, faults), want);
+    } else {
+        const QRect least = dragSide(w, 3, across, 40, room, faults);
+        QVERIFY2(least.width() < room.width() / 4 && least.height() < room.height() / 3,
+                 qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+    }
+    auto *bar = w->findChild<CCTitleBar *>();
+    QCOMPARE(bar->geometry(), QRect(0, 0, w->width(), w->titleBarHeight()));
+    for (const char *name : {"settingsButton", "minButton", "maxButton", "closeButton"}) {
+        auto *button = bar->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY(button && button->isVisible());
+        QVERIFY2(reachableIn(w, button, bar->geometry()), name);
+    }
+    if (!minimum.isEmpty())
+        return; // the content needs no bars there
+    // A notch down, and one of the tilt wheel, over the view scroll it.
+    ContentScroller *s = w->contentScroller();
+    const QPoint view = s->viewport()->mapTo(w, s->viewport()->rect().center());
+    unsigned long time = 100000;
+    for (QScrollBar *b : {s->verticalScrollBar(), s->horizontalScrollBar()}) {
+        QVERIFY(b->isVisible());
+        const int was = b->value();
+        const QPoint notch = b->orientation() == Qt::Vertical ? QPoint(0, -120) : QPoint(-120, 0);
+        wheelAt(w, notch, view, time += 10000);
+        QVERIFY(b->value() > was);
+    }
 }
 
 void TestWindowRoads::withoutBridgesTheNeighbourStays_data()

@@ -1,13 +1,20 @@
+#include "allchannelpanel.h"
 #include "appfonts.h"
 #include "apptranslator.h"
 #include "appvar.h"
+#include "captioncheck.h"
 #include "ccchnbtn.h"
 #include "ccchnvolslider.h"
 #include "ccdelayunitbtn.h"
+#include "cceqgainallch.h"
+#include "cceqpanel.h"
 #include "ccfilter.h"
 #include "cctitlebar.h"
 #include "ccvolsliderbase.h"
 #include "deviceinfo.h"
+#include "editedchannelcaption.h"
+#include "eqbandrow.h"
+#include "eqbandtable.h"
 #include "modelflags.h"
 #include "modelwindow.h"
 #include "outputstrip.h"
@@ -40,7 +47,9 @@
 // over it; the crossover titles keep their row's size.  And every model's
 // window on each of a laptop's small screens: within the screen, every
 // control of its strips and crossover editor brought into view by the
-// scroll bars, every text whole on the window's pixels.
+// scroll bars, the edited channel named in every view that shows its
+// editors, there and in the window made narrow and short, every text whole
+// on the window's pixels.
 class TestWindowTextFit : public QObject
 {
     Q_OBJECT
@@ -388,6 +397,23 @@ void TestWindowTextFit::smallScreens()
             shown << w;
     }
     faults << viewFaults(window.get(), window->contentScroller(), shown, describe);
+    // Every view that shows the crossover editor or a band of the table whole
+    // shows the caption naming their channel whole.
+    const auto whole = [&](const QWidget *w, const QRect &view) {
+        return view.contains(QRect(w->mapTo(window.get(), QPoint()), w->size()));
+    };
+    QWidget *caption = window->channelCaption();
+    const EqBandTable *table = window->eqPanel(window->currentChannel())->table();
+    for (const QPoint &at : scrollViews(window->contentScroller())) {
+        const QRect view = showView(window.get(), window->contentScroller(), at);
+        bool editors = whole(filter, view);
+        for (int b = 0; b < table->bandCount() && !editors; ++b)
+            editors = whole(table->row(b), view);
+        if (editors && !whole(caption, view))
+            faults << QStringLiteral("the view at %1,%2 shows the editors without their caption")
+                              .arg(at.x())
+                              .arg(at.y());
+    }
     // From the first view, the keyboard's focus on the last channel's delay
     // field brings it into view.
     ContentScroller *scroller = window->contentScroller();
@@ -405,6 +431,20 @@ void TestWindowTextFit::smallScreens()
                         + QStringLiteral(" does not come into view with the focus");
     QStringList scaleFaults;
     textFaults(window.get(), &faults, &scaleFaults);
+    // Made narrow and short beside another program: wherever a view shows
+    // a control of the editors, it shows their caption whole.
+    window->resize(300, room.height() / 2);
+    window->grab();
+    const QList<QWidget *> editors = editorControls(window.get());
+    const QString head = window->chnPanel()->strip(0)->channelButton()->name();
+    for (const QPoint &at : scrollViews(scroller)) {
+        const QRect view = showView(window.get(), scroller, at);
+        for (const QString &fault :
+             captionFaults(window.get(), view, editors, QStringLiteral("CH1"),
+                           head == QLatin1String("CH1") ? QString() : head, QColor(0xFF, 0, 0)))
+            faults << QStringLiteral("narrowed, the view at %1,%2: ").arg(at.x()).arg(at.y())
+                            + fault;
+    }
     window.reset();
     QCoreApplication::removeTranslator(&translator);
     verifyNoFaults(faults, scaleFaults);
