@@ -94,6 +94,10 @@
         <source>提示</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>未连接设备,请连接DSP后再试！</source>
+        <translation>未连接设备,请连接DSP后再试！</translation>
+    </message>
 </context>
 <context>
     <name>CCEQGainSingleCh</name>

@@ -94,6 +94,10 @@
         <source>提示</source>
         <translation>Hinweis</translation>
     </message>
+    <message>
+        <source>未连接设备,请连接DSP后再试！</source>
+        <translation>Kein Verstärker verbunden. Bitte den DSP anschließen und erneut versuchen.</translation>
+    </message>
 </context>
 <context>
     <name>CCEQGainSingleCh</name>

@@ -94,6 +94,10 @@
         <source>提示</source>
         <translation>Notice</translation>
     </message>
+    <message>
+        <source>未连接设备,请连接DSP后再试！</source>
+        <translation>No amplifier is connected. Please connect the DSP and try again.</translation>
+    </message>
 </context>
 <context>
     <name>CCEQGainSingleCh</name>

@@ -94,6 +94,10 @@
         <source>提示</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>未连接设备,请连接DSP后再试！</source>
+        <translation>Aucun amplificateur connecté. Veuillez connecter le DSP et réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>CCEQGainSingleCh</name>

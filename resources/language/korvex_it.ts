@@ -94,6 +94,10 @@
         <source>提示</source>
         <translation>Avviso</translation>
     </message>
+    <message>
+        <source>未连接设备,请连接DSP后再试！</source>
+        <translation>Nessun amplificatore collegato. Collegare il DSP e riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>CCEQGainSingleCh</name>

@@ -94,6 +94,10 @@
         <source>提示</source>
         <translation>알림</translation>
     </message>
+    <message>
+        <source>未连接设备,请连接DSP后再试！</source>
+        <translation>연결된 앰프가 없습니다. DSP를 연결한 후 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>CCEQGainSingleCh</name>

@@ -94,6 +94,10 @@
         <source>提示</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>未连接设备,请连接DSP后再试！</source>
+        <translation>No hay ningún amplificador conectado. Conecte el DSP e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>CCEQGainSingleCh</name>

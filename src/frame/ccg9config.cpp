@@ -361,6 +361,8 @@ void CCG9Config::onMuteTime(int time)
 
 void CCG9Config::onBtnDefault()
 {
+    if (!m_gate.admits())
+        return;
     const auto answer = QMessageBox::warning(
             nullptr, tr("提示"), tr("该操作将引起设备重启并恢复到出厂时的状态"),
             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton);
@@ -403,6 +405,8 @@ void CCG9Config::onAbout()
 
 void CCG9Config::onUpdateFireWare()
 {
+    if (!m_gate.admits())
+        return;
     QSettings settings = AppSettings::store();
     const QString dir = settings.value(QStringLiteral("fireWarePath"), FileDialogs::defaultFolder())
                                 .toString();

@@ -2,6 +2,7 @@
 #define CCG9CONFIG_H
 
 #include "ccpopupframeless.h"
+#include "devicegate.h"
 #include "imagerule.h"
 #include "numericfield.h"
 
@@ -39,6 +40,9 @@ public:
     void setHLThresDb(int db);
     void setAuxThresDb(int db);
     void setOptThresDb(int db);
+    // Asked before the factory reset and the firmware update; a refused one
+    // asks nothing and opens nothing.
+    void setDeviceGate(const DeviceGate &gate) { m_gate = gate; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -72,6 +76,7 @@ protected:
 
 private:
     QPointer<CCFactoryGoingBox> resetBox;
+    DeviceGate m_gate;
     enum DbField { MixField, HLField, AuxField, OptField, DbFieldCount };
 
     void retranslate();

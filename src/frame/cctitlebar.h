@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class CCButton;
+class CCG9Config;
 class CCPopScene;
 class QCheckBox;
 class QComboBox;
@@ -45,6 +46,11 @@ public:
 
     QWidget *closeControl() const;
 
+    // Whether a device action may start: only while an amplifier is
+    // attached, as the bar shows it.  Without one the user is told so
+    // (deviceActionRefused) and nothing is changed or sent.
+    bool admitsDeviceAction();
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
@@ -75,6 +81,8 @@ signals:
     void OptThresDb(int db);
     // From the frame: the device acknowledged a factory reset.
     void factoryResetDone();
+    // A device action was asked with no amplifier attached.
+    void deviceActionRefused();
 
 public slots:
     void onCloseBtnClick();
@@ -96,6 +104,8 @@ protected:
 
 private:
     void buildMusicSrcCombo(const QStringList &names);
+    // The settings dialog shows the device's values as the bar holds them.
+    void fillSettings(CCG9Config *dlg) const;
     void fitTexts();
     void retranslate();
     void layoutChildren();

@@ -1,6 +1,8 @@
 #include "../frame/modaldriver.h"
+#include "ccbutton.h"
 #include "ccchnbtn.h"
 #include "ccdeletescene.h"
+#include "ccg9config.h"
 #include "cclistitemwidget.h"
 #include "ccloadersinglesceneonmachine.h"
 #include "ccmsgboxchnname.h"
@@ -61,6 +63,8 @@ private slots:
     void boxesAreModalToTheirWindow();
     void recallDuringTransferIsRefused_data();
     void recallDuringTransferIsRefused();
+    void deviceActionsWithoutAmplifierAreRefused_data();
+    void deviceActionsWithoutAmplifierAreRefused();
     void factoryResetReadsTheStateAgain();
     void failedSixSceneSavesAreTold();
     void sixSceneLoadShowsInTheLists_data();
@@ -1005,6 +1009,136 @@ void TestWindowScenes::recallDuringTransferIsRefused()
             QCOMPARE(QString::fromUtf8(run.amp().image(k).name), QStringLiteral("From file"));
     }
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowScenes::deviceActionsWithoutAmplifierAreRefused_data()
+{
+    QTest::addColumn<QString>("dialog"); // "scenes" or "settings"
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed"); // into the control, a field; else it is pressed
+    QTest::addColumn<bool>("refused");
+    const char *const scenes[][2] = {
+            {"load from the device", "loadSceneButton"},
+            {"save to the device", "saveSceneButton"},
+            {"delete on the device", "deleteSceneButton"},
+            {"upload of a scene file", "loadSingleFileButton"},
+            {"upload of a six-scene file", "loadAllFileButton"},
+            {"six device scenes to a file", "saveAllFileButton"},
+    };
+    for (const auto &row : scenes)
+        QTest::newRow(row[0]) << "scenes" << row[1] << QString() << true;
+    QTest::newRow("factory reset") << "settings"
+                                   << "defaultButton" << QString() << true;
+    QTest::newRow("firmware update") << "settings"
+                                     << "fireButton" << QString() << true;
+    QTest::newRow("mix level typed") << "settings"
+                                     << "mixEdit"
+                                     << "-20" << true;
+    QTest::newRow("threshold typed") << "settings"
+                                     << "hlEdit"
+                                     << "-30" << true;
+    // The state the window shows reaches no device: no refusal.
+    QTest::newRow("the current state to a file") << "scenes"
+                                                 << "saveSingleFileButton" << QString() << false;
+}
+
+// No amplifier attached, the window showing a state with bridges, links and
+// groups: each device action asked in the scene or the settings dialog is
+// refused at once with the tool's notice, opening nothing else (no list, file
+// dialog or question); the dialog stays, a typed value shows the held one
+// again, and the window's links and values, the live image and what the
+// frame sends are unchanged.
+void TestWindowScenes::deviceActionsWithoutAmplifierAreRefused()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    WindowRun run(Model::W47);
+    run.amp().unplug();
+    ModelWindow *w = run.open();
+    driveTicks(20);
+    QVERIFY(!w->isLinked());
+    QCOMPARE(titleText(w, "linkText"), QStringLiteral("未连接"));
+    liveAppVar = seededImage(run.profile(), run.amp().factoryImage(0));
+    w->reloadFromLiveImage("test");
+    const AppVar live = liveAppVar;
+    const int bridged = w->bridgeFlags();
+    const LinkMasks links = stripOf(w, 2)->linkMasks();
+    const GroupsRecord groups = w->sceneMiscPanel()->groups();
+    QVERIFY(bridged != 0 && links[2] != 0 && groups != GroupsRecord());
+    QList<QSignalSpy *> sends;
+    for (auto signal : {&CCFrameless::mixDb, &CCFrameless::HLThresDb})
+        sends << new QSignalSpy(w, signal);
+    sends << new QSignalSpy(w, &CCFrameless::resetDSP)
+          << new QSignalSpy(w, &CCFrameless::updateFire)
+          << new QSignalSpy(w->dsp(), &DSPCommunicator::eqParams_0x16);
+    const auto cleanUp = qScopeGuard([&] { qDeleteAll(sends); });
+
+    QString fault = QStringLiteral("the dialog did not open");
+    QStringList opened; // what else showed
+    const auto play = [&](QDialog *d) {
+        QApplication::setActiveWindow(d);
+        if (!QTest::qWaitForWindowActive(d))
+            return d->reject();
+        for (const char *kind : {"CCSceneListDialog", "QFileDialog", "QMessageBox"})
+            whenModal<QDialog>([&opened, kind](QDialog *other) {
+                if (other->inherits(kind)) {
+                    opened << QLatin1String(kind);
+                    other->reject();
+                }
+            });
+        auto *target = child<QWidget>(d, control.toLatin1().constData());
+        QString before;
+        if (auto *field = qobject_cast<QLineEdit *>(target)) {
+            before = field->text();
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(target, Qt::LeftButton);
+        }
+        QCoreApplication::processEvents();
+        QString told;
+        for (QDialog *box : w->notices()->openBoxes()) {
+            if (auto *notice = qobject_cast<CCNoticeBox *>(box))
+                told = notice->textLabel()->text();
+        }
+        const QString expected
+                = refused ? QStringLiteral("未连接设备,请连接DSP后再试！") : QString();
+        if (told != expected)
+            fault = QStringLiteral("told \"%1\"").arg(told);
+        else if (!d->isVisible() && refused)
+            fault = QStringLiteral("the dialog closed");
+        else if (auto *field = qobject_cast<QLineEdit *>(target); field && field->text() != before)
+            fault = QStringLiteral("the field shows ") + field->text();
+        else
+            fault.clear();
+        for (QDialog *box : w->notices()->openBoxes())
+            box->close();
+        if (d->isVisible())
+            d->reject();
+    };
+    if (dialog == QLatin1String("scenes")) {
+        whenModal<CCPopScene>(play);
+        child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+    } else {
+        whenModal<CCG9Config>(play);
+        QTest::keyClick(w->findChild<CCButton *>(QStringLiteral("settingsButton")), Qt::Key_Space);
+    }
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // What the row's action opens when it is no device action; else nothing.
+    QTRY_COMPARE(opened, refused ? QStringList() : QStringList{"QFileDialog"});
+    driveTicks(20);
+    QVERIFY(!w->loadingBox());
+    QVERIFY(!w->dsp()->isTransferRunning());
+    QCOMPARE(w->bridgeFlags(), bridged);
+    QCOMPARE(stripOf(w, 2)->linkMasks()[2], links[2]);
+    QCOMPARE(w->sceneMiscPanel()->groups(), groups);
+    QVERIFY(std::memcmp(&live, &liveAppVar, sizeof live) == 0);
+    for (QSignalSpy *spy : qAsConst(sends))
+        QCOMPARE(spy->count(), 0);
 }
 
 void TestWindowScenes::factoryResetReadsTheStateAgain()
