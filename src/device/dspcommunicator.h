@@ -99,6 +99,9 @@ public:
     // Start a transfer; false (logged) while another one runs.
     bool dsp_upload_preset(int preset);
     bool dsp_fetch_prefs(QString fileName);
+    // Makes device scene 1..6 the current one; its answer starts the read of
+    // the state, and the two end within the answer timeouts as one transfer.
+    bool dsp_recall_preset(int preset);
     void resetUsbReady();
 
     // Scene files (JSON); defined with the JSON code in scenefile.cpp.

@@ -28,6 +28,8 @@ constexpr int AnsType = 4;
 constexpr int AnsCommand = 6;
 constexpr int AnsData = 7;
 constexpr int ChunkData = 11;
+// Both channels of a preset read: a scene recall, not a chunk.
+constexpr quint8 RecallChannel = 0xFF;
 
 int answerLength(const uchar *r)
 {
@@ -532,15 +534,19 @@ void DSPCommunicator::handleReadAnswer(const uchar *r, int length)
             qCDebug(lcUsb) << "ignore multple init data recv";
             return;
         }
-        if (r[8] == 0xFF && r[9] == 0xFF) {
-            // A recalled scene: the device state is read again, unless a
-            // transfer runs, which the re-read would interleave with.
-            if (refuseWhileBusy("DSPCommunicator::_recv_data_handle"))
-                return;
-            // The window clears initDone before it recalls; with the state
-            // read, nothing waits for this answer (a duplicate or a late
-            // one), and the re-read it would start could not be taken.
-            if (initDone) {
+        if (r[8] == RecallChannel && r[9] == RecallChannel) {
+            // A recalled scene: the device state is read again.  A recall
+            // the running transfer asked moves it on; any other answer while
+            // a transfer runs would interleave a re-read with it.
+            if (isTransferRunning()) {
+                if (!acceptAnswer(Report::AnswerRead, Cmd::PresetChunk, r[7], RecallChannel,
+                                  RecallChannel, r[10], "DSPCommunicator::_recv_data_handle"))
+                    return;
+            } else if (initDone) {
+                // One the owner asked of the worker itself comes after it
+                // cleared initDone; with the state read, nothing waits for
+                // this answer (a duplicate or a late one), and the re-read
+                // it would start could not be taken.
                 qCDebug(lcUsb) << "DSPCommunicator::_recv_data_handle"
                                << "unasked recall answer dropped:" << r[7];
                 return;
@@ -966,6 +972,24 @@ void DSPCommunicator::presetUploaded(int preset)
     } else {
         startUpload(preset + 1);
     }
+}
+
+bool DSPCommunicator::dsp_recall_preset(int preset)
+{
+    if (refuseWhileBusy("DSPCommunicator::dsp_recall_preset"))
+        return false;
+    if (preset < 1 || preset >= AppVarLimits::SceneCount) {
+        qCDebug(lcUsb) << "DSPCommunicator::dsp_recall_preset"
+                       << "invalid preset id:" << preset;
+        return false;
+    }
+    // The recalled state is read whole once the device has answered.
+    initDone = false;
+    multiTransfer = false;
+    trackRequest(TransferState::Reading, Report::AnswerRead, Cmd::PresetChunk, preset,
+                 RecallChannel, RecallChannel, -1,
+                 [&] { dsp_read_pref_chunk(preset, RecallChannel, RecallChannel, 0); });
+    return isTransferRunning();
 }
 
 bool DSPCommunicator::dsp_fetch_prefs(QString fileName)

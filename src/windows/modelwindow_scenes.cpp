@@ -46,10 +46,11 @@ void ModelWindow::onLoadSingleSceneOnDsp(int scene)
         return;
     }
     clearLinkState();
-    m_dsp->resetUsbReady();
     m_readCount.restart();
-    emit loadSingleSceneOnDsp(scene);
-    // The device's answer starts a read of its state, which closes the box.
+    // The device's answer starts a read of its state, which closes the box;
+    // a device that falls silent on the way ends it with the failure notice.
+    if (!m_dsp->dsp_recall_preset(scene))
+        return;
     openLoadingBox();
 }
 

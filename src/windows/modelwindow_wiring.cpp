@@ -288,7 +288,6 @@ void ModelWindow::connectFrame()
 {
     UsbThread *worker = m_usbThread;
     connect(this, &CCFrameless::windowClose, this, &ModelWindow::onWindowClose);
-    connect(this, &CCFrameless::loadSingleSceneOnDsp, worker, &UsbThread::onLoadSingleScene);
     connect(this, &CCFrameless::deviceActionRefused, m_notices, &CCDeviceNotices::onNoDevice);
     // The save takes the stored name from the values handed over first.
     connect(this, &CCFrameless::saveSingleScenToDsp, this, [this, worker](int scene) {

@@ -65,6 +65,8 @@ private slots:
     void recallDuringTransferIsRefused();
     void deviceActionsWithoutAmplifierAreRefused_data();
     void deviceActionsWithoutAmplifierAreRefused();
+    void silentDeviceEndsTheLoad_data();
+    void silentDeviceEndsTheLoad();
     void factoryResetReadsTheStateAgain();
     void failedSixSceneSavesAreTold();
     void sixSceneLoadShowsInTheLists_data();
@@ -1139,6 +1141,82 @@ void TestWindowScenes::deviceActionsWithoutAmplifierAreRefused()
     QVERIFY(std::memcmp(&live, &liveAppVar, sizeof live) == 0);
     for (QSignalSpy *spy : qAsConst(sends))
         QCOMPARE(spy->count(), 0);
+}
+
+void TestWindowScenes::silentDeviceEndsTheLoad_data()
+{
+    QTest::addColumn<QString>("silentFrom");
+    QTest::newRow("the recall") << "recall";
+    QTest::newRow("the state's second chunk") << "chunk";
+    QTest::newRow("the scene names") << "names";
+}
+
+// Scenes, a scene loaded from the device, which stops answering on the
+// way: at the recall itself, after the first chunk of the state it reads
+// out, or after the first scene name.  On a driven clock the load ends within
+// its answer budget from the device's last answer, four answer timeouts each
+// from a write the worker makes at its pace, and not before three: the
+// loading box goes and the tool's failure notice tells it.
+void TestWindowScenes::silentDeviceEndsTheLoad()
+{
+    QFETCH(QString, silentFrom);
+    WindowRun run(Model::W47);
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    w->tickTimer()->setInterval(1000000);
+    qint64 now = 0;
+    w->dsp()->setClock([&now] { return now; });
+    QSignalSpy failed(w->dsp(), &DSPCommunicator::transferFailed);
+    QSignalSpy progress(w->dsp(), &DSPCommunicator::loadingProgressUpdated);
+    // Answers the device gives before it falls silent (none: from the recall).
+    int answered = -1;
+    if (silentFrom == QLatin1String("chunk"))
+        answered = 1;
+    else if (silentFrom != QLatin1String("recall"))
+        answered = w->dsp()->sceneTransferSteps(false) + 1;
+    if (answered < 0)
+        run.amp().dropAnswers(1000000);
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<CCLoaderSingleSceneOnMachine>([&](CCLoaderSingleSceneOnMachine *l) {
+            auto *list = child<QListWidget>(l, "sceneList");
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(list->item(3)).center());
+            child<QPushButton>(l, "okButton")->click();
+        });
+        child<QPushButton>(d, "loadSceneButton")->click();
+    });
+    child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+    QVERIFY(w->loadingBox());
+
+    qint64 silentAt = answered < 0 ? 0 : -1;
+    const int tickMs = w->profile().tickMs;
+    for (int i = 0; i < 60000 / tickMs && failed.isEmpty(); ++i) {
+        now += tickMs;
+        driveTick();
+        w->dsp()->checkAnswerTimeout();
+        if (silentAt < 0 && progress.count() >= answered) {
+            run.amp().dropAnswers(1000000);
+            silentAt = now;
+        }
+    }
+    QCOMPARE(failed.count(), 1);
+    const qint64 waited = now - silentAt;
+    const qint64 timeout = DSPCommunicator::DefaultAnswerTimeoutMs;
+    // Each of the four waits from a write of the request, which the worker
+    // makes at its pace: at most an answer's wait after it is asked.
+    const qint64 paced = timeout + UsbThread::AnswerWaitTicks * tickMs;
+    QVERIFY2(waited > DSPCommunicator::MaxResends * timeout
+                     && waited <= (DSPCommunicator::MaxResends + 1) * paced,
+             qPrintable(QStringLiteral("ended %1 ms after the last answer").arg(waited)));
+    QTRY_VERIFY(!w->loadingBox());
+    QStringList told;
+    for (QDialog *box : w->notices()->openBoxes()) {
+        if (auto *notice = qobject_cast<CCNoticeBox *>(box))
+            told << notice->textLabel()->text();
+    }
+    QCOMPARE(told, QStringList{QStringLiteral("设备无应答,数据传输失败！")});
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
 void TestWindowScenes::factoryResetReadsTheStateAgain()
