@@ -47,6 +47,8 @@ private slots:
     void typedSceneNameReachesTheDevice();
     void sceneRenamedByTheKeyboardReachesTheDevice_data();
     void sceneRenamedByTheKeyboardReachesTheDevice();
+    void keysPressTheFocusedButtons_data();
+    void keysPressTheFocusedButtons();
     void sixSceneFiles_data();
     void sixSceneFiles();
     void singleSceneFiles_data();
@@ -487,6 +489,102 @@ void TestWindowScenes::sceneRenamedByTheKeyboardReachesTheDevice()
     }));
     QCOMPARE(QString::fromUtf8(run.amp().image(3).name), QStringLiteral("Club"));
     QCOMPARE(QString::fromUtf8(sceneNames[3]), QStringLiteral("Club"));
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowScenes::keysPressTheFocusedButtons_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// Scenes by the keyboard alone, through each box's window, every button
+// pressed by the key: Tab to "save a scene to the device" and the key; in
+// the list, Tab to the rows, Down to slot 3, F2, a name typed and the key,
+// which finishes the name and closes nothing; Tab to OK and the key; then
+// the notice of the save, whose button has the focus, and the key.  The
+// device stores the settings under the name, and the notice is gone.
+void TestWindowScenes::keysPressTheFocusedButtons()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const auto press = [&](QWidget *box) {
+        QTest::keyClick(box->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    };
+    const auto tabTo = [](QWidget *box, QWidget *target) {
+        QApplication::setActiveWindow(box);
+        if (!QTest::qWaitForWindowActive(box))
+            return false;
+        for (int i = 0; i < 12 && QApplication::focusWidget() != target; ++i)
+            QTest::keyClick(box->windowHandle(), Qt::Key_Tab);
+        return QApplication::focusWidget() == target;
+    };
+    WindowRun run(Model::W47);
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QString fault = QStringLiteral("the scene dialog did not open");
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        if (!tabTo(d, child<QPushButton>(d, "saveSceneButton"))) {
+            fault = QStringLiteral("Tab does not reach the save button");
+            return d->reject();
+        }
+        fault = QStringLiteral("the key did not press the save button");
+        whenModal<CCSaveSingleSceneToMachine>([&](CCSaveSingleSceneToMachine *l) {
+            auto *list = child<QListWidget>(l, "sceneList");
+            auto *editor = child<QLineEdit>(l, "nameEditor");
+            if (!tabTo(l, list)) {
+                fault = QStringLiteral("Tab does not reach the list");
+                return l->reject();
+            }
+            for (int i = 0; i < 6 && list->currentRow() != 2; ++i)
+                QTest::keyClick(l->windowHandle(), Qt::Key_Down);
+            QTest::keyClick(l->windowHandle(), Qt::Key_F2);
+            QTest::keyClick(l->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+            for (const char c : QByteArray("Club"))
+                QTest::keyClick(l->windowHandle(), c);
+            press(l);
+            if (!l->isVisible()) {
+                fault = QStringLiteral("the key that finished the name closed the list");
+                return;
+            }
+            if (editor->isVisible() || l->currentSceneName() != QLatin1String("Club")) {
+                fault = QStringLiteral("the key did not finish the name");
+                return l->reject();
+            }
+            if (!tabTo(l, child<QPushButton>(l, "okButton"))) {
+                fault = QStringLiteral("Tab does not reach OK");
+                return l->reject();
+            }
+            press(l);
+            if (l->isVisible()) {
+                fault = QStringLiteral("the key did not press OK");
+                return l->reject();
+            }
+            fault.clear();
+        });
+        press(d);
+        if (d->isVisible() && !fault.isEmpty())
+            d->reject();
+    });
+    child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    CCNoticeBox *notice = nullptr;
+    QVERIFY(waitFor([&] {
+        const QList<QDialog *> boxes = w->notices()->openBoxes();
+        notice = boxes.isEmpty() ? nullptr : qobject_cast<CCSaveFinishBox *>(boxes.first());
+        return notice != nullptr;
+    }));
+    QApplication::setActiveWindow(notice);
+    QVERIFY(QTest::qWaitForWindowActive(notice));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(notice->okButton()));
+    press(notice);
+    QVERIFY(waitFor([&] { return w->notices()->openBoxes().isEmpty(); }));
+    QCOMPARE(QString::fromUtf8(run.amp().image(3).name), QStringLiteral("Club"));
+    QCOMPARE(quint16(run.amp().image(3).out[0].levelWord), quint16(liveAppVar.out[0].levelWord));
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
