@@ -21,6 +21,10 @@ const char *const ListDialogStyle
           "QListWidget::item{height:40px;color:#FFFFFF;"
           "border-bottom:1px solid rgba(255,255,255,10%);}"
           "QListWidget::item:hover{background-color:rgba(255,255,255,10%);}"
+          // The current row is the one the buttons act on: it looks chosen,
+          // in the accent, hovered or not; a hovered row only lighter.
+          "QListWidget::item:selected,QListWidget::item:selected:hover{"
+          "background-color:rgba(255,90,0,35%);}"
           "QListWidget::indicator{width:18px;height:18px;}";
 
 constexpr int ButtonWidth = 199;
@@ -57,6 +61,12 @@ CCSceneListDialog::CCSceneListDialog(const QString &title, const QString &cancel
         b->installEventFilter(this);
     }
     list->installEventFilter(this);
+    // A row made current without a selection (the list's first focus) is
+    // chosen all the same: the current row is always the one that shows so.
+    connect(list, &QListWidget::currentItemChanged, this, [](QListWidgetItem *current) {
+        if (current)
+            current->setSelected(true);
+    });
 
     setStyleSheet(QLatin1String(ListDialogStyle));
     // The title label sits on the strip, which would otherwise cover it.
