@@ -42,6 +42,7 @@ const char *const DialogStyle
           "QPushButton:pressed{background-color:#000000;}"
           "QLabel{color:#999999;font:13px Roboto;}"
           "QLineEdit{background-color:#1A1A1A;color:#FFFFFF;width:87px;height:20px;border:none;}"
+          "QLineEdit:disabled{background-color:#2C2A2A;color:#595656;}"
           "QComboBox{border:none;background-color:rgb(38,37,37);font:12px Roboto;color:#FFFFFF;"
           "height:25px;width:75px;}"
           // The arrow sits 6 px from the right inside its drop-down, so that the
@@ -150,8 +151,6 @@ CCG9Config::CCG9Config(QWidget *parent, bool linked)
 
     muteCombo->setEnabled(linked);
     powerCheck->setEnabled(linked);
-    if (!linked)
-        powerEdit->setReadOnly(true);
 
     connect(defaultButton, &QPushButton::clicked, this, &CCG9Config::onBtnDefault);
     connect(langCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -170,7 +169,7 @@ CCG9Config::CCG9Config(QWidget *parent, bool linked)
     muteTime = 0;
     powerTime = PowerMin;
     powerOn = false;
-    powerEdit->setReadOnly(!powerCheck->isChecked());
+    followPowerSwitch();
 
     for (QWidget *w : std::initializer_list<QWidget *>{
                  langCombo, fireButton, defaultButton, aboutButton, muteCombo, powerEdit,
@@ -219,7 +218,7 @@ void CCG9Config::setPowerSave(int word)
     const bool on = (word & PowerMuteRecord::PowerOnBit) != 0;
     powerOn = on;
     powerCheck->setChecked(on);
-    powerEdit->setReadOnly(!on);
+    followPowerSwitch();
     powerTime = quint16(word & PowerMuteRecord::SecondsMask);
     powerEdit->setText(secondsText(powerTime));
 }
@@ -346,7 +345,16 @@ void CCG9Config::onPowerSW(bool flg)
     if (!linked)
         return;
     emitRecord();
-    powerEdit->setReadOnly(!flg);
+    followPowerSwitch();
+}
+
+// The time is read-only while power-save is off; it takes an entry only while
+// power-save is on and the device linked, and looks disabled, passed by Tab,
+// whenever it takes none.
+void CCG9Config::followPowerSwitch()
+{
+    powerEdit->setReadOnly(!powerOn);
+    powerEdit->setEnabled(linked && powerOn);
 }
 
 void CCG9Config::onMuteTime(int time)

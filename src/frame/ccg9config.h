@@ -92,6 +92,7 @@ private:
     bool filterPowerEdit(QEvent *event);
     void stepPowerTime(int delta);
     void applyPowerTime(int seconds);
+    void followPowerSwitch();
 
     bool linked;
     quint8 muteTime = 0;

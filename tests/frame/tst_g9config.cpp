@@ -247,7 +247,7 @@ void TstG9Config::dbStep()
     if (focused)
         edit->setFocus();
     else
-        child<QLineEdit>(&dlg, "powerEdit")->setFocus();
+        child<QComboBox>(&dlg, "langCombo")->setFocus();
     // After the focus moved: leaving a field finishes its entry.
     QSignalSpy spy(&dlg, field == "mix" ? &CCG9Config::mixDb : &CCG9Config::HLThresDb);
 

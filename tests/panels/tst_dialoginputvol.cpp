@@ -129,7 +129,7 @@ void TestDialogInputVol::rows()
             QVERIFY2(d->slider(i, j)->isSliderEnabled() == on, qPrintable(cell));
             // A cell that ignores the user shows it: its level is dimmed.
             const QColor level = d->slider(i, j)->levelField()->palette().color(QPalette::Text);
-            QVERIFY2((level == QColor(0x59, 0x56, 0x56)) == !on, qPrintable(cell));
+            QVERIFY2((level == QColor(0x8C, 0x96, 0x96)) == !on, qPrintable(cell));
         }
     }
 }
@@ -294,7 +294,7 @@ void TestDialogInputVol::labelsStayWhileScrolled_data()
 
 // Scrolled anywhere, each row whose sliders show has its source label in view
 // beside them, and each such column its channel label above them; a level
-// field the focus reaches shows clear of the labels.
+// field the focus reaches shows clear of the labels (an off one it never reaches).
 void TestDialogInputVol::labelsStayWhileScrolled()
 {
     QFETCH(QString, dialog);
@@ -358,6 +358,14 @@ void TestDialogInputVol::labelsStayWhileScrolled()
         QLineEdit *field = d->slider(i, j)->levelField();
         field->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
+        // A cell whose input is off takes no focus at all.
+        if (!d->slider(i, j)->isSliderEnabled()) {
+            if (field->hasFocus())
+                faults << QStringLiteral("the field of CH%1 row %2 focused while off")
+                                  .arg(i + 1)
+                                  .arg(j + 1);
+            continue;
+        }
         const QRect view(s->viewport()->mapTo(d.get(), QPoint()), s->viewport()->size());
         if (!view.contains(inDialog(d.get(), field)) || !onTop(d.get(), field))
             faults << QStringLiteral("the field of CH%1 row %2 hidden").arg(i + 1).arg(j + 1);
