@@ -855,6 +855,14 @@
         <source>……另有%1处</source>
         <translation>……另有%1处</translation>
     </message>
+    <message>
+        <source>设备无应答,场景保存未完成！</source>
+        <translation>设备无应答,场景保存未完成！</translation>
+    </message>
+    <message>
+        <source>设备无应答,场景删除未完成！</source>
+        <translation>设备无应答,场景删除未完成！</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>

@@ -855,6 +855,14 @@
         <source>……另有%1处</source>
         <translation>… und %1 weitere</translation>
     </message>
+    <message>
+        <source>设备无应答,场景保存未完成！</source>
+        <translation>Das Gerät hat nicht geantwortet. Das Speichern der Szene wurde nicht abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>设备无应答,场景删除未完成！</source>
+        <translation>Das Gerät hat nicht geantwortet. Das Löschen der Szenen wurde nicht abgeschlossen!</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>

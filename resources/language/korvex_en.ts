@@ -855,6 +855,14 @@
         <source>……另有%1处</source>
         <translation>… and %1 more</translation>
     </message>
+    <message>
+        <source>设备无应答,场景保存未完成！</source>
+        <translation>The device did not answer. The scene save did not complete!</translation>
+    </message>
+    <message>
+        <source>设备无应答,场景删除未完成！</source>
+        <translation>The device did not answer. The scene deletion did not complete!</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>

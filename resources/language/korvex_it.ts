@@ -855,6 +855,14 @@
         <source>……另有%1处</source>
         <translation>… e altri %1</translation>
     </message>
+    <message>
+        <source>设备无应答,场景保存未完成！</source>
+        <translation>Il dispositivo non ha risposto. Il salvataggio della scena non è stato completato!</translation>
+    </message>
+    <message>
+        <source>设备无应答,场景删除未完成！</source>
+        <translation>Il dispositivo non ha risposto. L&apos;eliminazione delle scene non è stata completata!</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>

@@ -855,6 +855,14 @@
         <source>……另有%1处</source>
         <translation>… 외 %1개</translation>
     </message>
+    <message>
+        <source>设备无应答,场景保存未完成！</source>
+        <translation>장치가 응답하지 않았습니다. 장면 저장이 완료되지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>设备无应答,场景删除未完成！</source>
+        <translation>장치가 응답하지 않았습니다. 장면 삭제가 완료되지 않았습니다!</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>

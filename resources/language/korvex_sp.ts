@@ -855,6 +855,14 @@
         <source>……另有%1处</source>
         <translation>… y %1 más</translation>
     </message>
+    <message>
+        <source>设备无应答,场景保存未完成！</source>
+        <translation>El dispositivo no ha respondido. ¡El guardado de la escena no se ha completado!</translation>
+    </message>
+    <message>
+        <source>设备无应答,场景删除未完成！</source>
+        <translation>El dispositivo no ha respondido. ¡La eliminación de las escenas no se ha completado!</translation>
+    </message>
 </context>
 <context>
     <name>DelayCalcDialog</name>

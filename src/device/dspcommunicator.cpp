@@ -24,7 +24,7 @@ const DSPCommunicator::CommandInfo table[] = {
         {Cmd::ChannelName, W, 25, "dsp_send_chn_name, UsbThread::onChnRename"},
         {Cmd::KeepAlive, R, 2, "UsbThread tick 0"},
         {Cmd::PresetChunk, R, 6,
-         "dsp_read_pref_chunk, dsp_recall_preset, UsbThread::doWork, UsbThread::onLoadSingleScene"},
+         "dsp_read_pref_chunk, UsbThread::doWork, UsbThread::onLoadSingleScene"},
         {Cmd::PresetChunk, W, -1, "dsp_send_pref_chunk, UsbThread::onSaveSingleScene"},
         {Cmd::SceneDelete, W, 26, "UsbThread::onDeleteSingleScene"},
         {Cmd::PresetName, R, 5, "dsp_read_preset_name"},

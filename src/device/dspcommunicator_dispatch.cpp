@@ -28,8 +28,8 @@ constexpr int AnsType = 4;
 constexpr int AnsCommand = 6;
 constexpr int AnsData = 7;
 constexpr int ChunkData = 11;
-// Both channels of a preset read: a scene recall, not a chunk.
-constexpr quint8 RecallChannel = 0xFF;
+// Both channels of a preset request: a scene recall or save, not a chunk.
+constexpr quint8 SceneChannel = 0xFF;
 
 int answerLength(const uchar *r)
 {
@@ -169,7 +169,7 @@ int DSPCommunicator::delaySampleLimit() const
 bool DSPCommunicator::isTransferRunning() const
 {
     return state == TransferState::Reading || state == TransferState::Fetching
-            || state == TransferState::Uploading;
+            || state == TransferState::Uploading || state == TransferState::Storing;
 }
 
 bool DSPCommunicator::refuseWhileBusy(const char *who)
@@ -178,11 +178,6 @@ bool DSPCommunicator::refuseWhileBusy(const char *who)
         return false;
     qCDebug(lcUsb) << who << "refused: a transfer is running" << int(state);
     return true;
-}
-
-void DSPCommunicator::resetUsbReady()
-{
-    initDone = false;
 }
 
 // ---------------------------------------------------------------- tracking
@@ -205,9 +200,9 @@ DSPCommunicator::Request *DSPCommunicator::requestOf(quint32 token)
 
 quint32 DSPCommunicator::newToken()
 {
-    // 0 is none, and the link-up read's token is the worker's own.
-    if (++lastToken <= UsbThread::LinkUpReadToken)
-        lastToken = UsbThread::LinkUpReadToken + 1;
+    // 0 is none, and the worker's own requests have theirs.
+    if (++lastToken <= UsbThread::LastWorkerToken)
+        lastToken = UsbThread::LastWorkerToken + 1;
     return lastToken;
 }
 
@@ -239,12 +234,7 @@ void DSPCommunicator::trackRequest(TransferState kind, quint8 type, quint8 comma
     Request request = takenOver ? *taken : Request{type, command, selector, in, out, chunk, {}};
     if (takenOver)
         requests.erase(taken);
-    // What was written after its transfer ended concerns only the next
-    // transfer's start.
-    if (!isTransferRunning())
-        requests.erase(std::remove_if(requests.begin(), requests.end(),
-                                      [](const Request &r) { return r.stage == Request::Late; }),
-                       requests.end());
+    dropLateRequests();
     if (takenOver) {
         request.stage = request.stage == Request::Late ? Request::Sent : Request::Reclaimed;
         request.misses = 0;
@@ -263,6 +253,33 @@ void DSPCommunicator::trackRequest(TransferState kind, quint8 type, quint8 comma
     }
     state = kind;
     armAnswerTimer();
+}
+
+void DSPCommunicator::dropLateRequests()
+{
+    // What was written after its transfer ended concerns only the next
+    // transfer's start.
+    if (!isTransferRunning())
+        requests.erase(std::remove_if(requests.begin(), requests.end(),
+                                      [](const Request &r) { return r.stage == Request::Late; }),
+                       requests.end());
+}
+
+bool DSPCommunicator::expectWorkerRequest(TransferState kind, quint8 type, quint8 command,
+                                          int selector, int in, int out, quint32 token,
+                                          const char *who)
+{
+    if (refuseWhileBusy(who))
+        return false;
+    dropLateRequests();
+    Request request{type, command, selector, in, out, -1, {}};
+    request.token = token;
+    request.stage = workerWatched && !linkFailed ? Request::Queued : Request::Sent;
+    request.once = true;
+    requests.append(request);
+    state = kind;
+    armAnswerTimer();
+    return true;
 }
 
 void DSPCommunicator::readChunk(TransferState kind, int preset, const ChunkSlot &slot)
@@ -364,30 +381,43 @@ void DSPCommunicator::onAnswerTimeout()
         return;
     // Only a request the device took and did not answer is missed; those
     // the worker still holds wait their turn (asked again, they would go
-    // out twice).  With none taken, nothing went out for a whole timeout:
-    // quiet, and the worker may yet write them.
-    QVector<quint32> missed;
+    // out twice).  One asked once is never asked again, and is missed from
+    // its asking on, written or not.  With none missed, nothing went out for
+    // a whole timeout: quiet, and the worker may yet write them.
+    QVector<quint32> again;
+    bool missed = false;
     bool exhausted = false;
     for (Request &r : requests) {
-        if (r.stage == Request::Sent) {
-            missed.append(r.token);
-            if (++r.misses > MaxResends)
-                exhausted = true;
-        }
+        const bool sent = r.stage == Request::Sent;
+        if (!sent && !(r.once && r.wanted()))
+            continue;
+        missed = true;
+        if (++r.misses > MaxResends)
+            exhausted = true;
+        if (!r.once)
+            again.append(r.token);
     }
-    if (missed.isEmpty() && ++quietTimeouts > MaxResends)
+    if (!missed && ++quietTimeouts > MaxResends)
         exhausted = true;
     if (exhausted) {
-        failTransfer(tr("设备无应答,数据传输失败！"));
+        failTransfer(silenceMessage());
         return;
     }
     qCDebug(lcUsb) << "DSPCommunicator::onAnswerTimeout"
-                   << "re-send" << missed.size() << "of" << wanted << "requests";
-    for (quint32 token : qAsConst(missed)) {
+                   << "re-send" << again.size() << "of" << wanted << "requests";
+    for (quint32 token : qAsConst(again)) {
         if (Request *r = requestOf(token))
             ask(*r);
     }
     restartAnswerTimer();
+}
+
+QString DSPCommunicator::silenceMessage() const
+{
+    if (state != TransferState::Storing)
+        return tr("设备无应答,数据传输失败！");
+    return awaiting(Cmd::SceneDelete) ? tr("设备无应答,场景删除未完成！")
+                                      : tr("设备无应答,场景保存未完成！");
 }
 
 void DSPCommunicator::onRequestWritten(const QByteArray &, quint32 token)
@@ -398,7 +428,9 @@ void DSPCommunicator::onRequestWritten(const QByteArray &, quint32 token)
         return;
     if (r->stage == Request::Queued || r->stage == Request::Reclaimed) {
         r->stage = Request::Sent;
-        armAnswerTimer();
+        // The budget of one asked once runs from its asking.
+        if (!r->once)
+            armAnswerTimer();
     } else if (r->stage == Request::Withdrawn) {
         r->stage = Request::Late;
     }
@@ -534,19 +566,20 @@ void DSPCommunicator::handleReadAnswer(const uchar *r, int length)
             qCDebug(lcUsb) << "ignore multple init data recv";
             return;
         }
-        if (r[8] == RecallChannel && r[9] == RecallChannel) {
-            // A recalled scene: the device state is read again.  A recall
-            // the running transfer asked moves it on; any other answer while
+        if (r[8] == SceneChannel && r[9] == SceneChannel) {
+            // A recalled scene: the device state is read again.  The recall
+            // the running transfer awaits moves it on; any other answer while
             // a transfer runs would interleave a re-read with it.
             if (isTransferRunning()) {
-                if (!acceptAnswer(Report::AnswerRead, Cmd::PresetChunk, r[7], RecallChannel,
-                                  RecallChannel, r[10], "DSPCommunicator::_recv_data_handle"))
+                if (!acceptAnswer(Report::AnswerRead, Cmd::PresetChunk, r[7], SceneChannel,
+                                  SceneChannel, r[10], "DSPCommunicator::_recv_data_handle"))
                     return;
             } else if (initDone) {
-                // One the owner asked of the worker itself comes after it
-                // cleared initDone; with the state read, nothing waits for
-                // this answer (a duplicate or a late one), and the re-read
-                // it would start could not be taken.
+                // A recall clears initDone as it is asked, and one that came
+                // late, after its transfer failed, still reads the state;
+                // with the state read, nothing waits for this answer (a
+                // duplicate), and the re-read it would start could not be
+                // taken.
                 qCDebug(lcUsb) << "DSPCommunicator::_recv_data_handle"
                                << "unasked recall answer dropped:" << r[7];
                 return;
@@ -594,9 +627,16 @@ void DSPCommunicator::handleWriteAnswer(const uchar *r, int length)
                            << "write acknowledgement too short:" << length;
             return;
         }
-        if (r[8] == 0xFF && r[9] == 0xFF) {
+        if (r[8] == SceneChannel && r[9] == SceneChannel) {
             // A scene save confirmed; the finish box is shown by whoever
-            // listens, outside this call.
+            // listens, outside this call.  While a transfer runs only the
+            // save it awaits is (a late one after its failure still is).
+            if (isTransferRunning()) {
+                if (!acceptAnswer(Report::AnswerWrite, Cmd::PresetChunk, r[7], r[8], r[9], r[10],
+                                  "DSPCommunicator::_recv_data_handle"))
+                    return;
+                finishTransfer();
+            }
             if (r[7] == 0)
                 emit UploadSinglePcToDsp(false);
             else
@@ -609,6 +649,12 @@ void DSPCommunicator::handleWriteAnswer(const uchar *r, int length)
         }
         break;
     case Cmd::SceneDelete:
+        if (isTransferRunning()) {
+            if (!acceptAnswer(Report::AnswerWrite, Cmd::SceneDelete, r[7], r[8], r[9], r[10],
+                              "DSPCommunicator::_recv_data_handle"))
+                return;
+            finishTransfer();
+        }
         emit scenesDeleted();
         emit sceneNameUpadted();
         break;
@@ -616,7 +662,8 @@ void DSPCommunicator::handleWriteAnswer(const uchar *r, int length)
         qCDebug(lcUsb) << "DSP_FACTORY:" << (length >= 4 ? int(r[7]) : -1);
         // The device dropped what a scene transfer was moving: that transfer
         // ends as failed instead of waiting for answers that never come.
-        if (state == TransferState::Uploading || state == TransferState::Fetching)
+        if (state == TransferState::Uploading || state == TransferState::Fetching
+            || state == TransferState::Storing)
             failTransfer(tr("恢复出厂设置中断了场景传输,传输未完成！"));
         else if (isTransferRunning())
             qCDebug(lcUsb) << "DSPCommunicator::_recv_data_handle"
@@ -974,22 +1021,41 @@ void DSPCommunicator::presetUploaded(int preset)
     }
 }
 
-bool DSPCommunicator::dsp_recall_preset(int preset)
+bool DSPCommunicator::expectSceneRecall(int scene)
 {
-    if (refuseWhileBusy("DSPCommunicator::dsp_recall_preset"))
-        return false;
-    if (preset < 1 || preset >= AppVarLimits::SceneCount) {
-        qCDebug(lcUsb) << "DSPCommunicator::dsp_recall_preset"
-                       << "invalid preset id:" << preset;
+    if (scene < 1 || scene >= AppVarLimits::SceneCount) {
+        qCDebug(lcUsb) << "DSPCommunicator::expectSceneRecall"
+                       << "invalid preset id:" << scene;
         return false;
     }
+    if (!expectWorkerRequest(TransferState::Reading, Report::AnswerRead, Cmd::PresetChunk, scene,
+                             SceneChannel, SceneChannel, UsbThread::SceneRecallToken,
+                             "DSPCommunicator::expectSceneRecall"))
+        return false;
     // The recalled state is read whole once the device has answered.
     initDone = false;
     multiTransfer = false;
-    trackRequest(TransferState::Reading, Report::AnswerRead, Cmd::PresetChunk, preset,
-                 RecallChannel, RecallChannel, -1,
-                 [&] { dsp_read_pref_chunk(preset, RecallChannel, RecallChannel, 0); });
-    return isTransferRunning();
+    return true;
+}
+
+bool DSPCommunicator::expectSceneSave(int scene)
+{
+    if (scene < 1 || scene >= AppVarLimits::SceneCount) {
+        qCDebug(lcUsb) << "DSPCommunicator::expectSceneSave"
+                       << "invalid preset id:" << scene;
+        return false;
+    }
+    return expectWorkerRequest(TransferState::Storing, Report::AnswerWrite, Cmd::PresetChunk, scene,
+                               SceneChannel, SceneChannel, UsbThread::SceneSaveToken,
+                               "DSPCommunicator::expectSceneSave");
+}
+
+bool DSPCommunicator::expectScenesDeleted()
+{
+    // Whatever the acknowledgement carries, it answers the delete.
+    return expectWorkerRequest(TransferState::Storing, Report::AnswerWrite, Cmd::SceneDelete, -1,
+                               -1, -1, UsbThread::SceneDeleteToken,
+                               "DSPCommunicator::expectScenesDeleted");
 }
 
 bool DSPCommunicator::dsp_fetch_prefs(QString fileName)

@@ -67,8 +67,8 @@ private slots:
     void recallDuringTransferIsRefused();
     void deviceActionsWithoutAmplifierAreRefused_data();
     void deviceActionsWithoutAmplifierAreRefused();
-    void silentDeviceEndsTheLoad_data();
-    void silentDeviceEndsTheLoad();
+    void silentDeviceEndsTheSceneAction_data();
+    void silentDeviceEndsTheSceneAction();
     void factoryResetReadsTheStateAgain();
     void failedSixSceneSavesAreTold();
     void sixSceneLoadShowsInTheLists_data();
@@ -347,10 +347,13 @@ void TestWindowScenes::deviceScenes()
     QCOMPARE(titleText(w, "presetLabel"), QStringLiteral("预设 Scene 4"));
     QCOMPARE(quint16(run.amp().image(0).out[0].levelWord), quint16(104));
 
-    // Save: the device stores its live state as scene 2.
+    // Save: the device stores its live state as scene 2, and acknowledges
+    // it (the delete that follows waits for that, as the user does).
     run.amp().clearLog();
+    QSignalSpy saved(w->dsp(), &DSPCommunicator::sceneSaved);
     emit bar->saveSingleScenToDsp(2);
     TICK_COMPARE(quint16(run.amp().image(2).out[0].levelWord), quint16(104));
+    TICK_COMPARE(saved.count(), 1);
 
     // Delete scenes 1 and 3: the delete dialog hears the device's answer.
     QSignalSpy deleted(w, &CCFrameless::sceneDeleteFinish);
@@ -1241,23 +1244,44 @@ void TestWindowScenes::deviceActionsWithoutAmplifierAreRefused()
         QCOMPARE(spy->count(), 0);
 }
 
-void TestWindowScenes::silentDeviceEndsTheLoad_data()
+void TestWindowScenes::silentDeviceEndsTheSceneAction_data()
 {
+    QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("silentFrom");
-    QTest::newRow("the recall") << "recall";
-    QTest::newRow("the state's second chunk") << "chunk";
-    QTest::newRow("the scene names") << "names";
+    // The request the device fell silent at is one the tool asks again.
+    QTest::addColumn<bool>("askedAgain");
+    QTest::addColumn<QString>("told");
+    const QString transfer = QStringLiteral("设备无应答,数据传输失败！");
+    QTest::newRow("load, silent from the recall") << "load"
+                                                  << "recall" << false << transfer;
+    QTest::newRow("load, silent from the state's second chunk") << "load"
+                                                                << "chunk" << true << transfer;
+    QTest::newRow("load, silent from the scene names") << "load"
+                                                       << "names" << true << transfer;
+    QTest::newRow("save to the device, never acknowledged")
+            << "save"
+            << "request" << false << QStringLiteral("设备无应答,场景保存未完成！");
+    QTest::newRow("delete on the device, never acknowledged")
+            << "delete"
+            << "request" << false << QStringLiteral("设备无应答,场景删除未完成！");
 }
 
-// Scenes, a scene loaded from the device, which stops answering on the
-// way: at the recall itself, after the first chunk of the state it reads
-// out, or after the first scene name.  On a driven clock the load ends within
-// its answer budget from the device's last answer, four answer timeouts each
-// from a write the worker makes at its pace, and not before three: the
-// loading box goes and the tool's failure notice tells it.
-void TestWindowScenes::silentDeviceEndsTheLoad()
+// Scenes, a scene loaded from, saved to or deleted on the device, which stops
+// answering on the way: at the scene's request itself (the recall, the save,
+// the delete), after the first chunk of the state a recall reads out, or
+// after the first scene name.  On a driven clock the action ends within the
+// answer budget from the device's last answer, four answer timeouts and a
+// tick, and not before three: the loading box goes and the tool's notice
+// tells it.  A request asked again may wait out the worker's keep-alive wait
+// once on top (the keep-alive it wrote just after that answer lost its
+// answer too: the resend goes after that wait); the scene's request, asked
+// once, has no such slack.  It reached the device once, never asked again.
+void TestWindowScenes::silentDeviceEndsTheSceneAction()
 {
+    QFETCH(QString, action);
     QFETCH(QString, silentFrom);
+    QFETCH(bool, askedAgain);
+    QFETCH(QString, told);
     WindowRun run(Model::W47);
     run.seed();
     ModelWindow *w = run.open();
@@ -1267,25 +1291,37 @@ void TestWindowScenes::silentDeviceEndsTheLoad()
     w->dsp()->setClock([&now] { return now; });
     QSignalSpy failed(w->dsp(), &DSPCommunicator::transferFailed);
     QSignalSpy progress(w->dsp(), &DSPCommunicator::loadingProgressUpdated);
-    // Answers the device gives before it falls silent (none: from the recall).
+    const int received = run.amp().received().size();
+    // Answers the device gives before it falls silent (none: from the request).
     int answered = -1;
     if (silentFrom == QLatin1String("chunk"))
         answered = 1;
-    else if (silentFrom != QLatin1String("recall"))
+    else if (silentFrom == QLatin1String("names"))
         answered = w->dsp()->sceneTransferSteps(false) + 1;
     if (answered < 0)
         run.amp().dropAnswers(1000000);
-    whenModal<CCPopScene>([&](CCPopScene *d) {
-        whenModal<CCLoaderSingleSceneOnMachine>([&](CCLoaderSingleSceneOnMachine *l) {
-            auto *list = child<QListWidget>(l, "sceneList");
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              list->visualItemRect(list->item(3)).center());
+    const auto pick = [](CCSceneListDialog *l) {
+        auto *list = child<QListWidget>(l, "sceneList");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(2)).center());
+        if (auto *dl = qobject_cast<CCDeleteScene *>(l)) {
+            list->item(2)->setCheckState(Qt::Checked);
+            answerMessageBox(QMessageBox::Ok);
+            child<QPushButton>(dl, "okButton")->click();
+            dl->reject();
+        } else {
             child<QPushButton>(l, "okButton")->click();
-        });
-        child<QPushButton>(d, "loadSceneButton")->click();
+        }
+    };
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<CCSceneListDialog>(pick);
+        const char *button = action == QLatin1String("load") ? "loadSceneButton"
+                : action == QLatin1String("save")            ? "saveSceneButton"
+                                                             : "deleteSceneButton";
+        child<QPushButton>(d, button)->click();
     });
     child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
-    QVERIFY(w->loadingBox());
+    QCOMPARE(bool(w->loadingBox()), action == QLatin1String("load"));
 
     qint64 silentAt = answered < 0 ? 0 : -1;
     const int tickMs = w->profile().tickMs;
@@ -1301,19 +1337,24 @@ void TestWindowScenes::silentDeviceEndsTheLoad()
     QCOMPARE(failed.count(), 1);
     const qint64 waited = now - silentAt;
     const qint64 timeout = DSPCommunicator::DefaultAnswerTimeoutMs;
-    // Each of the four waits from a write of the request, which the worker
-    // makes at its pace: at most an answer's wait after it is asked.
-    const qint64 paced = timeout + UsbThread::AnswerWaitTicks * tickMs;
-    QVERIFY2(waited > DSPCommunicator::MaxResends * timeout
-                     && waited <= (DSPCommunicator::MaxResends + 1) * paced,
+    const qint64 cycle = UsbThread::CycleTicks * tickMs;
+    const qint64 budget = (DSPCommunicator::MaxResends + 1) * timeout
+            + (askedAgain ? (UsbThread::KeepAliveWaitCycles + 1) * cycle : tickMs);
+    QVERIFY2(waited > DSPCommunicator::MaxResends * timeout && waited <= budget,
              qPrintable(QStringLiteral("ended %1 ms after the last answer").arg(waited)));
     QTRY_VERIFY(!w->loadingBox());
-    QStringList told;
+    QStringList notices;
     for (QDialog *box : w->notices()->openBoxes()) {
         if (auto *notice = qobject_cast<CCNoticeBox *>(box))
-            told << notice->textLabel()->text();
+            notices << notice->textLabel()->text();
     }
-    QCOMPARE(told, QStringList{QStringLiteral("设备无应答,数据传输失败！")});
+    QCOMPARE(notices, QStringList{told});
+    int asked = 0;
+    for (const AmpRequest &r : run.amp().received().mid(received)) {
+        const bool scene = r.command == Cmd::PresetChunk && r.in == 0xFF && r.out == 0xFF;
+        asked += scene || r.command == Cmd::SceneDelete ? 1 : 0;
+    }
+    QCOMPARE(asked, 1);
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
