@@ -149,8 +149,7 @@ CCG9Config::CCG9Config(QWidget *parent, bool linked)
     powerCheck->setStyleSheet(QLatin1String(PowerCheckStyle));
     powerCheck->setChecked(false);
 
-    muteCombo->setEnabled(linked);
-    powerCheck->setEnabled(linked);
+    setLinked(linked);
 
     connect(defaultButton, &QPushButton::clicked, this, &CCG9Config::onBtnDefault);
     connect(langCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -357,6 +356,14 @@ void CCG9Config::followPowerSwitch()
     powerEdit->setEnabled(linked && powerOn);
 }
 
+void CCG9Config::setLinked(bool on)
+{
+    linked = on;
+    muteCombo->setEnabled(on);
+    powerCheck->setEnabled(on);
+    followPowerSwitch();
+}
+
 void CCG9Config::onMuteTime(int time)
 {
     Q_UNUSED(time)
@@ -374,14 +381,14 @@ void CCG9Config::onBtnDefault()
     const auto answer = QMessageBox::warning(
             nullptr, tr("提示"), tr("该操作将引起设备重启并恢复到出厂时的状态"),
             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton);
-    if (answer != QMessageBox::Yes)
+    // Asked again as it is sent: the link may have gone meanwhile.
+    if (answer != QMessageBox::Yes || !m_gate.admits())
         return;
     accept();
     CCFactoryGoingBox box(nullptr);
     resetBox = &box;
     // Sent from inside the box's loop, so the acknowledgement finds it waiting.
-    if (linked)
-        QTimer::singleShot(0, &box, [this] { emit resetDSP(); });
+    QTimer::singleShot(0, &box, [this] { emit resetDSP(); });
     box.exec();
     if (box.timedOut()) {
         CCNoticeBox silence(tr("设备无应答,恢复出厂设置未完成！"), nullptr);
@@ -427,6 +434,8 @@ void CCG9Config::onUpdateFireWare()
 
     const ImageCheck check = checkFirmwareImage(selectedModel, deviceInfo, path);
     if (check == ImageCheck::Accepted) {
+        if (!m_gate.admits())
+            return;
         emit updateFire(path);
         accept();
         return;

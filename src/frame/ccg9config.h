@@ -21,7 +21,8 @@ class QPushButton;
 // The device settings dialog. It never talks to the device: every change is
 // announced at once by a signal that the title bar relays. Without a device
 // link the auto-mute and power-save controls are locked; mix level,
-// thresholds, language, firmware update and about work either way.
+// thresholds, language and about work either way.  Whether the factory reset
+// and the firmware update reach a device is the gate's to decide.
 class CCG9Config : public CCPopupFrameless
 {
     Q_OBJECT
@@ -40,9 +41,12 @@ public:
     void setHLThresDb(int db);
     void setAuxThresDb(int db);
     void setOptThresDb(int db);
-    // Asked before the factory reset and the firmware update; a refused one
-    // asks nothing and opens nothing.
+    // Asked before the factory reset and the firmware update, and again as
+    // either is sent; a refused one asks nothing and opens nothing.
     void setDeviceGate(const DeviceGate &gate) { m_gate = gate; }
+    // The link came up or went while the dialog is open: what needs the
+    // device is locked exactly while there is none.
+    void setLinked(bool on);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 

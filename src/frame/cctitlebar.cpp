@@ -425,6 +425,8 @@ void CCTitleBar::onUsbLinked(bool flg)
     linkIcon->setStyleSheet(QLatin1String(flg ? LinkedIconStyle : UnlinkedIconStyle));
     linkText->setText(flg ? tr("已连接") : tr("未连接"));
     presetLabel->setVisible(flg);
+    if (settingsDialog)
+        settingsDialog->setLinked(flg);
     fitTexts();
 }
 
@@ -504,6 +506,7 @@ void CCTitleBar::onConfig()
     connect(dlg, &CCG9Config::updateFire, this, &CCTitleBar::updateFire);
     connect(this, &CCTitleBar::factoryResetDone, dlg, &CCG9Config::onFactoryResetDone);
 
+    settingsDialog = dlg;
     dlg->exec();
     delete dlg;
 }

@@ -138,6 +138,7 @@ private:
     QString sceneNameTexts[SceneNameCount];
     // The scene dialog while it runs: it shows each name as it changes.
     QPointer<CCPopScene> sceneDialog;
+    QPointer<CCG9Config> settingsDialog;
     QStringList musicSrcNames;
     int hlThresDb = 60;
     int auxThresDb = 60;
