@@ -1,65 +1,15 @@
 #include "ccpopupframeless.h"
+#include "buttonkeys.h"
 #include "ccpopupframelesstitlebar.h"
 #include "contentscroller.h"
 #include "logging.h"
 
-#include <QApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
-#include <QPointer>
-#include <QPushButton>
 #include <QShowEvent>
-
-namespace {
-
-// Return and keypad Enter that reach a popup's focused push button press it.
-// The popup's buttons are no default buttons, so the toolkit passes these
-// keys on; they press only the button they are typed on, never one that
-// keeps the focus while keys go elsewhere.  A held key presses once, as
-// Space does.
-class FocusedButtonKeys : public QObject
-{
-public:
-    explicit FocusedButtonKeys(QWidget *popup)
-        : QObject(popup)
-        , m_popup(popup)
-    {
-        connect(qApp, &QApplication::focusChanged, this, &FocusedButtonKeys::follow);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched != m_button || event->type() != QEvent::KeyPress)
-            return false;
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-            return false;
-        key->accept();
-        if (!key->isAutoRepeat() && m_button->isEnabled() && m_button->isVisible())
-            m_button->click();
-        return true;
-    }
-
-private:
-    void follow(QWidget *, QWidget *now)
-    {
-        if (m_button)
-            m_button->removeEventFilter(this);
-        m_button = qobject_cast<QPushButton *>(now);
-        if (m_button && m_button->window() != m_popup)
-            m_button = nullptr;
-        if (m_button)
-            m_button->installEventFilter(this);
-    }
-
-    QWidget *m_popup;
-    QPointer<QPushButton> m_button;
-};
-
-} // namespace
 
 CCPopupFrameless::CCPopupFrameless(QWidget *parent)
     : QDialog(parent)
@@ -69,7 +19,7 @@ CCPopupFrameless::CCPopupFrameless(QWidget *parent)
     popupTitleBar = new CCPopupFramelessTitleBar(this);
     connect(popupTitleBar, &CCPopupFramelessTitleBar::closeSignal, this,
             &CCPopupFrameless::onCloseSlot);
-    new FocusedButtonKeys(this);
+    ButtonKeys::pressFocused(this);
 }
 
 CCPopupFrameless::~CCPopupFrameless() = default;
