@@ -67,6 +67,11 @@ CCMixInputVolSlider::~CCMixInputVolSlider()
 void CCMixInputVolSlider::setSliderEnabled(bool on)
 {
     m_enabled = on;
+    // The focus a control turning off holds goes where Tab would take it:
+    // disabled with it, the control would leave the dialog with none.
+    QWidget *focus = window()->focusWidget();
+    if (!on && focus && (focus == this || isAncestorOf(focus)))
+        passFocusOn(focus);
     // Disabled as a widget too: neither Tab nor a click gives it the focus,
     // and a spin over it goes to the view it lies in.
     setEnabled(on);
@@ -75,6 +80,19 @@ void CCMixInputVolSlider::setSliderEnabled(bool on)
     m_field->setReadOnly(!on);
     m_field->setStyleSheet(fieldSheet(on));
     update();
+}
+
+void CCMixInputVolSlider::passFocusOn(QWidget *from)
+{
+    QWidget *top = window();
+    for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if (w->window() == top && !isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)
+            && w->isEnabled() && w->isVisibleTo(top)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    top->setFocus(Qt::TabFocusReason);
 }
 
 void CCMixInputVolSlider::setDb(int attenuation)

@@ -40,6 +40,8 @@ protected:
 
 private:
     void step(bool up);
+    // To the next Tab stop after `from` outside this control, else the window.
+    void passFocusOn(QWidget *from);
     // A level set by the user: shown, on the ruler and reported.
     void take(int level);
 
