@@ -61,12 +61,16 @@ CCSceneListDialog::CCSceneListDialog(const QString &title, const QString &cancel
         b->installEventFilter(this);
     }
     list->installEventFilter(this);
-    // A row made current without a selection (the list's first focus) is
-    // chosen all the same: the current row is always the one that shows so.
-    connect(list, &QListWidget::currentItemChanged, this, [](QListWidgetItem *current) {
-        if (current)
+    // The current row is the one OK acts on, and always the one that looks
+    // chosen: also when it became current without a selection (the list's
+    // first focus) or lost its selection (Ctrl and a click or Space on it).
+    const auto chooseCurrent = [this] {
+        QListWidgetItem *current = list->currentItem();
+        if (current && !current->isSelected())
             current->setSelected(true);
-    });
+    };
+    connect(list, &QListWidget::currentItemChanged, this, chooseCurrent);
+    connect(list, &QListWidget::itemSelectionChanged, this, chooseCurrent);
 
     setStyleSheet(QLatin1String(ListDialogStyle));
     // The title label sits on the strip, which would otherwise cover it.

@@ -1202,23 +1202,31 @@ void TstPopScene::currentRowLooksChosen_data()
     QTest::addColumn<QString>("list");
     QTest::addColumn<int>("current");
     QTest::addColumn<int>("hovered");
-    QTest::newRow("save, pointer below the current row") << "save" << 1 << 3;
-    QTest::newRow("save, pointer above the current row") << "save" << 1 << 0;
-    QTest::newRow("save, current by the list's first focus") << "save" << 0 << 3;
-    QTest::newRow("delete, pointer below the current row") << "delete" << 1 << 3;
-    QTest::newRow("delete, pointer above the current row") << "delete" << 1 << 0;
-    QTest::newRow("load, pointer below the current row") << "load" << 1 << 3;
+    QTest::addColumn<QString>("then"); // on the current row: "ctrl-click", "ctrl-space"
+    QTest::newRow("save, pointer below the current row") << "save" << 1 << 3 << "";
+    QTest::newRow("save, pointer above the current row") << "save" << 1 << 0 << "";
+    QTest::newRow("save, current by the list's first focus") << "save" << 0 << 3 << "";
+    QTest::newRow("save, then Ctrl and a click on the current row")
+            << "save" << 1 << 3 << "ctrl-click";
+    QTest::newRow("save, then Ctrl+Space") << "save" << 1 << 3 << "ctrl-space";
+    QTest::newRow("delete, pointer below the current row") << "delete" << 1 << 3 << "";
+    QTest::newRow("delete, pointer above the current row") << "delete" << 1 << 0 << "";
+    QTest::newRow("delete, then Ctrl+Space") << "delete" << 1 << 3 << "ctrl-space";
+    QTest::newRow("load, pointer below the current row") << "load" << 1 << 3 << "";
 }
 
-// Tab into the list and Down to the current row, the pointer resting on
-// another row: by the pixels of the rows' ground beside their texts, the
-// current row looks unlike the hovered one and unlike a row that is
-// neither, and the hovered row unlike that one too.
+// Tab into the list and Down to the current row (then, in some rows, Ctrl
+// and a click or Space on it, as one toggling a selection would), the
+// pointer resting on another row: the current row is still the one OK acts
+// on, and by the pixels of the rows' ground beside their texts it looks
+// unlike the hovered one and unlike a row that is neither, and the hovered
+// row unlike that one too.
 void TstPopScene::currentRowLooksChosen()
 {
     QFETCH(QString, list);
     QFETCH(int, current);
     QFETCH(int, hovered);
+    QFETCH(QString, then);
     std::unique_ptr<CCSceneListDialog> dlg;
     if (list == "save")
         dlg.reset(new CCSaveSingleSceneToMachine);
@@ -1242,6 +1250,15 @@ void TstPopScene::currentRowLooksChosen()
         const QRect rect = view->visualItemRect(view->item(r));
         return view->viewport()->mapTo(dlg.get(), QPoint(rect.right() - 6, rect.center().y()));
     };
+    if (then == "ctrl-click")
+        QTest::mouseClick(dlg->windowHandle(), Qt::LeftButton, Qt::ControlModifier,
+                          groundAt(current));
+    else if (then == "ctrl-space")
+        QTest::keyClick(dlg->windowHandle(), Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(view->currentRow(), current);
+    // From the current row, so that the pointer moves even where the last
+    // row's left it on the same spot of the screen.
+    QTest::mouseMove(dlg->windowHandle(), groundAt(current));
     QTest::mouseMove(dlg->windowHandle(), groundAt(hovered));
     QCoreApplication::processEvents();
 
