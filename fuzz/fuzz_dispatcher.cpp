@@ -150,14 +150,16 @@ void start(LinkHarness &link, const SceneFiles &files, quint8 action, quint8 arg
         comm.loadSinglePrefFromFile(files.scene);
         break;
     case Recall:
-        comm.resetUsbReady();
-        worker.onLoadSingleScene(1 + argument % 6);
+        if (comm.expectSceneRecall(1 + argument % 6))
+            worker.onLoadSingleScene(1 + argument % 6);
         break;
     case Save:
-        worker.onSaveSingleScene(1 + argument % 6);
+        if (comm.expectSceneSave(1 + argument % 6))
+            worker.onSaveSingleScene(1 + argument % 6);
         break;
     case Delete:
-        worker.onDeleteSingleScene(1 + argument % 63);
+        if (comm.expectScenesDeleted())
+            worker.onDeleteSingleScene(1 + argument % 63);
         break;
     case FactoryReset:
         worker.onResetDSP();

@@ -27,7 +27,9 @@ enum Action : quint8 {
     Upload, // upload image argument (modulo 7)
     LoadScenes, // load the whole-device file the tool wrote for the model
     LoadScene, // load the single-scene file the tool wrote for the model
-    Recall, // recall scene 1 + argument (modulo 6), after resetUsbReady as the windows do
+    // The three scene actions are asked as the windows ask them: the
+    // dispatcher watches each, and the worker asks it unless a transfer runs.
+    Recall, // recall scene 1 + argument (modulo 6)
     Save, // save the state as scene 1 + argument (modulo 6)
     Delete, // delete the scenes of mask 1 + argument (modulo 63)
     FactoryReset,

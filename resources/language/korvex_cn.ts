@@ -94,6 +94,10 @@
         <source>提示</source>
         <translation>提示</translation>
     </message>
+    <message>
+        <source>未连接设备,请连接DSP后再试！</source>
+        <translation>未连接设备,请连接DSP后再试！</translation>
+    </message>
 </context>
 <context>
     <name>CCEQGainSingleCh</name>
@@ -842,6 +846,14 @@
     <message>
         <source>……另有%1处</source>
         <translation>……另有%1处</translation>
+    </message>
+    <message>
+        <source>设备无应答,场景保存未完成！</source>
+        <translation>设备无应答,场景保存未完成！</translation>
+    </message>
+    <message>
+        <source>设备无应答,场景删除未完成！</source>
+        <translation>设备无应答,场景删除未完成！</translation>
     </message>
 </context>
 <context>

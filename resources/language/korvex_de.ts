@@ -94,6 +94,10 @@
         <source>提示</source>
         <translation>Hinweis</translation>
     </message>
+    <message>
+        <source>未连接设备,请连接DSP后再试！</source>
+        <translation>Kein Verstärker verbunden. Bitte den DSP anschließen und erneut versuchen.</translation>
+    </message>
 </context>
 <context>
     <name>CCEQGainSingleCh</name>
@@ -842,6 +846,14 @@
     <message>
         <source>……另有%1处</source>
         <translation>… und %1 weitere</translation>
+    </message>
+    <message>
+        <source>设备无应答,场景保存未完成！</source>
+        <translation>Das Gerät hat nicht geantwortet. Das Speichern der Szene wurde nicht abgeschlossen!</translation>
+    </message>
+    <message>
+        <source>设备无应答,场景删除未完成！</source>
+        <translation>Das Gerät hat nicht geantwortet. Das Löschen der Szenen wurde nicht abgeschlossen!</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,10 @@
         <source>提示</source>
         <translation>Notice</translation>
     </message>
+    <message>
+        <source>未连接设备,请连接DSP后再试！</source>
+        <translation>No amplifier is connected. Please connect the DSP and try again.</translation>
+    </message>
 </context>
 <context>
     <name>CCEQGainSingleCh</name>
@@ -842,6 +846,14 @@
     <message>
         <source>……另有%1处</source>
         <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>设备无应答,场景保存未完成！</source>
+        <translation>The device did not answer. The scene save did not complete!</translation>
+    </message>
+    <message>
+        <source>设备无应答,场景删除未完成！</source>
+        <translation>The device did not answer. The scene deletion did not complete!</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,10 @@
         <source>提示</source>
         <translation>Information</translation>
     </message>
+    <message>
+        <source>未连接设备,请连接DSP后再试！</source>
+        <translation>Aucun amplificateur connecté. Veuillez connecter le DSP et réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>CCEQGainSingleCh</name>
@@ -842,6 +846,14 @@
     <message>
         <source>……另有%1处</source>
         <translation>… et %1 de plus</translation>
+    </message>
+    <message>
+        <source>设备无应答,场景保存未完成！</source>
+        <translation>L&apos;appareil n&apos;a pas répondu. L&apos;enregistrement de la scène n&apos;est pas terminé !</translation>
+    </message>
+    <message>
+        <source>设备无应答,场景删除未完成！</source>
+        <translation>L&apos;appareil n&apos;a pas répondu. La suppression des scènes n&apos;est pas terminée !</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,10 @@
         <source>提示</source>
         <translation>Avviso</translation>
     </message>
+    <message>
+        <source>未连接设备,请连接DSP后再试！</source>
+        <translation>Nessun amplificatore collegato. Collegare il DSP e riprovare.</translation>
+    </message>
 </context>
 <context>
     <name>CCEQGainSingleCh</name>
@@ -842,6 +846,14 @@
     <message>
         <source>……另有%1处</source>
         <translation>… e altri %1</translation>
+    </message>
+    <message>
+        <source>设备无应答,场景保存未完成！</source>
+        <translation>Il dispositivo non ha risposto. Il salvataggio della scena non è stato completato!</translation>
+    </message>
+    <message>
+        <source>设备无应答,场景删除未完成！</source>
+        <translation>Il dispositivo non ha risposto. L&apos;eliminazione delle scene non è stata completata!</translation>
     </message>
 </context>
 <context>

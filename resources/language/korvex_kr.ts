@@ -94,6 +94,10 @@
         <source>提示</source>
         <translation>알림</translation>
     </message>
+    <message>
+        <source>未连接设备,请连接DSP后再试！</source>
+        <translation>연결된 앰프가 없습니다. DSP를 연결한 후 다시 시도하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>CCEQGainSingleCh</name>
@@ -842,6 +846,14 @@
     <message>
         <source>……另有%1处</source>
         <translation>… 외 %1개</translation>
+    </message>
+    <message>
+        <source>设备无应答,场景保存未完成！</source>
+        <translation>장치가 응답하지 않았습니다. 장면 저장이 완료되지 않았습니다!</translation>
+    </message>
+    <message>
+        <source>设备无应答,场景删除未完成！</source>
+        <translation>장치가 응답하지 않았습니다. 장면 삭제가 완료되지 않았습니다!</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,10 @@
         <source>提示</source>
         <translation>Aviso</translation>
     </message>
+    <message>
+        <source>未连接设备,请连接DSP后再试！</source>
+        <translation>No hay ningún amplificador conectado. Conecte el DSP e inténtelo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>CCEQGainSingleCh</name>
@@ -842,6 +846,14 @@
     <message>
         <source>……另有%1处</source>
         <translation>… y %1 más</translation>
+    </message>
+    <message>
+        <source>设备无应答,场景保存未完成！</source>
+        <translation>El dispositivo no ha respondido. ¡El guardado de la escena no se ha completado!</translation>
+    </message>
+    <message>
+        <source>设备无应答,场景删除未完成！</source>
+        <translation>El dispositivo no ha respondido. ¡La eliminación de las escenas no se ha completado!</translation>
     </message>
 </context>
 <context>

@@ -16,10 +16,13 @@ constexpr int MinLevel = -60;
 constexpr int FieldX = 2;
 const NumericField::Format LevelFormat{MinLevel, 0, 1, NumericField::decibels()};
 
+// A field that takes no entry lies on the control's disabled ground with the
+// disabled ruler's colour, unlike the black field of a live one.
 QString fieldSheet(bool enabled)
 {
-    return QStringLiteral("background-color:#000000;color:%1;border:0px;font:11px Roboto;")
-            .arg(QLatin1String(enabled ? "#cccccc" : "#595656"));
+    return QStringLiteral("background-color:%1;color:%2;border:0px;font:11px Roboto;")
+            .arg(QLatin1String(enabled ? "#000000" : "#595656"),
+                 QLatin1String(enabled ? "#cccccc" : "#8C9696"));
 }
 } // namespace
 
@@ -63,11 +66,32 @@ CCMixInputVolSlider::~CCMixInputVolSlider()
 void CCMixInputVolSlider::setSliderEnabled(bool on)
 {
     m_enabled = on;
+    // The focus a control turning off holds goes where Tab would take it:
+    // disabled with it, the control would leave the dialog with none.
+    QWidget *focus = window()->focusWidget();
+    if (!on && focus && (focus == this || isAncestorOf(focus)))
+        passFocusOn(focus);
+    // Disabled as a widget too: neither Tab nor a click gives it the focus,
+    // and a spin over it goes to the view it lies in.
+    setEnabled(on);
     m_ruler->setRulerEnabled(on);
     m_ruler->handle()->setHandleEnabled(on);
     m_field->setReadOnly(!on);
     m_field->setStyleSheet(fieldSheet(on));
     update();
+}
+
+void CCMixInputVolSlider::passFocusOn(QWidget *from)
+{
+    QWidget *top = window();
+    for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+        if (w->window() == top && !isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus)
+            && w->isEnabled() && w->isVisibleTo(top)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    top->setFocus(Qt::TabFocusReason);
 }
 
 void CCMixInputVolSlider::setDb(int attenuation)

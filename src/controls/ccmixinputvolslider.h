@@ -7,8 +7,9 @@ class CCMixSliderRuler;
 
 // Horizontal level control of the mixer dialogs: a field wide enough for
 // "-60" and a handle on a scale beside it, from 0 down to -60 dB in whole
-// decibels.  A disabled control shows its field, scale and handle dimmed.  Every level
-// the user sets is reported at once through voldBforUsb; setDb reports nothing.
+// decibels.  A disabled control shows its field, scale and handle dimmed and
+// takes no focus.  Every level the user sets is reported at once through
+// voldBforUsb; setDb reports nothing.
 class CCMixInputVolSlider : public QWidget
 {
     Q_OBJECT
@@ -39,6 +40,8 @@ protected:
 
 private:
     void step(bool up);
+    // To the next Tab stop after `from` outside this control, else the window.
+    void passFocusOn(QWidget *from);
     // A level set by the user: shown, on the ruler and reported.
     void take(int level);
 

@@ -72,12 +72,15 @@ public:
     // each request the worker wrote and the device did not answer, and each
     // is asked again; one still on its way out behind it (the worker holds
     // it until that answer or its resend) is neither missed nor asked twice.
-    // A request missed more than MaxResends times ends the transfer with
-    // `transferFailed`.  A timeout with none written and unanswered misses
-    // no request (the worker may hold them behind a wait of its own, such
-    // as a lost keep-alive answer's) but counts as quiet, and more than
-    // MaxResends quiet timeouts in a row end the transfer as well: a request
-    // the worker never writes fails in the time four lost answers take.
+    // A scene recall, save or delete is asked of the device once (a repeat
+    // would act on it again): never asked again, and its write is no
+    // progress, it is missed at every timeout from its asking on.  A request
+    // missed more than MaxResends times ends the transfer with
+    // `transferFailed`.  A timeout that misses no request (the worker may
+    // hold them behind a wait of its own, such as a lost keep-alive
+    // answer's) counts as quiet, and more than MaxResends quiet timeouts in
+    // a row end the transfer as well: a request the worker never writes
+    // fails in the time four lost answers take.
     //
     // Each copy of a request handed to the worker carries a token of its own,
     // by which the worker tells it written (requestWritten) and its
@@ -87,7 +90,10 @@ public:
     // of a later transfer takes it over instead of asking twice, as the
     // re-read after a factory reset keeps its first request when the read it
     // restarts awaits it.
-    enum class TransferState { Idle, Reading, Fetching, Uploading, Failed };
+    //
+    // Storing: a scene saved or deleted on the device, awaiting its
+    // acknowledgement.
+    enum class TransferState { Idle, Reading, Fetching, Uploading, Storing, Failed };
     static constexpr int DefaultAnswerTimeoutMs = 3000;
     static constexpr int MaxResends = 3;
 
@@ -99,7 +105,15 @@ public:
     // Start a transfer; false (logged) while another one runs.
     bool dsp_upload_preset(int preset);
     bool dsp_fetch_prefs(QString fileName);
-    void resetUsbReady();
+    // The owner asks the worker for a scene recall (UsbThread::onLoadSingleScene),
+    // save (onSaveSingleScene) or delete (onDeleteSingleScene) right after
+    // this, which watches it as a transfer: a recall's answer starts the read
+    // of the state, the two ending as one transfer; a save or a delete ends
+    // with its acknowledgement (sceneSaved, scenesDeleted).  False (logged)
+    // while another transfer runs, or for a scene the request cannot name.
+    bool expectSceneRecall(int scene);
+    bool expectSceneSave(int scene);
+    bool expectScenesDeleted();
 
     // Scene files (JSON); defined with the JSON code in scenefile.cpp.
     bool savePrefsToFile(QString fileName);
@@ -223,7 +237,8 @@ protected:
         QByteArray frame; // for a resend
         quint32 token = 0; // of the copy handed to the worker last
         Stage stage = Queued;
-        int misses = 0; // answer timeouts it was sent and still awaited at
+        int misses = 0; // answer timeouts it was missed at
+        bool once = false; // never asked again (a scene operation the worker builds)
 
         bool answeredBy(quint8 type, quint8 command, int selector, int in, int out,
                         int chunk) const;
@@ -253,6 +268,11 @@ protected:
     // Tracked requests of a running transfer.
     void trackRequest(TransferState kind, quint8 type, quint8 command, int selector, int in,
                       int out, int chunk, const std::function<void()> &send);
+    // A request the worker builds and pushes with `token` itself; asked once.
+    bool expectWorkerRequest(TransferState kind, quint8 type, quint8 command, int selector, int in,
+                             int out, quint32 token, const char *who);
+    // Drops what was written after its transfer ended, before another starts.
+    void dropLateRequests();
     void readChunk(TransferState kind, int preset, const ChunkSlot &slot);
     void writeChunk(int preset, const ChunkSlot &slot);
     bool acceptAnswer(quint8 type, quint8 command, int selector, int in, int out, int chunk,
@@ -272,6 +292,8 @@ protected:
     void ask(Request &request);
     void finishTransfer();
     void failTransfer(const QString &message);
+    // What the user is told when the running transfer's device fell silent.
+    QString silenceMessage() const;
     bool refuseWhileBusy(const char *who);
 
     bool loadSceneFile(const QString &fileName, bool wholeDevice);

@@ -28,6 +28,8 @@ constexpr int AnsType = 4;
 constexpr int AnsCommand = 6;
 constexpr int AnsData = 7;
 constexpr int ChunkData = 11;
+// Both channels of a preset request: a scene recall or save, not a chunk.
+constexpr quint8 SceneChannel = 0xFF;
 
 int answerLength(const uchar *r)
 {
@@ -167,7 +169,7 @@ int DSPCommunicator::delaySampleLimit() const
 bool DSPCommunicator::isTransferRunning() const
 {
     return state == TransferState::Reading || state == TransferState::Fetching
-            || state == TransferState::Uploading;
+            || state == TransferState::Uploading || state == TransferState::Storing;
 }
 
 bool DSPCommunicator::refuseWhileBusy(const char *who)
@@ -176,11 +178,6 @@ bool DSPCommunicator::refuseWhileBusy(const char *who)
         return false;
     qCDebug(lcUsb) << who << "refused: a transfer is running" << int(state);
     return true;
-}
-
-void DSPCommunicator::resetUsbReady()
-{
-    initDone = false;
 }
 
 // ---------------------------------------------------------------- tracking
@@ -203,9 +200,9 @@ DSPCommunicator::Request *DSPCommunicator::requestOf(quint32 token)
 
 quint32 DSPCommunicator::newToken()
 {
-    // 0 is none, and the link-up read's token is the worker's own.
-    if (++lastToken <= UsbThread::LinkUpReadToken)
-        lastToken = UsbThread::LinkUpReadToken + 1;
+    // 0 is none, and the worker's own requests have theirs.
+    if (++lastToken <= UsbThread::LastWorkerToken)
+        lastToken = UsbThread::LastWorkerToken + 1;
     return lastToken;
 }
 
@@ -237,12 +234,7 @@ void DSPCommunicator::trackRequest(TransferState kind, quint8 type, quint8 comma
     Request request = takenOver ? *taken : Request{type, command, selector, in, out, chunk, {}};
     if (takenOver)
         requests.erase(taken);
-    // What was written after its transfer ended concerns only the next
-    // transfer's start.
-    if (!isTransferRunning())
-        requests.erase(std::remove_if(requests.begin(), requests.end(),
-                                      [](const Request &r) { return r.stage == Request::Late; }),
-                       requests.end());
+    dropLateRequests();
     if (takenOver) {
         request.stage = request.stage == Request::Late ? Request::Sent : Request::Reclaimed;
         request.misses = 0;
@@ -261,6 +253,33 @@ void DSPCommunicator::trackRequest(TransferState kind, quint8 type, quint8 comma
     }
     state = kind;
     armAnswerTimer();
+}
+
+void DSPCommunicator::dropLateRequests()
+{
+    // What was written after its transfer ended concerns only the next
+    // transfer's start.
+    if (!isTransferRunning())
+        requests.erase(std::remove_if(requests.begin(), requests.end(),
+                                      [](const Request &r) { return r.stage == Request::Late; }),
+                       requests.end());
+}
+
+bool DSPCommunicator::expectWorkerRequest(TransferState kind, quint8 type, quint8 command,
+                                          int selector, int in, int out, quint32 token,
+                                          const char *who)
+{
+    if (refuseWhileBusy(who))
+        return false;
+    dropLateRequests();
+    Request request{type, command, selector, in, out, -1, {}};
+    request.token = token;
+    request.stage = workerWatched && !linkFailed ? Request::Queued : Request::Sent;
+    request.once = true;
+    requests.append(request);
+    state = kind;
+    armAnswerTimer();
+    return true;
 }
 
 void DSPCommunicator::readChunk(TransferState kind, int preset, const ChunkSlot &slot)
@@ -362,30 +381,43 @@ void DSPCommunicator::onAnswerTimeout()
         return;
     // Only a request the device took and did not answer is missed; those
     // the worker still holds wait their turn (asked again, they would go
-    // out twice).  With none taken, nothing went out for a whole timeout:
-    // quiet, and the worker may yet write them.
-    QVector<quint32> missed;
+    // out twice).  One asked once is never asked again, and is missed from
+    // its asking on, written or not.  With none missed, nothing went out for
+    // a whole timeout: quiet, and the worker may yet write them.
+    QVector<quint32> again;
+    bool missed = false;
     bool exhausted = false;
     for (Request &r : requests) {
-        if (r.stage == Request::Sent) {
-            missed.append(r.token);
-            if (++r.misses > MaxResends)
-                exhausted = true;
-        }
+        const bool sent = r.stage == Request::Sent;
+        if (!sent && !(r.once && r.wanted()))
+            continue;
+        missed = true;
+        if (++r.misses > MaxResends)
+            exhausted = true;
+        if (!r.once)
+            again.append(r.token);
     }
-    if (missed.isEmpty() && ++quietTimeouts > MaxResends)
+    if (!missed && ++quietTimeouts > MaxResends)
         exhausted = true;
     if (exhausted) {
-        failTransfer(tr("设备无应答,数据传输失败！"));
+        failTransfer(silenceMessage());
         return;
     }
     qCDebug(lcUsb) << "DSPCommunicator::onAnswerTimeout"
-                   << "re-send" << missed.size() << "of" << wanted << "requests";
-    for (quint32 token : qAsConst(missed)) {
+                   << "re-send" << again.size() << "of" << wanted << "requests";
+    for (quint32 token : qAsConst(again)) {
         if (Request *r = requestOf(token))
             ask(*r);
     }
     restartAnswerTimer();
+}
+
+QString DSPCommunicator::silenceMessage() const
+{
+    if (state != TransferState::Storing)
+        return tr("设备无应答,数据传输失败！");
+    return awaiting(Cmd::SceneDelete) ? tr("设备无应答,场景删除未完成！")
+                                      : tr("设备无应答,场景保存未完成！");
 }
 
 void DSPCommunicator::onRequestWritten(const QByteArray &, quint32 token)
@@ -396,7 +428,9 @@ void DSPCommunicator::onRequestWritten(const QByteArray &, quint32 token)
         return;
     if (r->stage == Request::Queued || r->stage == Request::Reclaimed) {
         r->stage = Request::Sent;
-        armAnswerTimer();
+        // The budget of one asked once runs from its asking.
+        if (!r->once)
+            armAnswerTimer();
     } else if (r->stage == Request::Withdrawn) {
         r->stage = Request::Late;
     }
@@ -532,15 +566,20 @@ void DSPCommunicator::handleReadAnswer(const uchar *r, int length)
             qCDebug(lcUsb) << "ignore multple init data recv";
             return;
         }
-        if (r[8] == 0xFF && r[9] == 0xFF) {
-            // A recalled scene: the device state is read again, unless a
-            // transfer runs, which the re-read would interleave with.
-            if (refuseWhileBusy("DSPCommunicator::_recv_data_handle"))
-                return;
-            // The window clears initDone before it recalls; with the state
-            // read, nothing waits for this answer (a duplicate or a late
-            // one), and the re-read it would start could not be taken.
-            if (initDone) {
+        if (r[8] == SceneChannel && r[9] == SceneChannel) {
+            // A recalled scene: the device state is read again.  The recall
+            // the running transfer awaits moves it on; any other answer while
+            // a transfer runs would interleave a re-read with it.
+            if (isTransferRunning()) {
+                if (!acceptAnswer(Report::AnswerRead, Cmd::PresetChunk, r[7], SceneChannel,
+                                  SceneChannel, r[10], "DSPCommunicator::_recv_data_handle"))
+                    return;
+            } else if (initDone) {
+                // A recall clears initDone as it is asked, and one that came
+                // late, after its transfer failed, still reads the state;
+                // with the state read, nothing waits for this answer (a
+                // duplicate), and the re-read it would start could not be
+                // taken.
                 qCDebug(lcUsb) << "DSPCommunicator::_recv_data_handle"
                                << "unasked recall answer dropped:" << r[7];
                 return;
@@ -588,9 +627,16 @@ void DSPCommunicator::handleWriteAnswer(const uchar *r, int length)
                            << "write acknowledgement too short:" << length;
             return;
         }
-        if (r[8] == 0xFF && r[9] == 0xFF) {
+        if (r[8] == SceneChannel && r[9] == SceneChannel) {
             // A scene save confirmed; the finish box is shown by whoever
-            // listens, outside this call.
+            // listens, outside this call.  While a transfer runs only the
+            // save it awaits is (a late one after its failure still is).
+            if (isTransferRunning()) {
+                if (!acceptAnswer(Report::AnswerWrite, Cmd::PresetChunk, r[7], r[8], r[9], r[10],
+                                  "DSPCommunicator::_recv_data_handle"))
+                    return;
+                finishTransfer();
+            }
             if (r[7] == 0)
                 emit UploadSinglePcToDsp(false);
             else
@@ -603,6 +649,12 @@ void DSPCommunicator::handleWriteAnswer(const uchar *r, int length)
         }
         break;
     case Cmd::SceneDelete:
+        if (isTransferRunning()) {
+            if (!acceptAnswer(Report::AnswerWrite, Cmd::SceneDelete, r[7], r[8], r[9], r[10],
+                              "DSPCommunicator::_recv_data_handle"))
+                return;
+            finishTransfer();
+        }
         emit scenesDeleted();
         emit sceneNameUpadted();
         break;
@@ -610,7 +662,8 @@ void DSPCommunicator::handleWriteAnswer(const uchar *r, int length)
         qCDebug(lcUsb) << "DSP_FACTORY:" << (length >= 4 ? int(r[7]) : -1);
         // The device dropped what a scene transfer was moving: that transfer
         // ends as failed instead of waiting for answers that never come.
-        if (state == TransferState::Uploading || state == TransferState::Fetching)
+        if (state == TransferState::Uploading || state == TransferState::Fetching
+            || state == TransferState::Storing)
             failTransfer(tr("恢复出厂设置中断了场景传输,传输未完成！"));
         else if (isTransferRunning())
             qCDebug(lcUsb) << "DSPCommunicator::_recv_data_handle"
@@ -966,6 +1019,43 @@ void DSPCommunicator::presetUploaded(int preset)
     } else {
         startUpload(preset + 1);
     }
+}
+
+bool DSPCommunicator::expectSceneRecall(int scene)
+{
+    if (scene < 1 || scene >= AppVarLimits::SceneCount) {
+        qCDebug(lcUsb) << "DSPCommunicator::expectSceneRecall"
+                       << "invalid preset id:" << scene;
+        return false;
+    }
+    if (!expectWorkerRequest(TransferState::Reading, Report::AnswerRead, Cmd::PresetChunk, scene,
+                             SceneChannel, SceneChannel, UsbThread::SceneRecallToken,
+                             "DSPCommunicator::expectSceneRecall"))
+        return false;
+    // The recalled state is read whole once the device has answered.
+    initDone = false;
+    multiTransfer = false;
+    return true;
+}
+
+bool DSPCommunicator::expectSceneSave(int scene)
+{
+    if (scene < 1 || scene >= AppVarLimits::SceneCount) {
+        qCDebug(lcUsb) << "DSPCommunicator::expectSceneSave"
+                       << "invalid preset id:" << scene;
+        return false;
+    }
+    return expectWorkerRequest(TransferState::Storing, Report::AnswerWrite, Cmd::PresetChunk, scene,
+                               SceneChannel, SceneChannel, UsbThread::SceneSaveToken,
+                               "DSPCommunicator::expectSceneSave");
+}
+
+bool DSPCommunicator::expectScenesDeleted()
+{
+    // Whatever the acknowledgement carries, it answers the delete.
+    return expectWorkerRequest(TransferState::Storing, Report::AnswerWrite, Cmd::SceneDelete, -1,
+                               -1, -1, UsbThread::SceneDeleteToken,
+                               "DSPCommunicator::expectScenesDeleted");
 }
 
 bool DSPCommunicator::dsp_fetch_prefs(QString fileName)

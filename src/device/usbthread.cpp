@@ -282,9 +282,9 @@ bool UsbThread::pushFramed(const QByteArray &report64, quint32 token)
 }
 
 bool UsbThread::pushRequest(quint8 direction, quint8 command, quint8 selector, quint8 in,
-                            quint8 out, const QByteArray &data)
+                            quint8 out, const QByteArray &data, quint32 token)
 {
-    return pushFramed(buildFramedRequest(direction, command, selector, in, out, data));
+    return pushFramed(buildFramedRequest(direction, command, selector, in, out, data), token);
 }
 
 bool UsbThread::pushLegacy(const QByteArray &payload)
@@ -605,7 +605,8 @@ void UsbThread::onLoadSingleScene(int sn)
         pushLegacy(QByteArray(1, 0x13));
         return;
     }
-    pushRequest(Report::DirRead, Cmd::PresetChunk, quint8(sn), 0xFF, 0xFF, QByteArray(1, '\0'));
+    pushRequest(Report::DirRead, Cmd::PresetChunk, quint8(sn), 0xFF, 0xFF, QByteArray(1, '\0'),
+                SceneRecallToken);
 }
 
 void UsbThread::onSaveSingleScene(int sn)
@@ -629,7 +630,7 @@ void UsbThread::onSaveSingleScene(int sn)
         return;
     }
     pushRequest(Report::DirWrite, Cmd::PresetChunk, quint8(sn), 0xFF, 0xFF,
-                QByteArray(1, '\0') + name);
+                QByteArray(1, '\0') + name, SceneSaveToken);
 }
 
 void UsbThread::onSetSingleSceneName(const QByteArray &name, int scene)
@@ -664,7 +665,7 @@ void UsbThread::onDeleteSingleScene(int flgs)
         return;
     }
     pushRequest(Report::DirWrite, Cmd::SceneDelete, 0xFF, 0, 0xFF,
-                QByteArray(1, char(flgs & 0xFF)) + QByteArray(20, '\0'));
+                QByteArray(1, char(flgs & 0xFF)) + QByteArray(20, '\0'), SceneDeleteToken);
 }
 
 void UsbThread::onResetDSP()

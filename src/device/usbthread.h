@@ -51,8 +51,16 @@ public:
     // the device to take what waits in the ring, a write per step.
     static constexpr int DrainMs = 1000;
     static constexpr int DrainStepMs = 10;
-    // The token of the link-up read the worker asks for itself (tick 50).
+    // The tokens of the requests the worker builds itself: the link-up read
+    // (tick 50) and the scene recall, save and delete it is asked for.  The
+    // protocol engine watches them by these (DSPCommunicator::expectLinkUpRead,
+    // expectSceneRecall, expectSceneSave, expectScenesDeleted); its own tokens
+    // come after them.
     static constexpr quint32 LinkUpReadToken = 1;
+    static constexpr quint32 SceneRecallToken = 2;
+    static constexpr quint32 SceneSaveToken = 3;
+    static constexpr quint32 SceneDeleteToken = 4;
+    static constexpr quint32 LastWorkerToken = SceneDeleteToken;
 
     explicit UsbThread(QObject *parent = nullptr);
     ~UsbThread() override;
@@ -153,7 +161,7 @@ private:
     char legacyBank() const;
     bool pushFramed(const QByteArray &report64, quint32 token = 0);
     bool pushRequest(quint8 direction, quint8 command, quint8 selector, quint8 in, quint8 out,
-                     const QByteArray &data);
+                     const QByteArray &data, quint32 token = 0);
     bool pushLegacy(const QByteArray &payload);
     // The first `length` bytes of `data` (callers check its size) after report id 0.
     bool pushRaw(const QByteArray &data, int length, quint32 token = 0);

@@ -84,3 +84,8 @@ void CCDeviceNotices::onSceneFileAdjusted(const QString &message)
 {
     notify(message);
 }
+
+void CCDeviceNotices::onNoDevice()
+{
+    notify(tr("未连接设备,请连接DSP后再试！"));
+}

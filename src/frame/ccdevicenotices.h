@@ -34,6 +34,8 @@ public slots:
     QDialog *notify(const QString &message);
     void onSceneFileRejected(const QString &message);
     void onSceneFileAdjusted(const QString &message);
+    // A device action was asked with no amplifier attached.
+    void onNoDevice();
 
 private:
     void openBox(QDialog *box);

@@ -88,6 +88,7 @@ CCFrameless::CCFrameless(QWidget *parent)
     connect(this, &CCFrameless::usbLinked, titleBar, &CCTitleBar::onUsbLinked);
 
     connect(titleBar, &CCTitleBar::resetDSP, this, &CCFrameless::resetDSP);
+    connect(titleBar, &CCTitleBar::deviceActionRefused, this, &CCFrameless::deviceActionRefused);
     connect(titleBar, &CCTitleBar::powerAndMute, this, &CCFrameless::powerAndMute);
     connect(titleBar, &CCTitleBar::mixDb, this, &CCFrameless::mixDb);
     connect(titleBar, &CCTitleBar::updateFire, this, &CCFrameless::updateFire);

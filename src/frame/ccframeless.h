@@ -69,6 +69,8 @@ signals:
     void loadMultiSceneInPcFrames(int num);
     // A scene file or transfer was refused or failed: no progress will follow.
     void sceneTransferStopped();
+    // A dialog's device action was asked with no amplifier attached.
+    void deviceActionRefused();
     void sceneDeleteFinish();
     void saveSingleSceneInPcFinish();
     void HLThresDb(int db);

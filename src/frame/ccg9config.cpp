@@ -42,6 +42,7 @@ const char *const DialogStyle
           "QPushButton:pressed{background-color:#000000;}"
           "QLabel{color:#999999;font:13px Roboto;}"
           "QLineEdit{background-color:#1A1A1A;color:#FFFFFF;width:87px;height:20px;border:none;}"
+          "QLineEdit:disabled{background-color:#2C2A2A;color:#595656;}"
           "QComboBox{border:none;background-color:rgb(38,37,37);font:12px Roboto;color:#FFFFFF;"
           "height:25px;width:75px;}"
           // The arrow sits 6 px from the right inside its drop-down, so that the
@@ -149,10 +150,7 @@ CCG9Config::CCG9Config(QWidget *parent, bool linked)
     powerCheck->setStyleSheet(QLatin1String(PowerCheckStyle));
     powerCheck->setChecked(false);
 
-    muteCombo->setEnabled(linked);
-    powerCheck->setEnabled(linked);
-    if (!linked)
-        powerEdit->setReadOnly(true);
+    setLinked(linked);
 
     connect(defaultButton, &QPushButton::clicked, this, &CCG9Config::onBtnDefault);
     connect(langCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -171,7 +169,7 @@ CCG9Config::CCG9Config(QWidget *parent, bool linked)
     muteTime = 0;
     powerTime = PowerMin;
     powerOn = false;
-    powerEdit->setReadOnly(!powerCheck->isChecked());
+    followPowerSwitch();
 
     for (QWidget *w : std::initializer_list<QWidget *>{
                  langCombo, fireButton, defaultButton, aboutButton, muteCombo, powerEdit,
@@ -220,7 +218,7 @@ void CCG9Config::setPowerSave(int word)
     const bool on = (word & PowerMuteRecord::PowerOnBit) != 0;
     powerOn = on;
     powerCheck->setChecked(on);
-    powerEdit->setReadOnly(!on);
+    followPowerSwitch();
     powerTime = quint16(word & PowerMuteRecord::SecondsMask);
     powerEdit->setText(secondsText(powerTime));
 }
@@ -362,7 +360,24 @@ void CCG9Config::onPowerSW(bool flg)
     if (!linked)
         return;
     emitRecord();
-    powerEdit->setReadOnly(!flg);
+    followPowerSwitch();
+}
+
+// The time is read-only while power-save is off; it takes an entry only while
+// power-save is on and the device linked, and looks disabled, passed by Tab,
+// whenever it takes none.
+void CCG9Config::followPowerSwitch()
+{
+    powerEdit->setReadOnly(!powerOn);
+    powerEdit->setEnabled(linked && powerOn);
+}
+
+void CCG9Config::setLinked(bool on)
+{
+    linked = on;
+    muteCombo->setEnabled(on);
+    powerCheck->setEnabled(on);
+    followPowerSwitch();
 }
 
 void CCG9Config::onMuteTime(int time)
@@ -377,17 +392,19 @@ void CCG9Config::onMuteTime(int time)
 
 void CCG9Config::onBtnDefault()
 {
+    if (!m_gate.admits())
+        return;
     const auto answer = QMessageBox::warning(
             nullptr, tr("提示"), tr("该操作将引起设备重启并恢复到出厂时的状态"),
             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::NoButton);
-    if (answer != QMessageBox::Yes)
+    // Asked again as it is sent: the link may have gone meanwhile.
+    if (answer != QMessageBox::Yes || !m_gate.admits())
         return;
     accept();
     CCFactoryGoingBox box(nullptr);
     resetBox = &box;
     // Sent from inside the box's loop, so the acknowledgement finds it waiting.
-    if (linked)
-        QTimer::singleShot(0, &box, [this] { emit resetDSP(); });
+    QTimer::singleShot(0, &box, [this] { emit resetDSP(); });
     box.exec();
     if (box.timedOut()) {
         CCNoticeBox silence(tr("设备无应答,恢复出厂设置未完成！"), nullptr);
@@ -419,6 +436,8 @@ void CCG9Config::onAbout()
 
 void CCG9Config::onUpdateFireWare()
 {
+    if (!m_gate.admits())
+        return;
     QSettings settings = AppSettings::store();
     const QString dir = settings.value(QStringLiteral("fireWarePath"), FileDialogs::defaultFolder())
                                 .toString();
@@ -431,6 +450,8 @@ void CCG9Config::onUpdateFireWare()
 
     const ImageCheck check = checkFirmwareImage(selectedModel, deviceInfo, path);
     if (check == ImageCheck::Accepted) {
+        if (!m_gate.admits())
+            return;
         emit updateFire(path);
         accept();
         return;

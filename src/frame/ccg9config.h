@@ -2,6 +2,7 @@
 #define CCG9CONFIG_H
 
 #include "ccpopupframeless.h"
+#include "devicegate.h"
 #include "imagerule.h"
 #include "numericfield.h"
 
@@ -20,7 +21,8 @@ class QPushButton;
 // The device settings dialog. It never talks to the device: every change is
 // announced at once by a signal that the title bar relays. Without a device
 // link the auto-mute and power-save controls are locked; mix level,
-// thresholds, language, firmware update and about work either way.
+// thresholds, language and about work either way.  Whether the factory reset
+// and the firmware update reach a device is the gate's to decide.
 class CCG9Config : public CCPopupFrameless
 {
     Q_OBJECT
@@ -39,6 +41,12 @@ public:
     void setHLThresDb(int db);
     void setAuxThresDb(int db);
     void setOptThresDb(int db);
+    // Asked before the factory reset and the firmware update, and again as
+    // either is sent; a refused one asks nothing and opens nothing.
+    void setDeviceGate(const DeviceGate &gate) { m_gate = gate; }
+    // The link came up or went while the dialog is open: what needs the
+    // device is locked exactly while there is none.
+    void setLinked(bool on);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -72,6 +80,7 @@ protected:
 
 private:
     QPointer<CCFactoryGoingBox> resetBox;
+    DeviceGate m_gate;
     enum DbField { MixField, HLField, AuxField, OptField, DbFieldCount };
 
     void retranslate();
@@ -89,6 +98,7 @@ private:
     bool filterPowerEdit(QEvent *event);
     void stepPowerTime(int delta);
     void applyPowerTime(int seconds);
+    void followPowerSwitch();
 
     bool linked;
     quint8 muteTime = 0;

@@ -130,6 +130,8 @@ void CCPopScene::onSaveSingleSceneInPcFinish()
 
 void CCPopScene::onBtnLoadSingeScene()
 {
+    if (!m_gate.admits())
+        return;
     auto *dlg = new CCLoaderSingleSceneOnMachine(nullptr);
     if (runList(dlg) == QDialog::Accepted)
         emit loadSingleSceneOnDsp(dlg->selectedScene());
@@ -139,6 +141,8 @@ void CCPopScene::onBtnLoadSingeScene()
 
 void CCPopScene::onBtnSaveSingeScene()
 {
+    if (!m_gate.admits())
+        return;
     auto *dlg = new CCSaveSingleSceneToMachine(nullptr);
     if (runList(dlg) == QDialog::Accepted) {
         const QString name = dlg->currentSceneName();
@@ -167,6 +171,8 @@ void CCPopScene::deleteScenes(int flgs)
 
 void CCPopScene::onBtnDeleteScene()
 {
+    if (!m_gate.admits())
+        return;
     auto *dlg = new CCDeleteScene(nullptr);
     connect(dlg, &CCDeleteScene::selectedSceneFlgsToDelete, this, &CCPopScene::deleteScenes);
     connect(this, &CCPopScene::sceneDeleteFinish, dlg, &CCDeleteScene::onDeleteFinish);
@@ -191,6 +197,8 @@ QString CCPopScene::chooseFile(FileDialog kind, const QString &filter, const cha
 
 void CCPopScene::onBtnLoadSingleSceneInPc()
 {
+    if (!m_gate.admits())
+        return;
     const QString path = chooseFile(FileDialog::Open, QStringLiteral("*.txt"), "singleLoadPath");
     if (path.isEmpty())
         return;
@@ -209,6 +217,8 @@ void CCPopScene::onBtnSaveSingleSceneToPc()
 
 void CCPopScene::onBtnLoadAllSceneInPc()
 {
+    if (!m_gate.admits())
+        return;
     const QString path = chooseFile(FileDialog::Open, QStringLiteral("*.ini"), "MultiLoadPath");
     if (path.isEmpty())
         return;
@@ -218,6 +228,8 @@ void CCPopScene::onBtnLoadAllSceneInPc()
 
 void CCPopScene::onBtnSaveAllSceneToPc()
 {
+    if (!m_gate.admits())
+        return;
     const QString path = chooseFile(FileDialog::Save, QStringLiteral("*.ini"), "MultiSavePath");
     if (path.isEmpty())
         return;

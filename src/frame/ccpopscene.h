@@ -2,6 +2,7 @@
 #define CCPOPSCENE_H
 
 #include "ccpopupframeless.h"
+#include "devicegate.h"
 
 #include <QByteArray>
 #include <QPointer>
@@ -25,6 +26,9 @@ public:
 
     // Also while the dialog runs: an open scene list shows the name at once.
     void setSceneName(int index, const QString &name);
+    // Asked before each action that reaches the device (all but the save of
+    // the current state to a file); a refused one opens nothing.
+    void setDeviceGate(const DeviceGate &gate) { m_gate = gate; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -76,6 +80,7 @@ private:
     void showProgress();
 
     QString names[NameCount];
+    DeviceGate m_gate;
     QPointer<CCSceneListDialog> openList;
     QPushButton *buttons[7];
     QProgressBar *progress;

@@ -1,4 +1,5 @@
 #include "ccpopupframeless.h"
+#include "buttonkeys.h"
 #include "ccpopupframelesstitlebar.h"
 #include "contentscroller.h"
 #include "logging.h"
@@ -18,6 +19,7 @@ CCPopupFrameless::CCPopupFrameless(QWidget *parent)
     popupTitleBar = new CCPopupFramelessTitleBar(this);
     connect(popupTitleBar, &CCPopupFramelessTitleBar::closeSignal, this,
             &CCPopupFrameless::onCloseSlot);
+    ButtonKeys::pressFocused(this);
 }
 
 CCPopupFrameless::~CCPopupFrameless() = default;

@@ -11,7 +11,8 @@ class ContentScroller;
 
 // Base of every dialog and popup panel: a frameless tool window with its own
 // title strip. It drags with the left button from anywhere that does not take
-// the press itself, never resizes, and ignores Return/Enter so that finishing
+// the press itself and never resizes. Return and keypad Enter press the
+// focused push button, as Space does; nothing else takes them, so finishing
 // an edit never ends the dialog. Subclasses place their widgets below
 // titleBarHeight() and end themselves with accept() or reject().
 class CCPopupFrameless : public QDialog

@@ -18,8 +18,6 @@ constexpr NameField SceneNameField{AppVarLimits::SceneNameText};
 CCSaveSingleSceneToMachine::CCSaveSingleSceneToMachine(QWidget *parent)
     : CCSceneListDialog(tr("保存单个场景到机器"), tr("取消"), {378, 42, 324}, parent)
 {
-    list->setStyleSheet(
-            QStringLiteral("QListWidget::item:selected{background-color:rgba(255,255,255,10%);}"));
     for (int r = 0; r < SlotCount; ++r)
         addRowWidget(r);
 

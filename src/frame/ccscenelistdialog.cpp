@@ -21,6 +21,10 @@ const char *const ListDialogStyle
           "QListWidget::item{height:40px;color:#FFFFFF;"
           "border-bottom:1px solid rgba(255,255,255,10%);}"
           "QListWidget::item:hover{background-color:rgba(255,255,255,10%);}"
+          // The current row is the one the buttons act on: it looks chosen,
+          // in the accent, hovered or not; a hovered row only lighter.
+          "QListWidget::item:selected,QListWidget::item:selected:hover{"
+          "background-color:rgba(255,90,0,35%);}"
           "QListWidget::indicator{width:18px;height:18px;}";
 
 constexpr int ButtonWidth = 199;
@@ -57,6 +61,16 @@ CCSceneListDialog::CCSceneListDialog(const QString &title, const QString &cancel
         b->installEventFilter(this);
     }
     list->installEventFilter(this);
+    // The current row is the one OK acts on, and always the one that looks
+    // chosen: also when it became current without a selection (the list's
+    // first focus) or lost its selection (Ctrl and a click or Space on it).
+    const auto chooseCurrent = [this] {
+        QListWidgetItem *current = list->currentItem();
+        if (current && !current->isSelected())
+            current->setSelected(true);
+    };
+    connect(list, &QListWidget::currentItemChanged, this, chooseCurrent);
+    connect(list, &QListWidget::itemSelectionChanged, this, chooseCurrent);
 
     setStyleSheet(QLatin1String(ListDialogStyle));
     // The title label sits on the strip, which would otherwise cover it.

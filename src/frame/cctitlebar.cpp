@@ -432,24 +432,53 @@ void CCTitleBar::onUsbLinked(bool flg)
     linkIcon->setStyleSheet(QLatin1String(flg ? LinkedIconStyle : UnlinkedIconStyle));
     linkText->setText(flg ? tr("已连接") : tr("未连接"));
     presetLabel->setVisible(flg);
+    if (settingsDialog)
+        settingsDialog->setLinked(flg);
     fitTexts();
 }
 
-void CCTitleBar::onConfig()
+bool CCTitleBar::admitsDeviceAction()
 {
-    QPointer<CCG9Config> dlg = new CCG9Config(parentWidget(), linked);
+    if (linked)
+        return true;
+    qCDebug(lcFrame) << "CCTitleBar::admitsDeviceAction"
+                     << "refused: no amplifier attached";
+    emit deviceActionRefused();
+    return false;
+}
+
+void CCTitleBar::fillSettings(CCG9Config *dlg) const
+{
     dlg->setMuteTime(muteTime);
     dlg->setPowerSave(powerSave);
     dlg->setMixDb(mixLevel);
     dlg->setHLThresDb(hlThresDb);
     dlg->setAuxThresDb(auxThresDb);
     dlg->setOptThresDb(optThresDb);
+}
+
+void CCTitleBar::onConfig()
+{
+    QPointer<CCG9Config> dlg = new CCG9Config(parentWidget(), linked);
+    fillSettings(dlg);
+    dlg->setDeviceGate(DeviceGate([this] { return admitsDeviceAction(); }));
 
     // Connected only after filling, so filling sends nothing to the device.
+    // A value the dialog writes with no amplifier attached is refused, and
+    // the dialog shows again what the bar holds.
+    const auto admitted = [this, dlg] {
+        if (admitsDeviceAction())
+            return true;
+        if (dlg)
+            fillSettings(dlg);
+        return false;
+    };
     connect(dlg, &CCG9Config::resetDSP, this, &CCTitleBar::resetDSP);
     // Kept as sent, so that the dialog opened again before the next heartbeat
     // shows it, and its next record starts from it.
-    connect(dlg, &CCG9Config::powerAndMute, this, [this](const QByteArray &data) {
+    connect(dlg, &CCG9Config::powerAndMute, this, [this, admitted](const QByteArray &data) {
+        if (!admitted())
+            return;
         PowerMuteRecord record;
         if (PowerMuteRecord::fromBytes(data, &record)) {
             muteTime = record.muteTime;
@@ -457,25 +486,34 @@ void CCTitleBar::onConfig()
         }
         emit powerAndMute(data);
     });
-    connect(dlg, &CCG9Config::mixDb, this, [this](int v) {
+    connect(dlg, &CCG9Config::mixDb, this, [this, admitted](int v) {
+        if (!admitted())
+            return;
         mixLevel = std::abs(v) % 128;
         emit mixDb(hlMixCheck->isChecked() ? (mixLevel | 0x80) : mixLevel);
     });
-    connect(dlg, &CCG9Config::HLThresDb, this, [this](int v) {
+    connect(dlg, &CCG9Config::HLThresDb, this, [this, admitted](int v) {
+        if (!admitted())
+            return;
         hlThresDb = std::abs(v);
         emit HLThresDb(hlThresDb);
     });
-    connect(dlg, &CCG9Config::AuxThresDb, this, [this](int v) {
+    connect(dlg, &CCG9Config::AuxThresDb, this, [this, admitted](int v) {
+        if (!admitted())
+            return;
         auxThresDb = std::abs(v);
         emit AuxThresDb(auxThresDb);
     });
-    connect(dlg, &CCG9Config::OptThresDb, this, [this](int v) {
+    connect(dlg, &CCG9Config::OptThresDb, this, [this, admitted](int v) {
+        if (!admitted())
+            return;
         optThresDb = std::abs(v);
         emit OptThresDb(optThresDb);
     });
     connect(dlg, &CCG9Config::updateFire, this, &CCTitleBar::updateFire);
     connect(this, &CCTitleBar::factoryResetDone, dlg, &CCG9Config::onFactoryResetDone);
 
+    settingsDialog = dlg;
     dlg->exec();
     delete dlg;
 }
@@ -485,6 +523,7 @@ void CCTitleBar::onBtnScene()
     QPointer<CCPopScene> dlg = new CCPopScene(parentWidget());
     for (int i = 0; i < SceneNameCount; ++i)
         dlg->setSceneName(i, sceneNameTexts[i]);
+    dlg->setDeviceGate(DeviceGate([this] { return admitsDeviceAction(); }));
 
     connect(dlg, &CCPopScene::setPresetPwd, this, &CCTitleBar::setPresetPwd);
     connect(dlg, &CCPopScene::readPresetPwd, this, &CCTitleBar::readPresetPwd);

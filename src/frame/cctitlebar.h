@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class CCButton;
+class CCG9Config;
 class CCPopScene;
 class QCheckBox;
 class QComboBox;
@@ -47,6 +48,11 @@ public:
     // The four window buttons: the bar yields all else to them.
     QSize minimumSizeHint() const override;
 
+    // Whether a device action may start: only while an amplifier is
+    // attached, as the bar shows it.  Without one the user is told so
+    // (deviceActionRefused) and nothing is changed or sent.
+    bool admitsDeviceAction();
+
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
@@ -77,6 +83,8 @@ signals:
     void OptThresDb(int db);
     // From the frame: the device acknowledged a factory reset.
     void factoryResetDone();
+    // A device action was asked with no amplifier attached.
+    void deviceActionRefused();
 
 public slots:
     void onCloseBtnClick();
@@ -98,6 +106,8 @@ protected:
 
 private:
     void buildMusicSrcCombo(const QStringList &names);
+    // The settings dialog shows the device's values as the bar holds them.
+    void fillSettings(CCG9Config *dlg) const;
     void fitTexts();
     void retranslate();
     void layoutChildren();
@@ -130,6 +140,7 @@ private:
     QString sceneNameTexts[SceneNameCount];
     // The scene dialog while it runs: it shows each name as it changes.
     QPointer<CCPopScene> sceneDialog;
+    QPointer<CCG9Config> settingsDialog;
     QStringList musicSrcNames;
     int hlThresDb = 60;
     int auxThresDb = 60;

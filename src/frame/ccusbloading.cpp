@@ -1,4 +1,6 @@
 #include "ccusbloading.h"
+
+#include "buttonkeys.h"
 #include "inputhold.h"
 #include "popupstyle.h"
 
@@ -44,6 +46,7 @@ CCUsbLoading::CCUsbLoading(QWidget *parent)
                          "QProgressBar::chunk{background:#FF5A00;}");
 
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    ButtonKeys::pressFocused(this);
     placeChildren();
 }
 

@@ -9,7 +9,9 @@ class QProgressBar;
 class QPushButton;
 
 // Modal wait box for the initial device load and the firmware transfer. It
-// accepts itself once the reported progress reaches the end of its bar.
+// accepts itself once the reported progress reaches the end of its bar.  Its
+// Cancel takes Return and keypad Enter while it has the focus, as every
+// popup's buttons do (ButtonKeys).
 class CCUsbLoading : public QDialog
 {
     Q_OBJECT

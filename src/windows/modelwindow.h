@@ -444,6 +444,9 @@ private:
     void closeLoadingBox();
     void onSceneFileAccepted(bool allScenes);
     void clearLinkState();
+    // A scene action on the device is refused while a transfer runs, and the
+    // user told so.
+    bool refusedWhileTransfer(const char *who);
     void handOffToUpdatePanel();
     bool firmwareImageUsable(const QString &fileName, const char *who);
     // Stops the timer and lets the worker go (the owner never waits for it);

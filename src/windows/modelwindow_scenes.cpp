@@ -33,23 +33,30 @@ void ModelWindow::clearLinkState()
     cutMirrors();
 }
 
+bool ModelWindow::refusedWhileTransfer(const char *who)
+{
+    if (!m_dsp->isTransferRunning())
+        return false;
+    qCDebug(lcWindow) << tag(who).constData() << "refused: a transfer is running";
+    m_notices->onTransferFailed(tr("数据传输进行中,请稍后再试！"));
+    return true;
+}
+
 void ModelWindow::onLoadSingleSceneOnDsp(int scene)
 {
     qCDebug(lcWindow) << tag("onLoadSingleSceneOnDsp").constData() << scene;
     // The dispatcher drops the recall's answer while another transfer runs:
     // the device would run the recalled scene with nothing read back, and an
     // upload would end as a mix of both.  Refused before anything changes.
-    if (m_dsp->isTransferRunning()) {
-        qCDebug(lcWindow) << tag("onLoadSingleSceneOnDsp").constData()
-                          << "refused: a transfer is running";
-        m_notices->onTransferFailed(tr("数据传输进行中,请稍后再试！"));
+    if (refusedWhileTransfer("onLoadSingleSceneOnDsp"))
         return;
-    }
     clearLinkState();
-    m_dsp->resetUsbReady();
     m_readCount.restart();
+    // The device's answer starts a read of its state, which closes the box;
+    // a device that falls silent on the way ends it with the failure notice.
+    if (!m_dsp->expectSceneRecall(scene))
+        return;
     emit loadSingleSceneOnDsp(scene);
-    // The device's answer starts a read of its state, which closes the box.
     openLoadingBox();
 }
 
@@ -83,10 +90,8 @@ void ModelWindow::onSaveMultiSceneToPc(QString filename)
     m_progress = 0;
     m_fetchCount.restart();
     // Another transfer holds the link: the save is refused, and said to be.
-    if (!m_dsp->dsp_fetch_prefs(filename)) {
-        m_notices->onTransferFailed(tr("数据传输进行中,请稍后再试！"));
+    if (refusedWhileTransfer("onSaveMultiSceneToPc") || !m_dsp->dsp_fetch_prefs(filename))
         emit sceneTransferStopped();
-    }
 }
 
 void ModelWindow::onLoadMultiSceneInPc(QString filename)

@@ -288,10 +288,14 @@ void ModelWindow::connectFrame()
 {
     UsbThread *worker = m_usbThread;
     connect(this, &CCFrameless::windowClose, this, &ModelWindow::onWindowClose);
+    connect(this, &CCFrameless::deviceActionRefused, m_notices, &CCDeviceNotices::onNoDevice);
+    // The recall, save and delete are the worker's, each watched by the
+    // dispatcher until its answer (onLoadSingleSceneOnDsp for the recall).
     connect(this, &CCFrameless::loadSingleSceneOnDsp, worker, &UsbThread::onLoadSingleScene);
     // The save takes the stored name from the values handed over first.
     connect(this, &CCFrameless::saveSingleScenToDsp, this, [this, worker](int scene) {
-        if (m_usbThread != worker)
+        if (m_usbThread != worker || refusedWhileTransfer("saveSingleScenToDsp")
+            || !m_dsp->expectSceneSave(scene))
             return;
         handOverValues();
         QMetaObject::invokeMethod(
@@ -299,7 +303,14 @@ void ModelWindow::connectFrame()
                 Qt::QueuedConnection);
     });
     connect(this, &CCFrameless::setSingleScenName, worker, &UsbThread::onSetSingleSceneName);
-    connect(this, &CCFrameless::deleteSingleSceneOnDsp, worker, &UsbThread::onDeleteSingleScene);
+    connect(this, &CCFrameless::deleteSingleSceneOnDsp, this, [this, worker](int flgs) {
+        if (m_usbThread != worker || refusedWhileTransfer("deleteSingleSceneOnDsp")
+            || !m_dsp->expectScenesDeleted())
+            return;
+        QMetaObject::invokeMethod(
+                worker, [worker, flgs] { worker->onDeleteSingleScene(flgs); },
+                Qt::QueuedConnection);
+    });
     connect(this, &CCFrameless::resetDSP, worker, &UsbThread::onResetDSP);
     connect(this, &CCFrameless::powerAndMute, worker, &UsbThread::onAutoMuteAndLp);
     // The image is checked before the worker asks the device to take it.

@@ -142,7 +142,7 @@ void TstMixSlider::disabledLooksDisabled()
     slider->setSliderEnabled(false);
     const auto off = look();
     QVERIFY2(off.first.saturation() < 40 && off.first.value() < 0xA0, qPrintable(off.first.name()));
-    QCOMPARE(off.second, QColor(0x59, 0x56, 0x56));
+    QCOMPARE(off.second, QColor(0x8C, 0x96, 0x96));
     slider->setSliderEnabled(true);
     QCOMPARE(look(), on);
 }

@@ -561,7 +561,7 @@ void TestAnswerLoss::resetDuringTheReReadAsksOnce()
 
     // A recall, and the reset asked while the recall's answer is awaited:
     // the answer that starts the re-read lets the reset out first.
-    comm.resetUsbReady();
+    QVERIFY(comm.expectSceneRecall(2));
     worker.onLoadSingleScene(2);
     QVERIFY(d.run([&] { return written.count() == 1; }, 1000));
     worker.onResetDSP();

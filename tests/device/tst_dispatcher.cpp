@@ -221,13 +221,13 @@ void TestDispatcher::stateReadSteps()
     QCOMPARE(progress.last().at(0).toBool(), true);
     QCOMPARE(c.transferState(), DSPCommunicator::TransferState::Idle);
 
-    // With the state read, a recall answer is waited for by nothing (the
-    // windows clear initDone before they recall): no re-read starts whose
+    // With the state read, a recall answer is waited for by nothing (a
+    // recall clears initDone as it is asked): no re-read starts whose
     // answers the state would not take.
     feed(c, answer(Report::AnswerRead, Cmd::PresetChunk, hex("02 FF FF 00") + QByteArray(48, 0)));
     QCOMPARE(sent.count(), 0);
     QCOMPARE(c.transferState(), DSPCommunicator::TransferState::Idle);
-    c.resetUsbReady();
+    QVERIFY(c.expectSceneRecall(2));
     feed(c, answer(Report::AnswerRead, Cmd::PresetChunk, hex("02 FF FF 00") + QByteArray(48, 0)));
     QCOMPARE(sent.count(), 1);
     QCOMPARE(request(sent, 0).left(12), hex("A5 5A 06 00 01 80 00 00 00 00 BB E7"));

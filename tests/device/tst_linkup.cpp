@@ -310,7 +310,7 @@ void TestLinkUp::answersOutOfTurn_data()
             << 0 << Scenario([](LinkHarness &link) {
                    QCOMPARE(link.worker().UsbInit(), 0);
                    QVERIFY(link.linkUp());
-                   link.comm().resetUsbReady();
+                   QVERIFY(link.comm().expectSceneRecall(2));
                    link.worker().onLoadSingleScene(2);
                    QVERIFY(link.linkUp());
                    const int asked = link.emulator().requests(Cmd::PresetChunk).size();

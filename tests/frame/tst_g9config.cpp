@@ -5,6 +5,7 @@
 #include "ccframeless.h"
 #include "ccg9config.h"
 #include "cctitlebar.h"
+#include "devicegate.h"
 #include "deviceinfo.h"
 #include "filedialogfixture.h"
 #include "linkharness.h"
@@ -248,7 +249,7 @@ void TstG9Config::dbStep()
     if (focused)
         edit->setFocus();
     else
-        child<QLineEdit>(&dlg, "powerEdit")->setFocus();
+        child<QComboBox>(&dlg, "langCombo")->setFocus();
     // After the focus moved: leaving a field finishes its entry.
     QSignalSpy spy(&dlg, field == "mix" ? &CCG9Config::mixDb : &CCG9Config::HLThresDb);
 
@@ -435,14 +436,15 @@ void TstG9Config::openingKeepsLanguage()
 
 void TstG9Config::factoryReset_data()
 {
-    QTest::addColumn<bool>("linked");
+    QTest::addColumn<bool>("linked"); // the gate admits device actions
     QTest::addColumn<bool>("yes");
     QTest::addColumn<int>("resets");
     QTest::addColumn<bool>("closed");
 
     QTest::newRow("linked, yes") << true << true << 1 << true;
     QTest::newRow("linked, cancel") << true << false << 0 << false;
-    QTest::newRow("unlinked, yes") << false << true << 0 << true;
+    // Refused at once: no question, no box, nothing sent.
+    QTest::newRow("unlinked, refused") << false << true << 0 << false;
 }
 
 void TstG9Config::factoryReset()
@@ -453,14 +455,16 @@ void TstG9Config::factoryReset()
     QFETCH(bool, closed);
 
     CCG9Config dlg(nullptr, linked);
+    dlg.setDeviceGate(DeviceGate([linked] { return linked; }));
     QSignalSpy spy(&dlg, &CCG9Config::resetDSP);
     QString question;
     bool boxShown = false;
     int result = -1;
     whenModal<CCG9Config>([&](CCG9Config *d) {
-        answerMessageBox(yes ? QMessageBox::Yes : QMessageBox::Cancel, &question);
-        // Only when a box will come: a waiting action would outlive this test.
-        if (yes) {
+        // Only what will come: a waiting action would outlive this test.
+        if (linked)
+            answerMessageBox(yes ? QMessageBox::Yes : QMessageBox::Cancel, &question);
+        if (linked && yes) {
             whenModal<CCFactoryGoingBox>([&](CCFactoryGoingBox *box) {
                 boxShown = true;
                 QCOMPARE(spy.count(), resets); // sent as the notice shows
@@ -473,25 +477,30 @@ void TstG9Config::factoryReset()
     });
     result = dlg.exec();
 
-    QCOMPARE(question, QString("该操作将引起设备重启并恢复到出厂时的状态"));
+    QCOMPARE(question, linked ? QString("该操作将引起设备重启并恢复到出厂时的状态") : QString());
     QCOMPARE(spy.count(), resets);
-    QCOMPARE(boxShown, yes);
+    QCOMPARE(boxShown, linked && yes);
     QCOMPARE(result, closed ? int(QDialog::Accepted) : int(QDialog::Rejected));
 }
 
 void TstG9Config::factoryResetWaitsForTheDevice_data()
 {
     QTest::addColumn<bool>("dropped"); // the amplifier drops its acknowledgement
-    QTest::newRow("acknowledged") << false;
-    QTest::newRow("no answer") << true;
+    QTest::addColumn<bool>("late"); // the link comes up while the dialog is open
+    QTest::newRow("acknowledged") << false << false;
+    QTest::newRow("no answer") << true << false;
+    QTest::newRow("acknowledged, linked while the dialog is open") << false << true;
 }
 
 // From the settings button of a window's title bar to the emulated amplifier
 // and back: the waiting notice ends with the acknowledgement, or after its
-// bound with the word that the device did not answer.
+// bound with the word that the device did not answer.  A dialog opened
+// before the link came up unlocks what needs the device once it is up, and
+// its reset reaches the device.
 void TstG9Config::factoryResetWaitsForTheDevice()
 {
     QFETCH(bool, dropped);
+    QFETCH(bool, late);
     LinkHarness link(Model::F5);
     QVERIFY(link.linkUp());
     if (dropped)
@@ -505,7 +514,7 @@ void TstG9Config::factoryResetWaitsForTheDevice()
     connect(&frame, &CCFrameless::resetDSP, &link.worker(), &UsbThread::onResetDSP);
     connect(&link.comm(), &DSPCommunicator::factoryResetDone, &frame,
             &CCFrameless::onFactoryResetDone);
-    emit frame.usbLinked(true);
+    emit frame.usbLinked(!late);
     // The window's timer: the worker ticks while the dialogs run.
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, &link.worker(), &UsbThread::UsbReadAnd);
@@ -522,7 +531,14 @@ void TstG9Config::factoryResetWaitsForTheDevice()
         }
     });
     watch.start(5);
+    bool locked = true;
     whenModal<CCG9Config>([&](CCG9Config *d) {
+        locked = !child<QComboBox>(d, "muteCombo")->isEnabled();
+        if (late) {
+            emit frame.usbLinked(true);
+            locked = !child<QComboBox>(d, "muteCombo")->isEnabled()
+                    || !child<QCheckBox>(d, "powerCheck")->isEnabled();
+        }
         answerMessageBox(QMessageBox::Yes);
         whenModal<CCFactoryGoingBox>([&](CCFactoryGoingBox *box) {
             connect(box, &QDialog::finished, [&](int r) { boxResult = r; });
@@ -532,6 +548,7 @@ void TstG9Config::factoryResetWaitsForTheDevice()
     frame.findChild<CCTitleBar *>()->onConfig();
     CCFactoryGoingBox::setAnswerWaitMs(wait);
 
+    QVERIFY2(!locked, "the device's settings stay locked with the link up");
     QCOMPARE(link.emulator().requests(Cmd::FactoryReset).size(), 1);
     QCOMPARE(boxResult, dropped ? int(QDialog::Rejected) : int(QDialog::Accepted));
     QCOMPARE(notice, dropped ? QStringLiteral("设备无应答,恢复出厂设置未完成！") : QString());

@@ -15,6 +15,7 @@
 #include "testevents.h"
 
 #include <cstring>
+#include <memory>
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -72,6 +73,8 @@ private slots:
     void fileListShowsItsColumnsWhole_data();
     void fileListShowsItsColumnsWhole();
     void progressAndFinish();
+    void currentRowLooksChosen_data();
+    void currentRowLooksChosen();
 
 private:
     QTemporaryDir tmp;
@@ -1193,3 +1196,80 @@ void TstPopScene::progressAndFinish()
 
 QTEST_MAIN(TstPopScene)
 #include "tst_popscene.moc"
+
+void TstPopScene::currentRowLooksChosen_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("hovered");
+    QTest::addColumn<QString>("then"); // on the current row: "ctrl-click", "ctrl-space"
+    QTest::newRow("save, pointer below the current row") << "save" << 1 << 3 << "";
+    QTest::newRow("save, pointer above the current row") << "save" << 1 << 0 << "";
+    QTest::newRow("save, current by the list's first focus") << "save" << 0 << 3 << "";
+    QTest::newRow("save, then Ctrl and a click on the current row")
+            << "save" << 1 << 3 << "ctrl-click";
+    QTest::newRow("save, then Ctrl+Space") << "save" << 1 << 3 << "ctrl-space";
+    QTest::newRow("delete, pointer below the current row") << "delete" << 1 << 3 << "";
+    QTest::newRow("delete, pointer above the current row") << "delete" << 1 << 0 << "";
+    QTest::newRow("delete, then Ctrl+Space") << "delete" << 1 << 3 << "ctrl-space";
+    QTest::newRow("load, pointer below the current row") << "load" << 1 << 3 << "";
+}
+
+// Tab into the list and Down to the current row (then, in some rows, Ctrl
+// and a click or Space on it, as one toggling a selection would), the
+// pointer resting on another row: the current row is still the one OK acts
+// on, and by the pixels of the rows' ground beside their texts it looks
+// unlike the hovered one and unlike a row that is neither, and the hovered
+// row unlike that one too.
+void TstPopScene::currentRowLooksChosen()
+{
+    QFETCH(QString, list);
+    QFETCH(int, current);
+    QFETCH(int, hovered);
+    QFETCH(QString, then);
+    std::unique_ptr<CCSceneListDialog> dlg;
+    if (list == "save")
+        dlg.reset(new CCSaveSingleSceneToMachine);
+    else if (list == "delete")
+        dlg.reset(new CCDeleteScene);
+    else
+        dlg.reset(new CCLoaderSingleSceneOnMachine);
+    for (int i = 0; i < 7; ++i)
+        dlg->setSceneName(i, SevenNames[i]);
+    dlg->show();
+    QApplication::setActiveWindow(dlg.get());
+    QVERIFY(QTest::qWaitForWindowActive(dlg.get()));
+    auto *view = child<QListWidget>(dlg.get(), "sceneList");
+    for (int i = 0; i < 8 && QApplication::focusWidget() != view; ++i)
+        QTest::keyClick(dlg->windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(view));
+    for (int i = 0; i < 6 && view->currentRow() != current; ++i)
+        QTest::keyClick(dlg->windowHandle(), Qt::Key_Down);
+    QCOMPARE(view->currentRow(), current);
+    const auto groundAt = [&](int r) {
+        const QRect rect = view->visualItemRect(view->item(r));
+        return view->viewport()->mapTo(dlg.get(), QPoint(rect.right() - 6, rect.center().y()));
+    };
+    if (then == "ctrl-click")
+        QTest::mouseClick(dlg->windowHandle(), Qt::LeftButton, Qt::ControlModifier,
+                          groundAt(current));
+    else if (then == "ctrl-space")
+        QTest::keyClick(dlg->windowHandle(), Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(view->currentRow(), current);
+    // From the current row, so that the pointer moves even where the last
+    // row's left it on the same spot of the screen.
+    QTest::mouseMove(dlg->windowHandle(), groundAt(current));
+    QTest::mouseMove(dlg->windowHandle(), groundAt(hovered));
+    QCoreApplication::processEvents();
+
+    const QImage image = dlg->grab().toImage();
+    const QColor chosen = image.pixelColor(groundAt(current));
+    const QColor pointed = image.pixelColor(groundAt(hovered));
+    const QColor plain = image.pixelColor(groundAt(5));
+    const auto text = [](const QColor &c) { return c.name(); };
+    QVERIFY2(pointed != plain,
+             qPrintable("hovered row " + text(pointed) + " plain " + text(plain)));
+    QVERIFY2(chosen != pointed,
+             qPrintable("current row " + text(chosen) + " hovered " + text(pointed)));
+    QVERIFY2(chosen != plain, qPrintable("current row " + text(chosen) + " plain " + text(plain)));
+}

@@ -27,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTextCodec>
@@ -179,6 +180,8 @@ private slots:
     void chnNameFitsTheField();
     void keysConfirmTheName_data();
     void keysConfirmTheName();
+    void keysPressTheFocusedButton_data();
+    void keysPressTheFocusedButton();
     void nameEditsKeepTheOpenedForm_data();
     void nameEditsKeepTheOpenedForm();
     void resetFlags_data();
@@ -674,6 +677,52 @@ void TestPopups::keysConfirmTheName()
     });
     QCOMPARE(got, result);
     QCOMPARE(box.chnName(), QString("Door"));
+}
+
+void TestPopups::keysPressTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const QString &box : factories().keys()) {
+        QTest::newRow(qPrintable(box + ": Return"))
+                << box << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow(qPrintable(box + ": keypad Enter"))
+                << box << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+}
+
+// Every popup, the loading box among them, its window active and its first
+// button reached by Tab: Return and keypad Enter typed in the window press
+// that button, as Space does, and no other.
+void TestPopups::keysPressTheFocusedButton()
+{
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    std::unique_ptr<QDialog> d(factories().value(box)());
+    const QList<QPushButton *> buttons = d->findChildren<QPushButton *>();
+    QList<QSignalSpy *> clicks;
+    for (QPushButton *b : buttons)
+        clicks << new QSignalSpy(b, &QPushButton::clicked);
+    const auto cleanUp = qScopeGuard([&] { qDeleteAll(clicks); });
+    QPushButton *focused = nullptr;
+    runModal(*d, [&] {
+        QApplication::setActiveWindow(d.get());
+        if (!QTest::qWaitForWindowActive(d.get()))
+            return;
+        for (int i = 0; i < 8 && !qobject_cast<QPushButton *>(QApplication::focusWidget()); ++i)
+            QTest::keyClick(d->windowHandle(), Qt::Key_Tab);
+        focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        if (focused)
+            QTest::keyClick(d->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    });
+    QVERIFY2(focused, "Tab reaches no button");
+    for (int i = 0; i < buttons.size(); ++i)
+        QVERIFY2(clicks[i]->count() == (buttons[i] == focused ? 1 : 0),
+                 qPrintable(QStringLiteral("\"%1\" pressed %2 times")
+                                    .arg(buttons[i]->text())
+                                    .arg(clicks[i]->count())));
 }
 
 // Any stored name, an earlier version's Latin-1 or UTF-8 (control

@@ -52,6 +52,8 @@ private slots:
     void levels_data();
     void levels();
     void switchesFollowedAtPaint();
+    void focusStaysOnALiveField_data();
+    void focusStaysOnALiveField();
     void unknownSenderReportsNothing();
     void layout_data();
     void layout();
@@ -129,7 +131,7 @@ void TestDialogInputVol::rows()
             QVERIFY2(d->slider(i, j)->isSliderEnabled() == on, qPrintable(cell));
             // A cell that ignores the user shows it: its level is dimmed.
             const QColor level = d->slider(i, j)->levelField()->palette().color(QPalette::Text);
-            QVERIFY2((level == QColor(0x59, 0x56, 0x56)) == !on, qPrintable(cell));
+            QVERIFY2((level == QColor(0x8C, 0x96, 0x96)) == !on, qPrintable(cell));
         }
     }
 }
@@ -199,6 +201,60 @@ void TestDialogInputVol::switchesFollowedAtPaint()
     setLevel(d.slider(3, 2), "-5");
     setLevel(d.slider(2, 9), "-5"); // AUX row while the high-level inputs play
     QCOMPARE(spy.count(), 0);
+}
+
+void TestDialogInputVol::focusStaysOnALiveField_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<quint32>("switches"); // output 1's mixer switches
+    QTest::addColumn<bool>("offWhileFocused"); // then the focused cell's input switched off
+    QTest::newRow("opened, the first input off") << 0 << 0xFFFFFEu << false;
+    QTest::newRow("opened while Bluetooth plays") << 2 << 0xFFFFFFu << false;
+    QTest::newRow("the focused cell's input switched off") << 0 << 0xFFFFFFu << true;
+}
+
+// W47's input volumes, opened with its first cells taking no entry, or with
+// the input of its focused cell switched off while it is open: the focus is
+// on a field that takes an entry, and a level typed in the dialog's window
+// is reported for that field's cell.
+void TestDialogInputVol::focusStaysOnALiveField()
+{
+    QFETCH(int, source);
+    QFETCH(quint32, switches);
+    QFETCH(bool, offWhileFocused);
+    for (int ch = 0; ch < AppVarLimits::MaxOutputs; ++ch)
+        liveAppVar.out[ch].mixerSwitches = ch == 0 ? switches : 0xFFFFFFu;
+    auto d = DialogCases::make(DialogCases::inputVolumes(), "W47InputVol", source);
+    d->show();
+    QApplication::setActiveWindow(d.get());
+    QVERIFY(QTest::qWaitForWindowActive(d.get()));
+    d->grab();
+    if (offWhileFocused) {
+        QCOMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget *>(d->slider(0, 0)->levelField()));
+        liveAppVar.out[0].mixerSwitches &= ~(1u << d->inputOfRow(0));
+        d->grab();
+        QVERIFY(!d->slider(0, 0)->isSliderEnabled());
+    }
+    QWidget *focus = QApplication::focusWidget();
+    int channel = -1;
+    int row = -1;
+    for (int i = 0; i < d->profile().channels; ++i)
+        for (int j = 0; j < d->profile().rows; ++j)
+            if (focus == d->slider(i, j)->levelField() && d->slider(i, j)->isSliderEnabled()) {
+                channel = i;
+                row = j;
+            }
+    QVERIFY2(channel >= 0,
+             qPrintable(QStringLiteral("the focus is on %1")
+                                .arg(focus ? focus->metaObject()->className() : "nothing")));
+    QSignalSpy spy(d.get(), &InputVolDialog::inputVol);
+    QTest::keyClick(d->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    for (const char c : QByteArray("-20"))
+        QTest::keyClick(d->windowHandle(), c);
+    QTest::keyClick(d->windowHandle(), Qt::Key_Return);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.first(), (QList<QVariant>{channel, d->inputOfRow(row), -20}));
 }
 
 void TestDialogInputVol::unknownSenderReportsNothing()
@@ -294,7 +350,7 @@ void TestDialogInputVol::labelsStayWhileScrolled_data()
 
 // Scrolled anywhere, each row whose sliders show has its source label in view
 // beside them, and each such column its channel label above them; a level
-// field the focus reaches shows clear of the labels.
+// field the focus reaches shows clear of the labels (an off one it never reaches).
 void TestDialogInputVol::labelsStayWhileScrolled()
 {
     QFETCH(QString, dialog);
@@ -358,6 +414,14 @@ void TestDialogInputVol::labelsStayWhileScrolled()
         QLineEdit *field = d->slider(i, j)->levelField();
         field->setFocus(Qt::TabFocusReason);
         QCoreApplication::processEvents();
+        // A cell whose input is off takes no focus at all.
+        if (!d->slider(i, j)->isSliderEnabled()) {
+            if (field->hasFocus())
+                faults << QStringLiteral("the field of CH%1 row %2 focused while off")
+                                  .arg(i + 1)
+                                  .arg(j + 1);
+            continue;
+        }
         const QRect view(s->viewport()->mapTo(d.get(), QPoint()), s->viewport()->size());
         if (!view.contains(inDialog(d.get(), field)) || !onTop(d.get(), field))
             faults << QStringLiteral("the field of CH%1 row %2 hidden").arg(i + 1).arg(j + 1);

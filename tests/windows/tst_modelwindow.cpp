@@ -21,6 +21,7 @@
 #include "g9window.h"
 #include "highinputpanel.h"
 #include "inputvoldialog.h"
+#include "namedchild.h"
 #include "paintedtextfaults.h"
 #include "reportbytes.h"
 #include "scenefile.h"
@@ -91,6 +92,8 @@ private slots:
     void typedEntriesReachTheAmplifier();
     void entriesOfTheHeldValueReachNoMirror_data();
     void entriesOfTheHeldValueReachNoMirror();
+    void fieldsThatTakeNoEntryLookIt_data();
+    void fieldsThatTakeNoEntryLookIt();
     void init();
     void cleanupTestCase();
 
@@ -2013,6 +2016,146 @@ void TestModelWindow::entriesOfTheHeldValueReachNoMirror()
     QVERIFY(edit && edit->isVisible());
     const QString fault = EntryScript(run, f, edit).play(script);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestModelWindow::fieldsThatTakeNoEntryLookIt_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<bool>("mixer"); // else the power-save time
+    QTest::newRow("W47 mixer cell of an input switched off") << quint32(Model::W47) << true;
+    QTest::newRow("J35 mixer cell of an input switched off") << quint32(Model::J35) << true;
+    QTest::newRow("W47 power-save time, its box unticked") << quint32(Model::W47) << false;
+}
+
+// A mixer cell whose input channel 1 does not mix in, and the power-save
+// time while its box is unticked: by their pixels the field's ground is
+// unlike a live field's beside it, Tab passes it (and reaches the live one),
+// and a click on it and a level typed take no focus, change no text and
+// write nothing to the amplifier.  Switched on (the strip's source box, the
+// power-save box), the field is in the Tab chain and what is typed there
+// reaches the amplifier.
+void TestModelWindow::fieldsThatTakeNoEntryLookIt()
+{
+    QFETCH(bool, mixer);
+    RoadRun run(rowModel());
+    QVERIFY(run.start([](AppVar &img) {
+        img.out[0].mixerSwitches = 0;
+        img.out[2].mixerSwitches = ~0u;
+        img.out[0].mixerVolumes[0] = 7;
+    }));
+    ModelWindow *w = run.window;
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    int input = -1; // the mixer input of the cell
+    // The field that takes no entry, and a live one beside it.
+    const auto fields = [&](QDialog *d) -> QPair<QLineEdit *, QLineEdit *> {
+        if (!mixer)
+            return {child<QLineEdit>(d, "powerEdit"), child<QLineEdit>(d, "mixEdit")};
+        auto *dialog = static_cast<InputVolDialog *>(d);
+        dialog->applySourceRows();
+        const OutputStrip *strip = stripOf(w, 0);
+        for (int j = 0; j < dialog->profile().rows; ++j) {
+            const int b = dialog->inputOfRow(j);
+            bool boxed = false;
+            for (int i = 0; i < strip->sourceBoxes().size(); ++i)
+                boxed = boxed || (strip->bitOfBox(i) == b && strip->sourceBoxes()[i]->isVisible());
+            if (dialog->isRowActive(j) && boxed) {
+                input = b;
+                return {dialog->slider(0, j)->levelField(), dialog->slider(2, j)->levelField()};
+            }
+        }
+        return {nullptr, nullptr};
+    };
+    const auto open = [&](const std::function<void(QDialog *)> &play) {
+        const auto inDialog = [&](QDialog *d) {
+            QApplication::setActiveWindow(d);
+            if (QTest::qWaitForWindowActive(d))
+                play(d);
+            d->close();
+        };
+        if (mixer) {
+            whenModal<InputVolDialog>(inDialog);
+            for (QPushButton *b : w->sceneMiscPanel()->findChildren<QPushButton *>()) {
+                if (b->text() == CCSceneAndMiscPanel::tr("输入音量"))
+                    b->click();
+            }
+        } else {
+            whenModal<CCG9Config>(inDialog);
+            QTest::keyClick(w->findChild<CCButton *>(QStringLiteral("settingsButton")),
+                            Qt::Key_Space);
+        }
+    };
+    const auto typeInto = [](QDialog *d, const QString &text) {
+        QTest::keyClick(d->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text)
+            QTest::keyClick(d->windowHandle(), c.toLatin1());
+        QTest::keyClick(d->windowHandle(), Qt::Key_Return);
+    };
+    const auto held = [&] {
+        return mixer ? quint32(run.amp().image(0).out[0].mixerVolumes[qMax(0, input)])
+                     : quint32(run.amp().powerWord());
+    };
+
+    QString fault = QStringLiteral("the dialog did not open");
+    quint32 before = 0;
+    open([&](QDialog *d) {
+        const auto [off, live] = fields(d);
+        if (!off || !live) {
+            fault = QStringLiteral("no field");
+            return;
+        }
+        before = held();
+        const QString shown = off->text();
+        const QImage image = d->grab().toImage();
+        const auto ground = [&](QLineEdit *field) {
+            return image.pixelColor(field->mapTo(d, QPoint(1, field->height() / 2)));
+        };
+        const QList<QWidget *> chain = TabChainCheck::tabChain(d);
+        QTest::mouseClick(d->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          off->mapTo(d, off->rect().center()));
+        const bool focused = QApplication::focusWidget() == off;
+        typeInto(d, QStringLiteral("-20"));
+        if (ground(off) == ground(live))
+            fault = QStringLiteral("looks live: ground ") + ground(off).name();
+        else if (chain.contains(off) || !chain.contains(live))
+            fault = QStringLiteral("Tab reaches it, or not the live field");
+        else if (focused || off->text() != shown)
+            fault = QStringLiteral("it took the focus or the typing: ") + off->text();
+        else
+            fault.clear();
+    });
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    driveTicks(20);
+    QCOMPARE(held(), before);
+
+    // Switched on, it takes an entry.
+    if (mixer) {
+        OutputStrip *strip = stripOf(w, 0);
+        for (int i = 0; i < strip->sourceBoxes().size(); ++i) {
+            if (strip->bitOfBox(i) == input)
+                QTest::mouseClick(strip->sourceBoxes()[i], Qt::LeftButton, {},
+                                  QPoint(5, strip->sourceBoxes()[i]->height() / 2));
+        }
+        TICK_VERIFY(run.amp().image(0).out[0].mixerSwitches & (1u << input));
+    }
+    fault = QStringLiteral("the dialog did not open again");
+    open([&](QDialog *d) {
+        if (!mixer) {
+            auto *box = child<QCheckBox>(d, "powerCheck");
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        }
+        QLineEdit *on = fields(d).first;
+        if (!TabChainCheck::tabChain(d).contains(on)) {
+            fault = QStringLiteral("Tab does not reach it");
+            return;
+        }
+        for (int i = 0; i < 200 && QApplication::focusWidget() != on; ++i)
+            QTest::keyClick(d->windowHandle(), Qt::Key_Tab);
+        typeInto(d, mixer ? QStringLiteral("-20") : QStringLiteral("120"));
+        fault.clear();
+    });
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    TICK_COMPARE(held(), mixer ? 20u : 0x8000u | 120u);
 }
 
 QTEST_MAIN(TestModelWindow)

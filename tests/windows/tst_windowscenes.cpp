@@ -1,6 +1,8 @@
 #include "../frame/modaldriver.h"
+#include "ccbutton.h"
 #include "ccchnbtn.h"
 #include "ccdeletescene.h"
+#include "ccg9config.h"
 #include "cclistitemwidget.h"
 #include "ccloadersinglesceneonmachine.h"
 #include "ccmsgboxchnname.h"
@@ -45,6 +47,8 @@ private slots:
     void typedSceneNameReachesTheDevice();
     void sceneRenamedByTheKeyboardReachesTheDevice_data();
     void sceneRenamedByTheKeyboardReachesTheDevice();
+    void keysPressTheFocusedButtons_data();
+    void keysPressTheFocusedButtons();
     void sixSceneFiles_data();
     void sixSceneFiles();
     void singleSceneFiles_data();
@@ -61,6 +65,10 @@ private slots:
     void boxesAreModalToTheirWindow();
     void recallDuringTransferIsRefused_data();
     void recallDuringTransferIsRefused();
+    void deviceActionsWithoutAmplifierAreRefused_data();
+    void deviceActionsWithoutAmplifierAreRefused();
+    void silentDeviceEndsTheSceneAction_data();
+    void silentDeviceEndsTheSceneAction();
     void factoryResetReadsTheStateAgain();
     void failedSixSceneSavesAreTold();
     void sixSceneLoadShowsInTheLists_data();
@@ -339,10 +347,13 @@ void TestWindowScenes::deviceScenes()
     QCOMPARE(titleText(w, "presetLabel"), QStringLiteral("预设 Scene 4"));
     QCOMPARE(quint16(run.amp().image(0).out[0].levelWord), quint16(104));
 
-    // Save: the device stores its live state as scene 2.
+    // Save: the device stores its live state as scene 2, and acknowledges
+    // it (the delete that follows waits for that, as the user does).
     run.amp().clearLog();
+    QSignalSpy saved(w->dsp(), &DSPCommunicator::sceneSaved);
     emit bar->saveSingleScenToDsp(2);
     TICK_COMPARE(quint16(run.amp().image(2).out[0].levelWord), quint16(104));
+    TICK_COMPARE(saved.count(), 1);
 
     // Delete scenes 1 and 3: the delete dialog hears the device's answer.
     QSignalSpy deleted(w, &CCFrameless::sceneDeleteFinish);
@@ -481,6 +492,102 @@ void TestWindowScenes::sceneRenamedByTheKeyboardReachesTheDevice()
     }));
     QCOMPARE(QString::fromUtf8(run.amp().image(3).name), QStringLiteral("Club"));
     QCOMPARE(QString::fromUtf8(sceneNames[3]), QStringLiteral("Club"));
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowScenes::keysPressTheFocusedButtons_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// Scenes by the keyboard alone, through each box's window, every button
+// pressed by the key: Tab to "save a scene to the device" and the key; in
+// the list, Tab to the rows, Down to slot 3, F2, a name typed and the key,
+// which finishes the name and closes nothing; Tab to OK and the key; then
+// the notice of the save, whose button has the focus, and the key.  The
+// device stores the settings under the name, and the notice is gone.
+void TestWindowScenes::keysPressTheFocusedButtons()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const auto press = [&](QWidget *box) {
+        QTest::keyClick(box->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    };
+    const auto tabTo = [](QWidget *box, QWidget *target) {
+        QApplication::setActiveWindow(box);
+        if (!QTest::qWaitForWindowActive(box))
+            return false;
+        for (int i = 0; i < 12 && QApplication::focusWidget() != target; ++i)
+            QTest::keyClick(box->windowHandle(), Qt::Key_Tab);
+        return QApplication::focusWidget() == target;
+    };
+    WindowRun run(Model::W47);
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    QString fault = QStringLiteral("the scene dialog did not open");
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        if (!tabTo(d, child<QPushButton>(d, "saveSceneButton"))) {
+            fault = QStringLiteral("Tab does not reach the save button");
+            return d->reject();
+        }
+        fault = QStringLiteral("the key did not press the save button");
+        whenModal<CCSaveSingleSceneToMachine>([&](CCSaveSingleSceneToMachine *l) {
+            auto *list = child<QListWidget>(l, "sceneList");
+            auto *editor = child<QLineEdit>(l, "nameEditor");
+            if (!tabTo(l, list)) {
+                fault = QStringLiteral("Tab does not reach the list");
+                return l->reject();
+            }
+            for (int i = 0; i < 6 && list->currentRow() != 2; ++i)
+                QTest::keyClick(l->windowHandle(), Qt::Key_Down);
+            QTest::keyClick(l->windowHandle(), Qt::Key_F2);
+            QTest::keyClick(l->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+            for (const char c : QByteArray("Club"))
+                QTest::keyClick(l->windowHandle(), c);
+            press(l);
+            if (!l->isVisible()) {
+                fault = QStringLiteral("the key that finished the name closed the list");
+                return;
+            }
+            if (editor->isVisible() || l->currentSceneName() != QLatin1String("Club")) {
+                fault = QStringLiteral("the key did not finish the name");
+                return l->reject();
+            }
+            if (!tabTo(l, child<QPushButton>(l, "okButton"))) {
+                fault = QStringLiteral("Tab does not reach OK");
+                return l->reject();
+            }
+            press(l);
+            if (l->isVisible()) {
+                fault = QStringLiteral("the key did not press OK");
+                return l->reject();
+            }
+            fault.clear();
+        });
+        press(d);
+        if (d->isVisible() && !fault.isEmpty())
+            d->reject();
+    });
+    child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+
+    CCNoticeBox *notice = nullptr;
+    QVERIFY(waitFor([&] {
+        const QList<QDialog *> boxes = w->notices()->openBoxes();
+        notice = boxes.isEmpty() ? nullptr : qobject_cast<CCSaveFinishBox *>(boxes.first());
+        return notice != nullptr;
+    }));
+    QApplication::setActiveWindow(notice);
+    QVERIFY(QTest::qWaitForWindowActive(notice));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(notice->okButton()));
+    press(notice);
+    QVERIFY(waitFor([&] { return w->notices()->openBoxes().isEmpty(); }));
+    QCOMPARE(QString::fromUtf8(run.amp().image(3).name), QStringLiteral("Club"));
+    QCOMPARE(quint16(run.amp().image(3).out[0].levelWord), quint16(liveAppVar.out[0].levelWord));
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
@@ -1004,6 +1111,250 @@ void TestWindowScenes::recallDuringTransferIsRefused()
         for (int k = 1; k < AppVarLimits::SceneCount; ++k)
             QCOMPARE(QString::fromUtf8(run.amp().image(k).name), QStringLiteral("From file"));
     }
+    QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowScenes::deviceActionsWithoutAmplifierAreRefused_data()
+{
+    QTest::addColumn<QString>("dialog"); // "scenes" or "settings"
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed"); // into the control, a field; else it is pressed
+    QTest::addColumn<bool>("refused");
+    const char *const scenes[][2] = {
+            {"load from the device", "loadSceneButton"},
+            {"save to the device", "saveSceneButton"},
+            {"delete on the device", "deleteSceneButton"},
+            {"upload of a scene file", "loadSingleFileButton"},
+            {"upload of a six-scene file", "loadAllFileButton"},
+            {"six device scenes to a file", "saveAllFileButton"},
+    };
+    for (const auto &row : scenes)
+        QTest::newRow(row[0]) << "scenes" << row[1] << QString() << true;
+    QTest::newRow("factory reset") << "settings"
+                                   << "defaultButton" << QString() << true;
+    QTest::newRow("firmware update") << "settings"
+                                     << "fireButton" << QString() << true;
+    QTest::newRow("mix level typed") << "settings"
+                                     << "mixEdit"
+                                     << "-20" << true;
+    QTest::newRow("threshold typed") << "settings"
+                                     << "hlEdit"
+                                     << "-30" << true;
+    // The state the window shows reaches no device: no refusal.
+    QTest::newRow("the current state to a file") << "scenes"
+                                                 << "saveSingleFileButton" << QString() << false;
+}
+
+// No amplifier attached, the window showing a state with bridges, links and
+// groups: each device action asked in the scene or the settings dialog is
+// refused at once with the tool's notice, opening nothing else (no list, file
+// dialog or question); the dialog stays, a typed value shows the held one
+// again, and the window's links and values, the live image and what the
+// frame sends are unchanged.
+void TestWindowScenes::deviceActionsWithoutAmplifierAreRefused()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
+    WindowRun run(Model::W47);
+    run.amp().unplug();
+    ModelWindow *w = run.open();
+    driveTicks(20);
+    QVERIFY(!w->isLinked());
+    QCOMPARE(titleText(w, "linkText"), QStringLiteral("未连接"));
+    liveAppVar = seededImage(run.profile(), run.amp().factoryImage(0));
+    w->reloadFromLiveImage("test");
+    const AppVar live = liveAppVar;
+    const int bridged = w->bridgeFlags();
+    const LinkMasks links = stripOf(w, 2)->linkMasks();
+    const GroupsRecord groups = w->sceneMiscPanel()->groups();
+    QVERIFY(bridged != 0 && links[2] != 0 && groups != GroupsRecord());
+    QList<QSignalSpy *> sends;
+    for (auto signal : {&CCFrameless::mixDb, &CCFrameless::HLThresDb})
+        sends << new QSignalSpy(w, signal);
+    sends << new QSignalSpy(w, &CCFrameless::resetDSP)
+          << new QSignalSpy(w, &CCFrameless::updateFire)
+          << new QSignalSpy(w->dsp(), &DSPCommunicator::eqParams_0x16);
+    const auto cleanUp = qScopeGuard([&] { qDeleteAll(sends); });
+
+    QString fault = QStringLiteral("the dialog did not open");
+    QStringList opened; // what else showed
+    const auto play = [&](QDialog *d) {
+        QApplication::setActiveWindow(d);
+        if (!QTest::qWaitForWindowActive(d))
+            return d->reject();
+        for (const char *kind : {"CCSceneListDialog", "QFileDialog", "QMessageBox"})
+            whenModal<QDialog>([&opened, kind](QDialog *other) {
+                if (other->inherits(kind)) {
+                    opened << QLatin1String(kind);
+                    other->reject();
+                }
+            });
+        auto *target = child<QWidget>(d, control.toLatin1().constData());
+        QString before;
+        if (auto *field = qobject_cast<QLineEdit *>(target)) {
+            before = field->text();
+            QTest::mouseClick(field, Qt::LeftButton);
+            QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(target, Qt::LeftButton);
+        }
+        QCoreApplication::processEvents();
+        QString told;
+        for (QDialog *box : w->notices()->openBoxes()) {
+            if (auto *notice = qobject_cast<CCNoticeBox *>(box))
+                told = notice->textLabel()->text();
+        }
+        const QString expected
+                = refused ? QStringLiteral("未连接设备,请连接DSP后再试！") : QString();
+        if (told != expected)
+            fault = QStringLiteral("told \"%1\"").arg(told);
+        else if (!d->isVisible() && refused)
+            fault = QStringLiteral("the dialog closed");
+        else if (auto *field = qobject_cast<QLineEdit *>(target); field && field->text() != before)
+            fault = QStringLiteral("the field shows ") + field->text();
+        else
+            fault.clear();
+        for (QDialog *box : w->notices()->openBoxes())
+            box->close();
+        if (d->isVisible())
+            d->reject();
+    };
+    if (dialog == QLatin1String("scenes")) {
+        whenModal<CCPopScene>(play);
+        child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+    } else {
+        whenModal<CCG9Config>(play);
+        QTest::keyClick(w->findChild<CCButton *>(QStringLiteral("settingsButton")), Qt::Key_Space);
+    }
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // What the row's action opens when it is no device action; else nothing.
+    QTRY_COMPARE(opened, refused ? QStringList() : QStringList{"QFileDialog"});
+    driveTicks(20);
+    QVERIFY(!w->loadingBox());
+    QVERIFY(!w->dsp()->isTransferRunning());
+    QCOMPARE(w->bridgeFlags(), bridged);
+    QCOMPARE(stripOf(w, 2)->linkMasks()[2], links[2]);
+    QCOMPARE(w->sceneMiscPanel()->groups(), groups);
+    QVERIFY(std::memcmp(&live, &liveAppVar, sizeof live) == 0);
+    for (QSignalSpy *spy : qAsConst(sends))
+        QCOMPARE(spy->count(), 0);
+}
+
+void TestWindowScenes::silentDeviceEndsTheSceneAction_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("silentFrom");
+    // The request the device fell silent at is one the tool asks again.
+    QTest::addColumn<bool>("askedAgain");
+    QTest::addColumn<QString>("told");
+    const QString transfer = QStringLiteral("设备无应答,数据传输失败！");
+    QTest::newRow("load, silent from the recall") << "load"
+                                                  << "recall" << false << transfer;
+    QTest::newRow("load, silent from the state's second chunk") << "load"
+                                                                << "chunk" << true << transfer;
+    QTest::newRow("load, silent from the scene names") << "load"
+                                                       << "names" << true << transfer;
+    QTest::newRow("save to the device, never acknowledged")
+            << "save"
+            << "request" << false << QStringLiteral("设备无应答,场景保存未完成！");
+    QTest::newRow("delete on the device, never acknowledged")
+            << "delete"
+            << "request" << false << QStringLiteral("设备无应答,场景删除未完成！");
+}
+
+// Scenes, a scene loaded from, saved to or deleted on the device, which stops
+// answering on the way: at the scene's request itself (the recall, the save,
+// the delete), after the first chunk of the state a recall reads out, or
+// after the first scene name.  On a driven clock the action ends within the
+// answer budget from the device's last answer, four answer timeouts and a
+// tick, and not before three: the loading box goes and the tool's notice
+// tells it.  A request asked again may wait out the worker's keep-alive wait
+// once on top (the keep-alive it wrote just after that answer lost its
+// answer too: the resend goes after that wait); the scene's request, asked
+// once, has no such slack.  It reached the device once, never asked again.
+void TestWindowScenes::silentDeviceEndsTheSceneAction()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, silentFrom);
+    QFETCH(bool, askedAgain);
+    QFETCH(QString, told);
+    WindowRun run(Model::W47);
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    w->tickTimer()->setInterval(1000000);
+    qint64 now = 0;
+    w->dsp()->setClock([&now] { return now; });
+    QSignalSpy failed(w->dsp(), &DSPCommunicator::transferFailed);
+    QSignalSpy progress(w->dsp(), &DSPCommunicator::loadingProgressUpdated);
+    const int received = run.amp().received().size();
+    // Answers the device gives before it falls silent (none: from the request).
+    int answered = -1;
+    if (silentFrom == QLatin1String("chunk"))
+        answered = 1;
+    else if (silentFrom == QLatin1String("names"))
+        answered = w->dsp()->sceneTransferSteps(false) + 1;
+    if (answered < 0)
+        run.amp().dropAnswers(1000000);
+    const auto pick = [](CCSceneListDialog *l) {
+        auto *list = child<QListWidget>(l, "sceneList");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(2)).center());
+        if (auto *dl = qobject_cast<CCDeleteScene *>(l)) {
+            list->item(2)->setCheckState(Qt::Checked);
+            answerMessageBox(QMessageBox::Ok);
+            child<QPushButton>(dl, "okButton")->click();
+            dl->reject();
+        } else {
+            child<QPushButton>(l, "okButton")->click();
+        }
+    };
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<CCSceneListDialog>(pick);
+        const char *button = action == QLatin1String("load") ? "loadSceneButton"
+                : action == QLatin1String("save")            ? "saveSceneButton"
+                                                             : "deleteSceneButton";
+        child<QPushButton>(d, button)->click();
+    });
+    child<QPushButton>(w->findChild<CCTitleBar *>(), "sceneButton")->click();
+    QCOMPARE(bool(w->loadingBox()), action == QLatin1String("load"));
+
+    qint64 silentAt = answered < 0 ? 0 : -1;
+    const int tickMs = w->profile().tickMs;
+    for (int i = 0; i < 60000 / tickMs && failed.isEmpty(); ++i) {
+        now += tickMs;
+        driveTick();
+        w->dsp()->checkAnswerTimeout();
+        if (silentAt < 0 && progress.count() >= answered) {
+            run.amp().dropAnswers(1000000);
+            silentAt = now;
+        }
+    }
+    QCOMPARE(failed.count(), 1);
+    const qint64 waited = now - silentAt;
+    const qint64 timeout = DSPCommunicator::DefaultAnswerTimeoutMs;
+    const qint64 cycle = UsbThread::CycleTicks * tickMs;
+    const qint64 budget = (DSPCommunicator::MaxResends + 1) * timeout
+            + (askedAgain ? (UsbThread::KeepAliveWaitCycles + 1) * cycle : tickMs);
+    QVERIFY2(waited > DSPCommunicator::MaxResends * timeout && waited <= budget,
+             qPrintable(QStringLiteral("ended %1 ms after the last answer").arg(waited)));
+    QTRY_VERIFY(!w->loadingBox());
+    QStringList notices;
+    for (QDialog *box : w->notices()->openBoxes()) {
+        if (auto *notice = qobject_cast<CCNoticeBox *>(box))
+            notices << notice->textLabel()->text();
+    }
+    QCOMPARE(notices, QStringList{told});
+    int asked = 0;
+    for (const AmpRequest &r : run.amp().received().mid(received)) {
+        const bool scene = r.command == Cmd::PresetChunk && r.in == 0xFF && r.out == 0xFF;
+        asked += scene || r.command == Cmd::SceneDelete ? 1 : 0;
+    }
+    QCOMPARE(asked, 1);
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
