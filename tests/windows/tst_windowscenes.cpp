@@ -22,6 +22,7 @@
 #include "smallscreens.h"
 #include "testevents.h"
 #include "windowfixture.h"
+#include "writepace.h"
 
 #include <QJsonArray>
 #include <QListWidget>
@@ -1339,7 +1340,7 @@ void TestWindowScenes::silentDeviceEndsTheSceneAction()
     const qint64 timeout = DSPCommunicator::DefaultAnswerTimeoutMs;
     const qint64 cycle = UsbThread::CycleTicks * tickMs;
     const qint64 budget = (DSPCommunicator::MaxResends + 1) * timeout
-            + (askedAgain ? (UsbThread::KeepAliveWaitCycles + 1) * cycle : tickMs);
+            + (askedAgain ? (WritePace::KeepAliveWaitCycles + 1) * cycle : tickMs);
     QVERIFY2(waited > DSPCommunicator::MaxResends * timeout && waited <= budget,
              qPrintable(QStringLiteral("ended %1 ms after the last answer").arg(waited)));
     QTRY_VERIFY(!w->loadingBox());
