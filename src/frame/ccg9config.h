@@ -3,7 +3,7 @@
 
 #include "ccpopupframeless.h"
 #include "imagerule.h"
-#include "numericfield.h"
+#include "numberformat.h"
 
 #include <QPointer>
 

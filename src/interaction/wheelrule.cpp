@@ -11,16 +11,8 @@
 
 namespace {
 
-const char StepperProperty[] = "wheelStepper";
 // A wheel's notch, in eighths of a degree.
 const int Notch = 120;
-
-// The toolkit's controls that step by the wheel of their own.
-bool toolkitStepper(const QWidget *w)
-{
-    return qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
-            || (qobject_cast<const QAbstractSlider *>(w) && !qobject_cast<const QScrollBar *>(w));
-}
 
 // A touchpad's swipe begins and ends with events of no movement, which are
 // neither a tilt nor a step.
@@ -131,7 +123,7 @@ public:
         // The toolkit's selectors and sliders step by any wheel that reaches
         // them: one that is not theirs by the rule goes on to their parents.
         auto *w = static_cast<QWidget *>(watched);
-        if (!toolkitStepper(w))
+        if (!WheelRule::toolkitStepper(w))
             return false;
         wheel->ignore();
         // A selector steps by every event it gets: the rule hands it one a
@@ -271,19 +263,10 @@ int step(QWheelEvent *wheel, std::initializer_list<const QWidget *> focus)
     return turn;
 }
 
-void markStepper(QWidget *control)
+bool toolkitStepper(const QWidget *w)
 {
-    control->setProperty(StepperProperty, true);
-    control->setFocusPolicy(Qt::ClickFocus);
-    follow();
-}
-
-bool ringedStepper(const QWidget *w)
-{
-    // A spin box shows its cursor, as a field does.
-    return w
-            && (w->property(StepperProperty).toBool()
-                || (toolkitStepper(w) && !qobject_cast<const QAbstractSpinBox *>(w)));
+    return qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+            || (qobject_cast<const QAbstractSlider *>(w) && !qobject_cast<const QScrollBar *>(w));
 }
 
 } // namespace WheelRule

@@ -33,13 +33,9 @@ void follow();
 // wheel or a touchpad gives them, add up to one step.
 int step(QWheelEvent *wheel, std::initializer_list<const QWidget *> focus);
 
-// Marks `control` as one that steps by the wheel and takes the focus by a
-// click: a fader, which the focus mark rings after a click too.
-void markStepper(QWidget *control);
-
-// Whether `w` steps by the wheel and shows no focus of its own (a field shows
-// its cursor): a marked control, or the toolkit's selectors and sliders.
-bool ringedStepper(const QWidget *w);
+// Whether `w` is one of the toolkit's controls that step by the wheel of
+// their own: a selector, a slider (not a scroll bar) or a spin box.
+bool toolkitStepper(const QWidget *w);
 
 } // namespace WheelRule
 
