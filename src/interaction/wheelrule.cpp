@@ -13,6 +13,9 @@ namespace {
 
 // A wheel's notch, in eighths of a degree.
 const int Notch = 120;
+// The keys whose change with the wheel begins a new run.
+constexpr Qt::KeyboardModifiers RunModifiers
+        = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
 // A touchpad's swipe begins and ends with events of no movement, which are
 // neither a tilt nor a step.
@@ -155,11 +158,23 @@ private:
             m_spinning = false;
             return false;
         }
-        if (!m_spinning || m_window != window || wheel->phase() == Qt::ScrollBegin) {
+        // A turn the other way round (a tilt after a plain turn, or back) or
+        // with other keys held begins a new run: the sideways part of a spin
+        // leaves a focused control the plain notches after it.  Letting go
+        // of Shift is no act of its own.
+        const bool turned = !still(wheel);
+        const bool across = sideways(wheel);
+        const Qt::KeyboardModifiers held = wheel->modifiers() & RunModifiers;
+        const bool otherRun = turned && (across != m_across || held != m_held);
+        if (!m_spinning || m_window != window || wheel->phase() == Qt::ScrollBegin || otherRun) {
             m_spinning = true;
             m_window = window;
             m_toView = false;
             m_view = nullptr;
+        }
+        if (turned) {
+            m_across = across;
+            m_held = held;
         }
         // No movement: nothing to hand on, and the spin's owner stays open.
         if (still(wheel)) {
@@ -223,6 +238,9 @@ private:
 
     bool m_spinning = false;
     QPointer<QWindow> m_window;
+    // How the run's last turn went: sideways or not, and the keys held.
+    bool m_across = false;
+    Qt::KeyboardModifiers m_held;
     // The spin went to a view: where it goes, null where nothing scrolls.
     bool m_toView = false;
     QPointer<QWidget> m_view;

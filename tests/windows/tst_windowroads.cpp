@@ -874,6 +874,15 @@ void TestWindowRoads::wheelStepsOnlyTheFocusedControl_data()
                         << model << screen.room << road;
         }
     }
+    // A sideways part of a spin on J35, on both screens.
+    const QList<std::pair<const char *, QList<SmallScreen>>> j35Roads{
+            {"Shift, let go, then notches over a focused fader", screens},
+            {"tilt, then notches over a focused fader", screens}};
+    for (const auto &[road, on] : j35Roads) {
+        for (const SmallScreen &screen : on)
+            QTest::addRow("J35, %s, %s", screen.name, road)
+                    << quint32(Model::J35) << screen.room << QString::fromLatin1(road);
+    }
 }
 
 // The wheel steps a control only while it has the focus, given by a click or
@@ -883,7 +892,8 @@ void TestWindowRoads::wheelStepsOnlyTheFocusedControl_data()
 // amplifier, nor do notches over an unfocused fader or kind box; a fader
 // clicked (which then shows the focus) or a gain field reached by Tab steps
 // by every notch, and nothing else does; a tilt or Shift with the wheel over
-// a focused fader scrolls sideways.  A touchpad's swipes (which begin and
+// a focused fader scrolls sideways, and the plain notches after it (Shift let
+// go) step the fader again.  A touchpad's swipes (which begin and
 // end with no movement) or a high-resolution wheel step a focused control
 // once a whole notch one way, however many parts it comes in.  Judged by the
 // amplifier's image and writes and the scroll bars.
@@ -1092,6 +1102,59 @@ void TestWindowRoads::wheelStepsOnlyTheFocusedControl()
             notch(fader, QPoint(0, eighths), 10);
         QVERIFY(unchanged("turned back and forth"));
         QCOMPARE(scroll(), before);
+    } else if (road.endsWith(QLatin1String("then notches over a focused fader"))) {
+        // A band in the middle of the content, in the middle of the view
+        // across, so that the sideways part keeps it in view.
+        const QWidget *canvas = s->canvas();
+        const auto offMiddle = [&](int b) {
+            const QWidget *f = table->row(b)->gainSlider();
+            return qAbs(f->mapTo(canvas, f->rect().center()).x() - canvas->width() / 2);
+        };
+        int middle = -1;
+        for (int b = 0; b < table->bandCount(); ++b) {
+            if (!table->row(b)->gainEdit()->isReadOnly()
+                && (middle < 0 || offMiddle(b) < offMiddle(middle)))
+                middle = b;
+        }
+        QVERIFY(middle >= 0);
+        band = middle;
+        row = table->row(band);
+        const int from = gain();
+        s->bringIntoView(row->gainSlider());
+        const QRect view(s->viewport()->mapTo(w, QPoint()), s->viewport()->size());
+        const QWidget *f = row->gainSlider();
+        h->setValue(h->value() + f->mapTo(w, f->rect().center()).x() - view.center().x());
+        w->grab();
+        // Clear of its handle, wherever the view has brought it.
+        const auto faderSpot = [&] {
+            return spotIn(w, [&](const QWidget *hit) {
+                return (hit == row->gainSlider() || row->gainSlider()->isAncestorOf(hit))
+                        && !hit->inherits("CCVolSliderHandlerBase");
+            });
+        };
+        fader = faderSpot();
+        QCOMPARE(clickFader(), QString());
+        const QPoint before = scroll();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(notch(faderSpot(), up));
+        // Right, by Shift with the wheel turned down or by the tilt; Shift
+        // is pressed and let go as a hand does.
+        const bool shift = road.startsWith(QLatin1String("Shift"));
+        if (shift)
+            QTest::keyPress(handle, Qt::Key_Shift);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(notch(faderSpot(), shift ? down : QPoint(-120, 0), 40,
+                          shift ? Qt::ShiftModifier : Qt::NoModifier));
+        if (shift)
+            QTest::keyRelease(handle, Qt::Key_Shift, Qt::ShiftModifier);
+        QCOMPARE(gain(), from - 3);
+        QVERIFY(h->maximum() == 0 || h->value() > before.x());
+        const int across = h->value();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(notch(faderSpot(), up));
+        QCOMPARE(gain(), from - 6);
+        QCOMPARE(h->value(), across);
+        QCOMPARE(v->value(), before.y());
     } else if (road == QLatin1String("gain field tabbed to")) {
         clickText(row->qEdit(), 1);
         QTest::keyClick(row->qEdit(), Qt::Key_Tab);
