@@ -126,13 +126,16 @@ public:
         // The toolkit's selectors and sliders step by any wheel that reaches
         // them: one that is not theirs by the rule goes on to their parents.
         auto *w = static_cast<QWidget *>(watched);
-        if (!WheelRule::toolkitStepper(w))
+        if (!WheelRule::toolkitStepper(w) || m_notching)
             return false;
         wheel->ignore();
-        // A selector steps by every event it gets: the rule hands it one a
-        // notch.  Sliders and spin boxes add parts of a notch up themselves.
-        if (qobject_cast<QComboBox *>(w))
-            return WheelRule::step(wheel, {w}) == 0;
+        // A selector steps once an event whatever its turn: the rule hands
+        // it one event a whole notch.  Sliders and spin boxes add parts of a
+        // notch up, and count whole ones, themselves.
+        if (qobject_cast<QComboBox *>(w)) {
+            handNotches(w, *wheel, WheelRule::step(wheel, {w}));
+            return true;
+        }
         if (!takes(wheel, {w}))
             return true;
         taken();
@@ -140,6 +143,22 @@ public:
     }
 
 private:
+    // A notch at a time to `selector`, `notches` times the turn's way.
+    void handNotches(QWidget *selector, const QWheelEvent &wheel, int notches)
+    {
+        const QPointer<QWidget> to = selector;
+        for (int i = 0; i < qAbs(notches) && to; ++i) {
+            QWheelEvent notch(wheel.position(), wheel.globalPosition(), QPoint(),
+                              QPoint(0, notches > 0 ? Notch : -Notch), wheel.buttons(),
+                              wheel.modifiers(), Qt::NoScrollPhase, wheel.inverted(),
+                              wheel.source());
+            notch.setTimestamp(wheel.timestamp());
+            m_notching = true;
+            QCoreApplication::sendEvent(to, &notch);
+            m_notching = false;
+        }
+    }
+
     // The top-level widget `window` shows, looked up by the window's id
     // rather than among all the application's widgets: every notch asks.  A
     // native child's window is left to the toolkit.
@@ -245,6 +264,8 @@ private:
     bool m_toView = false;
     QPointer<QWidget> m_view;
     bool m_taken = false;
+    // A notch of a turn of several is on its way to a selector.
+    bool m_notching = false;
 };
 
 } // namespace
@@ -273,12 +294,11 @@ int step(QWheelEvent *wheel, std::initializer_list<const QWidget *> focus)
     if (part.control != control || (part.eighths < 0) != (dy < 0))
         part = {control, 0};
     part.eighths += dy;
-    if (qAbs(part.eighths) < Notch)
-        return 0;
-    const int turn = part.eighths > 0 ? 1 : -1;
-    // One step an event, as by a wheel of whole notches.
+    // Every whole notch steps once: an event of several (a smooth-scrolling
+    // wheel's, or events merged under load) as many times.
+    const int notches = part.eighths / Notch;
     part.eighths %= Notch;
-    return turn;
+    return notches;
 }
 
 bool toolkitStepper(const QWidget *w)

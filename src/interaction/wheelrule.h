@@ -25,14 +25,15 @@ namespace WheelRule {
 // nothing.
 void follow();
 
-// The step a wheel event makes in a control that steps by the wheel: +1 for
-// a turn away from the user, -1 towards, 0 for none: while none of `focus`
-// (the control, and a field that shows the value it steps) has the keyboard
-// focus, for a tilt, for Shift with the wheel and for an event of no
-// movement.  The control with the focus takes the event (it is accepted)
-// and steps once its turns since the focus or the direction last changed
-// make a whole notch, once an event: parts of a notch, as a high-resolution
-// wheel or a touchpad gives them, add up to one step.
+// The steps a wheel event makes in a control that steps by the wheel: one a
+// whole notch, positive for a turn away from the user, negative towards, 0
+// for none: while none of `focus` (the control, and a field that shows the
+// value it steps) has the keyboard focus, for a tilt, for Shift with the
+// wheel and for an event of no movement.  The control with the focus takes
+// the event (it is accepted) and steps once a whole notch its turns since
+// the focus or the direction last changed make: parts of a notch, as a
+// high-resolution wheel or a touchpad gives them, add up to one step, and
+// an event of two notches makes two.
 int step(QWheelEvent *wheel, std::initializer_list<const QWidget *> focus);
 
 // Whether `w` is one of the toolkit's controls that step by the wheel of

@@ -874,10 +874,13 @@ void TestWindowRoads::wheelStepsOnlyTheFocusedControl_data()
                         << model << screen.room << road;
         }
     }
-    // A sideways part of a spin on J35, on both screens.
+    // A sideways part of a spin on J35, on both screens, and an event of
+    // several notches on the one that scrolls.
     const QList<std::pair<const char *, QList<SmallScreen>>> j35Roads{
             {"Shift, let go, then notches over a focused fader", screens},
-            {"tilt, then notches over a focused fader", screens}};
+            {"tilt, then notches over a focused fader", screens},
+            {"one event of two notches over a focused fader", screens.mid(0, 1)},
+            {"one event of two notches over a focused kind box", screens.mid(0, 1)}};
     for (const auto &[road, on] : j35Roads) {
         for (const SmallScreen &screen : on)
             QTest::addRow("J35, %s, %s", screen.name, road)
@@ -1155,6 +1158,43 @@ void TestWindowRoads::wheelStepsOnlyTheFocusedControl()
         QCOMPARE(gain(), from - 6);
         QCOMPARE(h->value(), across);
         QCOMPARE(v->value(), before.y());
+    } else if (road.startsWith(QLatin1String("one event of two notches"))) {
+        // Two notches in one event, as a smooth-scrolling wheel or events
+        // merged under load bring them: each steps once.
+        const bool kindBox = road.endsWith(QLatin1String("kind box"));
+        QPoint at = fader;
+        if (kindBox) {
+            // A band of the seeded kind 0, not bypassed: two entries down is
+            // kind 2.
+            for (int b = 0; b < table->bandCount(); ++b) {
+                const EqBandRecord &e = seeded.out[ch].bands[b];
+                if (e.kind == 0 && !table->row(b)->gainEdit()->isReadOnly()) {
+                    band = b;
+                    break;
+                }
+            }
+            QCOMPARE(int(seeded.out[ch].bands[band].kind), 0);
+            row = table->row(band);
+            s->bringIntoView(row->kindSelector());
+            w->grab();
+            // By Shift+Tab from the band's frequency, clicked.
+            clickText(row->freqEdit(), 1);
+            QTest::keyClick(handle, Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(row->kindSelector()));
+            at = spotIn(w, [&](const QWidget *hit) { return hit == row->kindSelector(); });
+            QVERIFY(!at.isNull());
+            run.sent();
+        } else {
+            QCOMPARE(clickFader(), QString());
+        }
+        const QPoint before = scroll();
+        QVERIFY(notch(at, kindBox ? QPoint(0, -240) : QPoint(0, 240)));
+        run.sent();
+        if (kindBox)
+            QCOMPARE(int(run.amp().image(0).out[ch].bands[band].kind), 2);
+        else
+            QCOMPARE(gain(), gainBefore - 2);
+        QCOMPARE(scroll(), before);
     } else if (road == QLatin1String("gain field tabbed to")) {
         clickText(row->qEdit(), 1);
         QTest::keyClick(row->qEdit(), Qt::Key_Tab);
