@@ -65,10 +65,20 @@ bool field(QLineEdit *field, QEvent *event, const Step &step, const Allowed &all
 
 bool fader(QWidget *fader, QEvent *event, const QWidget *field, const Step &step)
 {
-    if (event->type() != QEvent::Wheel)
+    switch (event->type()) {
+    case QEvent::Wheel:
+        stepNotches(WheelRule::step(static_cast<QWheelEvent *>(event), {fader, field}), step, {});
+        return true;
+    case QEvent::KeyPress: {
+        const int direction = keyDirection(event);
+        if (direction == 0)
+            return false;
+        stepNotches(direction, step, {});
+        return true;
+    }
+    default:
         return false;
-    stepNotches(WheelRule::step(static_cast<QWheelEvent *>(event), {fader, field}), step, {});
-    return true;
+    }
 }
 
 } // namespace Stepping

@@ -30,7 +30,8 @@ using Allowed = std::function<bool(Act act)>;
 bool field(QLineEdit *field, QEvent *event, const Step &step, const Allowed &allowed = {});
 
 // A fader's events, which steps the value `field` shows: each whole notch of
-// a wheel turned while the fader or the field has the focus steps it once.
+// a wheel turned while the fader or the field has the focus, and Up and Down
+// while the fader has it, step it once, as a focused slider steps.
 bool fader(QWidget *fader, QEvent *event, const QWidget *field, const Step &step);
 
 } // namespace Stepping

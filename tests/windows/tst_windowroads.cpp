@@ -874,13 +874,16 @@ void TestWindowRoads::wheelStepsOnlyTheFocusedControl_data()
                         << model << screen.room << road;
         }
     }
-    // A sideways part of a spin on J35, on both screens, and an event of
-    // several notches on the one that scrolls.
+    // A sideways part of a spin, or an event of several notches, or the
+    // arrows, on J35: on both screens where a faulty rule would show on
+    // either, on the one that scrolls where only it would show the fault.
     const QList<std::pair<const char *, QList<SmallScreen>>> j35Roads{
             {"Shift, let go, then notches over a focused fader", screens},
             {"tilt, then notches over a focused fader", screens},
             {"one event of two notches over a focused fader", screens.mid(0, 1)},
-            {"one event of two notches over a focused kind box", screens.mid(0, 1)}};
+            {"one event of two notches over a focused kind box", screens.mid(0, 1)},
+            {"Up and Down on a clicked fader", screens},
+            {"Up and Down on a focused channel selector", screens.mid(0, 1)}};
     for (const auto &[road, on] : j35Roads) {
         for (const SmallScreen &screen : on)
             QTest::addRow("J35, %s, %s", screen.name, road)
@@ -896,7 +899,8 @@ void TestWindowRoads::wheelStepsOnlyTheFocusedControl_data()
 // clicked (which then shows the focus) or a gain field reached by Tab steps
 // by every notch, and nothing else does; a tilt or Shift with the wheel over
 // a focused fader scrolls sideways, and the plain notches after it (Shift let
-// go) step the fader again.  A touchpad's swipes (which begin and
+// go) step the fader again; Up and Down step a clicked fader as notches do,
+// and no arrow key scrolls the view.  A touchpad's swipes (which begin and
 // end with no movement) or a high-resolution wheel step a focused control
 // once a whole notch one way, however many parts it comes in.  Judged by the
 // amplifier's image and writes and the scroll bars.
@@ -1195,6 +1199,35 @@ void TestWindowRoads::wheelStepsOnlyTheFocusedControl()
         else
             QCOMPARE(gain(), gainBefore - 2);
         QCOMPARE(scroll(), before);
+    } else if (road.startsWith(QLatin1String("Up and Down"))) {
+        // Up and Down step a clicked fader as a notch does; on a channel
+        // selector, which does not use them, they leave the view alone.
+        QCOMPARE(clickFader(), QString());
+        const bool selector = road.endsWith(QLatin1String("channel selector"));
+        QWidget *button = run.strip(ch)->channelButton();
+        if (selector) {
+            s->bringIntoView(button);
+            w->grab();
+            const QPoint at = spotIn(w, [&](const QWidget *hit) { return hit == button; });
+            QVERIFY(!at.isNull());
+            QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, at);
+            QCOMPARE(QApplication::focusWidget(), button);
+        }
+        const int from = gain();
+        const AppVar image = run.amp().image(0);
+        // Both ways, so that a view that can scroll either way would.
+        const QPoint before = scroll();
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}) {
+            QTest::keyClick(handle, key);
+            QCOMPARE(scroll(), before);
+        }
+        if (selector) {
+            QVERIFY(run.sent().isEmpty());
+            const AppVar now = run.amp().image(0);
+            QVERIFY(std::memcmp(&now, &image, sizeof(AppVar)) == 0);
+        } else {
+            QCOMPARE(gain(), from - 1);
+        }
     } else if (road == QLatin1String("gain field tabbed to")) {
         clickText(row->qEdit(), 1);
         QTest::keyClick(row->qEdit(), Qt::Key_Tab);
