@@ -1,5 +1,6 @@
 #include "focusmark.h"
 
+#include "appfilter.h"
 #include "wheelrule.h"
 
 #include <QAbstractSpinBox>
@@ -234,10 +235,7 @@ namespace FocusMark {
 void follow()
 {
     static QPointer<FocusFollower> follower;
-    if (follower || !qApp)
-        return;
-    follower = new FocusFollower(qApp);
-    qApp->installEventFilter(follower);
+    filterApplication(follower);
 }
 
 void markStepper(QWidget *control)

@@ -1,5 +1,6 @@
 #include "pressrule.h"
 
+#include "appfilter.h"
 #include "fieldguard.h"
 
 #include <QApplication>
@@ -169,10 +170,7 @@ namespace PressRule {
 void follow()
 {
     static QPointer<OutsidePress> watcher;
-    if (watcher || !qApp)
-        return;
-    watcher = new OutsidePress(qApp);
-    qApp->installEventFilter(watcher);
+    filterApplication(watcher);
 }
 
 void takeFocusOnPress(QWidget *stop)

@@ -1,5 +1,7 @@
 #include "wheelrule.h"
 
+#include "appfilter.h"
+
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -274,11 +276,7 @@ namespace WheelRule {
 
 void follow()
 {
-    QPointer<WheelFilter> &filter = WheelFilter::instance();
-    if (filter || !qApp)
-        return;
-    filter = new WheelFilter(qApp);
-    qApp->installEventFilter(filter);
+    filterApplication(WheelFilter::instance());
 }
 
 int step(QWheelEvent *wheel, std::initializer_list<const QWidget *> focus)
