@@ -2,9 +2,9 @@
 
 #include "ccmsgboxchnname.h"
 #include "popupstyle.h"
+#include "pressrule.h"
 
 #include <memory>
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,6 +23,7 @@ CCChnBtn::CCChnBtn(QWidget *parent)
     // window (a field's finished entry hands it here too): the channel it
     // shows hides that control, whose focus would go down the tab order.
     setFocusPolicy(Qt::TabFocus);
+    PressRule::takeFocusOnPress(this);
 }
 
 CCChnBtn::~CCChnBtn() = default;
@@ -104,9 +105,6 @@ void CCChnBtn::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const QWidget *focused = QApplication::focusWidget();
-    if (focused && focused != this && focused->window() == window())
-        setFocus(Qt::MouseFocusReason);
     select();
 }
 

@@ -3,11 +3,11 @@
 #include "appvar.h"
 #include "cccombox.h"
 #include "eqtypes.h"
+#include "fieldguard.h"
 #include "fieldkeys.h"
 #include "logging.h"
-#include "numericfield.h"
 #include "popupstyle.h"
-#include "wheelrule.h"
+#include "stepping.h"
 
 #include <algorithm>
 #include <iterator>
@@ -19,7 +19,6 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
-#include <QWheelEvent>
 
 namespace {
 
@@ -432,24 +431,12 @@ bool CCFilter::eventFilter(QObject *watched, QEvent *event)
     if (!isBuilt() || (watched != m_hp.freq && watched != m_lp.freq))
         return QWidget::eventFilter(watched, event);
     Side &side = sideOf(watched);
+    if (Stepping::field(side.freq, event, [this, &side](int d) { stepFreq(side, d); }))
+        return true;
     switch (event->type()) {
-    case QEvent::Wheel:
-        if (const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {side.freq})) {
-            stepFreq(side, d);
-            event->accept();
-        }
-        return true;
-    case QEvent::MouseButtonPress:
-        side.freq->setFocus(Qt::OtherFocusReason);
-        side.freq->selectAll();
-        return true;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         switch (key->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            stepFreq(side, key->key() == Qt::Key_Up ? 1 : -1);
-            return true;
         case Qt::Key_Left:
         case Qt::Key_Right:
             side.freq->setFocus(Qt::OtherFocusReason);

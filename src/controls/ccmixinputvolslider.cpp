@@ -2,14 +2,13 @@
 
 #include "ccmixsliderhandler.h"
 #include "ccmixsliderruler.h"
-#include "numericfield.h"
+#include "fieldguard.h"
+#include "focusmark.h"
 #include "popupstyle.h"
-#include "wheelrule.h"
+#include "stepping.h"
 
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QWheelEvent>
 
 namespace {
 constexpr int MinLevel = -60;
@@ -52,7 +51,7 @@ CCMixInputVolSlider::CCMixInputVolSlider(QWidget *parent)
     NumericField::setUp(m_field, LevelFormat);
     m_ruler->installEventFilter(this);
     // A click on the ruler gives it the focus, with which the wheel steps it.
-    WheelRule::markStepper(m_ruler);
+    FocusMark::markStepper(m_ruler);
 }
 
 CCMixInputVolSlider::~CCMixInputVolSlider()
@@ -138,41 +137,17 @@ void CCMixInputVolSlider::take(int level)
 
 bool CCMixInputVolSlider::eventFilter(QObject *watched, QEvent *event)
 {
-    const QEvent::Type type = event->type();
-    if (watched == m_field) {
-        if (type == QEvent::MouseButtonPress) {
-            if (!m_field->isReadOnly())
-                m_field->selectAll();
-            return true;
-        }
-        if (type == QEvent::Wheel) {
-            const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {m_field});
-            if (d == 0 || m_field->isReadOnly())
-                return false;
+    // A locked field steps nothing, nor does the ruler with it.
+    const auto stepLevel = [this](int d) {
+        if (!m_field->isReadOnly())
             step(d > 0);
-            m_field->selectAll();
-            event->accept();
-            return true;
-        }
-        if (type == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key != Qt::Key_Up && key != Qt::Key_Down)
-                return false;
-            if (m_field->isReadOnly())
-                return true;
-            step(key == Qt::Key_Up);
-            m_field->selectAll();
-            return true;
-        }
-    } else if (watched == m_ruler && type == QEvent::Wheel) {
-        // The ruler and the field step the one level.
-        if (const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {m_ruler, m_field})) {
-            if (!m_field->isReadOnly())
-                step(d > 0);
-            event->accept();
-        }
+    };
+    const auto unlocked = [this](Stepping::Act) { return !m_field->isReadOnly(); };
+    if (watched == m_field && Stepping::field(m_field, event, stepLevel, unlocked))
         return true;
-    }
+    // The ruler and the field step the one level.
+    if (watched == m_ruler && Stepping::fader(m_ruler, event, m_field, stepLevel))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,20 +1,18 @@
 #include "cctotalvolpanel.h"
 
 #include "cctotalvolslider.h"
+#include "fieldguard.h"
 #include "logging.h"
-#include "numericfield.h"
 #include "popupstyle.h"
-#include "wheelrule.h"
+#include "stepping.h"
 
 #include <cmath>
 #include <QDebug>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QWheelEvent>
 #include <QtMath>
 
 namespace {
@@ -154,43 +152,18 @@ void CCTotalVolPanel::onMuteBtnClicked(bool flg)
 
 bool CCTotalVolPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    const QEvent::Type type = event->type();
-    if (watched == m_field) {
-        if (type == QEvent::MouseButtonPress) {
-            m_field->selectAll();
-            return true;
-        }
-        if (type == QEvent::Wheel) {
-            if (const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {m_field})) {
-                step(d > 0);
-                m_field->selectAll();
-                event->accept();
-            }
-            return true;
-        }
-        if (type == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key != Qt::Key_Up && key != Qt::Key_Down)
-                return false;
-            step(key == Qt::Key_Up);
-            m_field->selectAll();
-            return true;
-        }
-    } else if (watched == m_slider) {
-        if (type == QEvent::Wheel) {
-            // The slider and the field step the one level.
-            const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {m_slider, m_field});
-            if (d != 0) {
-                qCDebug(lcControl) << "slider wheel";
-                step(d > 0);
-                event->accept();
-            }
-            return true;
-        }
-    } else if (watched == m_mute) {
-        if (type == QEvent::MouseMove)
-            return true;
-    }
+    const auto stepLevel = [this](int d) { step(d > 0); };
+    if (watched == m_field && Stepping::field(m_field, event, stepLevel))
+        return true;
+    // The slider and the field step the one level.
+    const auto stepBySlider = [this](int d) {
+        qCDebug(lcControl) << "slider wheel";
+        step(d > 0);
+    };
+    if (watched == m_slider && Stepping::fader(m_slider, event, m_field, stepBySlider))
+        return true;
+    if (watched == m_mute && event->type() == QEvent::MouseMove)
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

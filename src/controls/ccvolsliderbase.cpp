@@ -1,9 +1,9 @@
 #include "ccvolsliderbase.h"
 
 #include "ccvolsliderrulerbase.h"
+#include "focusmark.h"
 #include "popupstyle.h"
 #include "volsliderprofile.h"
-#include "wheelrule.h"
 
 #include <QPainter>
 #include <QResizeEvent>
@@ -13,7 +13,7 @@ CCVolSliderBase::CCVolSliderBase(const VolSliderProfile &profile, QWidget *paren
     , m_profile(profile)
 {
     // A click gives it the focus, with which the wheel steps it.
-    WheelRule::markStepper(this);
+    FocusMark::markStepper(this);
 }
 
 CCVolSliderBase::~CCVolSliderBase() = default;

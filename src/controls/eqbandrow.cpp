@@ -4,11 +4,11 @@
 #include "cceqgainshootthrough.h"
 #include "cceqvolslider.h"
 #include "eqbandvalues.h"
+#include "fieldguard.h"
 #include "fieldkeys.h"
 #include "logging.h"
-#include "numericfield.h"
 #include "popupstyle.h"
-#include "wheelrule.h"
+#include "stepping.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QWheelEvent>
 
 using namespace EqBandValues;
 
@@ -503,16 +502,13 @@ bool EqBandRow::eventFilter(QObject *watched, QEvent *event)
     if (!isBuilt())
         return QWidget::eventFilter(watched, event);
     if (watched == m_slider) {
-        if (event->type() != QEvent::Wheel)
-            return QWidget::eventFilter(watched, event);
         // The fader and the gain field step the one gain.
-        const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {m_slider, m_gainEdit});
-        if (d != 0) {
-            if (!m_gainEdit->isReadOnly() || m_profile.stepReadOnlyFields)
-                step(GainField, d, false);
-            event->accept();
-        }
-        return true;
+        return Stepping::fader(m_slider, event, m_gainEdit,
+                               [this](int d) {
+                                   if (!m_gainEdit->isReadOnly() || m_profile.stepReadOnlyFields)
+                                       step(GainField, d, false);
+                               })
+                || QWidget::eventFilter(watched, event);
     }
 
     Field f = NoField;
@@ -528,26 +524,16 @@ bool EqBandRow::eventFilter(QObject *watched, QEvent *event)
     if (!edit->isEnabled() && !m_profile.filterDisabledFields)
         return QWidget::eventFilter(watched, event);
 
+    const auto allowed = [this, f](Stepping::Act act) {
+        return act == Stepping::Act::Press || stepAllowed(f, act == Stepping::Act::Wheel);
+    };
+    const auto stepField = [this, f](int d) { step(f, d, true); };
+    if (Stepping::field(edit, event, stepField, allowed))
+        return true;
     switch (event->type()) {
-    case QEvent::Wheel:
-        if (const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {edit})) {
-            if (stepAllowed(f, true))
-                step(f, d, true);
-            event->accept();
-        }
-        return true;
-    case QEvent::MouseButtonPress:
-        edit->selectAll();
-        return true;
     case QEvent::KeyPress: {
         auto *key = static_cast<QKeyEvent *>(event);
         switch (key->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            if (!stepAllowed(f, false))
-                break;
-            step(f, key->key() == Qt::Key_Up ? 1 : -1, true);
-            return true;
         case Qt::Key_Left:
         case Qt::Key_Right:
             // Handed on to the row, where the table moves to the neighbouring band.

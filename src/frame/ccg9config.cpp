@@ -6,13 +6,13 @@
 #include "ccabout.h"
 #include "ccfactorygoingbox.h"
 #include "deviceinfo.h"
+#include "fieldguard.h"
 #include "filedialogs.h"
 #include "imagerule.h"
 #include "logging.h"
 #include "modelflags.h"
-#include "numericfield.h"
 #include "powermuterecord.h"
-#include "wheelrule.h"
+#include "stepping.h"
 
 #include <cstring>
 #include <QApplication>
@@ -26,7 +26,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <QWheelEvent>
 
 namespace {
 
@@ -488,32 +487,16 @@ int CCG9Config::dbFieldOf(QObject *watched) const
 
 bool CCG9Config::filterPowerEdit(QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        if (!powerEdit->isReadOnly())
-            powerEdit->selectAll();
+    const auto unlocked = [this](Stepping::Act) { return !powerEdit->isReadOnly(); };
+    const auto stepTime = [this](int d) { stepPowerTime(d); };
+    if (Stepping::field(powerEdit, event, stepTime, unlocked))
         return true;
-    case QEvent::Wheel:
-        if (const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {powerEdit})) {
-            if (!powerEdit->isReadOnly())
-                stepPowerTime(d);
-            event->accept();
-        }
-        return true;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        // A locked edit takes no key, but the keyboard still moves on from
-        // it and closes the dialog from it.
-        if (powerEdit->isReadOnly())
-            return key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Escape;
-        if (key != Qt::Key_Up && key != Qt::Key_Down)
-            return false;
-        stepPowerTime(key == Qt::Key_Up ? 1 : -1);
-        return true;
-    }
-    default:
+    if (event->type() != QEvent::KeyPress || !powerEdit->isReadOnly())
         return false;
-    }
+    // A locked edit takes no key, but the keyboard still moves on from it
+    // and closes the dialog from it.
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    return key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Escape;
 }
 
 bool CCG9Config::eventFilter(QObject *watched, QEvent *event)
@@ -527,27 +510,8 @@ bool CCG9Config::eventFilter(QObject *watched, QEvent *event)
     if (field < 0)
         return event->type() == QEvent::MouseMove;
 
-    QLineEdit *edit = dbEdits[field];
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        edit->selectAll();
-        return true;
-    case QEvent::Wheel:
-        if (const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {edit})) {
-            stepDbField(DbField(field), d);
-            event->accept();
-        }
-        return true;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key != Qt::Key_Up && key != Qt::Key_Down)
-            return false;
-        stepDbField(DbField(field), key == Qt::Key_Up ? 1 : -1);
-        return true;
-    }
-    default:
-        return false;
-    }
+    return Stepping::field(dbEdits[field], event,
+                           [this, field](int d) { stepDbField(DbField(field), d); });
 }
 
 void CCG9Config::retranslate()

@@ -4,7 +4,7 @@
 #include "ccpopupframeless.h"
 #include "devicegate.h"
 #include "imagerule.h"
-#include "numericfield.h"
+#include "numberformat.h"
 
 #include <QPointer>
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPalette>
 #include <QScreen>
@@ -216,6 +217,14 @@ void ContentScroller::wheelEvent(QWheelEvent *event)
         return;
     }
     QAbstractScrollArea::wheelEvent(event);
+}
+
+// A key that the focused control does not use comes here on its way to the
+// window: it leaves the view where it is (the view follows the focus, the
+// bars and the wheel).
+void ContentScroller::keyPressEvent(QKeyEvent *event)
+{
+    event->ignore();
 }
 
 bool ContentScroller::viewportEvent(QEvent *event)

@@ -1,5 +1,5 @@
 #include "delayvalue.h"
-#include "numericfield.h"
+#include "numberformat.h"
 
 #include <QtTest>
 

@@ -1099,6 +1099,21 @@ void TestWindowRoads::wheelStepsOnlyTheFocusedControl_data()
                         << model << screen.room << road;
         }
     }
+    // A sideways part of a spin, or an event of several notches, or the
+    // arrows, on J35: on both screens where a faulty rule would show on
+    // either, on the one that scrolls where only it would show the fault.
+    const QList<std::pair<const char *, QList<SmallScreen>>> j35Roads{
+            {"Shift, let go, then notches over a focused fader", screens},
+            {"tilt, then notches over a focused fader", screens},
+            {"one event of two notches over a focused fader", screens.mid(0, 1)},
+            {"one event of two notches over a focused kind box", screens.mid(0, 1)},
+            {"Up and Down on a clicked fader", screens},
+            {"Up and Down on a focused channel selector", screens.mid(0, 1)}};
+    for (const auto &[road, on] : j35Roads) {
+        for (const SmallScreen &screen : on)
+            QTest::addRow("J35, %s, %s", screen.name, road)
+                    << quint32(Model::J35) << screen.room << QString::fromLatin1(road);
+    }
 }
 
 // The wheel steps a control only while it has the focus, given by a click or
@@ -1108,7 +1123,9 @@ void TestWindowRoads::wheelStepsOnlyTheFocusedControl_data()
 // amplifier, nor do notches over an unfocused fader or kind box; a fader
 // clicked (which then shows the focus) or a gain field reached by Tab steps
 // by every notch, and nothing else does; a tilt or Shift with the wheel over
-// a focused fader scrolls sideways.  A touchpad's swipes (which begin and
+// a focused fader scrolls sideways, and the plain notches after it (Shift let
+// go) step the fader again; Up and Down step a clicked fader as notches do,
+// and no arrow key scrolls the view.  A touchpad's swipes (which begin and
 // end with no movement) or a high-resolution wheel step a focused control
 // once a whole notch one way, however many parts it comes in.  Judged by the
 // amplifier's image and writes and the scroll bars.
@@ -1317,6 +1334,125 @@ void TestWindowRoads::wheelStepsOnlyTheFocusedControl()
             notch(fader, QPoint(0, eighths), 10);
         QVERIFY(unchanged("turned back and forth"));
         QCOMPARE(scroll(), before);
+    } else if (road.endsWith(QLatin1String("then notches over a focused fader"))) {
+        // A band in the middle of the content, in the middle of the view
+        // across, so that the sideways part keeps it in view.
+        const QWidget *canvas = s->canvas();
+        const auto offMiddle = [&](int b) {
+            const QWidget *f = table->row(b)->gainSlider();
+            return qAbs(f->mapTo(canvas, f->rect().center()).x() - canvas->width() / 2);
+        };
+        int middle = -1;
+        for (int b = 0; b < table->bandCount(); ++b) {
+            if (!table->row(b)->gainEdit()->isReadOnly()
+                && (middle < 0 || offMiddle(b) < offMiddle(middle)))
+                middle = b;
+        }
+        QVERIFY(middle >= 0);
+        band = middle;
+        row = table->row(band);
+        const int from = gain();
+        s->bringIntoView(row->gainSlider());
+        const QRect view(s->viewport()->mapTo(w, QPoint()), s->viewport()->size());
+        const QWidget *f = row->gainSlider();
+        h->setValue(h->value() + f->mapTo(w, f->rect().center()).x() - view.center().x());
+        w->grab();
+        // Clear of its handle, wherever the view has brought it.
+        const auto faderSpot = [&] {
+            return spotIn(w, [&](const QWidget *hit) {
+                return (hit == row->gainSlider() || row->gainSlider()->isAncestorOf(hit))
+                        && !hit->inherits("CCVolSliderHandlerBase");
+            });
+        };
+        fader = faderSpot();
+        QCOMPARE(clickFader(), QString());
+        const QPoint before = scroll();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(notch(faderSpot(), up));
+        // Right, by Shift with the wheel turned down or by the tilt; Shift
+        // is pressed and let go as a hand does.
+        const bool shift = road.startsWith(QLatin1String("Shift"));
+        if (shift)
+            QTest::keyPress(handle, Qt::Key_Shift);
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(notch(faderSpot(), shift ? down : QPoint(-120, 0), 40,
+                          shift ? Qt::ShiftModifier : Qt::NoModifier));
+        if (shift)
+            QTest::keyRelease(handle, Qt::Key_Shift, Qt::ShiftModifier);
+        QCOMPARE(gain(), from - 3);
+        QVERIFY(h->maximum() == 0 || h->value() > before.x());
+        const int across = h->value();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(notch(faderSpot(), up));
+        QCOMPARE(gain(), from - 6);
+        QCOMPARE(h->value(), across);
+        QCOMPARE(v->value(), before.y());
+    } else if (road.startsWith(QLatin1String("one event of two notches"))) {
+        // Two notches in one event, as a smooth-scrolling wheel or events
+        // merged under load bring them: each steps once.
+        const bool kindBox = road.endsWith(QLatin1String("kind box"));
+        QPoint at = fader;
+        if (kindBox) {
+            // A band of the seeded kind 0, not bypassed: two entries down is
+            // kind 2.
+            for (int b = 0; b < table->bandCount(); ++b) {
+                const EqBandRecord &e = seeded.out[ch].bands[b];
+                if (e.kind == 0 && !table->row(b)->gainEdit()->isReadOnly()) {
+                    band = b;
+                    break;
+                }
+            }
+            QCOMPARE(int(seeded.out[ch].bands[band].kind), 0);
+            row = table->row(band);
+            s->bringIntoView(row->kindSelector());
+            w->grab();
+            // By Shift+Tab from the band's frequency, clicked.
+            clickText(row->freqEdit(), 1);
+            QTest::keyClick(handle, Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(row->kindSelector()));
+            at = spotIn(w, [&](const QWidget *hit) { return hit == row->kindSelector(); });
+            QVERIFY(!at.isNull());
+            run.sent();
+        } else {
+            QCOMPARE(clickFader(), QString());
+        }
+        const QPoint before = scroll();
+        QVERIFY(notch(at, kindBox ? QPoint(0, -240) : QPoint(0, 240)));
+        run.sent();
+        if (kindBox)
+            QCOMPARE(int(run.amp().image(0).out[ch].bands[band].kind), 2);
+        else
+            QCOMPARE(gain(), gainBefore - 2);
+        QCOMPARE(scroll(), before);
+    } else if (road.startsWith(QLatin1String("Up and Down"))) {
+        // Up and Down step a clicked fader as a notch does; on a channel
+        // selector, which does not use them, they leave the view alone.
+        QCOMPARE(clickFader(), QString());
+        const bool selector = road.endsWith(QLatin1String("channel selector"));
+        QWidget *button = run.strip(ch)->channelButton();
+        if (selector) {
+            s->bringIntoView(button);
+            w->grab();
+            const QPoint at = spotIn(w, [&](const QWidget *hit) { return hit == button; });
+            QVERIFY(!at.isNull());
+            QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, at);
+            QCOMPARE(QApplication::focusWidget(), button);
+        }
+        const int from = gain();
+        const AppVar image = run.amp().image(0);
+        // Both ways, so that a view that can scroll either way would.
+        const QPoint before = scroll();
+        for (const Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}) {
+            QTest::keyClick(handle, key);
+            QCOMPARE(scroll(), before);
+        }
+        if (selector) {
+            QVERIFY(run.sent().isEmpty());
+            const AppVar now = run.amp().image(0);
+            QVERIFY(std::memcmp(&now, &image, sizeof(AppVar)) == 0);
+        } else {
+            QCOMPARE(gain(), from - 1);
+        }
     } else if (road == QLatin1String("gain field tabbed to")) {
         clickText(row->qEdit(), 1);
         QTest::keyClick(row->qEdit(), Qt::Key_Tab);

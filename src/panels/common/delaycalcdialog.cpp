@@ -4,9 +4,9 @@
 #include "delayunit.h"
 #include "delayvalue.h"
 #include "dialogbody.h"
+#include "fieldguard.h"
 #include "logging.h"
-#include "numericfield.h"
-#include "wheelrule.h"
+#include "stepping.h"
 
 #include <QDebug>
 #include <QKeyEvent>
@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPushButton>
-#include <QWheelEvent>
 
 namespace {
 const char DialogStyle[]
@@ -256,35 +255,14 @@ bool DelayCalcDialog::eventFilter(QObject *watched, QEvent *event)
     if (k < 0)
         return CCPopupFrameless::eventFilter(watched, event);
     QLineEdit *field = m_fields[k];
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        field->selectAll();
+    if (Stepping::field(field, event, [this, k](int d) { step(k, d > 0); }))
         return true;
-    case QEvent::Wheel: {
-        const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {field});
-        if (d == 0)
-            return false;
-        step(k, d > 0);
-        field->selectAll();
-        event->accept();
+    if (event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Comma) {
+        field->insert(QStringLiteral("."));
         return true;
     }
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Up || key == Qt::Key_Down) {
-            step(k, key == Qt::Key_Up);
-            field->selectAll();
-            return true;
-        }
-        if (key == Qt::Key_Comma) {
-            field->insert(QStringLiteral("."));
-            return true;
-        }
-        return false;
-    }
-    default:
-        return false;
-    }
+    return false;
 }
 
 void DelayCalcDialog::paintEvent(QPaintEvent *event)

@@ -2,7 +2,7 @@
 
 #include "ccpopupframeless.h"
 #include "dialogprofile.h"
-#include "numericfield.h"
+#include "numberformat.h"
 
 #include <utility>
 #include <QList>

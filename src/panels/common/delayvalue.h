@@ -1,6 +1,6 @@
 #pragma once
 
-#include "numericfield.h"
+#include "numberformat.h"
 
 #include <QString>
 

@@ -7,12 +7,12 @@
 #include "cclinkbox.h"
 #include "channelcolours.h"
 #include "delayvalue.h"
+#include "fieldguard.h"
 #include "fieldkeys.h"
 #include "inputnames.h"
 #include "logging.h"
-#include "numericfield.h"
 #include "popupstyle.h"
-#include "wheelrule.h"
+#include "stepping.h"
 
 #include <cmath>
 #include <QCheckBox>
@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
-#include <QWheelEvent>
 
 namespace {
 
@@ -677,58 +676,18 @@ bool OutputStrip::editKey(QLineEdit *edit, QKeyEvent *key)
 
 bool OutputStrip::levelEvent(QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        m_levelEdit->selectAll();
-        return true;
-    case QEvent::Wheel: {
-        const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {m_levelEdit});
-        if (d == 0)
-            return true;
-        stepLevel(d > 0 ? Step::Up : Step::Down);
-        m_levelEdit->selectAll();
-        event->accept();
-        return true;
-    }
-    case QEvent::KeyPress: {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-            stepLevel(key->key() == Qt::Key_Up ? Step::Up : Step::Down);
-            m_levelEdit->selectAll();
-            return true;
-        }
-        return editKey(m_levelEdit, key);
-    }
-    default:
-        return false;
-    }
+    const auto step = [this](int d) { stepLevel(d > 0 ? Step::Up : Step::Down); };
+    return Stepping::field(m_levelEdit, event, step)
+            || (event->type() == QEvent::KeyPress
+                && editKey(m_levelEdit, static_cast<QKeyEvent *>(event)));
 }
 
 bool OutputStrip::delayEvent(QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        m_delayEdit->selectAll();
-        return true;
-    case QEvent::Wheel: {
-        const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {m_delayEdit});
-        if (d == 0)
-            return true;
-        stepDelay(d > 0 ? Step::Up : Step::Down);
-        event->accept();
-        return true;
-    }
-    case QEvent::KeyPress: {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-            stepDelay(key->key() == Qt::Key_Up ? Step::Up : Step::Down);
-            return true;
-        }
-        return editKey(m_delayEdit, key);
-    }
-    default:
-        return false;
-    }
+    const auto step = [this](int d) { stepDelay(d > 0 ? Step::Up : Step::Down); };
+    return Stepping::field(m_delayEdit, event, step)
+            || (event->type() == QEvent::KeyPress
+                && editKey(m_delayEdit, static_cast<QKeyEvent *>(event)));
 }
 
 bool OutputStrip::eventFilter(QObject *watched, QEvent *event)
@@ -737,15 +696,10 @@ bool OutputStrip::eventFilter(QObject *watched, QEvent *event)
         return true;
     if (watched == m_delayEdit && delayEvent(event))
         return true;
-    if (watched == m_slider && event->type() == QEvent::Wheel) {
-        // The slider and the level field step the one level.
-        const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {m_slider, m_levelEdit});
-        if (d != 0) {
-            stepLevel(d > 0 ? Step::Up : Step::Down);
-            event->accept();
-        }
+    // The slider and the level field step the one level.
+    const auto step = [this](int d) { stepLevel(d > 0 ? Step::Up : Step::Down); };
+    if (watched == m_slider && Stepping::fader(m_slider, event, m_levelEdit, step))
         return true;
-    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "groupsrecord.h"
-#include "numericfield.h"
+#include "numberformat.h"
 #include "outputsectionprofile.h"
 #include "outputsectiontypes.h"
 

@@ -3,8 +3,8 @@
 #include "appvar.h"
 #include "ccchnbtn.h"
 #include "ccchnvolslider.h"
-#include "numericfield.h"
-#include "wheelrule.h"
+#include "fieldguard.h"
+#include "stepping.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QWheelEvent>
 
 namespace {
 
@@ -244,35 +243,17 @@ void G9InputChn::onMusicSrcChange(int index)
 
 bool G9InputChn::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_slider && event->type() == QEvent::Wheel) {
-        // The slider and the level field step the one level.
-        if (const int d
-            = WheelRule::step(static_cast<QWheelEvent *>(event), {m_slider, m_levelEdit})) {
-            step(d, false);
-            event->accept();
-        }
+    // The slider and the level field step the one level.
+    if (watched == m_slider
+        && Stepping::fader(m_slider, event, m_levelEdit, [this](int d) { step(d, false); }))
         return true;
-    }
     if (watched != m_levelEdit)
         return QWidget::eventFilter(watched, event);
+    if (Stepping::field(m_levelEdit, event, [this](int d) { step(d, true); }))
+        return true;
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        m_levelEdit->selectAll();
-        return true;
-    case QEvent::Wheel:
-        if (const int d = WheelRule::step(static_cast<QWheelEvent *>(event), {m_levelEdit})) {
-            step(d, true);
-            event->accept();
-        }
-        return true;
     case QEvent::KeyPress:
         switch (static_cast<QKeyEvent *>(event)->key()) {
-        case Qt::Key_Up:
-            step(1, true);
-            return true;
-        case Qt::Key_Down:
-            step(-1, true);
-            return true;
         case Qt::Key_Left:
         case Qt::Key_Right:
             // Kept from the edit but not accepted: the key travels on to the

@@ -1,4 +1,4 @@
-#include "numericfield.h"
+#include "fieldguard.h"
 
 #include <memory>
 #include <QLineEdit>
@@ -90,4 +90,4 @@ void TestOutsidePress::entryTakesAwayWhatWasPressed()
 }
 
 QTEST_MAIN(TestOutsidePress)
-#include "tst_outsidepress.moc"
+#include "tst_pressrule.moc"

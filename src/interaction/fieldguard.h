@@ -1,60 +1,16 @@
-#ifndef NUMERICFIELD_H
-#define NUMERICFIELD_H
+#ifndef FIELDGUARD_H
+#define FIELDGUARD_H
+
+#include "numberformat.h"
 
 #include <optional>
 #include <QString>
-#include <QStringList>
 
 class QLineEdit;
 
-// What every numeric field of the tool shares.
+// How a numeric field holds the user's edit until it is finished or given
+// up, and what its owner takes of it.
 namespace NumericField {
-
-// What a field's texts may end with: every spelling of its unit that the
-// tool shows, in every language, the one the field shows first.  `kilo`: a
-// k before it, or in its place, means thousands (the chart's "1K").
-struct Unit
-{
-    QStringList spellings;
-    bool kilo = false;
-};
-
-Unit hertz();
-Unit decibels();
-Unit seconds();
-
-// What a number outside a field's range stands for.
-enum class Outside {
-    Clamped, // the range's nearer end
-    NoEntry, // nothing: the owner refuses it
-};
-
-// What a field holds, as its owner gives it: the range, the step its values
-// come in and its unit.  `off`, where set, is the translation context of the
-// "OFF" the field shows for its minimum.
-struct Format
-{
-    double minimum = 0;
-    double maximum = 0;
-    // Values are whole multiples of it; 0 where the owner brings a value to
-    // its own steps (a delay to whole samples).
-    double step = 1;
-    Unit unit;
-    const char *off = nullptr;
-    Outside outside = Outside::Clamped;
-};
-
-// A typed text as the field's value: a number with a decimal point or a
-// decimal comma, the unit and spaces around it, brought to the nearest step
-// (halves away from zero, from the digits as typed) and into the range, or
-// none where it lies outside a range that refuses it.  Full-width forms,
-// every script's decimal digits, the ideographic full stop and the minus
-// sign read as their ASCII forms.  In a field of whole steps whose range
-// reaches a thousand, a point or a comma before exactly three digits, or a
-// space, separates thousands ("1,000", "1.000", "12 000"; "80,5" is a
-// decimal).  None for a text that is no number (an emptied one, letters,
-// "nan", "1.000,5"): no entry.
-std::optional<double> read(const QString &text, const Format &format);
 
 // Sets `field` up as a numeric field of `format`:
 // - A press leaves it as its owner made it (the whole text selected): a
@@ -79,11 +35,13 @@ void setFormat(QLineEdit *field, const Format &format);
 // The field's text read by its format.
 std::optional<double> value(const QLineEdit *field);
 
-// A value read in a field of whole steps as the whole number it is.
-int whole(double value);
-
 // Whether the field holds an edit of the user's (see setUp).
 bool holdsEdit(const QLineEdit *field);
+
+// Finishes the edit `field` holds as leaving it does, the focus kept: for a
+// press outside it on something that takes no focus.  Whether `field` is a
+// numeric field.
+bool finishHere(QLineEdit *field);
 
 // What a finished entry or a step reads of `field`: whether its text is the
 // one its owner last showed (show) and so stands for what the owner holds,
@@ -145,4 +103,4 @@ void show(QLineEdit *field, const QString &text);
 
 } // namespace NumericField
 
-#endif // NUMERICFIELD_H
+#endif // FIELDGUARD_H

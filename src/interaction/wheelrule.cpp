@@ -1,5 +1,7 @@
 #include "wheelrule.h"
 
+#include "appfilter.h"
+
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -11,16 +13,11 @@
 
 namespace {
 
-const char StepperProperty[] = "wheelStepper";
 // A wheel's notch, in eighths of a degree.
 const int Notch = 120;
-
-// The toolkit's controls that step by the wheel of their own.
-bool toolkitStepper(const QWidget *w)
-{
-    return qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
-            || (qobject_cast<const QAbstractSlider *>(w) && !qobject_cast<const QScrollBar *>(w));
-}
+// The keys whose change with the wheel begins a new run.
+constexpr Qt::KeyboardModifiers RunModifiers
+        = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
 // A touchpad's swipe begins and ends with events of no movement, which are
 // neither a tilt nor a step.
@@ -131,13 +128,16 @@ public:
         // The toolkit's selectors and sliders step by any wheel that reaches
         // them: one that is not theirs by the rule goes on to their parents.
         auto *w = static_cast<QWidget *>(watched);
-        if (!toolkitStepper(w))
+        if (!WheelRule::toolkitStepper(w) || m_notching)
             return false;
         wheel->ignore();
-        // A selector steps by every event it gets: the rule hands it one a
-        // notch.  Sliders and spin boxes add parts of a notch up themselves.
-        if (qobject_cast<QComboBox *>(w))
-            return WheelRule::step(wheel, {w}) == 0;
+        // A selector steps once an event whatever its turn: the rule hands
+        // it one event a whole notch.  Sliders and spin boxes add parts of a
+        // notch up, and count whole ones, themselves.
+        if (qobject_cast<QComboBox *>(w)) {
+            handNotches(w, *wheel, WheelRule::step(wheel, {w}));
+            return true;
+        }
         if (!takes(wheel, {w}))
             return true;
         taken();
@@ -145,6 +145,22 @@ public:
     }
 
 private:
+    // A notch at a time to `selector`, `notches` times the turn's way.
+    void handNotches(QWidget *selector, const QWheelEvent &wheel, int notches)
+    {
+        const QPointer<QWidget> to = selector;
+        for (int i = 0; i < qAbs(notches) && to; ++i) {
+            QWheelEvent notch(wheel.position(), wheel.globalPosition(), QPoint(),
+                              QPoint(0, notches > 0 ? Notch : -Notch), wheel.buttons(),
+                              wheel.modifiers(), Qt::NoScrollPhase, wheel.inverted(),
+                              wheel.source());
+            notch.setTimestamp(wheel.timestamp());
+            m_notching = true;
+            QCoreApplication::sendEvent(to, &notch);
+            m_notching = false;
+        }
+    }
+
     // The top-level widget `window` shows, looked up by the window's id
     // rather than among all the application's widgets: every notch asks.  A
     // native child's window is left to the toolkit.
@@ -163,11 +179,23 @@ private:
             m_spinning = false;
             return false;
         }
-        if (!m_spinning || m_window != window || wheel->phase() == Qt::ScrollBegin) {
+        // A turn the other way round (a tilt after a plain turn, or back) or
+        // with other keys held begins a new run: the sideways part of a spin
+        // leaves a focused control the plain notches after it.  Letting go
+        // of Shift is no act of its own.
+        const bool turned = !still(wheel);
+        const bool across = sideways(wheel);
+        const Qt::KeyboardModifiers held = wheel->modifiers() & RunModifiers;
+        const bool otherRun = turned && (across != m_across || held != m_held);
+        if (!m_spinning || m_window != window || wheel->phase() == Qt::ScrollBegin || otherRun) {
             m_spinning = true;
             m_window = window;
             m_toView = false;
             m_view = nullptr;
+        }
+        if (turned) {
+            m_across = across;
+            m_held = held;
         }
         // No movement: nothing to hand on, and the spin's owner stays open.
         if (still(wheel)) {
@@ -231,10 +259,15 @@ private:
 
     bool m_spinning = false;
     QPointer<QWindow> m_window;
+    // How the run's last turn went: sideways or not, and the keys held.
+    bool m_across = false;
+    Qt::KeyboardModifiers m_held;
     // The spin went to a view: where it goes, null where nothing scrolls.
     bool m_toView = false;
     QPointer<QWidget> m_view;
     bool m_taken = false;
+    // A notch of a turn of several is on its way to a selector.
+    bool m_notching = false;
 };
 
 } // namespace
@@ -243,11 +276,7 @@ namespace WheelRule {
 
 void follow()
 {
-    QPointer<WheelFilter> &filter = WheelFilter::instance();
-    if (filter || !qApp)
-        return;
-    filter = new WheelFilter(qApp);
-    qApp->installEventFilter(filter);
+    filterApplication(WheelFilter::instance());
 }
 
 int step(QWheelEvent *wheel, std::initializer_list<const QWidget *> focus)
@@ -263,27 +292,17 @@ int step(QWheelEvent *wheel, std::initializer_list<const QWidget *> focus)
     if (part.control != control || (part.eighths < 0) != (dy < 0))
         part = {control, 0};
     part.eighths += dy;
-    if (qAbs(part.eighths) < Notch)
-        return 0;
-    const int turn = part.eighths > 0 ? 1 : -1;
-    // One step an event, as by a wheel of whole notches.
+    // Every whole notch steps once: an event of several (a smooth-scrolling
+    // wheel's, or events merged under load) as many times.
+    const int notches = part.eighths / Notch;
     part.eighths %= Notch;
-    return turn;
+    return notches;
 }
 
-void markStepper(QWidget *control)
+bool toolkitStepper(const QWidget *w)
 {
-    control->setProperty(StepperProperty, true);
-    control->setFocusPolicy(Qt::ClickFocus);
-    follow();
-}
-
-bool ringedStepper(const QWidget *w)
-{
-    // A spin box shows its cursor, as a field does.
-    return w
-            && (w->property(StepperProperty).toBool()
-                || (toolkitStepper(w) && !qobject_cast<const QAbstractSpinBox *>(w)));
+    return qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
+            || (qobject_cast<const QAbstractSlider *>(w) && !qobject_cast<const QScrollBar *>(w));
 }
 
 } // namespace WheelRule

@@ -13,7 +13,9 @@ class QWidget;
 // view, or does nothing where nothing scrolls.  A spin is the run of wheel
 // events between two of the user's other acts (a press, a key, a focus
 // move, the pointer leaving the window) or from a scroll phase's begin to
-// its end; once a spin went to a view it steps no control, focused or not,
+// its end, turned one way round with the same keys held: a tilt after a
+// plain turn, or a turn with Shift or Ctrl pressed or let go, begins a new
+// one.  Once a spin went to a view it steps no control, focused or not,
 // that passes under the pointer.  A tilt, and Shift with the wheel, scroll
 // sideways and step nothing.  Nothing in it depends on time or on whether
 // the view can scroll.
@@ -23,23 +25,20 @@ namespace WheelRule {
 // nothing.
 void follow();
 
-// The step a wheel event makes in a control that steps by the wheel: +1 for
-// a turn away from the user, -1 towards, 0 for none: while none of `focus`
-// (the control, and a field that shows the value it steps) has the keyboard
-// focus, for a tilt, for Shift with the wheel and for an event of no
-// movement.  The control with the focus takes the event (it is accepted)
-// and steps once its turns since the focus or the direction last changed
-// make a whole notch, once an event: parts of a notch, as a high-resolution
-// wheel or a touchpad gives them, add up to one step.
+// The steps a wheel event makes in a control that steps by the wheel: one a
+// whole notch, positive for a turn away from the user, negative towards, 0
+// for none: while none of `focus` (the control, and a field that shows the
+// value it steps) has the keyboard focus, for a tilt, for Shift with the
+// wheel and for an event of no movement.  The control with the focus takes
+// the event (it is accepted) and steps once a whole notch its turns since
+// the focus or the direction last changed make: parts of a notch, as a
+// high-resolution wheel or a touchpad gives them, add up to one step, and
+// an event of two notches makes two.
 int step(QWheelEvent *wheel, std::initializer_list<const QWidget *> focus);
 
-// Marks `control` as one that steps by the wheel and takes the focus by a
-// click: a fader, which the focus mark rings after a click too.
-void markStepper(QWidget *control);
-
-// Whether `w` steps by the wheel and shows no focus of its own (a field shows
-// its cursor): a marked control, or the toolkit's selectors and sliders.
-bool ringedStepper(const QWidget *w);
+// Whether `w` is one of the toolkit's controls that step by the wheel of
+// their own: a selector, a slider (not a scroll bar) or a spin box.
+bool toolkitStepper(const QWidget *w);
 
 } // namespace WheelRule
 

@@ -1,7 +1,9 @@
 #include "focusmark.h"
 
+#include "appfilter.h"
 #include "wheelrule.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -13,6 +15,8 @@
 #include <QStyleOption>
 
 namespace {
+
+const char StepperProperty[] = "wheelStepper";
 
 constexpr QRgb RingOuterColor = 0xFFFFFFFF;
 constexpr QRgb RingInnerColor = 0xFF000000;
@@ -129,6 +133,16 @@ bool isModifier(int key)
             || key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_CapsLock;
 }
 
+// Whether `w` steps by the wheel and shows no focus of its own (a field shows
+// its cursor): a marked control, or the toolkit's selectors and sliders.
+bool ringedStepper(const QWidget *w)
+{
+    // A spin box shows its cursor, as a field does.
+    return w
+            && (w->property(StepperProperty).toBool()
+                || (WheelRule::toolkitStepper(w) && !qobject_cast<const QAbstractSpinBox *>(w)));
+}
+
 // A control in a window; not a window itself, nor a popup's list (which
 // marks its current row itself).
 bool takesMark(const QWidget *w)
@@ -201,7 +215,7 @@ private:
     // that a user sees what the wheel will step.
     void place(QWidget *target)
     {
-        const bool marked = takesMark(target) && (keyboard || WheelRule::ringedStepper(target));
+        const bool marked = takesMark(target) && (keyboard || ringedStepper(target));
         if (!ring && !marked)
             return;
         if (!ring)
@@ -221,10 +235,14 @@ namespace FocusMark {
 void follow()
 {
     static QPointer<FocusFollower> follower;
-    if (follower || !qApp)
-        return;
-    follower = new FocusFollower(qApp);
-    qApp->installEventFilter(follower);
+    filterApplication(follower);
+}
+
+void markStepper(QWidget *control)
+{
+    control->setProperty(StepperProperty, true);
+    control->setFocusPolicy(Qt::ClickFocus);
+    WheelRule::follow();
 }
 
 } // namespace FocusMark
