@@ -6,6 +6,7 @@
 // build's.
 
 #include "appfonts.h"
+#include "apptranslator.h"
 #include "benchcommon.h"
 #include "deviceinfo.h"
 #include "emulatorinstaller.h"
@@ -32,12 +33,16 @@ inline void childBeforeApp(Select model)
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 }
 
-// Once it has: no log lines, the program's fonts, focus mark and wheel rule,
-// and the model identified as `label`.
+// Once it has: no log lines, the program's fonts, English (the live
+// measure's language), focus mark and wheel rule, and the model identified
+// as `label`.  The fonts of the window are loaded as the program loads them
+// while its selection panel waits for the identification.
 inline void childAfterApp(QApplication &app, Select model, const QString &label)
 {
     quiet();
     installAppFonts(app);
+    installLanguage(QStringLiteral("en"));
+    preloadWindowFonts();
     FocusMark::follow();
     WheelRule::follow();
     deviceInfo = label;

@@ -1,5 +1,6 @@
 #include "modelselectionpanel.h"
 
+#include "appfonts.h"
 #include "ccmodelbutton.h"
 #include "ccmodelbuttonok.h"
 #include "deviceinfo.h"
@@ -356,4 +357,10 @@ void ModelSelectionPanel::paintEvent(QPaintEvent *)
     okBtn->move(OkPlace);
     waitHint->move(OkPlace + QPoint(35, 40));
     qCDebug(lcApp) << "wait Hint visible" << waitHint->isVisible();
+    // The panel waits for the identification for some hundred ms: the model
+    // window's fonts are loaded meanwhile, once the panel is on screen.
+    if (!fontsQueued) {
+        fontsQueued = true;
+        QTimer::singleShot(0, this, &preloadWindowFonts);
+    }
 }
