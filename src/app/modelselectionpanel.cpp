@@ -7,6 +7,7 @@
 #include "logging.h"
 #include "report.h"
 #include "usbthread.h"
+#include "windowmemory.h"
 
 #include <utility>
 #include <QDebug>
@@ -358,9 +359,13 @@ void ModelSelectionPanel::paintEvent(QPaintEvent *)
     waitHint->move(OkPlace + QPoint(35, 40));
     qCDebug(lcApp) << "wait Hint visible" << waitHint->isVisible();
     // The panel waits for the identification for some hundred ms: the model
-    // window's fonts are loaded meanwhile, once the panel is on screen.
-    if (!fontsQueued) {
-        fontsQueued = true;
-        QTimer::singleShot(0, this, &preloadWindowFonts);
+    // window's fonts and memory are made ready meanwhile, once the panel is
+    // on screen.
+    if (!preloadQueued) {
+        preloadQueued = true;
+        QTimer::singleShot(0, this, [] {
+            preloadWindowFonts();
+            WindowMemory::prepare();
+        });
     }
 }
