@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
-#include <unistd.h>
 #include <vector>
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,6 +10,7 @@
 #include <malloc.h>
 #endif
 
+#ifdef __GLIBC__
 namespace {
 constexpr std::size_t MB = std::size_t(1) << 20;
 // What a window takes besides the images of its size.
@@ -19,6 +19,8 @@ constexpr std::size_t WindowBase = 20 * MB;
 constexpr std::size_t MostPrepared = 56 * MB;
 // Written in blocks the allocator takes from its heap.
 constexpr std::size_t Block = 8 * MB;
+// The smallest page size: a store at each step writes every page.
+constexpr std::size_t PageStep = 4096;
 
 std::size_t screenImageBytes()
 {
@@ -30,6 +32,7 @@ std::size_t screenImageBytes()
             * 4;
 }
 } // namespace
+#endif
 
 namespace WindowMemory {
 
@@ -45,13 +48,12 @@ void keepFreedPages()
 
 void prepare()
 {
+#ifdef __GLIBC__
     static bool done = false;
     if (done)
         return;
     done = true;
     const std::size_t total = std::min(WindowBase + screenImageBytes(), MostPrepared);
-    const long page = sysconf(_SC_PAGESIZE);
-    const std::size_t step = page > 0 ? std::size_t(page) : 4096;
     std::vector<void *> blocks;
     for (std::size_t made = 0; made < total; made += Block) {
         void *block = std::malloc(Block);
@@ -60,11 +62,12 @@ void prepare()
         blocks.push_back(block);
         // Written through volatile: the stores must happen.
         auto *bytes = static_cast<volatile char *>(block);
-        for (std::size_t i = 0; i < Block; i += step)
+        for (std::size_t i = 0; i < Block; i += PageStep)
             bytes[i] = 0;
     }
     for (void *block : blocks)
         std::free(block);
+#endif
 }
 
 } // namespace WindowMemory

@@ -17,7 +17,8 @@ void keepFreedPages();
 // Once a process: writes a window's worth of heap (20 MB and an image of
 // the screen) and frees it again, so that the first window finds its pages
 // mapped.  The program does it while its selection panel waits for the
-// amplifier's identification.
+// amplifier's identification.  Both only with the GNU C library: elsewhere
+// the allocator's own rules decide whether freed pages stay.
 void prepare();
 
 } // namespace WindowMemory
