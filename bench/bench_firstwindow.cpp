@@ -36,9 +36,7 @@ struct Shown
 // Tells when the window it watches is on screen: at the end of the first
 // event from the window system (an exposure, or an update it asked for)
 // after which the window is exposed and has been painted.  Its paint is
-// handed to the window system as that event ends; the children's layout
-// that the first paint does then asks for a second one, which shows the
-// same and is no part of the figure.
+// handed to the window system as that event ends.
 class ShowWatch : public QApplication
 {
 public:

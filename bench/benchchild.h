@@ -6,16 +6,19 @@
 // build's.
 
 #include "appfonts.h"
+#include "apptranslator.h"
 #include "benchcommon.h"
 #include "deviceinfo.h"
 #include "emulatorinstaller.h"
 #include "focusmark.h"
 #include "modelflags.h"
 #include "wheelrule.h"
+#include "windowmemory.h"
 
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <QAccessible>
 #include <QApplication>
 #include <QPair>
 #include <QProcess>
@@ -23,21 +26,31 @@
 
 namespace Bench {
 
-// Before the child makes its application: `model`'s emulated amplifier and
-// the program's high-DPI handling.
+// Before the child makes its application: `model`'s emulated amplifier, the
+// program's high-DPI handling and its keeping of freed memory.
 inline void childBeforeApp(Select model)
 {
     EmulatorInstaller::install(model);
+    WindowMemory::keepFreedPages();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
 }
 
-// Once it has: no log lines, the program's fonts, focus mark and wheel rule,
-// and the model identified as `label`.
+// Once it has: no log lines, the program's fonts, English (the live
+// measure's language), focus mark and wheel rule, and the model identified
+// as `label`.  The platform's accessibility is set up, as the texts of the
+// program's selection panel set it up before any window (on X it connects
+// to the session bus, and where there is none starts a process to find
+// one); the fonts and the memory of the window are made ready as the
+// program does while its selection panel waits for the identification.
 inline void childAfterApp(QApplication &app, Select model, const QString &label)
 {
     quiet();
     installAppFonts(app);
+    installLanguage(QStringLiteral("en"));
+    QAccessible::isActive();
+    preloadWindowFonts();
+    WindowMemory::prepare();
     FocusMark::follow();
     WheelRule::follow();
     deviceInfo = label;

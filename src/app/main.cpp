@@ -1,6 +1,7 @@
 #include "deviceworker.h"
 #include "emulatorinstaller.h"
 #include "startup.h"
+#include "windowmemory.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     // Before anything opens the device: KORVEX_AMP_EMULATOR swaps hidapi for
     // the emulated amplifier.
     EmulatorInstaller::installFromEnvironment();
+    WindowMemory::keepFreedPages();
     QApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QApplication::setHighDpiScaleFactorRoundingPolicy(

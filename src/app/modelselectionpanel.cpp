@@ -1,11 +1,13 @@
 #include "modelselectionpanel.h"
 
+#include "appfonts.h"
 #include "ccmodelbutton.h"
 #include "ccmodelbuttonok.h"
 #include "deviceinfo.h"
 #include "logging.h"
 #include "report.h"
 #include "usbthread.h"
+#include "windowmemory.h"
 
 #include <utility>
 #include <QDebug>
@@ -356,4 +358,14 @@ void ModelSelectionPanel::paintEvent(QPaintEvent *)
     okBtn->move(OkPlace);
     waitHint->move(OkPlace + QPoint(35, 40));
     qCDebug(lcApp) << "wait Hint visible" << waitHint->isVisible();
+    // The panel waits for the identification for some hundred ms: the model
+    // window's fonts and memory are made ready meanwhile, once the panel is
+    // on screen.
+    if (!preloadQueued) {
+        preloadQueued = true;
+        QTimer::singleShot(0, this, [] {
+            preloadWindowFonts();
+            WindowMemory::prepare();
+        });
+    }
 }

@@ -76,6 +76,7 @@ private:
     QLabel *waitHint;
     QLabel *autoPicture;
     Select select = Model::F5;
+    bool preloadQueued = false;
     QThread *workerThread = nullptr;
     UsbThread *worker = nullptr;
     QTimer *pollTimer = nullptr;

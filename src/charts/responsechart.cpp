@@ -58,8 +58,17 @@ ResponseChart::ResponseChart(const ChartProfile &profile, QWidget *parent)
     m_responses.assign(size_t(n), ChannelResponse(profile.bands));
     // The link masks in liveAppVar are left as they are: a chart built after
     // a link-up must not wipe the groups the device supplied.
-    for (int c = 0; c < n; ++c)
-        rebuild(c);
+    // Every channel starts from the same records: the first curve is built,
+    // the others are copies of it (not evaluated sixteen times as a window opens).
+    if (n == 0)
+        return;
+    rebuild(0);
+    for (size_t c = 1; c < size_t(n); ++c) {
+        m_responses[c] = m_responses[0];
+        paths[int(c)] = paths[0];
+        m_strokes[c] = m_strokes[0];
+        m_builtSizes[c] = m_builtSizes[0];
+    }
 }
 
 ResponseChart::~ResponseChart() = default;

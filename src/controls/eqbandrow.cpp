@@ -47,10 +47,13 @@ constexpr int FieldPixelSize = 10;
 // The widest text a band's frequency field shows.
 const char WidestFrequency[] = "20000";
 
+// A rule for the field itself, as the toolkit reads bare declarations: given
+// those, it parses the text, fails and parses it again so wrapped, for each
+// field a window shows.
 QString fieldStyle(bool readOnly, bool dimmed, int pixelSize)
 {
-    return QStringLiteral("margin:0px #333333;border:1px solid #333333;background-color:%1;"
-                          "font:%3px Roboto;color:%2;")
+    return QStringLiteral("* {margin:0px #333333;border:1px solid #333333;background-color:%1;"
+                          "font:%3px Roboto;color:%2;}")
             .arg(dimmed ? QStringLiteral("rgba(31,31,31,120)") : QStringLiteral("rgb(31,31,31)"),
                  readOnly ? QStringLiteral("rgb(128,128,128)") : QStringLiteral("rgb(221,221,221)"))
             .arg(pixelSize);

@@ -21,8 +21,6 @@ EqBandTable::EqBandTable(const EqBandTableProfile &profile, int chn, int bandCou
         qCDebug(lcControl) << profile.className << "band count error!!!!" << bandCount;
         bandCount = qBound(0, bandCount, profile.maxBands);
     }
-    // Set before the rows make their controls.
-    setStyleSheet(EqBandRow::sheet());
     for (int i = 0; i < bandCount; ++i) {
         EqBandRow *band = profile.createRow(this);
         m_list.append(band);
@@ -186,6 +184,12 @@ void EqBandTable::onSaveRestoreAllGain(bool flg)
 
 bool EqBandTable::eventFilter(QObject *watched, QEvent *event)
 {
+    // The rows' sheet comes with the first row shown, before it makes its
+    // controls: under a sheet each widget is polished by its rules, and a
+    // window polishes every channel's table as it opens, the fifteen it does
+    // not show included.
+    if (event->type() == QEvent::Show && styleSheet().isEmpty())
+        setStyleSheet(EqBandRow::sheet());
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const int index = int(m_list.indexOf(qobject_cast<EqBandRow *>(watched)));

@@ -59,17 +59,17 @@ void ModelWindow::paintEvent(QPaintEvent *event)
     if (!eq || !filter)
         return;
 
+    // The output section first: the tables sit on it, the row of the edited
+    // channel's caption between them, and the chart above the tables.
+    m_chnPanel->resize(w - 6, int(h * m_profile.panelShare));
+    m_chnPanel->move(3, h - m_chnPanel->height() - 3);
     m_splinePanel->move(0, t);
-    // The tables sit on the output section as it was laid out by the last
-    // paint, the row of the edited channel's caption between them.
     for (CCEqPanel *e : qAsConst(m_eqPanels)) {
         e->resize(int(w * 0.82), int(h * 0.26));
         e->move(0,
                 h - m_chnPanel->height() - e->height() - 3 - EditedChannelCaption::CaptionHeight);
     }
     m_splinePanel->resize(eq->width(), eq->y() - t);
-    m_chnPanel->resize(w - 6, int(h * m_profile.panelShare));
-    m_chnPanel->move(3, h - m_chnPanel->height() - 3);
 
     const int fw = w - eq->width() - 15;
     for (CCFilter *f : qAsConst(m_filters)) {

@@ -130,6 +130,8 @@ private slots:
     void panelsRetranslate();
     void headerMadeOnFirstShow_data() { forms_data(); }
     void headerMadeOnFirstShow();
+    void rowsStyledOnFirstShow_data() { forms_data(); }
+    void rowsStyledOnFirstShow();
     void closingWithFocusInField();
 };
 
@@ -571,6 +573,35 @@ void TestEqTable::headerMadeOnFirstShow()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(got, want);
     QCOMPARE(label(lazy)->text(), label(eager)->text());
+}
+
+// A table hidden as its window opens polishes its rows under no style sheet:
+// a window holds every channel's table and shows one.  Shown later, it looks
+// as one shown at once, a row made while it was hidden included.
+void TestEqTable::rowsStyledOnFirstShow()
+{
+    QFETCH(Form, form);
+    auto make = [form](QWidget *host) {
+        EqBandTable *table = form == Output ? static_cast<EqBandTable *>(new CCEQGainAllCh(2, host))
+                                            : new CCEqPanel_input10(2, 10, host);
+        table->setGeometry(0, 0, form == Output ? 1245 : 440, 400);
+        return table;
+    };
+    QWidget eagerHost, lazyHost;
+    EqBandTable *eager = make(&eagerHost);
+    EqBandTable *lazy = make(&lazyHost);
+    lazy->hide();
+    for (QWidget *host : {&eagerHost, &lazyHost}) {
+        host->resize(1300, 420);
+        host->show();
+        QVERIFY(QTest::qWaitForWindowExposed(host));
+    }
+    EqBandRow *row = lazy->row(0);
+    QVERIFY(row->testAttribute(Qt::WA_WState_Polished));
+    QCOMPARE(row->style(), QApplication::style());
+    QVERIFY(lazy->row(3)->freqEdit());
+    lazy->show();
+    QCOMPARE(lazy->grab().toImage(), eager->grab().toImage());
 }
 
 // A window closed with the focus in a band field finishes that edit while it

@@ -639,7 +639,11 @@ void TestModelWindow::layoutFollowsTheWindow()
     WindowRun run(rowModel());
     ModelWindow *w = run.open();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    // The tables sit on the output section as the paint before laid it out.
+    // The first frame shows the window laid out: the tables on the output
+    // section and the chart above them, not where a later paint moves them.
+    QCOMPARE(w->eqPanel(0)->geometry(), eq);
+    QCOMPARE(w->splinePanel()->geometry(), QRect(0, 40, eq.width(), eq.y() - 40));
+    // Later paints leave it so.
     w->repaint();
     w->repaint();
     QCOMPARE(w->eqPanel(0)->geometry(), eq);
