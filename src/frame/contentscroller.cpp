@@ -220,11 +220,14 @@ void ContentScroller::wheelEvent(QWheelEvent *event)
 }
 
 // A key that the focused control does not use comes here on its way to the
-// window: it leaves the view where it is (the view follows the focus, the
-// bars and the wheel).
+// window.  Page Up and Page Down scroll the view a page; every other key
+// leaves it where it is (the view follows the focus, the bars and the wheel).
 void ContentScroller::keyPressEvent(QKeyEvent *event)
 {
-    event->ignore();
+    if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown)
+        QAbstractScrollArea::keyPressEvent(event);
+    else
+        event->ignore();
 }
 
 bool ContentScroller::viewportEvent(QEvent *event)

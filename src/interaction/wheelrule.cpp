@@ -182,11 +182,13 @@ private:
         // A turn the other way round (a tilt after a plain turn, or back) or
         // with other keys held begins a new run: the sideways part of a spin
         // leaves a focused control the plain notches after it.  Letting go
-        // of Shift is no act of its own.
+        // of Shift is no act of its own.  A swipe, from its phase's begin to
+        // its end, is one run however it drifts.
         const bool turned = !still(wheel);
         const bool across = sideways(wheel);
         const Qt::KeyboardModifiers held = wheel->modifiers() & RunModifiers;
-        const bool otherRun = turned && (across != m_across || held != m_held);
+        const bool otherRun = turned && wheel->phase() == Qt::NoScrollPhase
+                && (across != m_across || held != m_held);
         if (!m_spinning || m_window != window || wheel->phase() == Qt::ScrollBegin || otherRun) {
             m_spinning = true;
             m_window = window;

@@ -13,9 +13,10 @@ class QWidget;
 // view, or does nothing where nothing scrolls.  A spin is the run of wheel
 // events between two of the user's other acts (a press, a key, a focus
 // move, the pointer leaving the window) or from a scroll phase's begin to
-// its end, turned one way round with the same keys held: a tilt after a
-// plain turn, or a turn with Shift or Ctrl pressed or let go, begins a new
-// one.  Once a spin went to a view it steps no control, focused or not,
+// its end.  Outside a scroll phase, a turn the other way round or with
+// other keys held begins a new spin: a tilt after a plain turn, or a turn
+// with Shift or Ctrl pressed or let go; a swipe that drifts sideways stays
+// one spin.  Once a spin went to a view it steps no control, focused or not,
 // that passes under the pointer.  A tilt, and Shift with the wheel, scroll
 // sideways and step nothing.  Nothing in it depends on time or on whether
 // the view can scroll.

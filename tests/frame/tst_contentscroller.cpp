@@ -39,6 +39,8 @@ private slots:
     void bareContentResizesTheFrame();
     void contentKeepsItsGround_data();
     void contentKeepsItsGround();
+    void pageKeysScrollTheView_data();
+    void pageKeysScrollTheView();
 };
 
 namespace {
@@ -407,6 +409,45 @@ void TestContentScroller::contentKeepsItsGround()
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     QVERIFY(showsOnPixels(&frame, panel, ground));
     QVERIFY(showsOnPixels(&frame, frame.first, Qt::red));
+}
+
+// Page Down and Page Up, which a focused field does not use, scroll the view
+// a page, as a view scrolls by the keyboard; judged by the scroll bar.
+void TestContentScroller::pageKeysScrollTheView_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("fromEnd"); // the view scrolled to its bottom first
+    QTest::newRow("Page Down from a clicked field") << int(Qt::Key_PageDown) << false;
+    QTest::newRow("Page Up from a clicked field") << int(Qt::Key_PageUp) << true;
+}
+
+void TestContentScroller::pageKeysScrollTheView()
+{
+    QFETCH(int, key);
+    QFETCH(bool, fromEnd);
+    const ScreenRoom screen(QRect(0, 0, 960, 540));
+    ControlGrid popup(QSize(1590, 790));
+    QLineEdit *typed =
+            field(&popup, Qt::white, QRect(2, fromEnd ? 770 : popup.titleBarHeight() + 2, 16, 16));
+    QVERIFY(showActive(&popup));
+    ContentScroller *s = popup.contentScroller();
+    QVERIFY(s);
+    QScrollBar *bar = s->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    if (fromEnd)
+        bar->setValue(bar->maximum());
+    s->bringIntoView(typed);
+    const QPoint at = typed->mapTo(&popup, typed->rect().center());
+    QCOMPARE(popup.childAt(at), static_cast<QWidget *>(typed));
+    QTest::mouseClick(popup.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(typed));
+    const int before = bar->value();
+    QTest::keyClick(popup.windowHandle(), Qt::Key(key));
+    // A page the key's way, or as far as the view goes.
+    const int page = key == Qt::Key_PageDown ? qMin(bar->pageStep(), bar->maximum() - before)
+                                             : -qMin(bar->pageStep(), before);
+    QVERIFY(page != 0);
+    QCOMPARE(bar->value() - before, page);
 }
 
 QTEST_MAIN(TestContentScroller)

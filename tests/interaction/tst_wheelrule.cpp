@@ -25,6 +25,7 @@ private slots:
     void wheelStepClosesTheWindow();
     void wheelPartsOfANotchAddUp_data();
     void wheelPartsOfANotchAddUp();
+    void wheelSwipeDriftingSidewaysStaysOneSpin();
 };
 
 namespace {
@@ -273,6 +274,39 @@ void TestWheelRule::wheelPartsOfANotchAddUp()
     else
         QCOMPARE(after > before, steps > 0);
     QCOMPARE(scrolledOf(s), scrolled);
+}
+
+// One touchpad swipe (a begin and an end of no movement) begun over the
+// ground scrolls the view alone, though one of its parts goes more sideways
+// than down and the content brings a focused slider under the pointer: the
+// slider keeps its value.
+void TestWheelRule::wheelSwipeDriftingSidewaysStaysOneSpin()
+{
+    const ScreenRoom screen(QRect(0, 0, 960, 540));
+    ControlGrid popup(QSize(1590, 790));
+    QVERIFY(showActive(&popup));
+    ContentScroller *s = popup.contentScroller();
+    QVERIFY(s);
+    QWidget *slider = spotOf(&popup, QStringLiteral("slider")).second;
+    QVERIFY(slider);
+    slider->setFocus(Qt::TabFocusReason);
+    const QList<int> before = popup.values();
+    const QPoint ground = spotOf(&popup, QStringLiteral("ground")).first;
+    unsigned long time = 100000;
+    wheelAt(&popup, QPoint(), ground, time += 10, Qt::ScrollBegin);
+    for (int i = 0; i < 3; ++i)
+        wheelAt(&popup, QPoint(0, -15), ground, time += 10, Qt::ScrollUpdate);
+    // A hand's swipe drifts: one part more sideways than down.
+    wheelAt(&popup, QPoint(-12, -6), ground, time += 10, Qt::ScrollUpdate);
+    QVERIFY(scrolledOf(s) != QPoint());
+    // The content brought the slider under the pointer.
+    const QPoint over = slider->mapTo(&popup, slider->rect().center());
+    QVERIFY(viewIn(s, &popup).contains(over));
+    QCOMPARE(popup.childAt(over), slider);
+    for (int i = 0; i < 8; ++i)
+        wheelAt(&popup, QPoint(0, -15), over, time += 10, Qt::ScrollUpdate);
+    wheelAt(&popup, QPoint(), over, time += 10, Qt::ScrollEnd);
+    QCOMPARE(popup.values(), before);
 }
 
 QTEST_MAIN(TestWheelRule)
