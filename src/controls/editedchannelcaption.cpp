@@ -3,6 +3,7 @@
 #include "channelcolours.h"
 #include "popupstyle.h"
 
+#include <algorithm>
 #include <QEvent>
 #include <QLabel>
 #include <QResizeEvent>
@@ -51,22 +52,39 @@ EditedChannelCaption::EditedChannelCaption(QWidget *parent)
     m_number = captionLabel("captionNumber", this);
     m_name = captionLabel("captionName", this);
     m_word->setText(tr("正在编辑"));
-    // It names what the editors act on; presses go to what lies below.
-    setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     refit();
 }
 
-void EditedChannelCaption::setChannel(int ch, const QString &name)
+void EditedChannelCaption::setChannels(const QVector<int> &channels, const QStringList &names)
 {
-    if (ch < 0 || ch >= ChannelColourCount)
+    if (channels.isEmpty() || channels.size() != names.size())
         return;
-    const QString number = QString::fromLatin1(ChannelColourTable[ch].label);
-    const QString shown = name == number ? QString() : name;
-    if (m_number->text() == number && m_fullName == shown)
+    const int edited = channels.first();
+    if (edited < 0 || edited >= ChannelColourCount)
+        return;
+    // Left to right, as their strips stand.
+    QVector<int> order = channels;
+    std::sort(order.begin(), order.end());
+    QStringList numbers;
+    QStringList named;
+    bool own = false;
+    for (int ch : qAsConst(order)) {
+        if (ch < 0 || ch >= ChannelColourCount)
+            return;
+        const QString number = QString::fromLatin1(ChannelColourTable[ch].label);
+        const QString name = names.at(channels.indexOf(ch));
+        numbers << number;
+        named << name;
+        own = own || name != number;
+    }
+    const QString number = numbers.join(QLatin1Char('+'));
+    const QString shown = own ? named.join(QStringLiteral(" + ")) : QString();
+    if (m_number->text() == number && m_fullName == shown
+        && m_number->property("ch").toInt() == edited)
         return;
     m_number->setText(number);
-    PopupStyle::setVariant(m_number, "ch", ch);
+    PopupStyle::setVariant(m_number, "ch", edited);
     m_fullName = shown;
     refit();
 }

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <QWidget>
 
 class QLabel;
 
-// Names the output channel a window's EQ table, chart and crossover editor
-// act on: a word saying so, the channel's number on its colour (the colour
-// of its chart button and curve) and its name as the user set it, left out
-// where it is the number itself.  Its hint holds all of them; given less
+// Names the output channels a window's EQ table, chart and crossover editor
+// act on (the edited channel, with its bridge partner where it has one): a
+// word saying so, their numbers on the edited channel's colour (the colour
+// of its chart button and curve) and their names as the user set them, left
+// out where each is its number itself.  Its hint holds all of them; given less
 // room it drops the word, then cuts the name after whole visible characters,
-// so that what it shows is whole at any width.  The window places it.
+// so that what it shows is whole at any width.  The window places it, and
+// takes the presses on it as on its panels' ground: what it covers is hidden.
 class EditedChannelCaption : public QWidget
 {
     Q_OBJECT
@@ -19,8 +23,8 @@ public:
 
     explicit EditedChannelCaption(QWidget *parent = nullptr);
 
-    // Channel ch (0-based), named `name`.
-    void setChannel(int ch, const QString &name);
+    // The channels (0-based, the edited one first) named `names`.
+    void setChannels(const QVector<int> &channels, const QStringList &names);
     QLabel *numberLabel() const { return m_number; }
     QLabel *nameLabel() const { return m_name; }
     // Every part whole.

@@ -127,9 +127,13 @@ void ModelWindow::construct()
     // Above every editor it may lie over; the paint places it as the view
     // changes size, and a scroll moves it along.
     m_channelCaption->raise();
+    // It covers what it lies over: a press there reaches nothing below it.
+    m_channelCaption->installEventFilter(this);
     for (QScrollBar *bar :
          {contentScroller()->horizontalScrollBar(), contentScroller()->verticalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, &ModelWindow::placeChannelCaption);
+    // It keeps off the control that has the focus.
+    connect(qApp, &QApplication::focusChanged, this, &ModelWindow::placeChannelCaption);
     showEditedChannel();
     if (m_profile.has(WindowProfile::LogConstruction))
         qCDebug(lcWindow) << "model" << m_profile.className << "Init End" << QTime::currentTime();
@@ -137,6 +141,8 @@ void ModelWindow::construct()
 
 ModelWindow::~ModelWindow()
 {
+    // The focus moves as the children go, after this part of the window.
+    disconnect(qApp, &QApplication::focusChanged, this, &ModelWindow::placeChannelCaption);
     // Deleted without a close (which commits a focused field): the field's
     // focus goes as the window hides, with the window's own part already
     // gone, so it commits nothing now.

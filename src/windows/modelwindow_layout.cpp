@@ -16,6 +16,7 @@
 #include "editedchannelcaption.h"
 #include "responsechartpanel.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QPaintEvent>
@@ -26,8 +27,9 @@ bool ModelWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (!watched)
         return false;
-    // Presses on a panel's own background neither reach it nor drag or
-    // resize the frameless window; its controls get theirs as usual.
+    // Presses on a panel's own background, and on the edited channel's
+    // caption, neither reach it nor drag or resize the frameless window; a
+    // panel's controls get theirs as usual.
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -105,11 +107,23 @@ void ModelWindow::placeChannelCaption()
     // foot (no lower than its row), over what lies there, however small or
     // scrolled the view: wherever the editors show, it does.
     const QRect shown = row.intersected(view);
-    const bool inRow
-            = shown.height() == H && shown.width() >= m_channelCaption->minimumSizeHint().width();
-    m_channelCaption->setGeometry(
-            inRow ? QRect(shown.topLeft(), QSize(qMin(shown.width(), whole), H))
-                  : QRect(view.left(), qMin(row.y(), view.bottom() + 1 - H), view.width(), H));
+    if (shown.height() == H && shown.width() >= m_channelCaption->minimumSizeHint().width()) {
+        m_channelCaption->setGeometry(QRect(shown.topLeft(), QSize(qMin(shown.width(), whole), H)));
+        return;
+    }
+    QRect band(view.left(), qMin(row.y(), view.bottom() + 1 - H), view.width(), H);
+    // Off the control that has the focus (the keys may bring one to the
+    // view's foot; the crossover editor's foot lies beside the row): above
+    // it, or below it, wherever the view holds both.
+    const QWidget *focused = QApplication::focusWidget();
+    if (focused && s->canvas()->isAncestorOf(focused)) {
+        const QRect at(focused->mapTo(s->canvas(), QPoint()), focused->size());
+        if (at.intersects(band) && at.top() - H >= view.top())
+            band.moveBottom(at.top() - 1);
+        else if (at.intersects(band) && at.bottom() + H <= view.bottom())
+            band.moveTop(at.bottom() + 1);
+    }
+    m_channelCaption->setGeometry(band);
 }
 
 void ModelWindow::changeEvent(QEvent *event)

@@ -145,8 +145,18 @@ void ModelWindow::onChannelChange(int chn)
 
 void ModelWindow::showEditedChannel()
 {
-    if (const OutputStrip *s = m_chnPanel->strip(m_currentCh))
-        m_channelCaption->setChannel(m_currentCh, s->channelButton()->name());
+    // The channels whose strip heads are lit: the edited one and its bridge
+    // partner, which every edit reaches too.  A link group's heads stay dark,
+    // and the caption names them no more than the heads do.
+    QVector<int> channels;
+    QStringList names;
+    for (int c : {m_currentCh, bridgePartner(m_currentCh)}) {
+        if (const OutputStrip *s = m_chnPanel->strip(c)) {
+            channels << c;
+            names << s->channelButton()->name();
+        }
+    }
+    m_channelCaption->setChannels(channels, names);
     placeChannelCaption();
 }
 
@@ -165,6 +175,7 @@ void ModelWindow::onBridgeSlot(int sn, bool flg)
         m_bridgeFlgs &= ~Bridge::pairBit(p);
     qCDebug(lcWindow) << "bridgeFlgs:" << m_bridgeFlgs;
     m_sceneMiscPanel->onBridgeChange(m_bridgeFlgs);
+    showEditedChannel();
     if (!roadOpen())
         return;
     liveAppVar.bridgeWord = Bridge::toChannelWord(m_bridgeFlgs);

@@ -168,7 +168,6 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
         emit filterParamsFromEnv(c, 1, rec.lpType, rec.lpFreq, rec.lpSlope);
         m_chnPanel->setChnName(rec.name, c);
     }
-    showEditedChannel();
     // The EQ mode strip's through toggle shows whether the device runs its
     // EQ through; the toggle sends nothing.
     emit eqThroughFromEnv(eqThrough());
@@ -190,6 +189,8 @@ void ModelWindow::reloadFromLiveImage(const char *tag)
                           << bridges;
     qCDebug(lcWindow) << tag << "m_bridgeFlgs:" << m_bridgeFlgs;
     emit bridgeSignalFromEnv(m_bridgeFlgs);
+    // Named with the names just shown, and the bridge partner they reach.
+    showEditedChannel();
     m_splinePanel->setActiveChannels(image.outChDisplaySet);
 
     QVector<int> sources(n);

@@ -3,10 +3,13 @@
 // The edited channel's caption as a user sees it, view by view of the
 // window's scroll bars.
 
+#include "allchannelpanel.h"
+#include "ccchnbtn.h"
 #include "cceqpanel.h"
 #include "ccfilter.h"
 #include "editedchannelcaption.h"
 #include "modelwindow.h"
+#include "outputstrip.h"
 #include "paintedtextfaults.h"
 #include "responsechartpanel.h"
 
@@ -81,4 +84,24 @@ inline QStringList captionFaults(ModelWindow *w, const QRect &view,
             faults << paintedTextFaults(part, QStringLiteral("the caption"));
     }
     return faults;
+}
+
+// The channels ("CH1" ...) whose strip heads are lit, by their pixels: the
+// highlight's orange at a head's lower left corner, clear of its name.
+inline QStringList litHeads(ModelWindow *w)
+{
+    QStringList lit;
+    for (int c = 0; c < w->profile().outputs; ++c) {
+        CCChnBtn *head = w->chnPanel()->strip(c)->channelButton();
+        const QImage shot = head->grab().toImage();
+        if (shot.pixelColor(2, shot.height() - 3) == QColor(0xFF, 0x5A, 0x00))
+            lit << QStringLiteral("CH%1").arg(c + 1);
+    }
+    return lit;
+}
+
+// The channels the caption names by their numbers.
+inline QStringList captionChannels(ModelWindow *w)
+{
+    return w->channelCaption()->numberLabel()->text().split(QLatin1Char('+'));
 }

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <optional>
 #include <tuple>
+#include <QAbstractButton>
 #include <QAbstractItemView>
 
 // The parameter roads end to end, table-driven over the model windows: the
@@ -203,6 +204,19 @@ void TestWindowRoads::eqEditsGoToCurrentPartnerAndLinkOnce()
         QVERIFY(sameBand(liveAppVar.out[c].bands[6], e));
         QVERIFY(sameBand(shownBand(w, c, 6), e));
     }
+    // Named with the editors as the heads light them: the bridge partner,
+    // not the other member of the link group.
+    QCOMPARE(captionChannels(w), litHeads(w));
+    for (int c : {1, 3, 0}) {
+        CCChnBtn *head = run.strip(c)->channelButton();
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {},
+                          head->mapTo(w, head->rect().center()));
+        QCOMPARE(w->currentChannel(), c);
+        const QStringList lit = litHeads(w);
+        QCOMPARE(lit.contains(QStringLiteral("CH2")), c < 2);
+        QCOMPARE(captionChannels(w), lit);
+    }
+    run.sent();
 
     // Q 4.31 is stored as 431, and an edit that leaves every code as it is
     // sends nothing, also through the whole-channel pushes of the mirrors.
@@ -740,6 +754,8 @@ void TestWindowRoads::editedChannelNamedInASmallWindow_data()
             << quint32(Model::W47) << QRect(0, 0, 960, 540) << 3 << QPoint(-460, -280) << door;
     QTest::newRow("H2 on 1280 x 720 at 150 %, the bottom up")
             << quint32(Model::H2) << QRect(0, 0, 853, 480) << 2 << QPoint(0, -230) << door;
+    QTest::newRow("V7 on 1280 x 720 at 150 %, the corner in to 366 x 422")
+            << quint32(Model::V7) << QRect(0, 0, 853, 480) << 3 << QPoint(-486, -57) << door;
     // Narrower than the crossover editor's column and a caption beside it.
     QTest::newRow("G9Ace on 960 x 540, the left side in")
             << quint32(Model::G9Ace) << QRect(0, 0, 960, 540) << 0 << QPoint(680, 0) << door;
@@ -758,8 +774,10 @@ void TestWindowRoads::editedChannelNamedInASmallWindow_data()
 // editor's column and a caption beside it: in every view of the content,
 // scrolled by its bars, that shows a control of the chart, the band table or
 // the crossover editor whole, the caption is whole in view and on top, CH1
-// on its colour and its name whole, or where the view is too narrow for it,
-// cut after whole characters.
+// and its bridge partner CH2 on CH1's colour and their names whole, or where
+// the view is too narrow for them, cut after whole characters.  Where it lies over a button, a
+// click on it sends the amplifier nothing; Tab along the editors never leaves the focused control
+// under it.
 void TestWindowRoads::editedChannelNamedInASmallWindow()
 {
     QFETCH(quint32, model);
@@ -792,11 +810,59 @@ void TestWindowRoads::editedChannelNamedInASmallWindow()
 
     ContentScroller *s = w->contentScroller();
     const QList<QWidget *> controls = editorControls(w);
+    EditedChannelCaption *caption = w->channelCaption();
+    // CH1 is bridged with CH2, which every edit of it reaches too.
+    const OutChannelRecord &partner = run.amp().image(0).out[1];
+    const QString names = name + QStringLiteral(" + ")
+            + QString::fromUtf8(partner.name, int(qstrnlen(partner.name, sizeof partner.name)));
+    // The first view in which the caption lies over a button, and where.
+    std::optional<std::pair<QPoint, QPoint>> over;
     for (const QPoint &at : scrollViews(s)) {
         const QRect view = showView(w, s, at);
         for (const QString &fault :
-             captionFaults(w, view, controls, QStringLiteral("CH1"), name, QColor(0xFF, 0, 0)))
+             captionFaults(w, view, controls, QStringLiteral("CH1+CH2"), names, QColor(0xFF, 0, 0)))
             faults << QStringLiteral("view at %1,%2: ").arg(at.x()).arg(at.y()) + fault;
+        for (const QWidget *c : controls) {
+            const QRect under
+                    = rectInWindow(w, c).intersected(view).intersected(rectInWindow(w, caption));
+            if (!over && caption->isVisible() && qobject_cast<const QAbstractButton *>(c)
+                && under.height() >= 6)
+                over = std::pair{at, under.center()};
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+
+    // A click on the caption there changes nothing of what lies below it.
+    if (over) {
+        showView(w, s, over->first);
+        run.sent();
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, over->second);
+        QCOMPARE(run.sent(), QStringList());
+    }
+
+    // Tab from the first band on through the band table and the crossover
+    // editor: every control the focus reaches lies clear of the caption,
+    // where the view holds both.
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    showView(w, s, QPoint());
+    CCEqPanel *eq = w->eqPanel(w->currentChannel());
+    CCFilter *filter = w->filter(w->currentChannel());
+    eq->table()->row(0)->freqEdit()->setFocus(Qt::TabFocusReason);
+    for (int k = 0; k < 300; ++k) {
+        const QWidget *f = QApplication::focusWidget();
+        if (!f || !(eq->isAncestorOf(f) || filter->isAncestorOf(f)))
+            break;
+        const QRect view(s->viewport()->mapTo(w, QPoint()), s->viewport()->size());
+        const QRect under
+                = rectInWindow(w, f).intersected(view).intersected(rectInWindow(w, caption));
+        const bool room = f->height() + caption->height() <= view.height();
+        if (caption->isVisible() && room && !under.isEmpty())
+            faults << QStringLiteral("the focused %1 lies %2 x %3 px under the caption")
+                              .arg(QLatin1String(f->metaObject()->className()))
+                              .arg(under.width())
+                              .arg(under.height());
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }

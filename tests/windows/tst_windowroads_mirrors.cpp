@@ -1,3 +1,4 @@
+#include "captioncheck.h"
 #include "cccombox.h"
 #include "ccdelayunitbtn.h"
 #include "cceqgainshootthrough.h"
@@ -464,6 +465,9 @@ void TestWindowMirrorRoads::releasedBridgeStopsFollowing()
     QCOMPARE(run.sent(), QStringList{write(Cmd::Bridge, 0, 0, 0, le16(0))});
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(&liveAppVar.out[1]), 272),
              QByteArray(reinterpret_cast<const char *>(&before.out[1]), 272));
+    // The caption names channel 0 alone now, as its head is the only one lit.
+    QCOMPARE(litHeads(w), QStringList{QStringLiteral("CH1")});
+    QCOMPARE(captionChannels(w), litHeads(w));
 
     // Neither the current channel's EQ nor its level reach channel 1 now.
     typeInto(w->eqPanel(0)->table()->row(3)->gainEdit(), QStringLiteral("4"));
