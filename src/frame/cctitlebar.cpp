@@ -545,7 +545,8 @@ void CCTitleBar::onBtnScene()
     QPointer<CCPopScene> dlg = new CCPopScene(parentWidget());
     for (int i = 0; i < SceneNameCount; ++i)
         dlg->setSceneName(i, sceneNameTexts[i]);
-    dlg->setDeviceGate(DeviceGate([this] { return admitsDeviceAction(); }));
+    dlg->setDeviceGate(
+            DeviceGate([this] { return admitsDeviceAction() && transferGate.admits(); }));
 
     connect(dlg, &CCPopScene::setPresetPwd, this, &CCTitleBar::setPresetPwd);
     connect(dlg, &CCPopScene::readPresetPwd, this, &CCTitleBar::readPresetPwd);

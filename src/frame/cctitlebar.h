@@ -1,6 +1,8 @@
 #ifndef CCTITLEBAR_H
 #define CCTITLEBAR_H
 
+#include "devicegate.h"
+
 #include <optional>
 #include <QByteArray>
 #include <QPointer>
@@ -53,6 +55,9 @@ public:
     // attached, as the bar shows it.  Without one the user is told so
     // (deviceActionRefused) and nothing is changed or sent.
     bool admitsDeviceAction();
+    // Asked after the link by the scene dialog's device actions: the owner
+    // refuses one while a transfer runs, and says so.
+    void setTransferGate(const DeviceGate &gate) { transferGate = gate; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -149,6 +154,7 @@ private:
     // The scene dialog while it runs: it shows each name as it changes.
     QPointer<CCPopScene> sceneDialog;
     QPointer<CCG9Config> settingsDialog;
+    DeviceGate transferGate;
     QStringList musicSrcNames;
     int hlThresDb = 60;
     int auxThresDb = 60;

@@ -66,6 +66,8 @@ private slots:
     void boxesAreModalToTheirWindow();
     void recallDuringTransferIsRefused_data();
     void recallDuringTransferIsRefused();
+    void sceneWritesDuringTransferChangeNothing_data();
+    void sceneWritesDuringTransferChangeNothing();
     void deviceActionsWithoutAmplifierAreRefused_data();
     void deviceActionsWithoutAmplifierAreRefused();
     void silentDeviceEndsTheSceneAction_data();
@@ -1113,6 +1115,119 @@ void TestWindowScenes::recallDuringTransferIsRefused()
             QCOMPARE(QString::fromUtf8(run.amp().image(k).name), QStringLiteral("From file"));
     }
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
+}
+
+void TestWindowScenes::sceneWritesDuringTransferChangeNothing_data()
+{
+    QTest::addColumn<bool>("deleting");
+    QTest::newRow("save under a new name") << false;
+    QTest::newRow("delete") << true;
+}
+
+// A scene recalled from a device that does not answer it, its loading box
+// cancelled: the load still runs.  Device scene 3 saved under a new name, or
+// deleted, meanwhile is refused with the busy notice before anything
+// changes: the device is not asked and every list keeps the slot's name.
+void TestWindowScenes::sceneWritesDuringTransferChangeNothing()
+{
+    QFETCH(bool, deleting);
+    WindowRun run(Model::W47);
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const QStringList before = savedListNames(w);
+    QCOMPARE(before.value(2), QStringLiteral("Scene 3"));
+    auto *bar = w->findChild<CCTitleBar *>();
+    w->tickTimer()->setInterval(1000000);
+    qint64 now = 0;
+    w->dsp()->setClock([&now] { return now; });
+    run.amp().dropAnswers(1000000);
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<CCSceneListDialog>([](CCSceneListDialog *l) {
+            auto *list = child<QListWidget>(l, "sceneList");
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(list->item(3)).center());
+            child<QPushButton>(l, "okButton")->click();
+        });
+        child<QPushButton>(d, "loadSceneButton")->click();
+    });
+    child<QPushButton>(bar, "sceneButton")->click();
+    QVERIFY(w->loadingBox());
+    QTest::mouseClick(w->loadingBox()->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(!w->loadingBox());
+    QVERIFY(w->dsp()->isTransferRunning());
+    run.amp().clearLog();
+
+    // Whatever opens on the way is gone through as the user would: slot 3
+    // renamed and saved, or ticked, deleted and confirmed.  Local, so that
+    // nothing outlives the row.
+    QTimer user;
+    connect(&user, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto *l = qobject_cast<CCSceneListDialog *>(modal)) {
+            user.stop();
+            auto *list = child<QListWidget>(l, "sceneList");
+            const QPoint at = list->visualItemRect(list->item(2)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            if (deleting) {
+                list->item(2)->setCheckState(Qt::Checked);
+            } else {
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                auto *editor = child<QLineEdit>(l, "nameEditor");
+                QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(editor, QStringLiteral("Neu"));
+                QTest::keyClick(editor, Qt::Key_Return);
+            }
+            user.start();
+            child<QPushButton>(l, "okButton")->click();
+            if (l->isVisible())
+                l->reject();
+        }
+    });
+    QStringList told;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        user.start(5);
+        child<QPushButton>(d, deleting ? "deleteSceneButton" : "saveSceneButton")->click();
+        user.stop();
+        for (QDialog *box : w->notices()->openBoxes()) {
+            if (auto *notice = qobject_cast<CCNoticeBox *>(box))
+                told << notice->textLabel()->text();
+            box->close();
+        }
+        if (d->isVisible())
+            d->reject();
+    });
+    child<QPushButton>(bar, "sceneButton")->click();
+    QCOMPARE(told, QStringList{QStringLiteral("数据传输进行中,请稍后再试！")});
+    for (const AmpRequest &r : run.amp().received()) {
+        const bool scene = r.command == Cmd::PresetChunk && r.in == 0xFF && r.out == 0xFF;
+        QVERIFY2(!scene && r.command != Cmd::SceneDelete, "the device was asked");
+    }
+    QCOMPARE(QString::fromUtf8(sceneNames[3]), QStringLiteral("Scene 3"));
+
+    // The load ends with its failure notice; the lists open again.
+    QSignalSpy failed(w->dsp(), &DSPCommunicator::transferFailed);
+    for (int i = 0; i < 60000 / w->profile().tickMs && failed.isEmpty(); ++i) {
+        now += w->profile().tickMs;
+        driveTick();
+        w->dsp()->checkAnswerTimeout();
+    }
+    QCOMPARE(failed.count(), 1);
+    for (QDialog *box : w->notices()->openBoxes())
+        box->close();
+    QStringList deleteList;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<CCDeleteScene>([&](CCDeleteScene *l) {
+            deleteList = listedNames(l);
+            l->reject();
+        });
+        child<QPushButton>(d, "deleteSceneButton")->click();
+    });
+    child<QPushButton>(bar, "sceneButton")->click();
+    QCOMPARE(deleteList.value(2), QStringLiteral("3: Scene 3"));
+    QCOMPARE(savedListNames(w), before);
 }
 
 void TestWindowScenes::deviceActionsWithoutAmplifierAreRefused_data()
