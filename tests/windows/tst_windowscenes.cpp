@@ -1367,19 +1367,28 @@ void TestWindowScenes::silentDeviceEndsTheSceneAction_data()
     // The request the device fell silent at is one the tool asks again.
     QTest::addColumn<bool>("askedAgain");
     QTest::addColumn<QString>("told");
+    // The scene's request is answered this long after it, past the failure
+    // notice (0: never); the notice the user is left with is the last one.
+    QTest::addColumn<int>("lateMs");
     const QString transfer = QStringLiteral("设备无应答,数据传输失败！");
     QTest::newRow("load, silent from the recall") << "load"
-                                                  << "recall" << false << transfer;
+                                                  << "recall" << false << transfer << 0;
     QTest::newRow("load, silent from the state's second chunk") << "load"
-                                                                << "chunk" << true << transfer;
+                                                                << "chunk" << true << transfer << 0;
     QTest::newRow("load, silent from the scene names") << "load"
-                                                       << "names" << true << transfer;
+                                                       << "names" << true << transfer << 0;
     QTest::newRow("save to the device, never acknowledged")
             << "save"
-            << "request" << false << QStringLiteral("设备无应答,场景保存未完成！");
+            << "request" << false << QStringLiteral("设备无应答,场景保存未完成！") << 0;
     QTest::newRow("delete on the device, never acknowledged")
             << "delete"
-            << "request" << false << QStringLiteral("设备无应答,场景删除未完成！");
+            << "request" << false << QStringLiteral("设备无应答,场景删除未完成！") << 0;
+    QTest::newRow("save to the device, acknowledged late")
+            << "save"
+            << "request" << false << QStringLiteral("恭喜，保存数据成功！") << 13000;
+    QTest::newRow("delete on the device, acknowledged late")
+            << "delete"
+            << "request" << false << QStringLiteral("删除成功！") << 13000;
 }
 
 // Scenes, a scene loaded from, saved to or deleted on the device, which stops
@@ -1388,16 +1397,19 @@ void TestWindowScenes::silentDeviceEndsTheSceneAction_data()
 // after the first scene name.  On a driven clock the action ends within the
 // answer budget from the device's last answer, four answer timeouts and a
 // tick, and not before three: the loading box goes and the tool's notice
-// tells it.  A request asked again may wait out the worker's keep-alive wait
-// once on top (the keep-alive it wrote just after that answer lost its
-// answer too: the resend goes after that wait); the scene's request, asked
-// once, has no such slack.  It reached the device once, never asked again.
+// tells it.  A save or a delete acknowledged after that notice did happen:
+// the user is told so, and no longer that it did not.  A request asked again
+// may wait out the worker's keep-alive wait once on top (the keep-alive it
+// wrote just after that answer lost its answer too: the resend goes after
+// that wait); the scene's request, asked once, has no such slack.  It
+// reached the device once, never asked again.
 void TestWindowScenes::silentDeviceEndsTheSceneAction()
 {
     QFETCH(QString, action);
     QFETCH(QString, silentFrom);
     QFETCH(bool, askedAgain);
     QFETCH(QString, told);
+    QFETCH(int, lateMs);
     WindowRun run(Model::W47);
     run.seed();
     ModelWindow *w = run.open();
@@ -1414,8 +1426,19 @@ void TestWindowScenes::silentDeviceEndsTheSceneAction()
         answered = 1;
     else if (silentFrom == QLatin1String("names"))
         answered = w->dsp()->sceneTransferSteps(false) + 1;
-    if (answered < 0)
+    if (lateMs > 0) {
+        run.amp().setManualClock(true);
+        run.amp().setLatency(lateMs);
+    } else if (answered < 0) {
         run.amp().dropAnswers(1000000);
+    }
+    const auto tick = [&] {
+        now += w->profile().tickMs;
+        if (lateMs > 0)
+            run.amp().advanceClock(w->profile().tickMs);
+        driveTick();
+        w->dsp()->checkAnswerTimeout();
+    };
     const auto pick = [](CCSceneListDialog *l) {
         auto *list = child<QListWidget>(l, "sceneList");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -1442,9 +1465,7 @@ void TestWindowScenes::silentDeviceEndsTheSceneAction()
     qint64 silentAt = answered < 0 ? 0 : -1;
     const int tickMs = w->profile().tickMs;
     for (int i = 0; i < 60000 / tickMs && failed.isEmpty(); ++i) {
-        now += tickMs;
-        driveTick();
-        w->dsp()->checkAnswerTimeout();
+        tick();
         if (silentAt < 0 && progress.count() >= answered) {
             run.amp().dropAnswers(1000000);
             silentAt = now;
@@ -1459,6 +1480,14 @@ void TestWindowScenes::silentDeviceEndsTheSceneAction()
     QVERIFY2(waited > DSPCommunicator::MaxResends * timeout && waited <= budget,
              qPrintable(QStringLiteral("ended %1 ms after the last answer").arg(waited)));
     QTRY_VERIFY(!w->loadingBox());
+    if (lateMs > 0) {
+        QSignalSpy acknowledged(w->dsp(),
+                                action == QLatin1String("save") ? &DSPCommunicator::sceneSaved
+                                                                : &DSPCommunicator::scenesDeleted);
+        for (int i = 0; i < lateMs / tickMs && acknowledged.isEmpty(); ++i)
+            tick();
+        QCOMPARE(acknowledged.count(), 1);
+    }
     QStringList notices;
     for (QDialog *box : w->notices()->openBoxes()) {
         if (auto *notice = qobject_cast<CCNoticeBox *>(box))
