@@ -114,6 +114,9 @@ public:
     bool expectSceneRecall(int scene);
     bool expectSceneSave(int scene);
     bool expectScenesDeleted();
+    // The failure notice of a scene save or delete the device left
+    // unanswered; its acknowledgement coming late takes it back.
+    static QString sceneSilenceMessage(bool deleting);
 
     // Scene files (JSON); defined with the JSON code in scenefile.cpp.
     bool savePrefsToFile(QString fileName);

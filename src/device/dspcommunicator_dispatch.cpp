@@ -416,8 +416,12 @@ QString DSPCommunicator::silenceMessage() const
 {
     if (state != TransferState::Storing)
         return tr("设备无应答,数据传输失败！");
-    return awaiting(Cmd::SceneDelete) ? tr("设备无应答,场景删除未完成！")
-                                      : tr("设备无应答,场景保存未完成！");
+    return sceneSilenceMessage(awaiting(Cmd::SceneDelete));
+}
+
+QString DSPCommunicator::sceneSilenceMessage(bool deleting)
+{
+    return deleting ? tr("设备无应答,场景删除未完成！") : tr("设备无应答,场景保存未完成！");
 }
 
 void DSPCommunicator::onRequestWritten(const QByteArray &, quint32 token)

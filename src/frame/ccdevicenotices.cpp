@@ -46,13 +46,31 @@ void CCDeviceNotices::openBox(QDialog *box)
     box->open();
 }
 
+CCNoticeBox *CCDeviceNotices::openNotice(const QString &message) const
+{
+    for (const QPointer<QDialog> &box : boxes) {
+        auto *notice = qobject_cast<CCNoticeBox *>(box.data());
+        if (notice && notice->isVisible() && notice->textLabel()->text() == message)
+            return notice;
+    }
+    return nullptr;
+}
+
+void CCDeviceNotices::withdraw(const QString &message)
+{
+    if (CCNoticeBox *notice = openNotice(message))
+        notice->close();
+}
+
 void CCDeviceNotices::onSceneSaved()
 {
+    withdraw(DSPCommunicator::sceneSilenceMessage(false));
     openBox(new CCSaveFinishBox);
 }
 
 void CCDeviceNotices::onScenesDeleted()
 {
+    withdraw(DSPCommunicator::sceneSilenceMessage(true));
     openBox(new CCDelectFinishBox);
 }
 
@@ -65,11 +83,8 @@ QDialog *CCDeviceNotices::notify(const QString &message)
 {
     // A box with this text still open says it already: a burst of refusals
     // (a full send ring announces each of its spells) opens no second one.
-    for (const QPointer<QDialog> &box : qAsConst(boxes)) {
-        const auto *notice = qobject_cast<const CCNoticeBox *>(box.data());
-        if (notice && notice->isVisible() && notice->textLabel()->text() == message)
-            return box.data();
-    }
+    if (CCNoticeBox *open = openNotice(message))
+        return open;
     auto *box = new CCNoticeBox(message);
     openBox(box);
     return box;

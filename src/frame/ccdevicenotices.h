@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
+class CCNoticeBox;
 class DSPCommunicator;
 class QDialog;
 
@@ -25,6 +26,8 @@ public:
     QList<QDialog *> openBoxes() const;
 
 public slots:
+    // Also late, after the failure notice of the same action: that notice
+    // goes, for the device did act.
     void onSceneSaved();
     void onScenesDeleted();
     void onTransferFailed(const QString &message);
@@ -39,6 +42,10 @@ public slots:
 
 private:
     void openBox(QDialog *box);
+    // The open notice that tells `message`, if any.
+    CCNoticeBox *openNotice(const QString &message) const;
+    // Closes the open notice that tells `message`, if any.
+    void withdraw(const QString &message);
 
     QList<QPointer<QDialog>> boxes;
 };

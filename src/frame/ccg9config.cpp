@@ -80,9 +80,9 @@ QString secondsText(int value)
 
 } // namespace
 
-CCG9Config::CCG9Config(QWidget *parent, bool linked)
+CCG9Config::CCG9Config(QWidget *parent, bool deviceSettingsKnown)
     : CCPopupFrameless(parent)
-    , linked(linked)
+    , known(deviceSettingsKnown)
 {
     setFixedSize(460, 380);
     setTitleBkColor(Qt::white);
@@ -149,7 +149,7 @@ CCG9Config::CCG9Config(QWidget *parent, bool linked)
     powerCheck->setStyleSheet(QLatin1String(PowerCheckStyle));
     powerCheck->setChecked(false);
 
-    setLinked(linked);
+    setDeviceSettingsKnown(known);
 
     connect(defaultButton, &QPushButton::clicked, this, &CCG9Config::onBtnDefault);
     connect(langCombo, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -335,7 +335,7 @@ void CCG9Config::applyPowerTime(int seconds)
 
 void CCG9Config::onPowerTime()
 {
-    if (!linked)
+    if (!known)
         return;
     if (const std::optional<int> typed
         = NumericField::entry(powerEdit, int(powerTime), NumericField::whole))
@@ -346,7 +346,7 @@ void CCG9Config::onPowerTime()
 
 void CCG9Config::stepPowerTime(int delta)
 {
-    if (linked)
+    if (known)
         applyPowerTime(NumericField::stepStart(powerEdit, int(powerTime), NumericField::whole)
                                .value_or(powerTime)
                        + delta);
@@ -356,24 +356,24 @@ void CCG9Config::stepPowerTime(int delta)
 void CCG9Config::onPowerSW(bool flg)
 {
     powerOn = flg;
-    if (!linked)
+    if (!known)
         return;
     emitRecord();
     followPowerSwitch();
 }
 
 // The time is read-only while power-save is off; it takes an entry only while
-// power-save is on and the device linked, and looks disabled, passed by Tab,
-// whenever it takes none.
+// power-save is on and the device's settings are known, and looks disabled,
+// passed by Tab, whenever it takes none.
 void CCG9Config::followPowerSwitch()
 {
     powerEdit->setReadOnly(!powerOn);
-    powerEdit->setEnabled(linked && powerOn);
+    powerEdit->setEnabled(known && powerOn);
 }
 
-void CCG9Config::setLinked(bool on)
+void CCG9Config::setDeviceSettingsKnown(bool on)
 {
-    linked = on;
+    known = on;
     muteCombo->setEnabled(on);
     powerCheck->setEnabled(on);
     followPowerSwitch();
@@ -385,7 +385,7 @@ void CCG9Config::onMuteTime(int time)
     const int seconds = muteCombo->currentData(Qt::UserRole).toInt();
     qCDebug(lcFrame) << "CCG9Config::onMuteTime" << seconds;
     muteTime = quint8(seconds);
-    if (linked)
+    if (known)
         emitRecord();
 }
 

@@ -19,15 +19,15 @@ class QLineEdit;
 class QPushButton;
 
 // The device settings dialog. It never talks to the device: every change is
-// announced at once by a signal that the title bar relays. Without a device
-// link the auto-mute and power-save controls are locked; mix level,
+// announced at once by a signal that the title bar relays. Until the device's
+// auto-mute and power-save are known they are locked; mix level,
 // thresholds, language and about work either way.  Whether the factory reset
 // and the firmware update reach a device is the gate's to decide.
 class CCG9Config : public CCPopupFrameless
 {
     Q_OBJECT
 public:
-    CCG9Config(QWidget *parent, bool linked);
+    CCG9Config(QWidget *parent, bool deviceSettingsKnown);
     ~CCG9Config() override;
 
     // What the user is told of a refused firmware image; empty for an
@@ -44,9 +44,11 @@ public:
     // Asked before the factory reset and the firmware update, and again as
     // either is sent; a refused one asks nothing and opens nothing.
     void setDeviceGate(const DeviceGate &gate) { m_gate = gate; }
-    // The link came up or went while the dialog is open: what needs the
-    // device is locked exactly while there is none.
-    void setLinked(bool on);
+    // The device's auto-mute and power-save became known (filled just
+    // before) or unknown while the dialog is open: they take an entry
+    // exactly while known.
+    void setDeviceSettingsKnown(bool known);
+    bool deviceSettingsKnown() const { return known; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -100,7 +102,7 @@ private:
     void applyPowerTime(int seconds);
     void followPowerSwitch();
 
-    bool linked;
+    bool known;
     quint8 muteTime = 0;
     quint16 powerTime = 30;
     bool powerOn = false;

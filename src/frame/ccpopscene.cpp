@@ -133,7 +133,7 @@ void CCPopScene::onBtnLoadSingeScene()
     if (!m_gate.admits())
         return;
     auto *dlg = new CCLoaderSingleSceneOnMachine(nullptr);
-    if (runList(dlg) == QDialog::Accepted)
+    if (runList(dlg) == QDialog::Accepted && m_gate.admits())
         emit loadSingleSceneOnDsp(dlg->selectedScene());
     delete dlg;
     close();
@@ -150,7 +150,8 @@ void CCPopScene::onBtnSaveSingeScene()
         if (name.isEmpty()) {
             QMessageBox::warning(nullptr, tr("提示"), tr("场景名为空, 保存失败！"),
                                  QMessageBox::Ok);
-        } else {
+        } else if (m_gate.admits()) {
+            // The name goes first: the save takes it along.
             qCDebug(lcFrame) << "CCPopScene::onBtnSaveSingeScene" << slot;
             emit setSingleScenName(dlg->currentSceneField(), slot);
             emit saveSingleScenToDsp(slot);
@@ -162,6 +163,8 @@ void CCPopScene::onBtnSaveSingeScene()
 
 void CCPopScene::deleteScenes(int flgs)
 {
+    if (!m_gate.admits())
+        return;
     for (int i = 0; i < AppVarLimits::SceneCount - 1; ++i) {
         if (flgs & (1 << i))
             std::memset(sceneNames[i + 1], 0, AppVarLimits::SceneNameSize);

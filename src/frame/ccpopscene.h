@@ -27,7 +27,9 @@ public:
     // Also while the dialog runs: an open scene list shows the name at once.
     void setSceneName(int index, const QString &name);
     // Asked before each action that reaches the device (all but the save of
-    // the current state to a file); a refused one opens nothing.
+    // the current state to a file); a refused one opens nothing.  A device
+    // scene's load, save or delete asks it again at the act, before it
+    // changes anything.
     void setDeviceGate(const DeviceGate &gate) { m_gate = gate; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;

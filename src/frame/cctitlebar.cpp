@@ -280,11 +280,13 @@ void CCTitleBar::setHLMix(int value)
 void CCTitleBar::setMuteTime(int seconds)
 {
     muteTime = seconds;
+    followDeviceSettings();
 }
 
 void CCTitleBar::setPowerSave(int word)
 {
     powerSave = word;
+    followDeviceSettings();
 }
 
 void CCTitleBar::setHLThresDb(int db)
@@ -428,12 +430,16 @@ void CCTitleBar::setModelText(const QString &str)
 
 void CCTitleBar::onUsbLinked(bool flg)
 {
+    // What a device told before the link changed is no other device's.
+    if (flg != linked) {
+        muteTime.reset();
+        powerSave.reset();
+    }
     linked = flg;
     linkIcon->setStyleSheet(QLatin1String(flg ? LinkedIconStyle : UnlinkedIconStyle));
     linkText->setText(flg ? tr("已连接") : tr("未连接"));
     presetLabel->setVisible(flg);
-    if (settingsDialog)
-        settingsDialog->setLinked(flg);
+    followDeviceSettings();
     fitTexts();
 }
 
@@ -449,17 +455,33 @@ bool CCTitleBar::admitsDeviceAction()
 
 void CCTitleBar::fillSettings(CCG9Config *dlg) const
 {
-    dlg->setMuteTime(muteTime);
-    dlg->setPowerSave(powerSave);
+    if (muteTime)
+        dlg->setMuteTime(*muteTime);
+    if (powerSave)
+        dlg->setPowerSave(*powerSave);
     dlg->setMixDb(mixLevel);
     dlg->setHLThresDb(hlThresDb);
     dlg->setAuxThresDb(auxThresDb);
     dlg->setOptThresDb(optThresDb);
 }
 
+// Filled while still locked, so that the record the dialog sends next starts
+// from the device's values, and filling sends nothing.
+void CCTitleBar::followDeviceSettings()
+{
+    const bool known = deviceSettingsKnown();
+    if (!settingsDialog || settingsDialog->deviceSettingsKnown() == known)
+        return;
+    if (known) {
+        settingsDialog->setMuteTime(*muteTime);
+        settingsDialog->setPowerSave(*powerSave);
+    }
+    settingsDialog->setDeviceSettingsKnown(known);
+}
+
 void CCTitleBar::onConfig()
 {
-    QPointer<CCG9Config> dlg = new CCG9Config(parentWidget(), linked);
+    QPointer<CCG9Config> dlg = new CCG9Config(parentWidget(), deviceSettingsKnown());
     fillSettings(dlg);
     dlg->setDeviceGate(DeviceGate([this] { return admitsDeviceAction(); }));
 
@@ -523,7 +545,8 @@ void CCTitleBar::onBtnScene()
     QPointer<CCPopScene> dlg = new CCPopScene(parentWidget());
     for (int i = 0; i < SceneNameCount; ++i)
         dlg->setSceneName(i, sceneNameTexts[i]);
-    dlg->setDeviceGate(DeviceGate([this] { return admitsDeviceAction(); }));
+    dlg->setDeviceGate(
+            DeviceGate([this] { return admitsDeviceAction() && transferGate.admits(); }));
 
     connect(dlg, &CCPopScene::setPresetPwd, this, &CCTitleBar::setPresetPwd);
     connect(dlg, &CCPopScene::readPresetPwd, this, &CCTitleBar::readPresetPwd);

@@ -1,6 +1,9 @@
 #ifndef CCTITLEBAR_H
 #define CCTITLEBAR_H
 
+#include "devicegate.h"
+
+#include <optional>
 #include <QByteArray>
 #include <QPointer>
 #include <QString>
@@ -52,6 +55,9 @@ public:
     // attached, as the bar shows it.  Without one the user is told so
     // (deviceActionRefused) and nothing is changed or sent.
     bool admitsDeviceAction();
+    // Asked after the link by the scene dialog's device actions: the owner
+    // refuses one while a transfer runs, and says so.
+    void setTransferGate(const DeviceGate &gate) { transferGate = gate; }
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -108,6 +114,11 @@ private:
     void buildMusicSrcCombo(const QStringList &names);
     // The settings dialog shows the device's values as the bar holds them.
     void fillSettings(CCG9Config *dlg) const;
+    // Known from the first heartbeat after the link came up until it goes.
+    bool deviceSettingsKnown() const { return linked && muteTime && powerSave; }
+    // The open settings dialog takes the device's auto-mute and power-save,
+    // and unlocks them, once they are known; it locks them when they are not.
+    void followDeviceSettings();
     void fitTexts();
     void retranslate();
     void layoutChildren();
@@ -133,14 +144,17 @@ private:
     int presetPixelSize = 14;
 
     bool linked = false;
-    int muteTime = 0;
-    int powerSave = 0;
+    // As the device's last heartbeat told them, or as the dialog last sent
+    // them; unknown from each change of the link until the next heartbeat.
+    std::optional<int> muteTime;
+    std::optional<int> powerSave;
     int mixLevel = 0;
     bool mixIn = false;
     QString sceneNameTexts[SceneNameCount];
     // The scene dialog while it runs: it shows each name as it changes.
     QPointer<CCPopScene> sceneDialog;
     QPointer<CCG9Config> settingsDialog;
+    DeviceGate transferGate;
     QStringList musicSrcNames;
     int hlThresDb = 60;
     int auxThresDb = 60;

@@ -289,6 +289,8 @@ void ModelWindow::connectFrame()
     UsbThread *worker = m_usbThread;
     connect(this, &CCFrameless::windowClose, this, &ModelWindow::onWindowClose);
     connect(this, &CCFrameless::deviceActionRefused, m_notices, &CCDeviceNotices::onNoDevice);
+    // The scene dialog asks it before its device actions change anything.
+    titleBar->setTransferGate(DeviceGate([this] { return !refusedWhileTransfer("scene dialog"); }));
     // The recall, save and delete are the worker's, each watched by the
     // dispatcher until its answer (onLoadSingleSceneOnDsp for the recall).
     connect(this, &CCFrameless::loadSingleSceneOnDsp, worker, &UsbThread::onLoadSingleScene);

@@ -52,6 +52,8 @@ private slots:
     void factoryReset();
     void factoryResetWaitsForTheDevice_data();
     void factoryResetWaitsForTheDevice();
+    void linkedWhileOpenShowsTheDevice_data();
+    void linkedWhileOpenShowsTheDevice();
     void aboutShowsFirmwareVersion();
     void firmwareImage_data();
     void firmwareImage();
@@ -514,7 +516,15 @@ void TstG9Config::factoryResetWaitsForTheDevice()
     connect(&frame, &CCFrameless::resetDSP, &link.worker(), &UsbThread::onResetDSP);
     connect(&link.comm(), &DSPCommunicator::factoryResetDone, &frame,
             &CCFrameless::onFactoryResetDone);
-    emit frame.usbLinked(!late);
+    // The link's first heartbeat, as the window hands it on, tells the
+    // device's auto-mute and power-save.
+    const auto linkUp = [&frame] {
+        emit frame.usbLinked(true);
+        frame.setMuteTime(0);
+        frame.setPowerSave(0x8078);
+    };
+    if (!late)
+        linkUp();
     // The window's timer: the worker ticks while the dialogs run.
     QTimer ticker;
     connect(&ticker, &QTimer::timeout, &link.worker(), &UsbThread::UsbReadAnd);
@@ -535,7 +545,7 @@ void TstG9Config::factoryResetWaitsForTheDevice()
     whenModal<CCG9Config>([&](CCG9Config *d) {
         locked = !child<QComboBox>(d, "muteCombo")->isEnabled();
         if (late) {
-            emit frame.usbLinked(true);
+            linkUp();
             locked = !child<QComboBox>(d, "muteCombo")->isEnabled()
                     || !child<QCheckBox>(d, "powerCheck")->isEnabled();
         }
@@ -552,6 +562,57 @@ void TstG9Config::factoryResetWaitsForTheDevice()
     QCOMPARE(link.emulator().requests(Cmd::FactoryReset).size(), 1);
     QCOMPARE(boxResult, dropped ? int(QDialog::Rejected) : int(QDialog::Accepted));
     QCOMPARE(notice, dropped ? QStringLiteral("设备无应答,恢复出厂设置未完成！") : QString());
+}
+
+void TstG9Config::linkedWhileOpenShowsTheDevice_data()
+{
+    QTest::addColumn<QString>("touched");
+    QTest::addColumn<QByteArray>("sent"); // the one record the device is sent
+    // The device holds auto-mute 7 s and power-save on at 120 s.
+    QTest::newRow("power-save box clicked") << "powerCheck" << QByteArray("\x07\x78\x00", 3);
+    QTest::newRow("auto-mute stepped") << "muteCombo" << QByteArray("\x0A\x78\x80", 3);
+}
+
+// Opened with no amplifier, which is plugged in while the dialog is open: its
+// auto-mute and power-save wait for the device's values, then show them, and
+// what the user touches changes that setting alone.
+void TstG9Config::linkedWhileOpenShowsTheDevice()
+{
+    QFETCH(QString, touched);
+    QFETCH(QByteArray, sent);
+    CCFrameless frame;
+    QSignalSpy spy(&frame, &CCFrameless::powerAndMute);
+    bool lockedBeforeTheDevice = false;
+    bool checked = false;
+    QString time;
+    QString mute;
+    whenModal<CCG9Config>([&](CCG9Config *d) {
+        QApplication::setActiveWindow(d);
+        auto *box = child<QCheckBox>(d, "powerCheck");
+        auto *combo = child<QComboBox>(d, "muteCombo");
+        emit frame.usbLinked(true);
+        lockedBeforeTheDevice = !box->isEnabled() && !combo->isEnabled();
+        // The link-up's first heartbeat, as the window hands it on.
+        frame.setMuteTime(7);
+        frame.setPowerSave(0x8078);
+        checked = box->isChecked();
+        time = child<QLineEdit>(d, "powerEdit")->text();
+        mute = combo->currentText();
+        if (touched == "powerCheck") {
+            QTest::mouseClick(d->windowHandle(), Qt::LeftButton, {},
+                              box->mapTo(d, QPoint(15, box->height() / 2)));
+        } else {
+            combo->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(d->windowHandle(), Qt::Key_Down);
+        }
+        d->reject();
+    });
+    frame.findChild<CCTitleBar *>()->onConfig();
+    QVERIFY(lockedBeforeTheDevice);
+    QVERIFY(checked);
+    QCOMPARE(time, QStringLiteral("120s"));
+    QCOMPARE(mute, QStringLiteral("7s"));
+    QCOMPARE(records(spy), QList<QByteArray>{sent});
 }
 
 void TstG9Config::aboutShowsFirmwareVersion()

@@ -66,6 +66,8 @@ private slots:
     void boxesAreModalToTheirWindow();
     void recallDuringTransferIsRefused_data();
     void recallDuringTransferIsRefused();
+    void sceneWritesDuringTransferChangeNothing_data();
+    void sceneWritesDuringTransferChangeNothing();
     void deviceActionsWithoutAmplifierAreRefused_data();
     void deviceActionsWithoutAmplifierAreRefused();
     void silentDeviceEndsTheSceneAction_data();
@@ -1115,6 +1117,119 @@ void TestWindowScenes::recallDuringTransferIsRefused()
     QVERIFY2(run.amp().violations().isEmpty(), run.emulator.violationText());
 }
 
+void TestWindowScenes::sceneWritesDuringTransferChangeNothing_data()
+{
+    QTest::addColumn<bool>("deleting");
+    QTest::newRow("save under a new name") << false;
+    QTest::newRow("delete") << true;
+}
+
+// A scene recalled from a device that does not answer it, its loading box
+// cancelled: the load still runs.  Device scene 3 saved under a new name, or
+// deleted, meanwhile is refused with the busy notice before anything
+// changes: the device is not asked and every list keeps the slot's name.
+void TestWindowScenes::sceneWritesDuringTransferChangeNothing()
+{
+    QFETCH(bool, deleting);
+    WindowRun run(Model::W47);
+    run.seed();
+    ModelWindow *w = run.open();
+    QVERIFY(run.linkUp());
+    const QStringList before = savedListNames(w);
+    QCOMPARE(before.value(2), QStringLiteral("Scene 3"));
+    auto *bar = w->findChild<CCTitleBar *>();
+    w->tickTimer()->setInterval(1000000);
+    qint64 now = 0;
+    w->dsp()->setClock([&now] { return now; });
+    run.amp().dropAnswers(1000000);
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<CCSceneListDialog>([](CCSceneListDialog *l) {
+            auto *list = child<QListWidget>(l, "sceneList");
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(list->item(3)).center());
+            child<QPushButton>(l, "okButton")->click();
+        });
+        child<QPushButton>(d, "loadSceneButton")->click();
+    });
+    child<QPushButton>(bar, "sceneButton")->click();
+    QVERIFY(w->loadingBox());
+    QTest::mouseClick(w->loadingBox()->cancelButton(), Qt::LeftButton);
+    QTRY_VERIFY(!w->loadingBox());
+    QVERIFY(w->dsp()->isTransferRunning());
+    run.amp().clearLog();
+
+    // Whatever opens on the way is gone through as the user would: slot 3
+    // renamed and saved, or ticked, deleted and confirmed.  Local, so that
+    // nothing outlives the row.
+    QTimer user;
+    connect(&user, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            box->button(QMessageBox::Ok)->click();
+        } else if (auto *l = qobject_cast<CCSceneListDialog *>(modal)) {
+            user.stop();
+            auto *list = child<QListWidget>(l, "sceneList");
+            const QPoint at = list->visualItemRect(list->item(2)).center();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+            if (deleting) {
+                list->item(2)->setCheckState(Qt::Checked);
+            } else {
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+                auto *editor = child<QLineEdit>(l, "nameEditor");
+                QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(editor, QStringLiteral("Neu"));
+                QTest::keyClick(editor, Qt::Key_Return);
+            }
+            user.start();
+            child<QPushButton>(l, "okButton")->click();
+            if (l->isVisible())
+                l->reject();
+        }
+    });
+    QStringList told;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        user.start(5);
+        child<QPushButton>(d, deleting ? "deleteSceneButton" : "saveSceneButton")->click();
+        user.stop();
+        for (QDialog *box : w->notices()->openBoxes()) {
+            if (auto *notice = qobject_cast<CCNoticeBox *>(box))
+                told << notice->textLabel()->text();
+            box->close();
+        }
+        if (d->isVisible())
+            d->reject();
+    });
+    child<QPushButton>(bar, "sceneButton")->click();
+    QCOMPARE(told, QStringList{QStringLiteral("数据传输进行中,请稍后再试！")});
+    for (const AmpRequest &r : run.amp().received()) {
+        const bool scene = r.command == Cmd::PresetChunk && r.in == 0xFF && r.out == 0xFF;
+        QVERIFY2(!scene && r.command != Cmd::SceneDelete, "the device was asked");
+    }
+    QCOMPARE(QString::fromUtf8(sceneNames[3]), QStringLiteral("Scene 3"));
+
+    // The load ends with its failure notice; the lists open again.
+    QSignalSpy failed(w->dsp(), &DSPCommunicator::transferFailed);
+    for (int i = 0; i < 60000 / w->profile().tickMs && failed.isEmpty(); ++i) {
+        now += w->profile().tickMs;
+        driveTick();
+        w->dsp()->checkAnswerTimeout();
+    }
+    QCOMPARE(failed.count(), 1);
+    for (QDialog *box : w->notices()->openBoxes())
+        box->close();
+    QStringList deleteList;
+    whenModal<CCPopScene>([&](CCPopScene *d) {
+        whenModal<CCDeleteScene>([&](CCDeleteScene *l) {
+            deleteList = listedNames(l);
+            l->reject();
+        });
+        child<QPushButton>(d, "deleteSceneButton")->click();
+    });
+    child<QPushButton>(bar, "sceneButton")->click();
+    QCOMPARE(deleteList.value(2), QStringLiteral("3: Scene 3"));
+    QCOMPARE(savedListNames(w), before);
+}
+
 void TestWindowScenes::deviceActionsWithoutAmplifierAreRefused_data()
 {
     QTest::addColumn<QString>("dialog"); // "scenes" or "settings"
@@ -1252,19 +1367,28 @@ void TestWindowScenes::silentDeviceEndsTheSceneAction_data()
     // The request the device fell silent at is one the tool asks again.
     QTest::addColumn<bool>("askedAgain");
     QTest::addColumn<QString>("told");
+    // The scene's request is answered this long after it, past the failure
+    // notice (0: never); the notice the user is left with is the last one.
+    QTest::addColumn<int>("lateMs");
     const QString transfer = QStringLiteral("设备无应答,数据传输失败！");
     QTest::newRow("load, silent from the recall") << "load"
-                                                  << "recall" << false << transfer;
+                                                  << "recall" << false << transfer << 0;
     QTest::newRow("load, silent from the state's second chunk") << "load"
-                                                                << "chunk" << true << transfer;
+                                                                << "chunk" << true << transfer << 0;
     QTest::newRow("load, silent from the scene names") << "load"
-                                                       << "names" << true << transfer;
+                                                       << "names" << true << transfer << 0;
     QTest::newRow("save to the device, never acknowledged")
             << "save"
-            << "request" << false << QStringLiteral("设备无应答,场景保存未完成！");
+            << "request" << false << QStringLiteral("设备无应答,场景保存未完成！") << 0;
     QTest::newRow("delete on the device, never acknowledged")
             << "delete"
-            << "request" << false << QStringLiteral("设备无应答,场景删除未完成！");
+            << "request" << false << QStringLiteral("设备无应答,场景删除未完成！") << 0;
+    QTest::newRow("save to the device, acknowledged late")
+            << "save"
+            << "request" << false << QStringLiteral("恭喜，保存数据成功！") << 13000;
+    QTest::newRow("delete on the device, acknowledged late")
+            << "delete"
+            << "request" << false << QStringLiteral("删除成功！") << 13000;
 }
 
 // Scenes, a scene loaded from, saved to or deleted on the device, which stops
@@ -1273,16 +1397,19 @@ void TestWindowScenes::silentDeviceEndsTheSceneAction_data()
 // after the first scene name.  On a driven clock the action ends within the
 // answer budget from the device's last answer, four answer timeouts and a
 // tick, and not before three: the loading box goes and the tool's notice
-// tells it.  A request asked again may wait out the worker's keep-alive wait
-// once on top (the keep-alive it wrote just after that answer lost its
-// answer too: the resend goes after that wait); the scene's request, asked
-// once, has no such slack.  It reached the device once, never asked again.
+// tells it.  A save or a delete acknowledged after that notice did happen:
+// the user is told so, and no longer that it did not.  A request asked again
+// may wait out the worker's keep-alive wait once on top (the keep-alive it
+// wrote just after that answer lost its answer too: the resend goes after
+// that wait); the scene's request, asked once, has no such slack.  It
+// reached the device once, never asked again.
 void TestWindowScenes::silentDeviceEndsTheSceneAction()
 {
     QFETCH(QString, action);
     QFETCH(QString, silentFrom);
     QFETCH(bool, askedAgain);
     QFETCH(QString, told);
+    QFETCH(int, lateMs);
     WindowRun run(Model::W47);
     run.seed();
     ModelWindow *w = run.open();
@@ -1299,8 +1426,19 @@ void TestWindowScenes::silentDeviceEndsTheSceneAction()
         answered = 1;
     else if (silentFrom == QLatin1String("names"))
         answered = w->dsp()->sceneTransferSteps(false) + 1;
-    if (answered < 0)
+    if (lateMs > 0) {
+        run.amp().setManualClock(true);
+        run.amp().setLatency(lateMs);
+    } else if (answered < 0) {
         run.amp().dropAnswers(1000000);
+    }
+    const auto tick = [&] {
+        now += w->profile().tickMs;
+        if (lateMs > 0)
+            run.amp().advanceClock(w->profile().tickMs);
+        driveTick();
+        w->dsp()->checkAnswerTimeout();
+    };
     const auto pick = [](CCSceneListDialog *l) {
         auto *list = child<QListWidget>(l, "sceneList");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -1327,9 +1465,7 @@ void TestWindowScenes::silentDeviceEndsTheSceneAction()
     qint64 silentAt = answered < 0 ? 0 : -1;
     const int tickMs = w->profile().tickMs;
     for (int i = 0; i < 60000 / tickMs && failed.isEmpty(); ++i) {
-        now += tickMs;
-        driveTick();
-        w->dsp()->checkAnswerTimeout();
+        tick();
         if (silentAt < 0 && progress.count() >= answered) {
             run.amp().dropAnswers(1000000);
             silentAt = now;
@@ -1344,6 +1480,14 @@ void TestWindowScenes::silentDeviceEndsTheSceneAction()
     QVERIFY2(waited > DSPCommunicator::MaxResends * timeout && waited <= budget,
              qPrintable(QStringLiteral("ended %1 ms after the last answer").arg(waited)));
     QTRY_VERIFY(!w->loadingBox());
+    if (lateMs > 0) {
+        QSignalSpy acknowledged(w->dsp(),
+                                action == QLatin1String("save") ? &DSPCommunicator::sceneSaved
+                                                                : &DSPCommunicator::scenesDeleted);
+        for (int i = 0; i < lateMs / tickMs && acknowledged.isEmpty(); ++i)
+            tick();
+        QCOMPARE(acknowledged.count(), 1);
+    }
     QStringList notices;
     for (QDialog *box : w->notices()->openBoxes()) {
         if (auto *notice = qobject_cast<CCNoticeBox *>(box))
