@@ -193,6 +193,7 @@ private:
             m_spinning = true;
             m_window = window;
             m_toView = false;
+            m_toControl = false;
             m_view = nullptr;
         }
         if (turned) {
@@ -221,10 +222,18 @@ private:
         if (!m_toView && !sideways(wheel)) {
             m_taken = false;
             handOn(under, *wheel, angle, pixels, modifiers);
-            if (!m_taken) {
+            if (m_taken) {
+                m_toControl = true;
+            } else {
                 m_toView = true;
                 m_view = viewOf(under);
             }
+        } else if (m_toControl) {
+            // A sideways part of a run a control took (a swipe that drifts)
+            // scrolls sideways and leaves the run the control's.
+            QWidget *view = viewOf(under);
+            if (view && view->isVisible())
+                handOn(view, *wheel, angle, pixels, modifiers);
         } else {
             if (!m_toView) {
                 m_toView = true;
@@ -267,6 +276,8 @@ private:
     // The spin went to a view: where it goes, null where nothing scrolls.
     bool m_toView = false;
     QPointer<QWidget> m_view;
+    // A control took the spin's plain turns.
+    bool m_toControl = false;
     bool m_taken = false;
     // A notch of a turn of several is on its way to a selector.
     bool m_notching = false;

@@ -16,7 +16,8 @@ class QWidget;
 // its end.  Outside a scroll phase, a turn the other way round or with
 // other keys held begins a new spin: a tilt after a plain turn, or a turn
 // with Shift or Ctrl pressed or let go; a swipe that drifts sideways stays
-// one spin.  Once a spin went to a view it steps no control, focused or not,
+// one spin, and the sideways part of a spin a focused control took leaves
+// it the control's.  Once a spin went to a view it steps no control, focused or not,
 // that passes under the pointer.  A tilt, and Shift with the wheel, scroll
 // sideways and step nothing.  Nothing in it depends on time or on whether
 // the view can scroll.

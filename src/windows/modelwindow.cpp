@@ -132,8 +132,13 @@ void ModelWindow::construct()
     for (QScrollBar *bar :
          {contentScroller()->horizontalScrollBar(), contentScroller()->verticalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, &ModelWindow::placeChannelCaption);
-    // It keeps off the control that has the focus.
-    connect(qApp, &QApplication::focusChanged, this, &ModelWindow::placeChannelCaption);
+    // It keeps off the control that has the focus; a focus that leaves the
+    // content (to the window, as a press on the caption gives it, or to
+    // another window) leaves it where it is.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && contentScroller()->canvas()->isAncestorOf(now))
+            placeChannelCaption();
+    });
     showEditedChannel();
     if (m_profile.has(WindowProfile::LogConstruction))
         qCDebug(lcWindow) << "model" << m_profile.className << "Init End" << QTime::currentTime();
@@ -142,7 +147,7 @@ void ModelWindow::construct()
 ModelWindow::~ModelWindow()
 {
     // The focus moves as the children go, after this part of the window.
-    disconnect(qApp, &QApplication::focusChanged, this, &ModelWindow::placeChannelCaption);
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     // Deleted without a close (which commits a focused field): the field's
     // focus goes as the window hides, with the window's own part already
     // gone, so it commits nothing now.

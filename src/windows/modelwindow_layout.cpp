@@ -16,7 +16,6 @@
 #include "editedchannelcaption.h"
 #include "responsechartpanel.h"
 
-#include <QApplication>
 #include <QDebug>
 #include <QEvent>
 #include <QPaintEvent>
@@ -115,7 +114,7 @@ void ModelWindow::placeChannelCaption()
     // Off the control that has the focus (the keys may bring one to the
     // view's foot; the crossover editor's foot lies beside the row): above
     // it, or below it, wherever the view holds both.
-    const QWidget *focused = QApplication::focusWidget();
+    const QWidget *focused = focusWidget();
     if (focused && s->canvas()->isAncestorOf(focused)) {
         const QRect at(focused->mapTo(s->canvas(), QPoint()), focused->size());
         if (at.intersects(band) && at.top() - H >= view.top())

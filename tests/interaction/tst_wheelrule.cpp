@@ -26,6 +26,8 @@ private slots:
     void wheelPartsOfANotchAddUp_data();
     void wheelPartsOfANotchAddUp();
     void wheelSwipeDriftingSidewaysStaysOneSpin();
+    void wheelSwipeOverAFocusedSliderDrifting_data();
+    void wheelSwipeOverAFocusedSliderDrifting();
 };
 
 namespace {
@@ -307,6 +309,48 @@ void TestWheelRule::wheelSwipeDriftingSidewaysStaysOneSpin()
         wheelAt(&popup, QPoint(0, -15), over, time += 10, Qt::ScrollUpdate);
     wheelAt(&popup, QPoint(), over, time += 10, Qt::ScrollEnd);
     QCOMPARE(popup.values(), before);
+}
+
+void TestWheelRule::wheelSwipeOverAFocusedSliderDrifting_data()
+{
+    QTest::addColumn<QPoint>("drift"); // one part of the swipe, eighths of a degree
+    QTest::addColumn<Qt::KeyboardModifiers>("held"); // for that part alone
+    QTest::newRow("a part more sideways than up") << QPoint(12, 6) << Qt::KeyboardModifiers();
+    QTest::newRow("a part straight sideways") << QPoint(20, 0) << Qt::KeyboardModifiers();
+    QTest::newRow("a part up with Shift held")
+            << QPoint(0, 30) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+// A touchpad swipe up begun over a slider given the focus by Tab, whose hand
+// drifts for one part (or with Shift held for it): the slider, which the
+// swipe steps, goes on stepping by the swipe's later parts up, and the view
+// does not scroll up or down under it.
+void TestWheelRule::wheelSwipeOverAFocusedSliderDrifting()
+{
+    QFETCH(QPoint, drift);
+    QFETCH(Qt::KeyboardModifiers, held);
+    const ScreenRoom screen(QRect(0, 0, 960, 540));
+    ControlGrid popup(QSize(1590, 790));
+    QVERIFY(showActive(&popup));
+    ContentScroller *s = popup.contentScroller();
+    QVERIFY(s);
+    s->verticalScrollBar()->setValue(s->verticalScrollBar()->maximum() / 2);
+    const auto [at, slider] = spotOf(&popup, QStringLiteral("slider"));
+    QVERIFY(slider);
+    slider->setFocus(Qt::TabFocusReason);
+    const int index = popup.controls.indexOf(slider);
+    const int down = s->verticalScrollBar()->value();
+    unsigned long time = 100000;
+    wheelAt(&popup, QPoint(), at, time += 10, Qt::ScrollBegin);
+    for (int i = 0; i < 4; ++i)
+        wheelAt(&popup, QPoint(0, 30), at, time += 10, Qt::ScrollUpdate);
+    const int stepped = popup.values()[index];
+    wheelAt(&popup, drift, at, time += 10, Qt::ScrollUpdate, held);
+    for (int i = 0; i < 8; ++i)
+        wheelAt(&popup, QPoint(0, 30), at, time += 10, Qt::ScrollUpdate);
+    wheelAt(&popup, QPoint(), at, time += 10, Qt::ScrollEnd);
+    QVERIFY(popup.values()[index] > stepped);
+    QCOMPARE(s->verticalScrollBar()->value(), down);
 }
 
 QTEST_MAIN(TestWheelRule)

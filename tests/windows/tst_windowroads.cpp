@@ -19,6 +19,7 @@
 #include <tuple>
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QDialog>
 
 // The parameter roads end to end, table-driven over the model windows: the
 // seeded amplifier, a user's edit on the real widgets (or the widget's own
@@ -53,6 +54,10 @@ private slots:
     void editedChannelNamedInView();
     void editedChannelNamedInASmallWindow_data();
     void editedChannelNamedInASmallWindow();
+    void captionPressWithAnEntryOpen_data();
+    void captionPressWithAnEntryOpen();
+    void captionKeepsOffTheWindowsFocus_data();
+    void captionKeepsOffTheWindowsFocus();
     void smallScreenWheel_data();
     void smallScreenWheel();
     void smallScreenSpinBelongsToWhatItBeganOver_data();
@@ -865,6 +870,113 @@ void TestWindowRoads::editedChannelNamedInASmallWindow()
         QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+void TestWindowRoads::captionPressWithAnEntryOpen_data()
+{
+    QTest::addColumn<quint32>("model");
+    QTest::addColumn<QRect>("room");
+    QTest::addColumn<QPoint>("by"); // the bottom right corner dragged in
+    QTest::addColumn<bool>("typed"); // the field's entry changed and not left
+    for (bool typed : {false, true}) {
+        const char *entry = typed ? "an entry typed" : "the field focused";
+        QTest::addRow("W47 on 960 x 540, the corner in, %s", entry)
+                << quint32(Model::W47) << QRect(0, 0, 960, 540) << QPoint(-460, -280) << typed;
+        QTest::addRow("H2 on 1280 x 720 at 150 %%, the corner in, %s", entry)
+                << quint32(Model::H2) << QRect(0, 0, 853, 480) << QPoint(-600, -330) << typed;
+    }
+}
+
+// A band's frequency field focused by Tab (its entry typed into and not
+// left, or not), in a window so small that the caption, a band at the
+// view's foot, keeps off the field by lying above it, over the band kind
+// selector of the row above: a press on the caption finishes the entry and
+// reaches nothing below it (no list opens, nothing but the entry is sent,
+// the focus goes to no control below).
+void TestWindowRoads::captionPressWithAnEntryOpen()
+{
+    QFETCH(quint32, model);
+    QFETCH(QRect, room);
+    QFETCH(QPoint, by);
+    QFETCH(bool, typed);
+    const ScreenRoom screen(room);
+    RoadRun run{Select(model)};
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    QStringList faults;
+    dragSide(w, 3, by, 4, room, faults);
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    ContentScroller *s = w->contentScroller();
+    showView(w, s, QPoint());
+    EditedChannelCaption *caption = w->channelCaption();
+    QLineEdit *field = w->eqPanel(w->currentChannel())->table()->row(0)->freqEdit();
+    field->setFocus(Qt::TabFocusReason);
+    const QRect band = rectInWindow(w, caption);
+    QVERIFY(band.bottom() < rectInWindow(w, field).top());
+    QWidget *below = nullptr;
+    for (QWidget *c : editorControls(w)) {
+        if (!below && c->isEnabled() && rectInWindow(w, c).intersected(band).height() >= 10)
+            below = c;
+    }
+    QVERIFY(below);
+    const QPoint at = rectInWindow(w, below).intersected(band).center();
+    if (typed) {
+        QTest::keyClick(w->windowHandle(), Qt::Key_End);
+        QTest::keyClick(w->windowHandle(), Qt::Key_Backspace);
+    }
+    run.sent();
+    QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, at);
+    QWidget *list = QApplication::activePopupWidget();
+    if (list)
+        list->close();
+    else
+        QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, at);
+    QVERIFY2(!list, "the press on the caption opened a list below it");
+    const QWidget *focused = QApplication::focusWidget();
+    QVERIFY(!focused || (!below->isAncestorOf(focused) && focused != below));
+    // The band's frequency typed, to the bridged pair, or nothing.
+    QCOMPARE(run.sent().size(), typed ? 2 : 0);
+}
+
+void TestWindowRoads::captionKeepsOffTheWindowsFocus_data()
+{
+    QTest::addColumn<bool>("own"); // the other window is a dialog of the model window's
+    QTest::newRow("another program's window active") << false;
+    QTest::newRow("a dialog of the window active") << true;
+}
+
+// W47 on 960 x 540, the corner dragged in: a band's frequency reached by Tab
+// and typed into, the caption above it; while another window has the focus,
+// the field the model window gives the focus back to, and its entry, stay in
+// view clear of the caption, as they are when the window is active again.
+void TestWindowRoads::captionKeepsOffTheWindowsFocus()
+{
+    QFETCH(bool, own);
+    const QRect room(0, 0, 960, 540);
+    const ScreenRoom screen(room);
+    RoadRun run{Select(Model::W47)};
+    QVERIFY(run.start());
+    ModelWindow *w = run.window;
+    QStringList faults;
+    dragSide(w, 3, QPoint(-460, -280), 4, room, faults);
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    showView(w, w->contentScroller(), QPoint());
+    EditedChannelCaption *caption = w->channelCaption();
+    QLineEdit *field = w->eqPanel(w->currentChannel())->table()->row(0)->freqEdit();
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->windowHandle(), Qt::Key_End);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Backspace);
+    QVERIFY(!rectInWindow(w, field).intersects(rectInWindow(w, caption)));
+    QDialog other(own ? w : nullptr);
+    other.setGeometry(600, 300, 200, 100);
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(w->focusWidget(), static_cast<QWidget *>(field));
+    QVERIFY2(!rectInWindow(w, field).intersects(rectInWindow(w, caption)),
+             "the caption lies over the field typed into");
 }
 
 void TestWindowRoads::smallScreenWheel_data()
