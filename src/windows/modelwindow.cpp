@@ -132,12 +132,14 @@ void ModelWindow::construct()
     for (QScrollBar *bar :
          {contentScroller()->horizontalScrollBar(), contentScroller()->verticalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, &ModelWindow::placeChannelCaption);
-    // It keeps off the control that has the focus; a focus that leaves the
-    // content (to the window, as a press on the caption gives it, or to
-    // another window) leaves it where it is.
+    // It keeps off the content's control that took the focus last; a focus
+    // that leaves the content (to the window, as a press on the caption
+    // gives it, or to another window) changes nothing.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && contentScroller()->canvas()->isAncestorOf(now))
+        if (now && contentScroller()->canvas()->isAncestorOf(now)) {
+            m_captionKeepsOff = now;
             placeChannelCaption();
+        }
     });
     showEditedChannel();
     if (m_profile.has(WindowProfile::LogConstruction))

@@ -387,6 +387,9 @@ protected:
     CCEquilibrium *m_equilibrium = nullptr;
     ResponseChartPanel *m_splinePanel = nullptr;
     EditedChannelCaption *m_channelCaption = nullptr;
+    // The content's control that last took the focus: the caption keeps off
+    // it, also while the focus is in the window itself or elsewhere.
+    QPointer<QWidget> m_captionKeepsOff;
     int m_currentCh = 0;
     BridgeFlags m_bridgeFlgs = 0;
     int m_allGainZeroMask = 0;

@@ -111,11 +111,11 @@ void ModelWindow::placeChannelCaption()
         return;
     }
     QRect band(view.left(), qMin(row.y(), view.bottom() + 1 - H), view.width(), H);
-    // Off the control that has the focus (the keys may bring one to the
-    // view's foot; the crossover editor's foot lies beside the row): above
-    // it, or below it, wherever the view holds both.
-    const QWidget *focused = focusWidget();
-    if (focused && s->canvas()->isAncestorOf(focused)) {
+    // Off the control that took the focus last (the keys may bring one to
+    // the view's foot; the crossover editor's foot lies beside the row):
+    // above it, or below it, wherever the view holds both.
+    const QWidget *focused = m_captionKeepsOff;
+    if (focused && focused->isVisible() && s->canvas()->isAncestorOf(focused)) {
         const QRect at(focused->mapTo(s->canvas(), QPoint()), focused->size());
         if (at.intersects(band) && at.top() - H >= view.top())
             band.moveBottom(at.top() - 1);

@@ -878,12 +878,18 @@ void TestWindowRoads::captionPressWithAnEntryOpen_data()
     QTest::addColumn<QRect>("room");
     QTest::addColumn<QPoint>("by"); // the bottom right corner dragged in
     QTest::addColumn<bool>("typed"); // the field's entry changed and not left
-    for (bool typed : {false, true}) {
-        const char *entry = typed ? "an entry typed" : "the field focused";
-        QTest::addRow("W47 on 960 x 540, the corner in, %s", entry)
-                << quint32(Model::W47) << QRect(0, 0, 960, 540) << QPoint(-460, -280) << typed;
-        QTest::addRow("H2 on 1280 x 720 at 150 %%, the corner in, %s", entry)
-                << quint32(Model::H2) << QRect(0, 0, 853, 480) << QPoint(-600, -330) << typed;
+    QTest::addColumn<bool>("twice"); // a click on the same spot before the press
+    for (bool twice : {false, true}) {
+        for (bool typed : {false, true}) {
+            const char *entry = typed ? "an entry typed" : "the field focused";
+            const char *press = twice ? "the second press" : "a press";
+            QTest::addRow("W47 on 960 x 540, the corner in, %s, %s", entry, press)
+                    << quint32(Model::W47) << QRect(0, 0, 960, 540) << QPoint(-460, -280)
+                    << typed << twice;
+            QTest::addRow("H2 on 1280 x 720 at 150 %%, the corner in, %s, %s", entry, press)
+                    << quint32(Model::H2) << QRect(0, 0, 853, 480) << QPoint(-600, -330)
+                    << typed << twice;
+        }
     }
 }
 
@@ -892,13 +898,15 @@ void TestWindowRoads::captionPressWithAnEntryOpen_data()
 // view's foot, keeps off the field by lying above it, over the band kind
 // selector of the row above: a press on the caption finishes the entry and
 // reaches nothing below it (no list opens, nothing but the entry is sent,
-// the focus goes to no control below).
+// the focus goes to no control below), nor does a second press on the same
+// spot (a double click, a quick second click).
 void TestWindowRoads::captionPressWithAnEntryOpen()
 {
     QFETCH(quint32, model);
     QFETCH(QRect, room);
     QFETCH(QPoint, by);
     QFETCH(bool, typed);
+    QFETCH(bool, twice);
     const ScreenRoom screen(room);
     RoadRun run{Select(model)};
     QVERIFY(run.start());
@@ -926,6 +934,11 @@ void TestWindowRoads::captionPressWithAnEntryOpen()
         QTest::keyClick(w->windowHandle(), Qt::Key_Backspace);
     }
     run.sent();
+    if (twice) {
+        QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, at);
+        w->grab(); // the paints that follow the first click
+    }
+    const int entries = run.sent().size();
     QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, at);
     QWidget *list = QApplication::activePopupWidget();
     if (list)
@@ -936,7 +949,7 @@ void TestWindowRoads::captionPressWithAnEntryOpen()
     const QWidget *focused = QApplication::focusWidget();
     QVERIFY(!focused || (!below->isAncestorOf(focused) && focused != below));
     // The band's frequency typed, to the bridged pair, or nothing.
-    QCOMPARE(run.sent().size(), typed ? 2 : 0);
+    QCOMPARE(entries + run.sent().size(), typed ? 2 : 0);
 }
 
 void TestWindowRoads::captionKeepsOffTheWindowsFocus_data()
