@@ -884,11 +884,11 @@ void TestWindowRoads::captionPressWithAnEntryOpen_data()
             const char *entry = typed ? "an entry typed" : "the field focused";
             const char *press = twice ? "the second press" : "a press";
             QTest::addRow("W47 on 960 x 540, the corner in, %s, %s", entry, press)
-                    << quint32(Model::W47) << QRect(0, 0, 960, 540) << QPoint(-460, -280)
-                    << typed << twice;
+                    << quint32(Model::W47) << QRect(0, 0, 960, 540) << QPoint(-460, -280) << typed
+                    << twice;
             QTest::addRow("H2 on 1280 x 720 at 150 %%, the corner in, %s, %s", entry, press)
-                    << quint32(Model::H2) << QRect(0, 0, 853, 480) << QPoint(-600, -330)
-                    << typed << twice;
+                    << quint32(Model::H2) << QRect(0, 0, 853, 480) << QPoint(-600, -330) << typed
+                    << twice;
         }
     }
 }
