@@ -75,8 +75,11 @@ void EditedChannelCaption::setChannels(const QVector<int> &channels, const QStri
         const QString number = QString::fromLatin1(ChannelColourTable[ch].label);
         const QString name = names.at(channels.indexOf(ch));
         numbers << number;
-        named << name;
-        own = own || name != number;
+        // A channel with no name of its own (none stored, or its number)
+        // goes by its number.
+        const bool unnamed = name.isEmpty() || name == number;
+        named << (unnamed ? number : name);
+        own = own || !unnamed;
     }
     const QString number = numbers.join(QLatin1Char('+'));
     const QString shown = own ? named.join(QStringLiteral(" + ")) : QString();

@@ -52,6 +52,8 @@ private slots:
     void crossoverSetFromTheKeyboard();
     void editedChannelNamedInView_data();
     void editedChannelNamedInView();
+    void editedPairNamedAsStored_data();
+    void editedPairNamedAsStored();
     void editedChannelNamedInASmallWindow_data();
     void editedChannelNamedInASmallWindow();
     void captionPressWithAnEntryOpen_data();
@@ -742,6 +744,57 @@ void TestWindowRoads::editedChannelNamedInView()
     run.sent();
     QCOMPARE(int(run.amp().image(0).out[1].lpFreq), 80);
     QCOMPARE(int(run.amp().image(0).out[0].lpFreq), int(first.lpFreq));
+}
+
+void TestWindowRoads::editedPairNamedAsStored_data()
+{
+    QTest::addColumn<QByteArray>("ch1"); // CH1's stored name
+    QTest::addColumn<QByteArray>("ch2"); // CH2's, its bridge partner
+    QTest::addColumn<QString>("want"); // the caption's name part (empty: hidden)
+    QTest::newRow("markup-like name")
+            << QByteArray("<u>L</u>") << QByteArray("CH2") << QStringLiteral("<u>L</u> + CH2");
+    QTest::newRow("both unnamed") << QByteArray() << QByteArray() << QString();
+    QTest::newRow("CH1 unnamed") << QByteArray() << QByteArray("Sub")
+                                 << QStringLiteral("CH1 + Sub");
+}
+
+// G9Ace, CH1 bridged with CH2 as the amplifier holds them: the caption's name
+// part shows the names as stored, as plain text; a channel with no name
+// stored goes by its number, and a pair with none shows no name part.
+void TestWindowRoads::editedPairNamedAsStored()
+{
+    QFETCH(QByteArray, ch1);
+    QFETCH(QByteArray, ch2);
+    QFETCH(QString, want);
+    RoadRun run{Select(Model::G9Ace)};
+    QVERIFY(run.start([&](AppVar &img) {
+        img.bridgeWord = 0x0001;
+        std::memset(img.out[0].name, 0, sizeof img.out[0].name);
+        std::memcpy(img.out[0].name, ch1.constData(), size_t(ch1.size()));
+        std::memset(img.out[1].name, 0, sizeof img.out[1].name);
+        std::memcpy(img.out[1].name, ch2.constData(), size_t(ch2.size()));
+    }));
+    ModelWindow *w = run.window;
+    w->grab();
+    QCOMPARE(w->channelCaption()->numberLabel()->text(), QStringLiteral("CH1+CH2"));
+    QLabel *name = w->channelCaption()->nameLabel();
+    const QString shown = name->isVisible() ? name->text() : QString();
+    QCOMPARE(shown, want);
+    if (shown.isEmpty())
+        return;
+    // The ink of the name: as wide as the text drawn plainly in its font.
+    const QImage img = name->grab().toImage();
+    int left = img.width(), right = -1;
+    for (int x = 0; x < img.width(); ++x) {
+        for (int y = 0; y < img.height(); ++y) {
+            if (qGray(img.pixel(x, y)) > 160) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    }
+    QVERIFY2(right - left + 1 >= name->fontMetrics().horizontalAdvance(want) * 3 / 4,
+             "the name is drawn as markup, not as typed");
 }
 
 void TestWindowRoads::editedChannelNamedInASmallWindow_data()
